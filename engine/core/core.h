@@ -1,0 +1,2 @@
+// Umbrella of engine/core: includes every public header of this area.
+#pragma once

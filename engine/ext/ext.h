@@ -1,0 +1,2 @@
+// Umbrella of engine/ext: includes every public header of this area.
+#pragma once
