@@ -1,0 +1,1 @@
+// Keeps an area library valid before its first source file lands.
