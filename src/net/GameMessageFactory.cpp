@@ -1,0 +1,11 @@
+#include "net/GameMessageFactory.h"
+
+std::atomic<int32_t> GameMessageFactory::sequnceNum{0};
+
+int32_t GameMessageFactory::takeSequence(int32_t given)
+{
+    if (given != -1) {
+        return given;
+    }
+    return sequnceNum.fetch_add(1);
+}
