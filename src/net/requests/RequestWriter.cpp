@@ -1,0 +1,79 @@
+#include "net/requests/RequestWriter.h"
+
+namespace requests {
+
+std::size_t boundedStringLength(const std::string& s)
+{
+    std::size_t n = s.size();
+    if (n <= kMaxStringBytes) {
+        return n;
+    }
+    n = kMaxStringBytes;
+    // Back off continuation bytes so the last character sent is whole.
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) {
+        --n;
+    }
+    return n;
+}
+
+std::size_t boundedListCount(std::size_t n)
+{
+    return n < kMaxListElements ? n : kMaxListElements;
+}
+
+void putString(ByteBuffer& out, const std::string& s)
+{
+    std::size_t n = boundedStringLength(s);
+    if (n == s.size()) {
+        out.writeString(s);
+    } else {
+        out.writeString(s.substr(0, n));
+    }
+}
+
+void put(ByteBuffer& out, const GameMessageFactory::MailAttachment& item)
+{
+    putString(out, item.kind);
+    putString(out, item.id);
+}
+
+void put(ByteBuffer& out, const GameMessageFactory::ActivityQuery& entry)
+{
+    put(out, entry.key);
+    put(out, entry.activityType);
+    putString(out, entry.typeValue);
+}
+
+void put(ByteBuffer& out, const GameMessageFactory::RechargeOrderAck& order)
+{
+    putString(out, order.orderId);
+    put(out, order.value);
+}
+
+Message* beginRequest(uint32_t type, int32_t seqNum)
+{
+    auto* message = new Message();
+    ByteBuffer& out = message->getBuffer();
+    out.writeInt8(0);
+    out.writeInt32(0);
+    message->setType(static_cast<int>(type));
+    out.writeInt32(type);
+    message->setSeqNum(seqNum);
+    out.writeInt32(static_cast<uint32_t>(seqNum));
+    return message;
+}
+
+Message* finishRequest(Message* message)
+{
+    if (!message->getBuffer().good()) {
+        auto* empty = new Message();
+        empty->setType(message->getType());
+        empty->setSeqNum(message->getSeqNum());
+        delete message;
+        return empty;
+    }
+    message->writeHeader();
+    return message;
+}
+
+} // namespace requests
