@@ -1,0 +1,96 @@
+#pragma once
+
+#include "net/messages/RecordField.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ByteBuffer;
+
+// An item template.
+class Article {
+    RECORD_FIELD(int32_t, Id)
+    RECORD_FIELD(int8_t, TypeFlags)
+    RECORD_FIELD(int32_t, Icon)
+    RECORD_FIELD(int8_t, ColorType)
+    RECORD_FIELD(std::string, Name)
+    RECORD_FIELD(std::vector<int32_t>, InputNum)
+    RECORD_FIELD(int8_t, Material)
+    RECORD_FIELD(int8_t, ArticleType)
+    RECORD_FIELD(int32_t, SellPrice)
+    RECORD_FIELD(std::string, UserInterface)
+    RECORD_FIELD(int32_t, FurtherValue)
+public:
+    Article() = default;
+    virtual ~Article() = default;
+
+    static Article read(ByteBuffer& in);
+
+protected:
+    // id, flags, icon, colour, name: the head all three template messages share.
+    void readHead(ByteBuffer& in);
+    // material, article type, sell price.
+    void readTrade(ByteBuffer& in);
+};
+
+class UseableArticle : public Article {
+    RECORD_FIELD(int16_t, UseLevelLimit)
+    RECORD_FIELD(std::string, UseText)
+    RECORD_FIELD(int64_t, CoolDown) // milliseconds
+public:
+    static UseableArticle read(ByteBuffer& in);
+};
+
+class EquipArticle : public Article {
+    RECORD_FIELD(int16_t, EquipValue)
+    RECORD_FIELD(int8_t, EquipPart)
+    RECORD_FIELD(int8_t, EquipByte)
+public:
+    static EquipArticle read(ByteBuffer& in);
+};
+
+// One item instance.
+struct Item {
+    int64_t itemId = 0;
+    int32_t articleId = 0;
+    int8_t bound = 0;
+    int16_t count = 0;
+    int32_t useTime = 0; // seconds
+    int8_t state = 0;
+    std::string extra;
+
+    virtual ~Item() = default;
+
+    static std::unique_ptr<Item> read(ByteBuffer& in);
+};
+
+struct EquipItem : Item {
+    int8_t equipByte1 = 0;
+    int32_t equipValue = 0;
+    int8_t equipByte2 = 0;
+    int8_t equipByte3 = 0;
+
+    // The equipment form carries no use time.
+    static std::unique_ptr<EquipItem> read(ByteBuffer& in);
+};
+
+// One item lying in a drop container.
+class DropItem {
+    RECORD_FIELD(int64_t, Cid)
+    RECORD_FIELD(int8_t, IndexOfContainer)
+    RECORD_FIELD(std::string, ShowName)
+    RECORD_FIELD(int32_t, ArticleId)
+    RECORD_FIELD(int32_t, Icon)
+    RECORD_FIELD(int8_t, ColorType)
+    RECORD_FIELD(int8_t, LittleColorType)
+    RECORD_FIELD(int8_t, PickupMode)
+    RECORD_FIELD(int64_t, ClearTime)
+    RECORD_FIELD(int64_t, RollPointTime)
+    RECORD_FIELD(std::string, Description)
+    RECORD_FIELD(int8_t, Copyright)
+public:
+    // The container id and copyright byte come with the container, not the item.
+    static std::unique_ptr<DropItem> read(ByteBuffer& in);
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "net/messages/RecordField.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ByteBuffer;
+
+// The NPC dialogue's template; the first text is what the quest-accept view shows.
+struct ServerWindowTemplate {
+    std::string firstText;
+    std::string secondText;
+
+    static ServerWindowTemplate read(ByteBuffer& in);
+};
+
+struct NpcQuestInfo {
+    int32_t questId = 0;
+    std::string questName;
+    int8_t questState = 0;
+
+    static std::unique_ptr<NpcQuestInfo> read(ByteBuffer& in);
+};
+
+// One dialogue option.
+struct Option {
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+    std::string text;
+    int32_t value3 = 0;
+    int32_t value4 = 0;
+    std::vector<std::string> texts;
+
+    static std::unique_ptr<Option> read(ByteBuffer& in);
+};
+
+// A gang; each message fills the fields it carries.
+class GangPojo {
+    RECORD_FIELD(int32_t, Id)
+    RECORD_FIELD(std::string, Name)
+    RECORD_FIELD(std::string, SecondName)
+    RECORD_FIELD(int16_t, ShortValue)
+    RECORD_FIELD(int32_t, Value1)
+    RECORD_FIELD(int32_t, Value2)
+    RECORD_FIELD(int32_t, Value3)
+    RECORD_FIELD(std::string, GangText)
+    RECORD_FIELD(std::string, SecondGangText)
+    RECORD_FIELD(int64_t, LongValue)
+public:
+    // An entry of GANG_LIST_REQ.
+    static std::unique_ptr<GangPojo> readListEntry(ByteBuffer& in);
+    // The gang head of GANG_MEMBER_REQ.
+    static GangPojo readMemberHead(ByteBuffer& in);
+};
+
+// A gang member.
+struct GangMemberPojo {
+    int32_t memberId = 0;
+    std::string name;
+    int8_t byte1 = 0;
+    int16_t value1 = 0;
+    int32_t value2 = 0;
+    int32_t value3 = 0;
+    int32_t post = 0;
+    int64_t value4 = 0;
+    int32_t permission = 0;
+    int8_t byte2 = 0;
+    int8_t byte3 = 0;
+
+    static std::unique_ptr<GangMemberPojo> read(ByteBuffer& in);
+};
+
+// A request to join the gang.
+struct JoinRequest {
+    int32_t playerId = 0;
+    std::string name;
+    int8_t byte1 = 0;
+    int16_t value1 = 0;
+    std::string text1;
+    std::string text2;
+
+    static std::unique_ptr<JoinRequest> read(ByteBuffer& in);
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "net/messages/RecordField.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ByteBuffer;
+
+// One entry of the role list.
+class PlayerBaseInfoPojo {
+    RECORD_FIELD(int32_t, PlayerId)
+    RECORD_FIELD(std::string, Name)
+    RECORD_FIELD(int8_t, Career)
+    RECORD_FIELD(int8_t, Sex)
+    RECORD_FIELD(int16_t, Level)
+    RECORD_FIELD(std::string, Avatar)
+    RECORD_FIELD(std::string, MapShowName)
+public:
+    static std::unique_ptr<PlayerBaseInfoPojo> read(ByteBuffer& in);
+};
+
+// Result of an operation on a role: non-zero result means done.
+struct OpRes {
+    int8_t result = 0;
+    std::string message;
+};
+
+// A map name and a point in map pixels.
+struct Location {
+    std::string mapName;
+    int32_t x = 0;
+    int32_t y = 0;
+
+    static Location read(ByteBuffer& in);
+};
+
+// One NPC as the server describes it; the NPC role keeps it for its life.
+struct ClientNPC {
+    int32_t id = 0;
+    int32_t secondNumber = 0;
+    std::string titlePair;      // "title,image": split when the NPCs enter with the game
+    std::string headName;
+    std::string name;
+    std::string furtherText;
+    int8_t firstFlag = 0;
+    int8_t appearance = 0;      // animation mapping 2
+    int8_t hideQuestMark = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int8_t secondFlag = 0;
+    std::string transportList;  // comma-separated function id / target pairs
+    // Not on the wire.
+    std::string titleImageName;
+    int8_t questState = 0;
+
+    static std::unique_ptr<ClientNPC> read(ByteBuffer& in);
+};
+
+// The full data of a player: the hero's record and the records of other players in view.
+class PlayerBattleAgent {
+#define FIELD(TYPE, NAME) RECORD_FIELD(TYPE, NAME)
+#include "net/messages/PlayerBattleAgentFields.def"
+#undef FIELD
+public:
+    // The hero's record of NOTIFY_BATTLE_AGENT_REQ.
+    static PlayerBattleAgent readHero(ByteBuffer& in);
+    // Another player coming into view (AROUND_CHANGE_REQ).
+    static std::unique_ptr<PlayerBattleAgent> readAround(ByteBuffer& in);
+    // A team or gang member (ORGANIZATION_QUERY_PLAYER_RES).
+    static std::unique_ptr<PlayerBattleAgent> readMember(ByteBuffer& in);
+};
+
+// One map of the world's map graph.
+struct MapTopoUnit {
+    int32_t index = 0;
+    std::string mapName;
+    std::string secondName;
+    int32_t linkCount = 0;
+    std::vector<int16_t> links;
+};
+
+// The units of QUERY_TOPOLOGICALDIAGRAM_RES. Link counts are unsigned bytes; a unit whose
+// links run past the index list is skipped and a missing second name is empty, so a short
+// list never reads outside what was sent.
+std::vector<MapTopoUnit> makeMapTopoUnits(const std::vector<std::string>& names,
+                                          const std::vector<std::string>& secondNames,
+                                          const std::string& linkCounts,
+                                          const std::vector<int16_t>& links);
