@@ -2,8 +2,7 @@
 
 std::atomic<int32_t> GameMessageFactory::sequnceNum{0};
 
-int32_t GameMessageFactory::takeSequence(int32_t given)
-{
+int32_t GameMessageFactory::takeSequence(int32_t given) {
     if (given != -1) {
         return given;
     }

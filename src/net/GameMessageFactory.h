@@ -54,7 +54,9 @@ public:
     // A reply given a number other than -1 carries it and leaves the counter alone.
     static int32_t takeSequence(int32_t given = -1);
     // The number the next new message will carry.
-    static int32_t peekSequence() { return sequnceNum.load(); }
+    static int32_t peekSequence() {
+        return sequnceNum.load();
+    }
 
 private:
     // Process-wide, never reset: it keeps counting across reconnects. Atomic because the

@@ -2,8 +2,7 @@
 
 namespace requests {
 
-std::size_t boundedStringLength(const std::string& s)
-{
+std::size_t boundedStringLength(const std::string& s) {
     std::size_t n = s.size();
     if (n <= kMaxStringBytes) {
         return n;
@@ -16,13 +15,11 @@ std::size_t boundedStringLength(const std::string& s)
     return n;
 }
 
-std::size_t boundedListCount(std::size_t n)
-{
+std::size_t boundedListCount(std::size_t n) {
     return n < kMaxListElements ? n : kMaxListElements;
 }
 
-void putString(ByteBuffer& out, const std::string& s)
-{
+void putString(ByteBuffer& out, const std::string& s) {
     std::size_t n = boundedStringLength(s);
     if (n == s.size()) {
         out.writeString(s);
@@ -31,27 +28,23 @@ void putString(ByteBuffer& out, const std::string& s)
     }
 }
 
-void put(ByteBuffer& out, const GameMessageFactory::MailAttachment& item)
-{
+void put(ByteBuffer& out, const GameMessageFactory::MailAttachment& item) {
     putString(out, item.kind);
     putString(out, item.id);
 }
 
-void put(ByteBuffer& out, const GameMessageFactory::ActivityQuery& entry)
-{
+void put(ByteBuffer& out, const GameMessageFactory::ActivityQuery& entry) {
     put(out, entry.key);
     put(out, entry.activityType);
     putString(out, entry.typeValue);
 }
 
-void put(ByteBuffer& out, const GameMessageFactory::RechargeOrderAck& order)
-{
+void put(ByteBuffer& out, const GameMessageFactory::RechargeOrderAck& order) {
     putString(out, order.orderId);
     put(out, order.value);
 }
 
-Message* beginRequest(uint32_t type, int32_t seqNum)
-{
+Message* beginRequest(uint32_t type, int32_t seqNum) {
     auto* message = new Message();
     ByteBuffer& out = message->getBuffer();
     out.writeInt8(0);
@@ -63,8 +56,7 @@ Message* beginRequest(uint32_t type, int32_t seqNum)
     return message;
 }
 
-Message* finishRequest(Message* message)
-{
+Message* finishRequest(Message* message) {
     if (!message->getBuffer().good()) {
         auto* empty = new Message();
         empty->setType(message->getType());
@@ -76,4 +68,4 @@ Message* finishRequest(Message* message)
     return message;
 }
 
-} // namespace requests
+}  // namespace requests

@@ -31,8 +31,7 @@ void put(ByteBuffer& out, const GameMessageFactory::ActivityQuery& entry);
 void put(ByteBuffer& out, const GameMessageFactory::RechargeOrderAck& order);
 
 template <class T>
-void put(ByteBuffer& out, const T& value)
-{
+void put(ByteBuffer& out, const T& value) {
     if constexpr (std::is_same_v<T, int8_t>) {
         out.writeInt8(value);
     } else if constexpr (std::is_same_v<T, int16_t>) {
@@ -49,8 +48,7 @@ void put(ByteBuffer& out, const T& value)
 }
 
 template <class T>
-void put(ByteBuffer& out, const std::vector<T>& list)
-{
+void put(ByteBuffer& out, const std::vector<T>& list) {
     std::size_t n = boundedListCount(list.size());
     out.writeInt32(static_cast<uint32_t>(n));
     for (std::size_t i = 0; i < n && out.good(); ++i) {
@@ -65,12 +63,11 @@ Message* beginRequest(uint32_t type, int32_t seqNum);
 Message* finishRequest(Message* message);
 
 template <class... Fields>
-Message* buildRequest(uint32_t type, int32_t seqNum, const Fields&... fields)
-{
+Message* buildRequest(uint32_t type, int32_t seqNum, const Fields&... fields) {
     Message* message = beginRequest(type, seqNum);
     ByteBuffer& out = message->getBuffer();
     (put(out, fields), ...);
     return finishRequest(message);
 }
 
-} // namespace requests
+}  // namespace requests
