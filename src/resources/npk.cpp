@@ -382,17 +382,26 @@ NPK_ENTITY npk_entity_next(NPK_ENTITY entity) {
 }
 
 NPK_SIZE npk_entity_get_size(NPK_ENTITY entity) {
-    if (!entity) return static_cast<NPK_SIZE>(fail(NPK_ERROR_EntityIsNull)), 0;
+    if (!entity) {
+        fail(NPK_ERROR_EntityIsNull);
+        return 0;
+    }
     return entity->size;
 }
 
 NPK_SIZE npk_entity_get_packed_size(NPK_ENTITY entity) {
-    if (!entity) return static_cast<NPK_SIZE>(fail(NPK_ERROR_EntityIsNull)), 0;
+    if (!entity) {
+        fail(NPK_ERROR_EntityIsNull);
+        return 0;
+    }
     return entity->packedSize;
 }
 
 NPK_SIZE npk_entity_get_offset(NPK_ENTITY entity) {
-    if (!entity) return static_cast<NPK_SIZE>(fail(NPK_ERROR_EntityIsNull)), 0;
+    if (!entity) {
+        fail(NPK_ERROR_EntityIsNull);
+        return 0;
+    }
     return entity->offset;
 }
 
@@ -405,7 +414,10 @@ const char* npk_entity_get_name(NPK_ENTITY entity) {
 }
 
 NPK_FLAG npk_entity_get_current_flag(NPK_ENTITY entity) {
-    if (!entity) return static_cast<NPK_FLAG>(fail(NPK_ERROR_EntityIsNull)), 0;
+    if (!entity) {
+        fail(NPK_ERROR_EntityIsNull);
+        return 0;
+    }
     return entity->flags;
 }
 
