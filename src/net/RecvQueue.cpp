@@ -1,0 +1,186 @@
+#include "net/RecvQueue.h"
+
+#include <chrono>
+#include <cstring>
+#include <poll.h>
+
+#include "net/DownlinkFrame.h"
+#include "net/Message.h"
+#include "net/NetworkLogic.h"
+
+namespace {
+// A stop or a disconnect is noticed within this time.
+constexpr int kIdlePollMs = 500;
+}
+
+RecvQueue::RecvQueue()
+    : m_body(new char[downlink::kMaxBodyLength]()), m_inflate(new char[downlink::kMaxRawLength]())
+{
+}
+
+RecvQueue::~RecvQueue()
+{
+    stop();
+    join();
+}
+
+bool RecvQueue::init()
+{
+    m_initialised = true;
+    return true;
+}
+
+bool RecvQueue::start()
+{
+    if (!init()) {
+        return false;
+    }
+    if (m_thread.joinable()) {
+        return true;
+    }
+    m_stopped = false;
+    m_thread = std::thread([this] { recv(); });
+    return true;
+}
+
+Message* RecvQueue::pop()
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    if (m_queue.empty()) {
+        return nullptr;
+    }
+    Message* m = m_queue.front();
+    m_queue.pop_front();
+    return m;
+}
+
+bool RecvQueue::processPackages(char* block, int len)
+{
+    if (block == nullptr || len < 0) {
+        return false;
+    }
+    auto error = downlink::splitBlock(block, static_cast<uint32_t>(len), [this](Message* m) { processMessage(m); });
+    return error == downlink::FrameError::None;
+}
+
+void RecvQueue::processMessage(Message* message)
+{
+    if (NetworkLogic::needProcessIntime(message)) {
+        delete message;
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_queue.push_back(message);
+    }
+    m_queued.notify_all();
+}
+
+void RecvQueue::reset()
+{
+    std::deque<Message*> dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        dropped.swap(m_queue);
+    }
+    for (Message* m : dropped) {
+        delete m;
+    }
+    std::memset(m_body.get(), 0, downlink::kMaxBodyLength);
+    std::memset(m_inflate.get(), 0, downlink::kMaxRawLength);
+}
+
+void RecvQueue::resetConnect(const Connection* conn, const char* why)
+{
+    if (dropIfCurrent(conn)) {
+        netLog("[ERROR] RecvQueue recevied message head error (%s)", why);
+    }
+    reset();
+}
+
+void RecvQueue::stop()
+{
+    m_stopped = true;
+    std::deque<Message*> dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        dropped.swap(m_queue);
+    }
+    for (Message* m : dropped) {
+        delete m;
+    }
+    std::lock_guard<std::mutex> lock(net_mutex);
+    net_cond.notify_all();
+}
+
+void RecvQueue::join()
+{
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+size_t RecvQueue::pendingCount()
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return m_queue.size();
+}
+
+bool RecvQueue::waitForPending(size_t count, int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    return m_queued.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_queue.size() >= count; });
+}
+
+void RecvQueue::recv()
+{
+    while (!m_stopped) {
+        ConnectionPtr conn;
+        {
+            std::unique_lock<std::mutex> lock(net_mutex);
+            net_cond.wait(lock, [this] { return is_connected.load() || m_stopped.load(); });
+            if (m_stopped) {
+                return;
+            }
+            conn = currentConnection_locked();
+        }
+        if (!conn) {
+            continue;
+        }
+        if (conn->generation != m_inUse) {
+            // A new connection: nothing of the old one may reach the pump.
+            m_inUse = conn->generation;
+            reset();
+        }
+        pollfd pfd{conn->fd, POLLIN, 0};
+        if (::poll(&pfd, 1, kIdlePollMs) <= 0) {
+            continue;
+        }
+        unsigned char head[downlink::kHeadSize];
+        if (recv_buf(conn.get(), reinterpret_cast<char*>(head), sizeof head) != static_cast<int>(sizeof head)) {
+            resetConnect(conn.get(), "short head");
+            continue;
+        }
+        downlink::Head h = downlink::parseHead(head);
+        if (h.bodyLength > downlink::kMaxBodyLength) {
+            netLog("[ERROR] package length invalid body len = %u", h.bodyLength);
+            resetConnect(conn.get(), "body too long");
+            continue;
+        }
+        int bodyLen = static_cast<int>(h.bodyLength);
+        if (bodyLen > 0 && recv_buf(conn.get(), m_body.get(), bodyLen) != bodyLen) {
+            resetConnect(conn.get(), "short body");
+            continue;
+        }
+        int zlibCode = 0;
+        auto error = downlink::decodeBody(
+            h.flag, m_body.get(), h.bodyLength, m_inflate.get(), [this](Message* m) { processMessage(m); },
+            &zlibCode);
+        if (error == downlink::FrameError::Inflate) {
+            netLog("[ERROR] Failed to uncompress package data( errno : %d)", zlibCode);
+        }
+        if (error != downlink::FrameError::None) {
+            resetConnect(conn.get(), downlink::describe(error));
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "net/NetSock.h"
+
+class Message;
+
+// Request frames waiting for the send thread, which writes each one whole.
+class SendQueue : public NetSock {
+public:
+    SendQueue();
+    ~SendQueue() override;
+
+    bool init();
+    bool start();
+    // Connects and takes the new connection as its own, so requests pushed
+    // right after the connect (the login) are kept for it.
+    bool conn_serv() override;
+
+    // Takes ownership; dropped at once when not connected or not a finished frame.
+    void push(Message* message);
+    void reset();
+    void stop();
+    // Waits for the thread to end after stop().
+    void join();
+
+    size_t pendingCount();
+
+private:
+    void send();
+
+    std::thread m_thread;
+    std::deque<Message*> m_queue;
+    std::mutex m_queueMutex;
+    std::condition_variable m_queueCond;
+    std::atomic<uint64_t> m_lastUsed{0};
+    bool m_initialised = false;
+};
