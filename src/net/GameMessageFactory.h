@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+class ChatMsg;
 class EmptyMessageHandler;
 class Message;
+struct MoveTrace4Client;
+struct VoiceMessage;
 
 // The type ids of every outgoing message, as OutgoingType::<NAME>.
 struct OutgoingType {

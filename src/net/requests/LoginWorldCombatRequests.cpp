@@ -61,13 +61,10 @@ Message* GameMessageFactory::construct_TIME_SYNC_RES(int32_t seqNum, int64_t ser
 
 // ---- movement and map ----
 
-Message* GameMessageFactory::construct_MOVETRACE_REQ(int8_t kind, int32_t roleId, int64_t arrivalTime,
-                                                     const std::vector<int16_t>& segmentLengths,
-                                                     const std::vector<int16_t>& xs,
-                                                     const std::vector<int16_t>& ys, int16_t speed,
+// The trace's own start time is not sent: the server takes `sentAt` instead.
+Message* GameMessageFactory::construct_MOVETRACE_REQ(const MoveTrace4Client& trace, int16_t speed,
                                                      int64_t sentAt) {
-    return requests::buildRequest(OutgoingType::MOVETRACE_REQ, takeSequence(), kind, roleId, arrivalTime,
-                                  segmentLengths, xs, ys, speed, sentAt);
+    return requests::buildRequest(OutgoingType::MOVETRACE_REQ, takeSequence(), trace, speed, sentAt);
 }
 
 Message* GameMessageFactory::construct_STOP_MOVETRACE_REQ(int32_t x, int32_t y) {

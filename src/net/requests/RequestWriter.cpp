@@ -1,5 +1,8 @@
 #include "net/requests/RequestWriter.h"
 
+#include "net/messages/PresenceMessages.h"
+#include "net/messages/SocialMessages.h"
+
 namespace requests {
 
 std::size_t boundedStringLength(const std::string& s) {
@@ -42,6 +45,37 @@ void put(ByteBuffer& out, const GameMessageFactory::ActivityQuery& entry) {
 void put(ByteBuffer& out, const GameMessageFactory::RechargeOrderAck& order) {
     putString(out, order.orderId);
     put(out, order.value);
+}
+
+// Kind, role id and arrival time, then the segment lengths and the path points; the
+// hero's current position is the first point.
+void put(ByteBuffer& out, const MoveTrace4Client& trace) {
+    put(out, trace.roleType);
+    put(out, trace.roleId);
+    put(out, trace.arrivalTime);
+    put(out, trace.segmentLengths);
+    put(out, trace.xs);
+    put(out, trace.ys);
+}
+
+// Channel, text, target player (-1 for none) and the sender's head.
+void put(ByteBuffer& out, const ChatMsg& line) {
+    put(out, line.getChannel());
+    putString(out, line.getContent());
+    put(out, line.getValue());
+    put(out, line.getSendHeadId());
+}
+
+// Channel, data format, the coded bytes (int32 count, then the bytes), duration, target
+// player and the sender's head.
+void put(ByteBuffer& out, const VoiceMessage& voice) {
+    put(out, voice.channel);
+    putString(out, voice.text2);
+    std::size_t n = boundedListCount(voice.voiceData.size());
+    out.write(voice.voiceData.data(), static_cast<int>(n));
+    put(out, voice.byte1);
+    put(out, voice.value1);
+    put(out, voice.byte2);
 }
 
 Message* beginRequest(uint32_t type, int32_t seqNum) {

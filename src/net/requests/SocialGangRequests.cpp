@@ -6,17 +6,12 @@
 
 // ---- chat, friends and mentors ----
 
-Message* GameMessageFactory::construct_CHAT_SEND_REQ(int8_t channel, const std::string& text,
-                                                     int32_t targetId, int8_t headId) {
-    return requests::buildRequest(OutgoingType::CHAT_SEND_REQ, takeSequence(), channel, text, targetId,
-                                  headId);
+Message* GameMessageFactory::construct_CHAT_SEND_REQ(const ChatMsg& line) {
+    return requests::buildRequest(OutgoingType::CHAT_SEND_REQ, takeSequence(), line);
 }
 
-Message* GameMessageFactory::construct_VOICE_SEND_REQ(int8_t channel, const std::string& format,
-                                                      const std::vector<int8_t>& voiceData, int8_t duration,
-                                                      int32_t targetId, int8_t headId) {
-    return requests::buildRequest(OutgoingType::VOICE_SEND_REQ, takeSequence(), channel, format, voiceData,
-                                  duration, targetId, headId);
+Message* GameMessageFactory::construct_VOICE_SEND_REQ(const VoiceMessage& voice) {
+    return requests::buildRequest(OutgoingType::VOICE_SEND_REQ, takeSequence(), voice);
 }
 
 Message* GameMessageFactory::construct_VOICE_DATA_REQ(int32_t voiceId) {

@@ -16,6 +16,8 @@
 
 #include "net/GameMessageFactory.h"
 #include "net/Message.h"
+#include "net/messages/PresenceMessages.h"
+#include "net/messages/SocialMessages.h"
 
 namespace {
 
@@ -137,6 +139,76 @@ void enc(Bytes& out, const std::vector<T>& list)
         enc(out, e);
     }
 }
+void enc(Bytes& out, const MoveTrace4Client& t)
+{
+    enc(out, t.roleType);
+    enc(out, t.roleId);
+    enc(out, t.arrivalTime);
+    enc(out, t.segmentLengths);
+    enc(out, t.xs);
+    enc(out, t.ys);
+}
+void enc(Bytes& out, const ChatMsg& m)
+{
+    enc(out, m.getChannel());
+    enc(out, m.getContent());
+    enc(out, m.getValue());
+    enc(out, m.getSendHeadId());
+}
+void enc(Bytes& out, const VoiceMessage& v)
+{
+    enc(out, v.channel);
+    enc(out, v.text2);
+    enc(out, static_cast<int32_t>(v.voiceData.size()));
+    out.insert(out.end(), v.voiceData.begin(), v.voiceData.end());
+    enc(out, v.byte1);
+    enc(out, v.value1);
+    enc(out, v.byte2);
+}
+
+MoveTrace4Client makeTrace(int8_t kind, int32_t id, int64_t arrival, std::vector<int16_t> lengths,
+                           std::vector<int16_t> xs, std::vector<int16_t> ys)
+{
+    MoveTrace4Client t;
+    t.roleType = kind;
+    t.roleId = id;
+    t.arrivalTime = arrival;
+    t.segmentLengths = std::move(lengths);
+    t.xs = std::move(xs);
+    t.ys = std::move(ys);
+    t.startTime = 0x7777; // never sent
+    return t;
+}
+
+ChatMsg makeChat(int8_t channel, const std::string& text, int32_t target, int8_t head)
+{
+    ChatMsg m;
+    m.setChannel(channel);
+    m.setContent(text);
+    m.setValue(target);
+    m.setSendHeadId(head);
+    // Fields the server fills in itself; none of them goes on the wire.
+    m.setSenderId(99);
+    m.setSenderName("me");
+    m.setVipLevel(3);
+    return m;
+}
+
+VoiceMessage makeVoice(int8_t channel, const std::string& format, const std::string& data, int8_t duration,
+                       int32_t target, int8_t head)
+{
+    VoiceMessage v;
+    v.channel = channel;
+    v.text2 = format;
+    v.voiceData = data;
+    v.byte1 = duration;
+    v.value1 = target;
+    v.byte2 = head;
+    v.soundId = 5;
+    v.senderName = "me";
+    v.text3 = "said";
+    return v;
+}
 
 // Sample value of the k-th parameter: distinct per position, so two fields written in
 // the wrong order show up; odd positions are negative where the width allows.
@@ -159,6 +231,16 @@ T sample(int k)
         return GMF::ActivityQuery{k - 1, static_cast<int8_t>(k), "t" + std::to_string(k)};
     } else if constexpr (std::is_same_v<T, GMF::RechargeOrderAck>) {
         return GMF::RechargeOrderAck{"o" + std::to_string(k), static_cast<int8_t>(-k)};
+    } else if constexpr (std::is_same_v<T, MoveTrace4Client>) {
+        return makeTrace(sample<int8_t>(k), sample<int32_t>(k + 1), sample<int64_t>(k + 2),
+                         sample<std::vector<int16_t>>(k), sample<std::vector<int16_t>>(k + 3),
+                         sample<std::vector<int16_t>>(k + 6));
+    } else if constexpr (std::is_same_v<T, ChatMsg>) {
+        return makeChat(sample<int8_t>(k), sample<std::string>(k + 1), sample<int32_t>(k + 2),
+                        sample<int8_t>(k + 3));
+    } else if constexpr (std::is_same_v<T, VoiceMessage>) {
+        return makeVoice(sample<int8_t>(k), sample<std::string>(k + 1), std::string("\x01\x00\xFF", 3),
+                         sample<int8_t>(k + 2), sample<int32_t>(k + 3), sample<int8_t>(k + 4));
     } else {
         using E = typename T::value_type;
         return T{sample<E>(k), sample<E>(k + 1), sample<E>(k + 2)};
@@ -341,7 +423,7 @@ TEST(RequestBodies, LoginWorldMovementCombat)
         {"TIME_SYNC_RES two int64", [] { return GMF::construct_TIME_SYNC_RES(-1, 0x0000018C2D3E4F50LL, -2); }, 0x80000000u,
          {0x00, 0x00, 0x01, 0x8C, 0x2D, 0x3E, 0x4F, 0x50, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE}},
         {"MOVETRACE_REQ trace, speed, time",
-         [] { return GMF::construct_MOVETRACE_REQ(0, 42, 1000, {10}, {1, 11}, {2, 12}, 90, 5000); }, 0x22,
+         [] { return GMF::construct_MOVETRACE_REQ(makeTrace(0, 42, 1000, {10}, {1, 11}, {2, 12}), 90, 5000); }, 0x22,
          {0x00, 0x00, 0x00, 0x00, 0x2A, 0, 0, 0, 0, 0, 0, 0x03, 0xE8,
           0, 0, 0, 1, 0x00, 0x0A,
           0, 0, 0, 2, 0x00, 0x01, 0x00, 0x0B,
@@ -413,9 +495,9 @@ TEST(RequestBodies, ItemsEquipmentShopsTrading)
 TEST(RequestBodies, SocialTeamGangsCompetitions)
 {
     checkGolden({
-        {"CHAT_SEND_REQ int8 str int32 int8", [] { return GMF::construct_CHAT_SEND_REQ(7, "hi", 42, 3); }, 0x2019,
+        {"CHAT_SEND_REQ int8 str int32 int8", [] { return GMF::construct_CHAT_SEND_REQ(makeChat(7, "hi", 42, 3)); }, 0x2019,
          {0x07, 0, 2, 'h', 'i', 0, 0, 0, 42, 0x03}},
-        {"VOICE_SEND_REQ with bytes", [] { return GMF::construct_VOICE_SEND_REQ(0, "pcm", {1, -2, 3}, 4, -1, 2); }, 0x201B,
+        {"VOICE_SEND_REQ with bytes", [] { return GMF::construct_VOICE_SEND_REQ(makeVoice(0, "pcm", std::string("\x01\xFE\x03", 3), 4, -1, 2)); }, 0x201B,
          {0x00, 0, 3, 'p', 'c', 'm', 0, 0, 0, 3, 0x01, 0xFE, 0x03, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0x02}},
         {"MENTOR_BUTTON_REQ (3, -1)", [] { return GMF::construct_MENTOR_BUTTON_REQ(3, -1); }, 0x2016,
          {0x03, 0xFF, 0xFF, 0xFF, 0xFF}},
@@ -482,7 +564,7 @@ TEST(RequestSequence, EveryRequestTakesTheNextNumber)
     int32_t s = GMF::peekSequence();
     Frame a = open(GMF::construct_GET_PLAYERS_REQ());
     Frame b = open(GMF::construct_SELECT_PLAYER_REQ(1));
-    Frame c = open(GMF::construct_CHAT_SEND_REQ(0, "", -1, 0));
+    Frame c = open(GMF::construct_CHAT_SEND_REQ(makeChat(0, "", -1, 0)));
     EXPECT_EQ(a.seq, s);
     EXPECT_EQ(b.seq, s + 1);
     EXPECT_EQ(c.seq, s + 2);
