@@ -1,0 +1,82 @@
+#include "app/Strings.h"
+
+#include "core/CCArray.h"
+#include "core/CCDictionary.h"
+#include "core/CCString.h"
+#include "gfx/CCPlistReader.h"
+#include "resources/ResManager.h"
+
+namespace {
+
+Strings* s_shared = nullptr;
+
+const char* textOf(cocos2d::CCObject* object) {
+    auto* text = dynamic_cast<cocos2d::CCString*>(object);
+    return text ? text->getCString() : "";
+}
+
+}  // namespace
+
+Strings* Strings::shared() {
+    if (!s_shared) s_shared = new Strings();
+    return s_shared;
+}
+
+void Strings::purgeShared() {
+    delete s_shared;
+    s_shared = nullptr;
+}
+
+Strings::Strings() { load(); }
+
+Strings::~Strings() {
+    if (m_dict) m_dict->release();
+}
+
+void Strings::load() {
+    std::string text = ResManager::shared()->readConfigData(kConfigStrings);
+    if (text.empty()) return;
+    cocos2d::CCObject* root = cocos2d::CCPlistReader::newRootWithData(text.data(), static_cast<unsigned>(text.size()));
+    m_dict = dynamic_cast<cocos2d::CCDictionary*>(root);
+    if (!m_dict && root) root->release();
+}
+
+void Strings::purgeData() {
+    cocos2d::CCLog("update string.plist");
+    if (m_dict) m_dict->release();
+    m_dict = nullptr;
+    load();
+}
+
+cocos2d::CCObject* Strings::strObjectKey(const std::string& key) const {
+    return m_dict ? m_dict->objectForKey(key) : nullptr;
+}
+
+cocos2d::CCDictionary* Strings::subDictionary(const std::string& key) const {
+    return dynamic_cast<cocos2d::CCDictionary*>(strObjectKey(key));
+}
+
+const char* Strings::strForKey(const std::string& key) const { return textOf(strObjectKey(key)); }
+
+const char* Strings::strForKey(const std::string& key, const std::string& subKey) const {
+    return textOf(objectByKey(key, subKey));
+}
+
+const char* Strings::strForKey(const std::string& key, int& index) const {
+    cocos2d::CCArray* array = strArrayForKey(key);
+    if (!array || index < 0 || static_cast<unsigned>(index) >= array->count()) return "";
+    return textOf(array->objectAtIndex(static_cast<unsigned>(index)));
+}
+
+cocos2d::CCArray* Strings::strArrayForKey(const std::string& key) const {
+    return dynamic_cast<cocos2d::CCArray*>(strObjectKey(key));
+}
+
+cocos2d::CCArray* Strings::strArrayForKey(const std::string& key, const std::string& subKey) const {
+    return dynamic_cast<cocos2d::CCArray*>(objectByKey(key, subKey));
+}
+
+cocos2d::CCObject* Strings::objectByKey(const std::string& key, const std::string& subKey) const {
+    cocos2d::CCDictionary* dict = subDictionary(key);
+    return dict ? dict->objectForKey(subKey) : nullptr;
+}

@@ -1,0 +1,122 @@
+// The single way to the game's resource data other than plain images: the two resource packages,
+// the building table, the image-to-sheet tables and the per-map settings. The sprite-sheet side
+// (preloading UI sheets, sheet retain counts, loading an animation's sheets, the texture-memory
+// check) and the animation records of "full/6.dat" come with the textures and animations.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/CCObject.h"
+#include "resources/npk.h"
+
+struct sMapConfig {
+    std::string resName;
+    int8_t hollow = 0;
+    bool flip = false;
+};
+
+enum kAnimationType {
+    kAnimationTypeNormal = 1,  // NPCs, monsters, land objects
+    kAnimationTypeAvatar = 5,
+};
+
+// How a frame image is turned: flip and rotation.
+enum kTransfromType {
+    kTransfromNone = 0,
+    kTransfromFlipRotate180 = 1,
+    kTransfromFlip = 2,
+    kTransfromRotate180 = 3,
+    kTransfromFlipRotate270 = 4,
+    kTransfromRotate90 = 5,
+    kTransfromRotate270 = 6,
+    kTransfromFlipRotate90 = 7,
+};
+
+// Entries of the configuration package "data/config.cmd", by index.
+enum kConfigData {
+    kConfigActivity = 0,
+    kConfigEventStatistic = 1,
+    kConfigMapConfigs = 2,
+    kConfigMeltingDesc = 3,
+    kConfigRandRoleName = 4,
+    kConfigSceneDialog = 5,
+    kConfigStrings = 6,
+    kConfigSystemHelp = 7,
+    kConfigTipStrings = 8,
+};
+
+class GFileReader;
+
+class ResManager : public cocos2d::CCObject {
+public:
+    static constexpr const char* kConfigPackage = "data/config.cmd";
+    static constexpr const char* kScenePackage = "data/scene.cmd";
+    static constexpr const char* kBuildingFile = "full/7.dat";
+    static constexpr const char* kNormalMappingFile = "full/npc_monst_mapping_id.json";
+    static constexpr const char* kAvatarMappingFile = "full/avatar_mapping_id.json";
+    // An entry is read into memory whole; a record claiming more is taken as corrupt.
+    static constexpr uint32_t kMaxEntryBytes = 64u << 20;
+
+    // Created on first use, lives for the process; purgeShared drops it (tests, shutdown).
+    static ResManager* shared();
+    static ResManager* Instance() { return shared(); }
+    static void purgeShared();
+
+    ResManager();
+    ~ResManager() override;
+
+    // The key both packages were made with; the format's default unless the build gives another.
+    void setPackageKey(const NPK_TEAKEY key[4]);
+
+    // Text of an entry; "" on any failure. Packages stay open for later reads.
+    std::string readNpkData(const std::string& package, const std::string& entry);
+    std::string readConfigData(int index);
+    std::string readMovieScript(const std::string& name);
+    void resetNpkData();
+    static const char* configEntryName(int index);
+
+    void initAnimationImageConfigs();
+    void readConfigsFile(int type);
+    void initMapConfigs();
+    void loadBuildingConfigs();
+    // The table of "full/7.dat" from a loaded reader; replaces the one held.
+    void readBuildingTable(GFileReader* reader);
+
+    const sMapConfig* getMapConfig(const std::string& mapName) const;
+    int16_t getLandObjectId(int16_t group, int16_t index) const;
+    std::string getFilenameByImageId(int imageId, int type) const;
+
+    // (animation id + 1) x 10000 + sum of parts[i] x 10^i. Part values of 10 or more can make two
+    // figures share that number; the second figure to claim a number gets one of its own from
+    // a range the formula never reaches, so caches and notifications keyed by it stay apart.
+    int makeAvatarKey(int animationId, const std::vector<uint8_t>& parts);
+    static int avatarKeyFormula(int animationId, const std::vector<uint8_t>& parts);
+
+    static int animationFormat() { return 0; }
+    static std::string aniPlistPath(const std::string& sheet) { return "full/aniPlist/" + sheet + ".plist"; }
+    static std::string aniTexturePath(const std::string& sheet) { return "full/aniPlist/" + sheet + ".png"; }
+
+    size_t openPackageCount() const { return m_packages.size(); }
+
+private:
+    std::map<int, std::string> m_normalImageSheets;
+    std::map<int, std::string> m_avatarImageSheets;
+    std::map<int16_t, int16_t> m_buildingGroupStarts;
+    std::map<int16_t, int16_t> m_landObjects;
+    std::map<std::string, sMapConfig> m_mapConfigs;
+    std::map<std::string, NPK_PACKAGE> m_packages;
+    NPK_TEAKEY m_packageKey[4];
+
+    struct AvatarFigure {
+        int animationId;
+        std::vector<uint8_t> parts;
+        bool operator<(const AvatarFigure& o) const {
+            return animationId != o.animationId ? animationId < o.animationId : parts < o.parts;
+        }
+    };
+    std::map<AvatarFigure, int> m_avatarKeys;
+    std::map<int, AvatarFigure> m_avatarKeyOwners;
+    int m_nextOwnAvatarKey;
+};
