@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -289,16 +292,61 @@ bool takesSequenceArgument(const std::string& name)
     return name == "TIME_SYNC_RES" || name == "RELIVE_OPERATE_RES" || name == "NOTIFY_TRANSACTION_RES";
 }
 
+// Field shape of a parameter type, in the letters of request_fields.txt.
+template <class T>
+std::string shapeOf()
+{
+    if constexpr (std::is_same_v<T, int8_t>) {
+        return "b";
+    } else if constexpr (std::is_same_v<T, int16_t>) {
+        return "h";
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+        return "i";
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        return "l";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return "s";
+    } else if constexpr (std::is_same_v<T, GMF::MailAttachment>) {
+        return "{s,s}";
+    } else if constexpr (std::is_same_v<T, GMF::ActivityQuery>) {
+        return "{i,b,s}";
+    } else if constexpr (std::is_same_v<T, GMF::RechargeOrderAck>) {
+        return "{s,b}";
+    } else if constexpr (std::is_same_v<T, MoveTrace4Client>) {
+        return "b,i,l,[h],[h],[h]";
+    } else if constexpr (std::is_same_v<T, ChatMsg>) {
+        return "b,s,i,b";
+    } else if constexpr (std::is_same_v<T, VoiceMessage>) {
+        return "b,s,[b],b,i,b";
+    } else {
+        return "[" + shapeOf<typename T::value_type>() + "]";
+    }
+}
+
+template <class... Args>
+std::string signatureShape(Message* (*)(Args...), bool takesSequence)
+{
+    std::vector<std::string> parts = {shapeOf<std::decay_t<Args>>()...};
+    std::string out;
+    for (size_t i = takesSequence ? 1 : 0; i < parts.size(); ++i) {
+        out += (out.empty() ? "" : ",") + parts[i];
+    }
+    return out.empty() ? "-" : out;
+}
+
 struct Row {
     const char* name;
     uint32_t type;
     std::function<Exercised(bool)> run;
+    std::function<std::string(bool)> shape;
 };
 
 const std::vector<Row>& allRows()
 {
     static const std::vector<Row> rows = {
-#define X(NAME, TYPE, PARAMS) {#NAME, TYPE, [](bool seq) { return exercise(&GMF::construct_##NAME, seq); }},
+#define X(NAME, TYPE, PARAMS)                                                 \
+    {#NAME, TYPE, [](bool seq) { return exercise(&GMF::construct_##NAME, seq); }, \
+     [](bool seq) { return signatureShape(&GMF::construct_##NAME, seq); }},
 #include "net/OutgoingMessages.def"
 #undef X
     };
@@ -321,6 +369,30 @@ TEST(OutgoingMessageList, HasEveryRequestOnceWithDistinctTypes)
     // use it, so they are not in this list at all.
     for (const char* reply : {"TIME_SYNC_RES", "RELIVE_OPERATE_RES", "NOTIFY_TRANSACTION_RES", "GET_LAST_RECHARGE_INFO_RES"}) {
         EXPECT_TRUE(names.count(reply)) << reply;
+    }
+}
+
+// Each builder's parameters against the protocol tables written out in request_fields.txt:
+// the same requests, type ids and field widths in the same order.
+TEST(OutgoingMessageList, MatchesTheProtocolTables)
+{
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/net/requests/request_fields.txt");
+    ASSERT_TRUE(in.good());
+    std::map<std::string, std::pair<uint32_t, std::string>> table;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name, type, shape;
+        fields >> name >> type >> shape;
+        table[name] = {static_cast<uint32_t>(std::stoul(type, nullptr, 16)), shape};
+    }
+    EXPECT_EQ(table.size(), 225u);
+    for (const Row& r : allRows()) {
+        SCOPED_TRACE(r.name);
+        auto it = table.find(r.name);
+        ASSERT_NE(it, table.end());
+        EXPECT_EQ(r.type, it->second.first);
+        EXPECT_EQ(r.shape(takesSequenceArgument(r.name)), it->second.second);
     }
 }
 
