@@ -123,8 +123,9 @@ bool NetworkLogic::needProcessIntime(Message* message)
     } else {
         estimate = clientTime - g_deltaTime.load();
     }
-    send_message(GameMessageFactory::construct_TIME_SYNC_RES(message->getSeqNum(), serverTime, estimate));
+    // Reset before the answer leaves, so whoever sees the answer also sees the watchdog reset.
     setNetworkTimeElapse(0.0f);
+    send_message(GameMessageFactory::construct_TIME_SYNC_RES(message->getSeqNum(), serverTime, estimate));
     return true;
 }
 

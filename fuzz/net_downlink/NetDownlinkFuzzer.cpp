@@ -1,0 +1,41 @@
+// Arbitrary bytes as the server's side of the stream: frame heads and bodies,
+// unscrambling or inflation, splitting, the time-sync answer and dispatch into
+// every decoder that exists.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "net/DownlinkFrame.h"
+#include "net/EmptyMessageHandler.h"
+#include "net/GameMessageFactory.h"
+#include "net/Message.h"
+#include "net/NetworkLogic.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static EmptyMessageHandler handler;
+    static std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
+    std::vector<char> body;
+    size_t off = 0;
+    while (size - off >= downlink::kHeadSize) {
+        downlink::Head h = downlink::parseHead(data + off);
+        off += downlink::kHeadSize;
+        // The receive thread drops the link on any of these; so does the fuzzer.
+        if (h.bodyLength > downlink::kMaxBodyLength || h.bodyLength > size - off) {
+            break;
+        }
+        body.assign(data + off, data + off + h.bodyLength);
+        off += h.bodyLength;
+        auto error = downlink::decodeBody(h.flag, body.data(), h.bodyLength, inflate.get(), [](Message* raw) {
+            std::unique_ptr<Message> m(raw);
+            if (!NetworkLogic::needProcessIntime(m.get())) {
+                GameMessageFactory::handleMessage(m.get(), &handler);
+            }
+        });
+        if (error != downlink::FrameError::None) {
+            break;
+        }
+    }
+    return 0;
+}
