@@ -18,6 +18,10 @@ namespace {
 constexpr int kBucketCount = 257;
 constexpr size_t kMaxNameLength = 512;
 constexpr uint32_t kTeaDelta = 0x9E3779B9u;
+// Working buffers the reader allocates itself; a claim beyond these is not a package we made
+// (a directory or device reports any size).
+constexpr uint64_t kMaxTableBytes = 64u << 20;
+constexpr uint64_t kMaxPackedEntryBytes = 256u << 20;
 
 int ioOpen(const char* path, int flags, int mode) { return ::open(path, flags, mode); }
 int ioClose(int fd) { return ::close(fd); }
@@ -232,6 +236,7 @@ int readTable(NpkPackage* pkg, const char* displayName) {
     // Each record takes at least 28 bytes, so the count is bounded by the table before anything is kept.
     if (count > tableLength / npk_format::kRecordSize) return NPK_ERROR_NotValidPackage;
 
+    if (tableLength > kMaxTableBytes) return NPK_ERROR_NotEnoughMemory;
     std::unique_ptr<unsigned char[]> table(new (std::nothrow) unsigned char[tableLength ? tableLength : 1]);
     if (!table) return NPK_ERROR_NotEnoughMemory;
     rc = readAt(pkg, tableOffset, table.get(), tableLength, NPK_PROCESSTYPE_ENTITY_TABLE, displayName);
@@ -449,6 +454,7 @@ bool npk_entity_read(NPK_ENTITY entity, void* buf) {
     std::unique_ptr<unsigned char[]> temp;
     unsigned char* raw = static_cast<unsigned char*>(buf);
     if (inflate) {
+        if (stored > kMaxPackedEntryBytes) return fail(NPK_ERROR_NotEnoughMemory), false;
         temp.reset(new (std::nothrow) unsigned char[stored ? stored : 1]);
         if (!temp) return fail(NPK_ERROR_NotEnoughMemory), false;
         raw = temp.get();

@@ -248,6 +248,7 @@ TEST_F(ResNpkReader, HeaderErrors) {
 TEST_F(ResNpkReader, OpenErrors) {
     EXPECT_EQ(npk_package_open((m_dir / "missing.cmd").c_str(), npk_format::kPackageKey), nullptr);
     EXPECT_EQ(npk_error(), NPK_ERROR_FileNotFound);
+    EXPECT_EQ(npk_package_open(m_dir.c_str(), npk_format::kPackageKey), nullptr);  // a folder
     NpkWriter writer(27);
     writer.add("a", "x", 0);
     std::string path = writeBytes(writer.build());
