@@ -70,6 +70,24 @@ struct FileFault {
     bool onHead = false;                 // HEAD requests instead of GETs
     std::optional<int64_t> rangeStart;   // only GETs whose range begins here
     int times = 1;                       // matching requests it hits; negative: every one
+
+    static FileFault cutAfter(size_t bytes) { return make(Kind::CutAfter).withBytes(bytes); }
+    static FileFault stallAfter(size_t bytes) { return make(Kind::StallAfter).withBytes(bytes); }
+    static FileFault silent() { return make(Kind::Silent); }
+    static FileFault answer(int status) { FileFault f = make(Kind::Status); f.status = status; return f; }
+    static FileFault wholeFile200() { return make(Kind::WholeFile200); }
+    static FileFault range200() { return make(Kind::Range200); }
+    static FileFault wrongLength(int64_t length) { FileFault f = make(Kind::WrongLength); f.length = length; return f; }
+    static FileFault wrongRange() { return make(Kind::WrongRange); }
+
+    FileFault& forHead() { onHead = true; return *this; }
+    FileFault& forRangeStart(int64_t start) { rangeStart = start; return *this; }
+    FileFault& repeat(int n) { times = n; return *this; }
+    FileFault& always() { times = -1; return *this; }
+
+private:
+    static FileFault make(Kind kind) { FileFault f; f.kind = kind; return f; }
+    FileFault& withBytes(size_t n) { bytes = n; return *this; }
 };
 
 struct HttpRequestRecord {
