@@ -429,3 +429,21 @@ TEST(ResNpkCiphers, MatchPublishedVectors) {
 }
 
 }  // namespace
+
+namespace {
+
+// The build packs res/packages/config into the desktop root; the client's key must open it.
+TEST(ResNpkDesktopRoot, ConfigPackageHoldsTheStringTable) {
+    std::string path = std::string(CLIENT_BINARY_DIR) + "/res/data/config.cmd";
+    NPK_PACKAGE pkg = npk_package_open(path.c_str(), npk_format::kPackageKey);
+    ASSERT_NE(pkg, nullptr) << path << ": " << npk_error_to_str(npk_error());
+    NPK_ENTITY entity = npk_package_get_entity(pkg, "Strings.plist");
+    ASSERT_NE(entity, nullptr);
+    std::string text(npk_entity_get_size(entity), '\0');
+    EXPECT_TRUE(npk_entity_read(entity, text.data()));
+    EXPECT_NE(text.find("<key>resVersionCode</key>"), std::string::npos);
+    EXPECT_NE(npk_package_get_entity(pkg, "mapConfigs.json"), nullptr);
+    npk_package_close(pkg);
+}
+
+}  // namespace
