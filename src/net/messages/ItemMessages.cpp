@@ -6,7 +6,7 @@
 void Article::readHead(ByteBuffer& in)
 {
     setId(in.readInt32());
-    setTypeFlags(in.readInt8());
+    setType(in.readInt8());
     setIcon(in.readInt32());
     setColorType(in.readInt8());
     setName(in.readString());
@@ -26,7 +26,7 @@ Article Article::read(ByteBuffer& in)
     article.setInputNum(readList<int32_t>(in));
     article.readTrade(in);
     article.setUserInterface(in.readString());
-    article.setFurtherValue(in.readInt32());
+    article.setExtraValue(in.readInt32());
     return article;
 }
 
@@ -35,10 +35,10 @@ UseableArticle UseableArticle::read(ByteBuffer& in)
     UseableArticle article;
     article.readHead(in);
     article.readTrade(in);
-    article.setUseLevelLimit(in.readInt16());
+    article.setUseLevel(in.readInt16());
     article.setUseText(in.readString());
     article.setCoolDown(in.readInt64());
-    article.setFurtherValue(in.readInt32());
+    article.setExtraValue(in.readInt32());
     return article;
 }
 
@@ -47,10 +47,10 @@ EquipArticle EquipArticle::read(ByteBuffer& in)
     EquipArticle article;
     article.readHead(in);
     article.readTrade(in);
-    article.setEquipValue(in.readInt16());
-    article.setEquipPart(in.readInt8());
-    article.setEquipByte(in.readInt8());
-    article.setFurtherValue(in.readInt32());
+    article.setUseLevel(in.readInt16());
+    article.setPart(in.readInt8());
+    article.setExtraByte(in.readInt8());
+    article.setExtraValue(in.readInt32());
     return article;
 }
 
@@ -59,11 +59,11 @@ std::unique_ptr<Item> Item::read(ByteBuffer& in)
     auto item = std::make_unique<Item>();
     item->itemId = in.readInt64();
     item->articleId = in.readInt32();
-    item->bound = in.readInt8();
+    item->binding = in.readInt8();
     item->count = in.readInt16();
     item->useTime = in.readInt32();
     item->state = in.readInt8();
-    item->extra = in.readString();
+    item->description = in.readString();
     return item;
 }
 
@@ -72,14 +72,14 @@ std::unique_ptr<EquipItem> EquipItem::read(ByteBuffer& in)
     auto item = std::make_unique<EquipItem>();
     item->itemId = in.readInt64();
     item->articleId = in.readInt32();
-    item->bound = in.readInt8();
+    item->binding = in.readInt8();
     item->count = in.readInt16();
     item->state = in.readInt8();
-    item->equipByte1 = in.readInt8();
-    item->equipValue = in.readInt32();
-    item->equipByte2 = in.readInt8();
-    item->equipByte3 = in.readInt8();
-    item->extra = in.readString();
+    item->strengthenLevel = in.readInt8();
+    item->extraValue = in.readInt32();
+    item->starSlots = in.readInt8();
+    item->emptyStars = in.readInt8();
+    item->description = in.readString();
     return item;
 }
 

@@ -12,7 +12,7 @@ class ByteBuffer;
 // An item template.
 class Article {
     RECORD_FIELD(int32_t, Id)
-    RECORD_FIELD(int8_t, TypeFlags)
+    RECORD_FIELD(int8_t, Type)
     RECORD_FIELD(int32_t, Icon)
     RECORD_FIELD(int8_t, ColorType)
     RECORD_FIELD(std::string, Name)
@@ -21,7 +21,10 @@ class Article {
     RECORD_FIELD(int8_t, ArticleType)
     RECORD_FIELD(int32_t, SellPrice)
     RECORD_FIELD(std::string, UserInterface)
-    RECORD_FIELD(int32_t, FurtherValue)
+    RECORD_FIELD(int32_t, ExtraValue)
+    // Not on the wire of these answers: fetched and flagged later.
+    RECORD_FIELD(std::string, Description)
+    RECORD_FIELD(bool, DescriptionRequested)
 public:
     Article() = default;
     virtual ~Article() = default;
@@ -36,17 +39,17 @@ protected:
 };
 
 class UseableArticle : public Article {
-    RECORD_FIELD(int16_t, UseLevelLimit)
+    RECORD_FIELD(int16_t, UseLevel)
     RECORD_FIELD(std::string, UseText)
-    RECORD_FIELD(int64_t, CoolDown) // milliseconds
+    RECORD_FIELD(int64_t, CoolDown) // milliseconds between two uses
 public:
     static UseableArticle read(ByteBuffer& in);
 };
 
 class EquipArticle : public Article {
-    RECORD_FIELD(int16_t, EquipValue)
-    RECORD_FIELD(int8_t, EquipPart)
-    RECORD_FIELD(int8_t, EquipByte)
+    RECORD_FIELD(int16_t, UseLevel)
+    RECORD_FIELD(int8_t, Part)
+    RECORD_FIELD(int8_t, ExtraByte)
 public:
     static EquipArticle read(ByteBuffer& in);
 };
@@ -55,11 +58,12 @@ public:
 struct Item {
     int64_t itemId = 0;
     int32_t articleId = 0;
-    int8_t bound = 0;
+    int8_t binding = 0;
     int16_t count = 0;
-    int32_t useTime = 0; // seconds
+    int32_t useTime = 0; // seconds of casting before the use goes out
     int8_t state = 0;
-    std::string extra;
+    std::string description;
+    int32_t shopPrice = 0; // not on the wire: set by the player-shop answers
 
     virtual ~Item() = default;
 
@@ -67,10 +71,10 @@ struct Item {
 };
 
 struct EquipItem : Item {
-    int8_t equipByte1 = 0;
-    int32_t equipValue = 0;
-    int8_t equipByte2 = 0;
-    int8_t equipByte3 = 0;
+    int8_t strengthenLevel = 0;
+    int32_t extraValue = 0;
+    int8_t starSlots = 0;
+    int8_t emptyStars = 0;
 
     // The equipment form carries no use time.
     static std::unique_ptr<EquipItem> read(ByteBuffer& in);

@@ -12,7 +12,7 @@ std::vector<char> readValueBytes(ByteBuffer& in)
 }
 
 // The prop mark is an unsigned byte: the default 128 does not fit a signed one.
-int32_t readPropMark(ByteBuffer& in)
+uint8_t readPropMark(ByteBuffer& in)
 {
     return static_cast<uint8_t>(in.readInt8());
 }

@@ -53,9 +53,8 @@ struct EntitySummoned {
     static std::unique_ptr<EntitySummoned> read(ByteBuffer& in);
 };
 
-// A monster's data as the server sends it; the prop mark starts at 128.
+// A monster's data as the server sends it; a new record has id -1 and prop mark 128.
 class Monster {
-    RECORD_FIELD(int32_t, Id)
     RECORD_FIELD(std::string, Name)
     RECORD_FIELD(int8_t, MonsterType)
     RECORD_FIELD(int8_t, MonsterQuailty)
@@ -84,13 +83,16 @@ public:
     Monster() = default;
     virtual ~Monster() = default;
 
-    int32_t getPropMark() const { return m_PropMark; }
-    void setPropMark(int32_t mark) { m_PropMark = mark; }
+    int32_t getId() const { return m_Id; }
+    void setId(int32_t id) { m_Id = id; }
+    uint8_t getPropMark() const { return m_PropMark; }
+    void setPropMark(uint8_t mark) { m_PropMark = mark; }
 
     static std::unique_ptr<Monster> read(ByteBuffer& in);
 
 private:
-    int32_t m_PropMark = 128;
+    int32_t m_Id = -1;
+    uint8_t m_PropMark = 128;
 };
 
 class SummonedMonster : public Monster {

@@ -6,10 +6,10 @@
 std::unique_ptr<QuestCurProcess> QuestCurProcess::read(ByteBuffer& in)
 {
     auto goal = std::make_unique<QuestCurProcess>();
-    goal->kind = in.readInt32();
-    goal->executePos = in.readString();
-    goal->current = in.readInt32();
-    goal->target = in.readInt32();
+    goal->conditionKey = in.readInt32();
+    goal->excutePos = in.readString();
+    goal->curNum = in.readInt32();
+    goal->totalNum = in.readInt32();
     goal->text1 = in.readString();
     goal->text2 = in.readString();
     return goal;

@@ -10,17 +10,17 @@ class ByteBuffer;
 // One goal of a quest. Map name and position are not on the wire: they come from the
 // execute position ("map,x,y[,instance]") when the quest is built.
 struct QuestCurProcess {
-    int32_t kind = 0;
-    std::string executePos;
-    int32_t current = 0;
-    int32_t target = 0;
+    int32_t conditionKey = 0; // objective kind
+    std::string excutePos;
+    int32_t curNum = 0;
+    int32_t totalNum = 0; // 0: no counter
     std::string text1;
     std::string text2;
     std::string mapName;
     float x = 0;
     float y = 0;
 
-    const std::string& getExcutePos() const { return executePos; }
+    const std::string& getExcutePos() const { return excutePos; }
     void setMapName(const std::string& name) { mapName = name; }
     void setPosition(float px, float py) { x = px; y = py; }
 

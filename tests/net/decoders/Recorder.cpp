@@ -90,27 +90,27 @@ void show(std::ostream& os, const AroundChange& r)
 }
 void show(std::ostream& os, const Article& r)
 {
-    fields(os, r.getId(), r.getTypeFlags(), r.getIcon(), r.getColorType(), r.getName(), r.getInputNum(),
-           r.getMaterial(), r.getArticleType(), r.getSellPrice(), r.getUserInterface(), r.getFurtherValue());
+    fields(os, r.getId(), r.getType(), r.getIcon(), r.getColorType(), r.getName(), r.getInputNum(),
+           r.getMaterial(), r.getArticleType(), r.getSellPrice(), r.getUserInterface(), r.getExtraValue());
 }
 void show(std::ostream& os, const UseableArticle& r)
 {
     show(os, static_cast<const Article&>(r));
-    fields(os, r.getUseLevelLimit(), r.getUseText(), r.getCoolDown());
+    fields(os, r.getUseLevel(), r.getUseText(), r.getCoolDown());
 }
 void show(std::ostream& os, const EquipArticle& r)
 {
     show(os, static_cast<const Article&>(r));
-    fields(os, r.getEquipValue(), r.getEquipPart(), r.getEquipByte());
+    fields(os, r.getUseLevel(), r.getPart(), r.getExtraByte());
 }
 void show(std::ostream& os, const Item& r)
 {
-    fields(os, r.itemId, r.articleId, r.bound, r.count, r.useTime, r.state, r.extra);
+    fields(os, r.itemId, r.articleId, r.binding, r.count, r.useTime, r.state, r.description);
 }
 void show(std::ostream& os, const EquipItem& r)
 {
     show(os, static_cast<const Item&>(r));
-    fields(os, r.equipByte1, r.equipValue, r.equipByte2, r.equipByte3);
+    fields(os, r.strengthenLevel, r.extraValue, r.starSlots, r.emptyStars);
 }
 void show(std::ostream& os, const DropItem& r)
 {
@@ -188,7 +188,7 @@ void show(std::ostream& os, const GangMemberPojo& r)
 void show(std::ostream& os, const JoinRequest& r) { fields(os, r.playerId, r.name, r.byte1, r.value1, r.text1, r.text2); }
 void show(std::ostream& os, const QuestCurProcess& r)
 {
-    fields(os, r.kind, r.executePos, r.current, r.target, r.text1, r.text2);
+    fields(os, r.conditionKey, r.excutePos, r.curNum, r.totalNum, r.text1, r.text2);
 }
 void show(std::ostream& os, const NpcState& r) { fields(os, r.npcId, r.state); }
 void show(std::ostream& os, const QuestInfo& r)

@@ -82,6 +82,7 @@ TEST(DecodersWindowNpcTeamOrganisation, TeamMemberRecords)
     EXPECT_EQ(p.getMapShowName(), "Town");
     EXPECT_EQ(p.getGangName(), "G");
     EXPECT_EQ(p.getAvatar(), "av");
+    EXPECT_TRUE(p.getOnline()); // the flags are applied by the reaction
     EXPECT_EQ(keeper.flags, (std::vector<int8_t>{1}));
 }
 

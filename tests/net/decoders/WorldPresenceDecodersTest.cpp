@@ -77,7 +77,7 @@ TEST(DecodersRoleListWorldEntry, HeroRecordInWireOrder)
         }
     }
     // Fields only other players' records carry keep their defaults.
-    expect << ",0,0,0,0,0,0,0,0,0,0,\"\",0}";
+    expect << ",0,0,0,0,0,0,0,0,0,0,\"\"}";
     expectDecodes({{"NOTIFY_BATTLE_AGENT_REQ", 0x00000F06, body, expect.str()}});
 }
 
