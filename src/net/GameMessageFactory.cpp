@@ -8,3 +8,15 @@ int32_t GameMessageFactory::takeSequence(int32_t given) {
     }
     return sequnceNum.fetch_add(1);
 }
+
+const char* GameMessageFactory::outgoingName(uint32_t type) {
+    switch (type) {
+#define X(NAME, TYPE, PARAMS) \
+    case TYPE:                \
+        return #NAME;
+#include "net/OutgoingMessages.def"
+#undef X
+        default:
+            return nullptr;
+    }
+}

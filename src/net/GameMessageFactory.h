@@ -56,6 +56,9 @@ public:
     // Sequence number for a new message: the counter's value, then the counter moves on.
     // A reply given a number other than -1 carries it and leaves the counter alone.
     static int32_t takeSequence(int32_t given = -1);
+    // The name of an outgoing type for logs, or nullptr for a type the client never sends.
+    static const char* outgoingName(uint32_t type);
+
     // The number the next new message will carry.
     static int32_t peekSequence() {
         return sequnceNum.load();

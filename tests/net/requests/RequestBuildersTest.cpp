@@ -372,6 +372,15 @@ TEST(OutgoingMessageList, HasEveryRequestOnceWithDistinctTypes)
     }
 }
 
+TEST(OutgoingMessageList, NamesEveryTypeForLogs)
+{
+    for (const Row& r : allRows()) {
+        ASSERT_NE(GMF::outgoingName(r.type), nullptr) << r.name;
+        EXPECT_STREQ(GMF::outgoingName(r.type), r.name);
+    }
+    EXPECT_EQ(GMF::outgoingName(0x80000011u), nullptr); // GET_PLAYERS_RES comes from the server
+}
+
 // Each builder's parameters against the protocol tables written out in request_fields.txt:
 // the same requests, type ids and field widths in the same order.
 TEST(OutgoingMessageList, MatchesTheProtocolTables)
