@@ -38,7 +38,9 @@ public:
 
     // Handler slots. Scalars come by value, texts and records by reference; a handler that
     // keeps records moves them out of the vector (or the pointer), the rest is freed after it.
-    // Every default prints the not-implemented warning.
+    // Every default prints the not-implemented warning. The messages still without a
+    // decoder get their handler slots with their decoders.
+
     // Login, time and system
     virtual void handle_TIME_SYNC_REQ(int32_t seqNum, int64_t serverTime);
     virtual void handle_TIME_SETTING_REQ(int64_t serverTime, int64_t delay);
