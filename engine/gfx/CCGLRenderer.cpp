@@ -1,0 +1,242 @@
+#include "gfx/CCGLRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <GLES2/gl2.h>
+
+#include "core/CCDirector.h"
+#include "core/CCEGLView.h"
+#include "core/CCNode.h"
+#include "gfx/CCGLContext.h"
+#include "gfx/CCGLProgram.h"
+#include "gfx/CCImage.h"
+#include "gfx/CCTexture2D.h"
+#include "gfx/CCTextureCache.h"
+#include "gfx/ccGLStateCache.h"
+
+namespace cocos2d {
+
+namespace {
+
+constexpr int kDefaultFrameWidth = 960;
+constexpr int kDefaultFrameHeight = 640;
+
+CCRect intersect(const CCRect& a, const CCRect& b) {
+    float x0 = std::max(a.getMinX(), b.getMinX());
+    float y0 = std::max(a.getMinY(), b.getMinY());
+    float x1 = std::min(a.getMaxX(), b.getMaxX());
+    float y1 = std::min(a.getMaxY(), b.getMaxY());
+    if (x1 <= x0 || y1 <= y0) return CCRect(x0, y0, 0, 0);
+    return CCRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+CCEGLView* view() { return CCEGLView::sharedOpenGLView(); }
+
+}  // namespace
+
+CCRect CCDrawRecord::visibleRect() const {
+    if (worldRect.size.width <= 0 || worldRect.size.height <= 0) return CCRect(worldRect.origin.x, worldRect.origin.y, 0, 0);
+    return clipped ? intersect(worldRect, clip) : worldRect;
+}
+
+bool CCDrawRecord::isVisible() const {
+    CCRect r = visibleRect();
+    return r.size.width > 0 && r.size.height > 0 && opacity > 0;
+}
+
+CCGLRenderer* CCGLRenderer::sharedRenderer() {
+    static CCGLRenderer renderer;
+    return &renderer;
+}
+
+void CCGLRenderer::ensureInstalled() {
+    if (!CCRenderer::current()) CCRenderer::install(sharedRenderer());
+}
+
+void CCGLRenderer::applyScreenProjection() {
+    int fbw = CCGLContext::framebufferWidth(), fbh = CCGLContext::framebufferHeight();
+    CCEGLView* v = view();
+    float sx = v && v->getScaleX() > 0 ? v->getScaleX() : 1.0f;
+    float sy = v && v->getScaleY() > 0 ? v->getScaleY() : 1.0f;
+    CCPoint origin = v ? v->getViewPortRect().origin : CCPointZero;
+    // points -> pixels: origin + p * scale; pixels -> clip space over the framebuffer.
+    CCMat4 toPixels = CCMat4::identity();
+    toPixels.m[0] = sx;
+    toPixels.m[5] = sy;
+    toPixels.m[12] = origin.x;
+    toPixels.m[13] = origin.y;
+    ccGLSetProjection(CCMat4::ortho(0, float(fbw), 0, float(fbh)) * toPixels);
+}
+
+void CCGLRenderer::beginFrame() {
+    m_current.clear();
+    m_offscreenDepth = 0;
+    if (!CCGLContext::ensure()) return;
+    CCEGLView* v = view();
+    int w = kDefaultFrameWidth, h = kDefaultFrameHeight;
+    if (v && v->getFrameSize().width >= 1 && v->getFrameSize().height >= 1) {
+        w = int(v->getFrameSize().width);
+        h = int(v->getFrameSize().height);
+    }
+    CCGLContext::setFramebufferSize(w, h);
+    CCGLContext::bindDefaultFramebuffer();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(m_clear.r, m_clear.g, m_clear.b, m_clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    ccGLBlendFunc(CC_BLEND_SRC, CC_BLEND_DST);
+    applyScreenProjection();
+}
+
+void CCGLRenderer::endFrame() {
+    if (CCGLContext::isReady()) {
+        glDisable(GL_SCISSOR_TEST);
+        glFlush();
+    }
+    m_last = m_current;
+}
+
+void CCGLRenderer::setScissorEnabled(bool enabled) {
+    m_scissorFallback = enabled;
+    if (!CCGLContext::isReady()) return;
+    if (enabled) glEnable(GL_SCISSOR_TEST);
+    else glDisable(GL_SCISSOR_TEST);
+}
+
+bool CCGLRenderer::isScissorEnabled() {
+    // The game turns the test on and off with raw GL calls, so GL is the truth.
+    if (!CCGLContext::isReady()) return m_scissorFallback;
+    return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+}
+
+void CCGLRenderer::setScissorInPixels(const CCRect& rect) {
+    m_scissorFallbackRect = rect;
+    if (!CCGLContext::isReady()) return;
+    glScissor(GLint(rect.origin.x), GLint(rect.origin.y), GLsizei(std::max(0.0f, rect.size.width)),
+              GLsizei(std::max(0.0f, rect.size.height)));
+}
+
+CCRect CCGLRenderer::getScissorInPixels() {
+    if (!CCGLContext::isReady()) return m_scissorFallbackRect;
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    return CCRect(float(box[0]), float(box[1]), float(box[2]), float(box[3]));
+}
+
+void CCGLRenderer::setViewportInPixels(const CCRect& rect) {
+    if (!CCGLContext::isReady()) return;
+    glViewport(GLint(rect.origin.x), GLint(rect.origin.y), GLsizei(rect.size.width), GLsizei(rect.size.height));
+}
+
+CCRect CCGLRenderer::pixelsToPoints(const CCRect& pixels) const {
+    CCEGLView* v = view();
+    float sx = v && v->getScaleX() > 0 ? v->getScaleX() : 1.0f;
+    float sy = v && v->getScaleY() > 0 ? v->getScaleY() : 1.0f;
+    CCPoint origin = v ? v->getViewPortRect().origin : CCPointZero;
+    return CCRect((pixels.origin.x - origin.x) / sx, (pixels.origin.y - origin.y) / sy, pixels.size.width / sx,
+                  pixels.size.height / sy);
+}
+
+void CCGLRenderer::record(CCNode* node, const char* kind, const CCRect& localRect, CCGLProgram* program,
+                          ccBlendFunc blend, unsigned char opacity) {
+    CCDrawRecord r;
+    r.node = node;
+    r.kind = kind ? kind : "";
+    r.worldRect = CCRectApplyAffineTransform(localRect, CCRenderer::currentTransform());
+    r.clipped = isScissorEnabled();
+    if (r.clipped) r.clip = pixelsToPoints(getScissorInPixels());
+    r.program = program ? program->getKey() : "";
+    r.blend = blend;
+    r.opacity = opacity;
+    r.offscreen = m_offscreenDepth > 0;
+    m_current.push_back(r);
+}
+
+void CCGLRenderer::drawQuads(CCNode* node, const char* kind, const ccV3F_C4B_T2F_Quad* quads, unsigned count,
+                             CCTexture2D* texture, CCGLProgram* program, ccBlendFunc blend, unsigned char opacity) {
+    if (!quads || count == 0) return;
+    float x0 = quads[0].bl.x, y0 = quads[0].bl.y, x1 = x0, y1 = y0;
+    for (unsigned i = 0; i < count; ++i)
+        for (const ccV3F_C4B_T2F* v : {&quads[i].bl, &quads[i].br, &quads[i].tl, &quads[i].tr}) {
+            x0 = std::min(x0, v->x);
+            y0 = std::min(y0, v->y);
+            x1 = std::max(x1, v->x);
+            y1 = std::max(y1, v->y);
+        }
+    record(node, kind, CCRect(x0, y0, x1 - x0, y1 - y0), program, blend, opacity);
+    if (!CCGLContext::isReady() || !program || !program->isLinked()) return;
+
+    if (!texture) texture = CCTextureCache::sharedTextureCache()->whiteTexture();
+    program->use();
+    program->setUniformsForBuiltins();
+    ccGLBlendFunc(blend.src, blend.dst);
+    ccGLBindTexture2D(texture ? texture->getName() : 0);
+    ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
+    // Two triangles per quad, from client memory.
+    std::vector<ccV3F_C4B_T2F> vertices;
+    vertices.reserve(size_t(count) * 6);
+    for (unsigned i = 0; i < count; ++i) {
+        const ccV3F_C4B_T2F_Quad& q = quads[i];
+        for (const ccV3F_C4B_T2F* v : {&q.bl, &q.br, &q.tl, &q.tl, &q.br, &q.tr}) vertices.push_back(*v);
+    }
+    const auto stride = GLsizei(sizeof(ccV3F_C4B_T2F));
+    const char* base = reinterpret_cast<const char*>(vertices.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, x));
+    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(ccV3F_C4B_T2F, color));
+    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, u));
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    CHECK_GL_ERROR_DEBUG();
+}
+
+void CCGLRenderer::drawSolidQuad(CCNode* node, const CCSize& size, const ccColor4B colors[4], ccBlendFunc blend) {
+    ccV3F_C4B_T2F_Quad quad{};
+    quad.bl = {0, 0, 0, colors[0], 0, 0};
+    quad.br = {size.width, 0, 0, colors[1], 1, 0};
+    quad.tl = {0, size.height, 0, colors[2], 0, 1};
+    quad.tr = {size.width, size.height, 0, colors[3], 1, 1};
+    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
+    unsigned char opacity = std::max({colors[0].a, colors[1].a, colors[2].a, colors[3].a});
+    drawQuads(node, "layer", &quad, 1, nullptr, program, blend, opacity);
+}
+
+void CCGLRenderer::pushOffscreen() { ++m_offscreenDepth; }
+void CCGLRenderer::popOffscreen() {
+    if (m_offscreenDepth > 0) --m_offscreenDepth;
+}
+
+const CCDrawRecord* CCGLRenderer::findInLastFrame(const CCNode* node) const {
+    for (auto it = m_last.rbegin(); it != m_last.rend(); ++it)
+        if (it->node == node) return &*it;
+    return nullptr;
+}
+
+bool CCGLRenderer::readFramePixels(std::vector<unsigned char>* rgba, int* width, int* height) {
+    if (!CCGLContext::isReady()) return false;
+    int w = CCGLContext::framebufferWidth(), h = CCGLContext::framebufferHeight();
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, CCGLContext::defaultFramebuffer());
+    std::vector<unsigned char> bottomUp(size_t(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    rgba->resize(bottomUp.size());
+    size_t row = size_t(w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(rgba->data() + size_t(y) * row, bottomUp.data() + size_t(h - 1 - y) * row, row);
+    *width = w;
+    *height = h;
+    return true;
+}
+
+bool CCGLRenderer::saveScreenshot(const std::string& path) {
+    std::vector<unsigned char> pixels;
+    int w = 0, h = 0;
+    if (!readFramePixels(&pixels, &w, &h)) return false;
+    CCImage image;
+    if (!image.initWithImageData(pixels.data(), int(pixels.size()), CCImage::kFmtRawData, w, h)) return false;
+    return image.saveToFile(path.c_str(), true);
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,98 @@
+// The GL ES 2 renderer behind the core's drawing seam: clears and draws each frame into the
+// offscreen framebuffer, keeps the scissor state in GL, records a per-frame draw log for tests
+// and writes screenshots.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/CCRenderer.h"
+#include "core/ccTypes.h"
+
+namespace cocos2d {
+
+class CCNode;
+class CCTexture2D;
+class CCGLProgram;
+
+// One drawn leaf of a frame. Rectangles are in world points; the node is not retained.
+struct CCDrawRecord {
+    CCNode* node = nullptr;
+    std::string kind;        // "sprite", "label", "layer", "primitive", ...
+    CCRect worldRect;
+    bool clipped = false;    // a scissor rectangle was on
+    CCRect clip;             // the scissor in points, when clipped
+    std::string program;     // the shader cache key ("" when unknown)
+    ccBlendFunc blend = {CC_BLEND_SRC, CC_BLEND_DST};
+    unsigned char opacity = 255;
+    bool offscreen = false;  // drawn into a render texture
+
+    // What of the node can show: its world rectangle inside the clip (empty: draws nothing).
+    CCRect visibleRect() const;
+    bool isVisible() const;
+};
+
+// A vertex of the textured quads sprites and labels draw.
+struct ccV3F_C4B_T2F {
+    float x, y, z;
+    ccColor4B color;
+    float u, v;
+};
+
+struct ccV3F_C4B_T2F_Quad {
+    ccV3F_C4B_T2F bl, br, tl, tr;
+};
+
+class CCGLRenderer : public CCRenderer {
+public:
+    static CCGLRenderer* sharedRenderer();
+    // Installs the shared renderer into the core unless one is installed already.
+    static void ensureInstalled();
+
+    void beginFrame() override;
+    void endFrame() override;
+    void drawSolidQuad(CCNode* node, const CCSize& size, const ccColor4B colors[4], ccBlendFunc blend) override;
+    void setScissorEnabled(bool enabled) override;
+    bool isScissorEnabled() override;
+    void setScissorInPixels(const CCRect& rect) override;
+    CCRect getScissorInPixels() override;
+    void setViewportInPixels(const CCRect& rect) override;
+    bool saveScreenshot(const std::string& path) override;
+
+    // Draws quads in the node's space under the current world transform, and logs the node.
+    void drawQuads(CCNode* node, const char* kind, const ccV3F_C4B_T2F_Quad* quads, unsigned count,
+                   CCTexture2D* texture, CCGLProgram* program, ccBlendFunc blend, unsigned char opacity);
+    // Logs a node drawn by its own GL calls (its rectangle in node space).
+    void record(CCNode* node, const char* kind, const CCRect& localRect, CCGLProgram* program, ccBlendFunc blend,
+                unsigned char opacity);
+
+    // The log of the frame being drawn, and of the last finished frame.
+    const std::vector<CCDrawRecord>& currentLog() const { return m_current; }
+    const std::vector<CCDrawRecord>& lastFrameLog() const { return m_last; }
+    // The last record of the node in the last finished frame, or null when it was not drawn.
+    const CCDrawRecord* findInLastFrame(const CCNode* node) const;
+
+    // Render textures switch the target; records made meanwhile are marked offscreen.
+    void pushOffscreen();
+    void popOffscreen();
+
+    // Clear colour of each frame (default opaque black).
+    void setClearColor(const ccColor4F& color) { m_clear = color; }
+    // The frame's pixels (RGBA, top row first) of the default framebuffer.
+    bool readFramePixels(std::vector<unsigned char>* rgba, int* width, int* height);
+
+    // The points-to-pixels projection of the screen for this frame.
+    void applyScreenProjection();
+
+private:
+    CCGLRenderer() = default;
+    CCRect pixelsToPoints(const CCRect& pixels) const;
+
+    std::vector<CCDrawRecord> m_current;
+    std::vector<CCDrawRecord> m_last;
+    ccColor4F m_clear = {0, 0, 0, 1};
+    int m_offscreenDepth = 0;
+    bool m_scissorFallback = false;
+    CCRect m_scissorFallbackRect;
+};
+
+}  // namespace cocos2d
