@@ -1,6 +1,7 @@
 #include "resources/ResManager.h"
 
 #include <cstring>
+#include <exception>
 #include <json/json.h>
 #include <memory>
 #include <sstream>
@@ -31,7 +32,11 @@ bool parseJson(const std::string& text, Json::Value& root) {
     builder["collectComments"] = false;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    return reader->parse(text.data(), text.data() + text.size(), &root, &errors) && root.isObject();
+    try {
+        return reader->parse(text.data(), text.data() + text.size(), &root, &errors) && root.isObject();
+    } catch (const std::exception&) {
+        return false;  // nested past the parser's depth limit
+    }
 }
 
 std::string stringMember(const Json::Value& object, const char* name) {

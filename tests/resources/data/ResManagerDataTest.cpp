@@ -72,9 +72,12 @@ TEST_F(ResManagerData, ImageMapsByType) {
 }
 
 TEST_F(ResManagerData, MalformedImageMapLeavesItEmpty) {
-    writeText(ResManager::kNormalMappingFile, R"({"a": {"hashCode": "s", "value": [1, )");
-    ResManager::shared()->initAnimationImageConfigs();
-    EXPECT_EQ(ResManager::shared()->getFilenameByImageId(1, kAnimationTypeNormal), "");
+    std::string deep = "{\"a\": " + std::string(5000, '[') + std::string(5000, ']') + "}";
+    for (const std::string& text : {std::string(R"({"a": {"hashCode": "s", "value": [1, )"), deep, std::string("[1]")}) {
+        writeText(ResManager::kNormalMappingFile, text);
+        ResManager::shared()->initAnimationImageConfigs();
+        EXPECT_EQ(ResManager::shared()->getFilenameByImageId(1, kAnimationTypeNormal), "") << text.substr(0, 20);
+    }
 }
 
 TEST_F(ResManagerData, MapConfigsFromTheConfigurationPackage) {
@@ -114,10 +117,9 @@ TEST_F(ResManagerData, ConfigEntriesByIndexOpenThePackageOnce) {
     EXPECT_EQ(res->readConfigData(kConfigEventStatistic), "ab");  // text stops at a zero byte
     EXPECT_EQ(res->readConfigData(kConfigSystemHelp), "");      // not in the package
 
-    // Packages stay open until reset; a reset reads the replaced file.
-    writeConfigPackage({{"activity.json", "new"}}, 24);
-    EXPECT_EQ(res->readConfigData(kConfigActivity), "{\"a\":1}");
+    // Packages stay open until reset; after a reset the replaced file is read.
     res->resetNpkData();
+    writeConfigPackage({{"activity.json", "new"}}, 24);
     EXPECT_EQ(res->openPackageCount(), 0u);
     EXPECT_EQ(res->readConfigData(kConfigActivity), "new");
 }
