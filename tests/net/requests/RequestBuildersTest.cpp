@@ -9,9 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -21,6 +21,7 @@
 #include "net/Message.h"
 #include "net/messages/PresenceMessages.h"
 #include "net/messages/SocialMessages.h"
+#include "net/requests/RequestWriter.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ uint32_t be32(const Bytes& b, size_t at)
 }
 
 // Takes the message over, as the send queue would.
-Frame open(Message* message)
+Frame unwrap(Message* message)
 {
     std::unique_ptr<Message> owned(message);
     Frame f;
@@ -276,7 +277,7 @@ Exercised exerciseImpl(Message* (*builder)(Args...), std::index_sequence<I...>, 
         }
     }
     e.counterBefore = GMF::peekSequence();
-    e.frame = open(std::apply(builder, args));
+    e.frame = unwrap(std::apply(builder, args));
     e.counterAfter = GMF::peekSequence();
     return e;
 }
@@ -365,8 +366,7 @@ TEST(OutgoingMessageList, HasEveryRequestOnceWithDistinctTypes)
         EXPECT_TRUE(names.insert(r.name).second) << "name twice: " << r.name;
         EXPECT_TRUE(types.insert(r.type).second) << "type twice: " << r.name;
     }
-    // Replies the client sends carry the top bit; the mail and description replies do not
-    // use it, so they are not in this list at all.
+    // The four replies the client sends to server messages are outgoing rows too.
     for (const char* reply : {"TIME_SYNC_RES", "RELIVE_OPERATE_RES", "NOTIFY_TRANSACTION_RES", "GET_LAST_RECHARGE_INFO_RES"}) {
         EXPECT_TRUE(names.count(reply)) << reply;
     }
@@ -465,7 +465,7 @@ TEST(RequestBuilders, KeyZeroSendsTheFrameInClear)
 {
     PinnedKey pin(&key0);
     int32_t s = GMF::peekSequence();
-    Frame f = open(GMF::construct_DELETE_PLAYER_REQ(0x01020304));
+    Frame f = unwrap(GMF::construct_DELETE_PLAYER_REQ(0x01020304));
     EXPECT_EQ(f.key, 0);
     EXPECT_EQ(hex(f.raw), hex(Bytes{0, 0, 0, 0, 0x10, 0, 0, 0, 0x13, uint8_t(uint32_t(s) >> 24), uint8_t(uint32_t(s) >> 16),
                                     uint8_t(uint32_t(s) >> 8), uint8_t(s), 1, 2, 3, 4}));
@@ -484,7 +484,7 @@ void checkGolden(const std::vector<Golden>& cases)
 {
     for (const Golden& c : cases) {
         SCOPED_TRACE(c.name);
-        Frame f = open(c.build());
+        Frame f = unwrap(c.build());
         EXPECT_EQ(f.type, c.type);
         EXPECT_EQ(hex(f.body), hex(c.body));
     }
@@ -643,9 +643,9 @@ TEST(RequestBodies, QuestsPetsInstancesActivitiesRecharge)
 TEST(RequestSequence, EveryRequestTakesTheNextNumber)
 {
     int32_t s = GMF::peekSequence();
-    Frame a = open(GMF::construct_GET_PLAYERS_REQ());
-    Frame b = open(GMF::construct_SELECT_PLAYER_REQ(1));
-    Frame c = open(GMF::construct_CHAT_SEND_REQ(makeChat(0, "", -1, 0)));
+    Frame a = unwrap(GMF::construct_GET_PLAYERS_REQ());
+    Frame b = unwrap(GMF::construct_SELECT_PLAYER_REQ(1));
+    Frame c = unwrap(GMF::construct_CHAT_SEND_REQ(makeChat(0, "", -1, 0)));
     EXPECT_EQ(a.seq, s);
     EXPECT_EQ(b.seq, s + 1);
     EXPECT_EQ(c.seq, s + 2);
@@ -668,12 +668,12 @@ TEST(RequestSequence, RepliesCarryTheGivenNumberOrTakeTheCounterForMinusOne)
         SCOPED_TRACE(c.name);
         for (int32_t given : {1, 0, 0x7FFFFFFF, -2}) {
             int32_t before = GMF::peekSequence();
-            Frame f = open(c.build(given));
+            Frame f = unwrap(c.build(given));
             EXPECT_EQ(f.seq, given);
             EXPECT_EQ(GMF::peekSequence(), before);
         }
         int32_t before = GMF::peekSequence();
-        Frame f = open(c.build(-1));
+        Frame f = unwrap(c.build(-1));
         EXPECT_EQ(f.seq, before);
         EXPECT_EQ(GMF::peekSequence(), before + 1);
     }
@@ -701,7 +701,7 @@ TEST(RequestBounds, StringsAreCutToWhatTheSixteenBitCountDescribes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Frame f = open(GMF::construct_GET_MAIL_INFO_REQ(c.text));
+        Frame f = unwrap(GMF::construct_GET_MAIL_INFO_REQ(c.text));
         ASSERT_EQ(f.body.size(), 2 + c.sent);
         EXPECT_EQ((size_t(f.body[0]) << 8) | f.body[1], c.sent);
         EXPECT_EQ(0, std::memcmp(f.body.data() + 2, c.text.data(), c.sent));
@@ -710,11 +710,21 @@ TEST(RequestBounds, StringsAreCutToWhatTheSixteenBitCountDescribes)
 
 TEST(RequestBounds, ACutStringKeepsTheFieldsAfterIt)
 {
-    Frame f = open(GMF::construct_PET_RENAME_REQ(3, std::string(80000, 'n')));
+    Frame f = unwrap(GMF::construct_PET_RENAME_REQ(3, std::string(80000, 'n')));
     ASSERT_EQ(f.body.size(), 4u + 2u + 65535u);
-    Frame g = open(GMF::construct_INSTANCE_SIGN_UP_REQ(std::string(66000, 'i'), 1));
+    Frame g = unwrap(GMF::construct_INSTANCE_SIGN_UP_REQ(std::string(66000, 'i'), 1));
     ASSERT_EQ(g.body.size(), 2u + 65535u + 1u);
     EXPECT_EQ(g.body.back(), 0x01);
+}
+
+// A list can never hold more elements than its signed 32-bit count describes; the
+// vectors themselves are far too large to build in a test.
+TEST(RequestBounds, ListCountsStopAtTheLargestInt32)
+{
+    const size_t max = 0x7FFFFFFF;
+    for (auto [n, sent] : {std::pair<size_t, size_t>{0, 0}, {3, 3}, {max, max}, {max + 1, max}, {max * 4, max}}) {
+        EXPECT_EQ(requests::boundedListCount(n), sent) << n;
+    }
 }
 
 } // namespace
