@@ -6,16 +6,18 @@
 namespace requests {
 
 std::size_t boundedStringLength(const std::string& s) {
-    std::size_t n = s.size();
-    if (n <= kMaxStringBytes) {
-        return n;
+    if (s.size() <= kMaxStringBytes) {
+        return s.size();
     }
-    n = kMaxStringBytes;
-    // Back off continuation bytes so the last character sent is whole.
-    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) {
-        --n;
+    auto continuation = [&](std::size_t i) { return (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; };
+    // A UTF-8 character is at most four bytes: back off to its lead byte so the last
+    // character sent is whole. Bytes that are not UTF-8 are simply cut at the limit.
+    for (std::size_t n = kMaxStringBytes; n + 3 >= kMaxStringBytes && n > 0; --n) {
+        if (!continuation(n)) {
+            return n;
+        }
     }
-    return n;
+    return kMaxStringBytes;
 }
 
 std::size_t boundedListCount(std::size_t n) {

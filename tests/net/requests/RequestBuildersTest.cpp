@@ -696,6 +696,8 @@ TEST(RequestBounds, StringsAreCutToWhatTheSixteenBitCountDescribes)
         {"70000 bytes", std::string(70000, 'b'), 65535},
         // 65534 ASCII bytes then a character that would end at byte 65537: it is left out whole.
         {"no half character", std::string(65534, 'c') + han + "dd", 65534},
+        // Bytes that are not UTF-8 at all are cut at the limit.
+        {"not UTF-8", std::string(70000, '\x80'), 65535},
         // A character that ends exactly at byte 65535 is kept.
         {"character ending at the limit", std::string(65532, 'e') + han + "ff", 65535},
     };
