@@ -13,12 +13,18 @@
 
 void netLog(const char* fmt, ...)
 {
+    // One write per line: the send and receive threads log at the same time.
+    char line[1024];
     va_list args;
     va_start(args, fmt);
-    std::fputs("[net] ", stderr);
-    std::vfprintf(stderr, fmt, args);
-    std::fputc('\n', stderr);
+    int n = std::vsnprintf(line, sizeof line - 1, fmt, args);
     va_end(args);
+    if (n < 0) {
+        return;
+    }
+    size_t len = static_cast<size_t>(n) < sizeof line - 2 ? static_cast<size_t>(n) : sizeof line - 2;
+    line[len] = '\n';
+    std::fwrite(line, 1, len + 1, stderr);
 }
 
 namespace {

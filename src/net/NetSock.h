@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-// Connection-wide diagnostics ("[ERROR] ...", "======> send msg: ...") go to the device log.
+// Connection diagnostics ("[ERROR] ...", "======> send msg: ...") as one line each on the device log.
 void netLog(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // The game-server connection state shared by the send and receive threads,

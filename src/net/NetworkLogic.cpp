@@ -183,14 +183,18 @@ void NetworkLogic::shutdown()
         send = std::move(g_send);
         recv = std::move(g_recv);
     }
+    // Closing first wakes both threads at once. The receive thread may still be answering a
+    // time sync into the send queue, so it ends before the send queue goes.
     if (send) {
         send->close_server();
-        send->stop();
-        send->join();
     }
     if (recv) {
         recv->stop();
         recv->join();
+    }
+    if (send) {
+        send->stop();
+        send->join();
     }
 }
 

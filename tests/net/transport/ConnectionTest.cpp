@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "NetTestSupport.h"
@@ -183,18 +189,45 @@ TEST_F(Connection, PeerClosingMidBodyKeepsTheProcessAlive)
     ASSERT_TRUE(server.waitForRequests(1));
 }
 
-TEST_F(Connection, ShortSendAfterPeerCloseMarksTheLinkDown)
+// The send queue alone, so only a failed write can notice the dead peer.
+TEST(SendQueueAlone, ShortSendToAGonePeerDropsEveryQueuedRequest)
 {
-    ASSERT_TRUE(connect());
+    GameServer server;
+    ASSERT_NE(server.start(), 0);
+    SendQueue queue;
+    ASSERT_TRUE(queue.start());
+    NetSock::setTarget("127.0.0.1", server.port());
+    ASSERT_TRUE(queue.conn_serv());
+    ASSERT_TRUE(server.waitForClients(1));
     server.closeClient();
-    // Keep writing until the send thread sees the broken pipe; every frame is a MSG_NOSIGNAL send.
-    for (int i = 0; i < 200 && NetworkLogic::isConnected(); ++i) {
-        NetworkLogic::send_message(GameMessageFactory::construct_SELECT_PLAYER_REQ(i));
+    ASSERT_TRUE(server.waitForDisconnect());
+
+    // Every write is MSG_NOSIGNAL: without it the first EPIPE would end the test program.
+    for (int i = 0; i < 500 && NetSock::is_connected.load(); ++i) {
+        queue.push(GameMessageFactory::construct_SELECT_PLAYER_REQ(i));
         std::unique_lock<std::mutex> lock(NetSock::net_mutex);
-        NetSock::net_cond.wait_for(lock, std::chrono::milliseconds(20), [] { return !NetSock::is_connected.load(); });
+        NetSock::net_cond.wait_for(lock, std::chrono::milliseconds(5), [] { return !NetSock::is_connected.load(); });
     }
-    EXPECT_FALSE(NetworkLogic::isConnected());
-    EXPECT_EQ(NetworkLogic::sendQueue()->pendingCount(), 0u);
+    ASSERT_FALSE(NetSock::is_connected.load());
+    // The send thread clears its queue right after marking the link down.
+    for (int i = 0; i < 200 && queue.pendingCount() != 0; ++i) {
+        std::unique_lock<std::mutex> lock(NetSock::net_mutex);
+        NetSock::net_cond.wait_for(lock, std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(queue.pendingCount(), 0u);
+
+    // Nothing of the old link follows the new one's first request.
+    server.clearRequests();
+    ASSERT_TRUE(queue.conn_serv());
+    ASSERT_TRUE(server.waitForClients(2));
+    queue.push(GameMessageFactory::construct_GET_PLAYERS_REQ());
+    ASSERT_TRUE(server.waitForRequests(1));
+    auto reqs = server.requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0].type, kGetPlayersReq);
+    queue.close_server();
+    queue.stop();
+    queue.join();
 }
 
 TEST_F(Connection, HundredReconnectsLeakNoDescriptor)
@@ -227,21 +260,49 @@ TEST_F(Connection, HundredReconnectsLeakNoDescriptor)
     EXPECT_EQ(server.clientsAccepted(), 101);
 }
 
-TEST_F(Connection, DisconnectDuringConnectReturnsQuickly)
+// A listener that never accepts, with its one-entry backlog already taken: a
+// further connect waits for the peer until its time-out.
+struct StalledListener {
+    int listenFd = -1;
+    int pending = -1;
+    int port = 0;
+    StalledListener()
+    {
+        listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ::bind(listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(listenFd, 0);
+        ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+        port = ntohs(addr.sin_port);
+        pending = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::connect(pending, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    }
+    ~StalledListener()
+    {
+        ::close(pending);
+        ::close(listenFd);
+    }
+};
+
+TEST_F(Connection, DisconnectCancelsAConnectInProgress)
 {
-    // 10.255.255.1 is not routed: the connect would wait for its full time-out.
-    NetSock::setTarget("10.255.255.1", 9);
+    StalledListener stalled;
+    NetSock::setTarget("127.0.0.1", stalled.port);
     std::atomic<int> result{-1};
-    std::thread connector([&] { result = NetworkLogic::connect_server(); });
     auto t0 = std::chrono::steady_clock::now();
-    // Let the connector reach its poll, then close; close must not wait for the connect.
+    std::thread connector([&] { result = NetworkLogic::connect_server(); });
     while (!NetSock::connecting() && result.load() < 0 &&
            std::chrono::steady_clock::now() - t0 < std::chrono::seconds(3)) {
         std::this_thread::yield();
     }
+    EXPECT_TRUE(NetSock::connecting());
+    // Neither this call nor the connect waits for the 10 s time-out.
     NetworkLogic::disconnect_server();
     connector.join();
     EXPECT_EQ(result.load(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(3));
     EXPECT_FALSE(NetworkLogic::isConnected());
 }
