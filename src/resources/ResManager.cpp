@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "gfx/CCFileUtils.h"
+#include "gfx/CCSprite.h"
 #include "resources/GFileReader.h"
 #include "resources/NpkFormat.h"
 
@@ -230,6 +231,26 @@ std::string ResManager::getFilenameByImageId(int imageId, int type) const {
     }
     cocos2d::CCLog("can't find file contains image: %d", imageId);
     return "";
+}
+
+void ResManager::setTransfrom(cocos2d::CCSprite* sprite, int type) {
+    if (!sprite) return;
+    struct Turn {
+        bool flip;
+        float rotation;  // < 0: unchanged
+    };
+    static constexpr Turn kTurns[] = {{false, 0}, {true, 180}, {true, -1}, {false, 180},
+                                      {true, 270}, {false, 90}, {false, 270}, {true, 90}};
+    if (type < 0 || type > 7) return;
+    if (type == kTransfromNone) {
+        sprite->setFlipX(false);
+        sprite->setFlipY(false);
+        sprite->setRotation(0);
+        return;
+    }
+    const Turn& turn = kTurns[type];
+    if (turn.flip) sprite->setFlipX(true);
+    if (turn.rotation >= 0) sprite->setRotation(turn.rotation);
 }
 
 int ResManager::avatarKeyFormula(int animationId, const std::vector<uint8_t>& parts) {

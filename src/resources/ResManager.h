@@ -48,6 +48,9 @@ enum kConfigData {
 };
 
 class GFileReader;
+namespace cocos2d {
+class CCSprite;
+}
 
 class ResManager : public cocos2d::CCObject {
 public:
@@ -87,6 +90,9 @@ public:
     const sMapConfig* getMapConfig(const std::string& mapName) const;
     int16_t getLandObjectId(int16_t group, int16_t index) const;
     std::string getFilenameByImageId(int imageId, int type) const;
+
+    // Flips and rotates a frame sprite; other values, or a null sprite, change nothing.
+    static void setTransfrom(cocos2d::CCSprite* sprite, int type);
 
     // (animation id + 1) x 10000 + sum of parts[i] x 10^i. Part values of 10 or more can make two
     // figures share that number; the second figure to claim a number gets one of its own from

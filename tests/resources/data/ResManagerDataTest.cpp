@@ -1,5 +1,7 @@
 #include "ResDataFixture.h"
 
+#include "gfx/CCSprite.h"
+
 namespace {
 
 using fixtures::BuildingGroup;
@@ -158,6 +160,30 @@ TEST_F(ResManagerData, AvatarKeys) {
     int wide = res->makeAvatarKey(65535, many);
     EXPECT_GE(wide, 10000);
     EXPECT_EQ(res->makeAvatarKey(65535, many), wide);
+}
+
+TEST(ResManagerTurns, SetTransfromFlipsAndRotates) {
+    struct Case {
+        int type;
+        bool flipX, flipY;
+        float rotation;
+    };
+    // Every sprite starts flipped vertically, not horizontally, turned by 45 degrees.
+    for (const Case& c : {Case{0, false, false, 0}, Case{1, true, true, 180}, Case{2, true, true, 45},
+                          Case{3, false, true, 180}, Case{4, true, true, 270}, Case{5, false, true, 90},
+                          Case{6, false, true, 270}, Case{7, true, true, 90}, Case{8, false, true, 45},
+                          Case{-1, false, true, 45}}) {
+        // Not initialised: flips and rotation need no texture or GL program.
+        auto* sprite = new cocos2d::CCSprite();
+        sprite->setFlipY(true);
+        sprite->setRotation(45);
+        ResManager::setTransfrom(sprite, c.type);
+        EXPECT_EQ(sprite->isFlipX(), c.flipX) << c.type;
+        EXPECT_EQ(sprite->isFlipY(), c.flipY) << c.type;
+        EXPECT_EQ(sprite->getRotation(), c.rotation) << c.type;
+        sprite->release();
+    }
+    ResManager::setTransfrom(nullptr, 1);
 }
 
 TEST_F(ResManagerData, SheetPaths) {
