@@ -90,10 +90,10 @@ void RecvQueue::reset()
     std::memset(m_inflate.get(), 0, downlink::kMaxRawLength);
 }
 
-void RecvQueue::resetConnect(const Connection* conn, const char* why)
+void RecvQueue::resetConnect(const Connection* conn)
 {
     if (dropIfCurrent(conn)) {
-        netLog("[ERROR] RecvQueue recevied message head error (%s)", why);
+        netLog("[ERROR] RecvQueue recevied message head error");
     }
     reset();
 }
@@ -158,18 +158,18 @@ void RecvQueue::recv()
         }
         unsigned char head[downlink::kHeadSize];
         if (recv_buf(conn.get(), reinterpret_cast<char*>(head), sizeof head) != static_cast<int>(sizeof head)) {
-            resetConnect(conn.get(), "short head");
+            resetConnect(conn.get());
             continue;
         }
         downlink::Head h = downlink::parseHead(head);
         if (h.bodyLength > downlink::kMaxBodyLength) {
             netLog("[ERROR] package length invalid body len = %u", h.bodyLength);
-            resetConnect(conn.get(), "body too long");
+            resetConnect(conn.get());
             continue;
         }
         int bodyLen = static_cast<int>(h.bodyLength);
         if (bodyLen > 0 && recv_buf(conn.get(), m_body.get(), bodyLen) != bodyLen) {
-            resetConnect(conn.get(), "short body");
+            resetConnect(conn.get());
             continue;
         }
         int zlibCode = 0;
@@ -178,9 +178,11 @@ void RecvQueue::recv()
             &zlibCode);
         if (error == downlink::FrameError::Inflate) {
             netLog("[ERROR] Failed to uncompress package data( errno : %d)", zlibCode);
+        } else if (error != downlink::FrameError::None) {
+            netLog("[ERROR] package dropped : %s", downlink::describe(error));
         }
         if (error != downlink::FrameError::None) {
-            resetConnect(conn.get(), downlink::describe(error));
+            resetConnect(conn.get());
         }
     }
 }

@@ -37,7 +37,7 @@ public:
 
 private:
     void recv();
-    void resetConnect(const Connection* conn, const char* why);
+    void resetConnect(const Connection* conn);
 
     std::thread m_thread;
     std::deque<Message*> m_queue;

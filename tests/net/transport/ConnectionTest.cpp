@@ -49,6 +49,12 @@ TEST_F(Connection, ClientFramesParseOnTheServer)
     ASSERT_TRUE(connect());
     int32_t seq = GameMessageFactory::peekSequence();
     NetworkLogic::send_message(GameMessageFactory::construct_GET_PLAYERS_REQ());
+    // A frame whose buffer failed has no valid header: dropped, never written.
+    auto* broken = new Message();
+    broken->getBuffer().writeInt8(0);
+    broken->getBuffer().write(nullptr, -1);
+    broken->writeHeader();
+    NetworkLogic::send_message(broken);
     NetworkLogic::send_message(GameMessageFactory::construct_SELECT_PLAYER_REQ(42));
     ASSERT_TRUE(server.waitForRequests(2));
     auto reqs = server.requests();
