@@ -4,7 +4,6 @@
 #include <exception>
 #include <json/json.h>
 #include <memory>
-#include <sstream>
 
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCSprite.h"
