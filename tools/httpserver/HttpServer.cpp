@@ -251,6 +251,9 @@ void HttpServer::stop() {
     (void)!::write(m_wakePipe[1], &c, 1);
     m_stallCv.notify_all();
     if (m_acceptThread.joinable()) m_acceptThread.join();
+    // Closed at once, so clients of a stopped server are refused rather than left waiting.
+    ::close(m_listenFd);
+    m_listenFd = -1;
     std::vector<std::unique_ptr<Connection>> conns;
     {
         std::lock_guard lock(m_mutex);
