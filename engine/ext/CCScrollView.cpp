@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
 #include "core/CCDirector.h"
 #include "core/CCEGLView.h"
@@ -144,11 +143,10 @@ void CCScrollView::setContentOffset(CCPoint offset, bool animated) {
 
 void CCScrollView::setContentOffsetInDuration(CCPoint offset, float dt) {
     m_pContainer->stopActionByTag(kAnimatedScrollTag);
-    CCFiniteTimeAction* scroll = CCMoveTo::create(dt, offset);
-    CCFiniteTimeAction* expire = CCCallFuncN::create(this, callfuncN_selector(CCScrollView::stoppedAnimatedScroll));
-    CCAction* action = CCSequence::create(scroll, expire, nullptr);
-    action->setTag(kAnimatedScrollTag);
-    m_pContainer->runAction(action);
+    CCAction* scroll = CCMoveTo::create(dt, offset);
+    scroll->setTag(kAnimatedScrollTag);
+    m_pContainer->runAction(scroll);
+    // Timers run after actions in a frame, so each call sees that frame's position.
     schedule(schedule_selector(CCScrollView::performedAnimatedScroll));
 }
 
@@ -242,7 +240,12 @@ void CCScrollView::stoppedAnimatedScroll(CCNode*) {
 
 void CCScrollView::performedAnimatedScroll(float) {
     if (m_bDragging) {
+        m_pContainer->stopActionByTag(kAnimatedScrollTag);
         unschedule(schedule_selector(CCScrollView::performedAnimatedScroll));
+        return;
+    }
+    if (!m_pContainer->getActionByTag(kAnimatedScrollTag)) {
+        stoppedAnimatedScroll(m_pContainer);
         return;
     }
     if (m_pDelegate) m_pDelegate->scrollViewDidScroll(this);

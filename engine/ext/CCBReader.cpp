@@ -1,0 +1,340 @@
+#include "ext/CCBReader.h"
+
+#include <set>
+
+#include "core/CCDictionary.h"
+#include "core/CCNode.h"
+#include "ext/CCBLayoutDocument.h"
+#include "ext/CCBProperties.h"
+#include "ext/CCControl.h"
+#include "gfx/CCFileUtils.h"
+#include "gfx/CCMenuItem.h"
+#include "gfx/CCSprite.h"
+#include "gfx/CCSpriteFrame.h"
+#include "gfx/CCSpriteFrameCache.h"
+
+NS_CC_EXT_BEGIN
+namespace {
+
+std::vector<std::string>& readerLog() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+const std::vector<std::string>& CCBReader::log() { return readerLog(); }
+
+void CCBReader::clearLog() { readerLog().clear(); }
+
+void CCBReader::logLine(const std::string& text) {
+    std::string line = (m_currentFile.empty() ? std::string("(layout)") : m_currentFile) + ": " + text;
+    CCLOG("[layout] %s", line.c_str());
+    auto& lines = readerLog();
+    // A broken layout loaded in a loop must not grow the log without bound.
+    constexpr size_t kMaxLines = 5000;
+    if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
+    lines.push_back(std::move(line));
+}
+
+CCBReader::CCBReader(CCNodeLoaderLibrary* library, CCBMemberVariableAssigner* memberAssigner,
+                     CCBSelectorResolver* selectorResolver, CCNodeLoaderListener* loaderListener)
+    : m_pLibrary(library),
+      m_pMemberAssigner(memberAssigner),
+      m_pSelectorResolver(selectorResolver),
+      m_pLoaderListener(loaderListener) {
+    CC_SAFE_RETAIN(m_pLibrary);
+}
+
+CCBReader::~CCBReader() {
+    CC_SAFE_RELEASE(m_pLibrary);
+    CC_SAFE_RELEASE(m_pAnimationManager);
+    CC_SAFE_RELEASE(m_pOwner);
+}
+
+CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner) {
+    std::string name = fileName ? fileName : "";
+    if (!name.empty() && !endsWith(name, kFileSuffix)) name += kFileSuffix;
+    m_currentFile = name;
+    if (name.empty()) {
+        logLine("no layout file name");
+        return nullptr;
+    }
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    std::string path = files->fullPathForFilename(name.c_str());
+    if (!files->isFileExist(path)) {
+        logLine("layout file not found");
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes = files->readFile(path);
+    if (bytes.empty()) {
+        logLine("layout file is empty or unreadable");
+        return nullptr;
+    }
+    return readNodeGraphFromData(reinterpret_cast<const char*>(bytes.data()), bytes.size(), owner, name.c_str());
+}
+
+CCNode* CCBReader::readNodeGraphFromData(const char* data, size_t size, CCObject* owner, const char* nameForLog) {
+    m_currentFile = nameForLog ? nameForLog : "(memory)";
+    m_currentClass.clear();
+    std::string error;
+    std::unique_ptr<CCBLayoutDocument> doc = parseCCBLayout(data, size, error);
+    if (!doc) {
+        logLine("malformed layout: " + error);
+        return nullptr;
+    }
+    if (!m_pLibrary) {
+        logLine("no loader library");
+        return nullptr;
+    }
+    CC_SAFE_RETAIN(owner);
+    CC_SAFE_RELEASE(m_pOwner);
+    m_pOwner = owner;
+    CC_SAFE_RELEASE(m_pAnimationManager);
+    m_pAnimationManager = new CCBAnimationManager();
+    m_pRootNode = nullptr;
+    m_nodesById.clear();
+
+    CCNode* root = readNode(*doc->root, nullptr);
+    if (!root) {
+        m_pRootNode = nullptr;
+        m_nodesById.clear();
+        return nullptr;
+    }
+    m_pAnimationManager->setRootNode(root);
+    root->setUserObject(m_pAnimationManager);
+    readSequences(*doc);
+    m_nodesById.clear();
+    if (m_pAnimationManager->getAutoPlaySequenceId() >= 0)
+        m_pAnimationManager->runAnimationsForSequenceIdTweenDuration(m_pAnimationManager->getAutoPlaySequenceId(), 0);
+    return root;
+}
+
+CCNode* CCBReader::readNode(const CCBNodeDesc& desc, CCNode* parent) {
+    m_currentClass = desc.className;
+    CCNodeLoader* loader = m_pLibrary->getCCNodeLoader(desc.className.c_str());
+    if (!loader) {
+        logLine("unknown class " + desc.className + " (no loader registered)");
+        return nullptr;
+    }
+    CCNode* node = loader->loadCCNode(parent, this);
+    if (!node) {
+        logLine("the loader of class " + desc.className + " made no node");
+        return nullptr;
+    }
+    // Keep the node alive while it is bound, whatever the game's callbacks do with it.
+    node->retain();
+    if (!m_pRootNode) m_pRootNode = node;
+
+    loader->parseProperties(node, parent, this, desc.props);
+    applyCustomProperties(desc, node, loader);
+    bindMember(desc, node);
+    bindSelector(desc, node);
+
+    for (const auto& childDesc : desc.children) {
+        CCNode* child = readNode(*childDesc, node);
+        m_currentClass = desc.className;
+        if (!child) {
+            node->release();
+            return nullptr;
+        }
+        node->addChild(child);
+    }
+
+    if (auto* listener = dynamic_cast<CCNodeLoaderListener*>(node))
+        listener->onNodeLoaded(node, loader);
+    else if (m_pLoaderListener)
+        m_pLoaderListener->onNodeLoaded(node, loader);
+
+    if (!desc.id.empty()) {
+        if (m_nodesById.count(desc.id))
+            logLine("node id \"" + desc.id + "\" used twice; timelines use the first");
+        else
+            m_nodesById[desc.id] = node;
+    }
+    // Back to the loader's autoreleased reference.
+    node->release();
+    return node;
+}
+
+void CCBReader::applyCustomProperties(const CCBNodeDesc& desc, CCNode* node, CCNodeLoader* loader) {
+    CCDictionary* pending = loader->getCustomProperties();
+    pending->removeAllObjects();
+    if (desc.custom.empty()) return;
+    for (const auto& [name, v] : desc.custom) {
+        CCBValue* value = nullptr;
+        switch (v.kind) {
+        case CCBCustomValueDesc::Kind::intValue: value = CCBValue::create(v.intValue); break;
+        case CCBCustomValueDesc::Kind::floatValue: value = CCBValue::create(v.floatValue); break;
+        case CCBCustomValueDesc::Kind::boolValue: value = CCBValue::create(v.boolValue); break;
+        case CCBCustomValueDesc::Kind::stringValue: value = CCBValue::create(v.stringValue.c_str()); break;
+        }
+        pending->setObject(value, name);
+    }
+    // The node is asked first, then the reader's own assigner; a class may also take keys
+    // out of the pending dictionary itself. Keys are walked in file order over a snapshot.
+    auto* nodeAssigner = dynamic_cast<CCBMemberVariableAssigner*>(node);
+    for (const auto& entry : desc.custom) {
+        const std::string& name = entry.first;
+        auto* value = dynamic_cast<CCBValue*>(pending->objectForKey(name));
+        if (!value) continue;
+        value->retain();
+        bool assigned = nodeAssigner && nodeAssigner->onAssignCCBCustomProperty(node, name.c_str(), value);
+        if (!assigned && m_pMemberAssigner && pending->objectForKey(name))
+            assigned = m_pMemberAssigner->onAssignCCBCustomProperty(node, name.c_str(), value);
+        if (assigned) pending->removeObjectForKey(name);
+        value->release();
+    }
+    for (const auto& entry : desc.custom)
+        if (pending->objectForKey(entry.first))
+            logLine("custom property \"" + entry.first + "\" of class " + desc.className + " not assigned");
+}
+
+CCObject* CCBReader::bindingTarget(int targetType) const {
+    switch (static_cast<CCBTargetType>(targetType)) {
+    case CCBTargetType::documentRoot: return m_pRootNode;
+    case CCBTargetType::owner: return m_pOwner;
+    default: return nullptr;
+    }
+}
+
+void CCBReader::bindMember(const CCBNodeDesc& desc, CCNode* node) {
+    if (desc.member.target == CCBTargetType::none) return;
+    const std::string& name = desc.member.name;
+    CCObject* target = bindingTarget(static_cast<int>(desc.member.target));
+    bool assigned = false;
+    if (target) {
+        if (auto* assigner = dynamic_cast<CCBMemberVariableAssigner*>(target))
+            assigned = assigner->onAssignCCBMemberVariable(target, name.c_str(), node);
+        if (!assigned && m_pMemberAssigner)
+            assigned = m_pMemberAssigner->onAssignCCBMemberVariable(target, name.c_str(), node);
+    }
+    if (!assigned)
+        logLine("member \"" + name + "\" (class " + desc.className + ") not assigned" +
+                (target ? "" : ": no owner was given"));
+}
+
+void CCBReader::bindSelector(const CCBNodeDesc& desc, CCNode* node) {
+    if (desc.selector.target == CCBTargetType::none) return;
+    const std::string& name = desc.selector.name;
+    CCObject* target = bindingTarget(static_cast<int>(desc.selector.target));
+    if (!target) {
+        logLine("selector \"" + name + "\" (class " + desc.className + ") not resolved: no owner was given");
+        return;
+    }
+    auto* resolver = dynamic_cast<CCBSelectorResolver*>(target);
+    if (auto* item = dynamic_cast<CCMenuItem*>(node)) {
+        SEL_MenuHandler selector = resolver ? resolver->onResolveCCBCCMenuItemSelector(target, name.c_str()) : nullptr;
+        if (!selector && m_pSelectorResolver)
+            selector = m_pSelectorResolver->onResolveCCBCCMenuItemSelector(target, name.c_str());
+        if (selector)
+            item->setTarget(target, selector);
+        else
+            logLine("selector \"" + name + "\" (class " + desc.className + ") not resolved");
+    } else if (auto* control = dynamic_cast<CCControl*>(node)) {
+        SEL_CCControlHandler selector =
+            resolver ? resolver->onResolveCCBCCControlSelector(target, name.c_str()) : nullptr;
+        if (!selector && m_pSelectorResolver)
+            selector = m_pSelectorResolver->onResolveCCBCCControlSelector(target, name.c_str());
+        if (selector)
+            control->addTargetWithActionForControlEvents(
+                target, selector, desc.selector.events ? desc.selector.events : CCControlEventTouchUpInside);
+        else
+            logLine("selector \"" + name + "\" (class " + desc.className + ") not resolved");
+    } else {
+        logLine("selector \"" + name + "\" on class " + desc.className + ", which is neither a menu item nor a control");
+    }
+}
+
+void CCBReader::readSequences(const CCBLayoutDocument& doc) {
+    using Property = CCBAnimationManager::Property;
+    static const std::map<std::string, Property> kProperties = {
+        {"position", Property::position}, {"scale", Property::scale},     {"rotation", Property::rotation},
+        {"opacity", Property::opacity},   {"visible", Property::visible}, {"frame", Property::frame},
+        {"color", Property::color}};
+    std::set<std::string> names;
+    for (const CCBSequenceDesc& s : doc.sequences) names.insert(s.name);
+    bool autoplaySet = false;
+    for (const CCBSequenceDesc& s : doc.sequences) {
+        CCBAnimationManager::Sequence seq;
+        seq.name = s.name;
+        seq.duration = s.duration;
+        if (!s.next.empty() && !names.count(s.next))
+            logLine("sequence \"" + s.name + "\" chains to unknown sequence \"" + s.next + "\"");
+        else
+            seq.next = s.next;
+        for (const CCBTrackDesc& t : s.tracks) {
+            std::string where = "sequence \"" + s.name + "\" track " + t.nodeId + "." + t.property;
+            auto node = m_nodesById.find(t.nodeId);
+            if (node == m_nodesById.end()) {
+                logLine(where + ": no node with that id");
+                continue;
+            }
+            auto prop = kProperties.find(t.property);
+            if (prop == kProperties.end()) {
+                logLine(where + ": unknown property");
+                continue;
+            }
+            CCBAnimationManager::Track track;
+            track.node = node->second;
+            track.property = prop->second;
+            bool good = true;
+            for (const CCBKeyframeDesc& k : t.keys) {
+                CCBAnimationManager::Key key;
+                key.time = k.time;
+                bool ok = false;
+                switch (track.property) {
+                case Property::position: ok = ccbprop::pair(k.value, key.a, key.b); break;
+                case Property::scale: ok = ccbprop::scale(k.value, key.a, key.b); break;
+                case Property::rotation: ok = ccbprop::number(k.value, key.a); break;
+                case Property::opacity: {
+                    unsigned char o = 0;
+                    ok = ccbprop::byte(k.value, o);
+                    key.a = o;
+                    break;
+                }
+                case Property::visible: ok = ccbprop::boolean(k.value, key.flag); break;
+                case Property::color: {
+                    ccColor3B c{};
+                    ok = ccbprop::color3(k.value, c);
+                    key.a = c.r;
+                    key.b = c.g;
+                    key.c = c.b;
+                    break;
+                }
+                case Property::frame: {
+                    std::string name;
+                    ok = ccbprop::text(k.value, name);
+                    if (ok) {
+                        key.frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str());
+                        if (!key.frame) logLine(where + ": missing frame \"" + name + "\"");
+                        else key.frame->retain();
+                    }
+                    break;
+                }
+                }
+                if (!ok) {
+                    good = false;
+                    break;
+                }
+                track.keys.push_back(key);
+            }
+            if (!good) {
+                for (auto& key : track.keys) CC_SAFE_RELEASE(key.frame);
+                logLine(where + ": bad key frame value");
+                continue;
+            }
+            seq.tracks.push_back(std::move(track));
+        }
+        bool autoplay = s.autoplay && !autoplaySet;
+        if (s.autoplay && autoplaySet) logLine("sequence \"" + s.name + "\": only the first autoplay sequence plays");
+        autoplaySet = autoplaySet || s.autoplay;
+        m_pAnimationManager->addSequence(std::move(seq), autoplay);
+    }
+}
+
+NS_CC_EXT_END
