@@ -3,6 +3,7 @@
 
 #include "net/EmptyMessageHandler.h"
 #include "net/GameMessageFactory.h"
+#include "net/IncomingType.h"
 #include "net/Message.h"
 
 void GameMessageFactory::handleMessage(Message* message, EmptyMessageHandler* handler)
@@ -27,5 +28,18 @@ void GameMessageFactory::handleMessage(Message* message, EmptyMessageHandler* ha
     default:
         std::fprintf(stderr, "protocol error : invalid message type : %d\n", message->getType());
         break;
+    }
+}
+
+const char* incomingMessageName(uint32_t type)
+{
+    switch (type) {
+#define X(NAME, TYPE, ...) \
+    case TYPE:             \
+        return #NAME;
+#include "net/IncomingMessages.def"
+#undef X
+    default:
+        return nullptr;
     }
 }

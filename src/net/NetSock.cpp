@@ -160,7 +160,8 @@ int NetSock::do_connect(const std::string& h, int p, uint64_t epoch)
     if (rc == 0 || errno == EISCONN) {
         return fd;
     }
-    if (errno != EINPROGRESS) {
+    // EALREADY: a connect retried after EINTR is still on its way.
+    if (errno != EINPROGRESS && errno != EALREADY) {
         ::close(fd);
         return -1;
     }
