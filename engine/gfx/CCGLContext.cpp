@@ -74,7 +74,6 @@ bool CCGLContext::ensure() {
     s.tried = true;
     if (!create()) return false;
     s.ready = true;
-    std::atexit(&CCGLContext::shutdown);
     if (!setFramebufferSize(s.width > 0 ? s.width : 960, s.height > 0 ? s.height : 640)) {
         s.ready = false;
         return false;

@@ -7,6 +7,7 @@
 
 #include "core/CCObject.h"
 #include "gfx/ccGLStateCache.h"
+#include "gfx/ccShaders.h"
 
 namespace cocos2d {
 

@@ -1,0 +1,226 @@
+#include <GLES2/gl2.h>
+
+#include "GfxSceneFixture.h"
+#include "core/CCLayer.h"
+#include "core/CCRenderer.h"
+#include "gfx/CCGLProgram.h"
+#include "gfx/CCLabelTTF.h"
+#include "gfx/CCRenderTexture.h"
+#include "gfx/CCScale9Sprite.h"
+#include "gfx/CCSprite.h"
+#include "gfx/CCTexture2D.h"
+
+USING_NS_CC;
+using cocos2d::extension::CCScale9Sprite;
+
+namespace {
+
+const std::vector<int> kRed{255, 0, 0}, kBlack{0, 0, 0}, kGreen{0, 255, 0};
+
+// Clips its children to a rectangle in points while they are visited.
+class ClipNode : public CCNode {
+public:
+    CCRect clip;
+    void visit() override {
+        glEnable(GL_SCISSOR_TEST);
+        CCEGLView::sharedOpenGLView()->setScissorInPoints(clip.origin.x, clip.origin.y, clip.size.width, clip.size.height);
+        CCNode::visit();
+        glDisable(GL_SCISSOR_TEST);
+    }
+};
+
+}  // namespace
+
+TEST_F(GfxScene, SpriteLabelAndScale9ShowInTheScreenshot) {
+    CCSprite* red = CCSprite::create(solidPng("red.png", 20, 10, {255, 0, 0, 255}).c_str());
+    ASSERT_NE(red, nullptr);
+    red->setPosition(ccp(50, 50));  // centred: covers x 40..60, y 45..55
+    scene->addChild(red);
+
+    CCScale9Sprite* panel = CCScale9Sprite::create(solidPng("green.png", 12, 12, {0, 255, 0, 255}).c_str());
+    ASSERT_NE(panel, nullptr);
+    panel->setAnchorPoint(CCPointZero);
+    panel->setPosition(ccp(100, 10));
+    panel->setPreferredSize(CCSizeMake(60, 30));  // x 100..160, y 10..40
+    scene->addChild(panel);
+
+    CCLabelTTF* label = CCLabelTTF::create("HH", "Arial", 30);
+    ASSERT_NE(label, nullptr);
+    label->setAnchorPoint(CCPointZero);
+    label->setPosition(ccp(100, 55));
+    scene->addChild(label);
+
+    frameAndScreenshot();
+    struct Case { const char* name; int x, y; std::vector<int> expect; };
+    for (const Case& c : {Case{"sprite centre", 50, 50, kRed}, Case{"sprite left edge", 41, 46, kRed},
+                          Case{"sprite right edge", 59, 54, kRed}, Case{"left of sprite", 38, 50, kBlack},
+                          Case{"above sprite", 50, 57, kBlack}, Case{"far corner", 5, 95, kBlack},
+                          Case{"panel stretched corner", 158, 38, kGreen}, Case{"panel centre", 130, 25, kGreen},
+                          Case{"right of panel", 163, 25, kBlack}}) {
+        EXPECT_EQ(pixel(c.x, c.y), c.expect) << c.name << " at " << c.x << "," << c.y;
+    }
+    // Some pixel inside the label's box is lit by the glyphs.
+    CCSize size = label->getContentSize();
+    int lit = 0;
+    for (int y = 55; y < 55 + int(size.height); ++y)
+        for (int x = 100; x < 100 + int(size.width); ++x) lit += pixel(x, y)[0] > 128;
+    EXPECT_GT(lit, 20);
+
+    const CCDrawRecord* spriteRecord = CCGLRenderer::sharedRenderer()->findInLastFrame(red);
+    ASSERT_NE(spriteRecord, nullptr);
+    EXPECT_EQ(spriteRecord->kind, "sprite");
+    EXPECT_EQ(spriteRecord->program, kCCShader_PositionTextureColor);
+    EXPECT_TRUE(spriteRecord->worldRect.equals(CCRectMake(40, 45, 20, 10)));
+    EXPECT_FALSE(spriteRecord->clipped);
+    const CCDrawRecord* labelRecord = CCGLRenderer::sharedRenderer()->findInLastFrame(label);
+    ASSERT_NE(labelRecord, nullptr);
+    EXPECT_EQ(labelRecord->kind, "label");
+}
+
+TEST_F(GfxScene, ScissorClipsAndTheDrawLogShowsWhatIsHidden) {
+    auto* clip = new ClipNode();
+    clip->init();
+    clip->clip = CCRectMake(0, 0, 100, 100);
+    scene->addChild(clip);
+    clip->release();
+    std::string file = solidPng("red.png", 20, 20, {255, 0, 0, 255});
+    CCSprite* inside = CCSprite::create(file.c_str());
+    inside->setPosition(ccp(50, 50));
+    CCSprite* straddling = CCSprite::create(file.c_str());
+    straddling->setPosition(ccp(100, 50));  // x 90..110: only its left half shows
+    CCSprite* outside = CCSprite::create(file.c_str());
+    outside->setPosition(ccp(150, 50));
+    for (CCSprite* s : {inside, straddling, outside}) clip->addChild(s);
+
+    frameAndScreenshot();
+    EXPECT_EQ(pixel(50, 50), kRed);
+    EXPECT_EQ(pixel(95, 50), kRed);
+    EXPECT_EQ(pixel(105, 50), kBlack);
+    EXPECT_EQ(pixel(150, 50), kBlack);
+
+    auto* renderer = CCGLRenderer::sharedRenderer();
+    ASSERT_NE(renderer->findInLastFrame(outside), nullptr);
+    EXPECT_TRUE(renderer->findInLastFrame(outside)->clipped);
+    EXPECT_FALSE(renderer->findInLastFrame(outside)->isVisible());
+    EXPECT_TRUE(renderer->findInLastFrame(inside)->isVisible());
+    EXPECT_TRUE(renderer->findInLastFrame(straddling)->visibleRect().equals(CCRectMake(90, 40, 10, 20)));
+    EXPECT_FALSE(CCEGLView::sharedOpenGLView()->isScissorEnabled());  // turned off after the clip node
+
+    // The scissor state reads back through the view, in points.
+    glEnable(GL_SCISSOR_TEST);
+    CCEGLView::sharedOpenGLView()->setScissorInPoints(10, 20, 30, 40);
+    EXPECT_TRUE(CCEGLView::sharedOpenGLView()->isScissorEnabled());
+    EXPECT_TRUE(CCEGLView::sharedOpenGLView()->getScissorRect().equals(CCRectMake(10, 20, 30, 40)));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+TEST_F(GfxScene, RenderTextureReadsBackASpritesPixels) {
+    CCRenderTexture* target = CCRenderTexture::create(32, 16);
+    ASSERT_NE(target, nullptr);
+    CCSprite* sprite = CCSprite::create(solidPng("half.png", 8, 8, {0, 0, 255, 255}).c_str());
+    sprite->setAnchorPoint(CCPointZero);
+    sprite->setPosition(ccp(4, 2));  // x 4..12, y 2..10 from the bottom
+    target->beginWithClear(0, 0, 0, 0);
+    sprite->visit();
+    target->end();
+    CCImage* image = target->newCCImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getWidth(), 32);
+    EXPECT_EQ(image->getHeight(), 16);
+    auto at = [&](int x, int yFromBottom) {
+        const unsigned char* p = image->getData() + (size_t(15 - yFromBottom) * 32 + size_t(x)) * 4;
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(at(8, 6), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(at(4, 2), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(at(2, 6), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(at(8, 12), (std::vector<int>{0, 0, 0, 0}));
+    image->release();
+    EXPECT_EQ(CCRenderer::transformDepth(), 0u);
+}
+
+TEST_F(GfxScene, TexturesUploadWithFormatsAndTheCacheCountsBytes) {
+    const unsigned char raw[8 * 8 * 2] = {};
+    auto* small = new CCTexture2D();
+    ASSERT_TRUE(small->initWithData(raw, kCCTexture2DPixelFormat_RGBA4444, 8, 8, CCSizeMake(6, 4)));
+    EXPECT_NE(small->getName(), 0u);
+    EXPECT_FLOAT_EQ(small->getMaxS(), 6.0f / 8);
+    EXPECT_FLOAT_EQ(small->getMaxT(), 4.0f / 8);
+    EXPECT_EQ(small->byteCount(), 8u * 8 * 2);
+    small->release();
+
+    struct Bits { CCTexture2DPixelFormat format; unsigned bits; };
+    for (const Bits& b : {Bits{kCCTexture2DPixelFormat_RGBA8888, 32}, Bits{kCCTexture2DPixelFormat_RGB888, 24},
+                          Bits{kCCTexture2DPixelFormat_RGB565, 16}, Bits{kCCTexture2DPixelFormat_A8, 8},
+                          Bits{kCCTexture2DPixelFormat_AI88, 16}, Bits{kCCTexture2DPixelFormat_RGB5A1, 16},
+                          Bits{kCCTexture2DPixelFormat_PVRTC4, 4}})
+        EXPECT_EQ(CCTexture2D::bitsPerPixelForFormat(b.format), b.bits) << b.format;
+    for (auto [in, out] : {std::pair{0ul, 1ul}, {1ul, 1ul}, {3ul, 4ul}, {64ul, 64ul}, {65ul, 128ul}})
+        EXPECT_EQ(CCTexture2D::ccNextPOT(in), out) << in;
+
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    solidPng("t.png", 10, 6, {1, 2, 3, 255});
+    CCTexture2D* texture = cache->addImage("t.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NE(texture->getName(), 0u);
+    EXPECT_EQ(texture->getPixelsWide(), 10u);
+    EXPECT_TRUE(texture->hasPremultipliedAlpha());
+    EXPECT_EQ(cache->addImage("t.png"), texture);
+    EXPECT_EQ(cache->textureForKey("t.png"), texture);
+    EXPECT_EQ(cache->totalTextureBytes(), 10u * 6 * 4);
+    EXPECT_EQ(cache->addImage("missing.png"), nullptr);
+
+    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA4444);
+    CCTexture2D* packed = cache->addImage(solidPng("p.png", 4, 4, {255, 255, 255, 128}).c_str());
+    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA8888);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(packed->getPixelFormat(), kCCTexture2DPixelFormat_RGBA4444);
+
+    CCTexture2D* white = cache->whiteTexture();
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(white->getPixelsWide(), 2u);
+    EXPECT_EQ(cache->textureForKey(CCTextureCache::kWhiteImageKey), white);
+
+    texture->retain();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("t.png"), texture);
+    EXPECT_EQ(cache->textureForKey("p.png"), nullptr);
+    texture->release();
+    cache->removeTextureForKey("t.png");
+    EXPECT_EQ(cache->textureForKey("t.png"), nullptr);
+}
+
+TEST_F(GfxScene, GameProgramsCompileAndShowInTheDrawLog) {
+    const char* grayFrag = R"(
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+void main() {
+    vec4 c = texture2D(CC_Texture0, v_texCoord);
+    float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    gl_FragColor = vec4(g, g, g, c.a) * v_fragmentColor;
+})";
+    auto* program = new CCGLProgram();
+    ASSERT_TRUE(program->initWithVertexShaderByteArray(ccPositionTextureColor_vert, grayFrag)) << program->fragmentShaderLog();
+    program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
+    program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+    program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
+    ASSERT_TRUE(program->link()) << program->programLog();
+    program->updateUniforms();
+    CCShaderCache::sharedShaderCache()->addProgram(program, "node_gray");
+    program->release();
+
+    CCSprite* sprite = CCSprite::create(solidPng("red.png", 10, 10, {255, 0, 0, 255}).c_str());
+    sprite->setPosition(ccp(20, 20));
+    sprite->setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey("node_gray"));
+    scene->addChild(sprite);
+    frameAndScreenshot();
+    EXPECT_EQ(CCGLRenderer::sharedRenderer()->findInLastFrame(sprite)->program, "node_gray");
+    EXPECT_EQ(pixel(20, 20), (std::vector<int>{76, 76, 76}));  // 0.299 of red, as grey
+
+    auto* broken = new CCGLProgram();
+    EXPECT_FALSE(broken->initWithVertexShaderByteArray(ccPositionTextureColor_vert, "void main() { nonsense; }"));
+    EXPECT_FALSE(broken->link());
+    EXPECT_FALSE(broken->fragmentShaderLog().empty());
+    broken->release();
+    EXPECT_EQ(CCShaderCache::sharedShaderCache()->programForKey("no such program"), nullptr);
+}
