@@ -237,10 +237,6 @@ bool CCRepeat::initWithAction(CCFiniteTimeAction* pAction, unsigned int times) {
   CC_SAFE_RELEASE(m_pInnerAction);
   m_pInnerAction = pAction;
   m_bActionInstant = dynamic_cast<CCActionInstant*>(pAction) != nullptr;
-  // An instant action is run once more on the last update, so it is counted one time less.
-  if (m_bActionInstant && m_uTimes > 0) {
-    m_uTimes -= 1;
-  }
   m_uTotal = 0;
   return true;
 }
@@ -250,7 +246,7 @@ CCObject* CCRepeat::copyWithZone(CCZone* pZone) {
   CCZone zone(pCopy);
   CCActionInterval::copyWithZone(&zone);
   CCFiniteTimeAction* inner = static_cast<CCFiniteTimeAction*>(m_pInnerAction->copy());
-  pCopy->initWithAction(inner, m_bActionInstant ? m_uTimes + 1 : m_uTimes);
+  pCopy->initWithAction(inner, m_uTimes);
   inner->release();
   return pCopy;
 }
@@ -269,15 +265,20 @@ void CCRepeat::stop() {
 
 void CCRepeat::update(float dt) {
   CCNode* target = m_pTarget;
+  float slice = m_pInnerAction->getDuration() / m_fDuration;
   if (dt >= m_fNextDt) {
     while (dt > m_fNextDt && m_uTotal < m_uTimes) {
       m_pInnerAction->update(1.0f);
       m_uTotal++;
       m_pInnerAction->stop();
+      // The last round is complete; restarting it would run it once more.
+      if (m_uTotal == m_uTimes) {
+        return;
+      }
       m_pInnerAction->startWithTarget(target);
-      m_fNextDt += m_pInnerAction->getDuration() / m_fDuration;
+      m_fNextDt += slice;
     }
-    // Float rounding can leave the last repeat uncounted at the very end.
+    // Float rounding can leave the last round uncounted at the very end.
     if (dt >= 1.0f && m_uTotal < m_uTimes) {
       m_uTotal++;
     }
@@ -285,8 +286,8 @@ void CCRepeat::update(float dt) {
       if (m_uTotal == m_uTimes) {
         m_pInnerAction->update(1);
         m_pInnerAction->stop();
-      } else {
-        m_pInnerAction->update(dt - (m_fNextDt - m_pInnerAction->getDuration() / m_fDuration));
+      } else if (slice > 0) {
+        m_pInnerAction->update((dt - (m_fNextDt - slice)) / slice);
       }
     }
   } else {
@@ -298,7 +299,7 @@ bool CCRepeat::isDone() { return m_uTotal == m_uTimes; }
 
 CCActionInterval* CCRepeat::reverse() {
   CCFiniteTimeAction* r = m_pInnerAction->reverse();
-  return r ? create(r, m_bActionInstant ? m_uTimes + 1 : m_uTimes) : nullptr;
+  return r ? create(r, m_uTimes) : nullptr;
 }
 
 // ---- CCRepeatForever

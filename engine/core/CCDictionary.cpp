@@ -67,8 +67,10 @@ CCObject* CCDictionary::objectForKey(intptr_t key) {
 }
 
 namespace {
+// Made before main, so it is part of every live-object baseline.
+CCString* const s_empty = new CCString("");
+
 const CCString* asStringOrEmpty(CCObject* o) {
-  static CCString* s_empty = new CCString("");
   const CCString* s = dynamic_cast<CCString*>(o);
   return s ? s : s_empty;
 }

@@ -35,3 +35,4 @@
 #include "core/CCTouch.h"
 #include "core/CCTouchDelegateProtocol.h"
 #include "core/CCTouchDispatcher.h"
+#include "core/CCTouchSimulator.h"
