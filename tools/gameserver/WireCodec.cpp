@@ -110,6 +110,13 @@ Bytes badZlibFrame(const Bytes& block)
     return b;
 }
 
+Bytes timeSyncFrame(int32_t seq, int64_t serverTimeMs)
+{
+    Bytes payload;
+    put64(payload, uint64_t(serverTimeMs));
+    return xorFrame(0x21, message(0, seq, payload));
+}
+
 long parseRequest(const uint8_t* data, size_t len, Request& out)
 {
     if (len < 5) {

@@ -32,6 +32,8 @@ Bytes zlibFrame(const Bytes& block);
 Bytes zlibFrameDeclaring(uint32_t rawLength, const Bytes& block);
 // Compressed frame whose zlib stream is damaged.
 Bytes badZlibFrame(const Bytes& block);
+// The server's time sync (type 0, int64 server time in ms) in a scrambled frame.
+Bytes timeSyncFrame(int32_t seq, int64_t serverTimeMs);
 // A frame head announcing bodyLength bytes, with no body.
 Bytes head(uint8_t flag, uint32_t bodyLength);
 

@@ -24,13 +24,6 @@ constexpr uint32_t kSelectPlayerReq = 0x12u;
 constexpr uint32_t kSystemMessage = 0x80000004u;
 constexpr uint32_t kFriendList = 0x1E30u;
 
-wire::Bytes timeSync(int32_t seq, int64_t serverTime)
-{
-    wire::Bytes p;
-    wire::put64(p, uint64_t(serverTime));
-    return wire::xorFrame(0x21, wire::message(0, seq, p));
-}
-
 std::vector<uint32_t> handledTypes(const RecordingHandler& h)
 {
     std::vector<uint32_t> out;
@@ -127,11 +120,11 @@ TEST_F(Connection, TimeSyncAnsweredOnTheReceiveThread)
     events.nowMs = t1 + 2500; // the client runs 2.5 s ahead of the server
     int32_t counter = GameMessageFactory::peekSequence();
     // The main thread never pumps here: the answer must come from the receive thread.
-    ASSERT_TRUE(server.send(timeSync(77, t1)));
+    ASSERT_TRUE(server.send(wire::timeSyncFrame(77, t1)));
     ASSERT_TRUE(server.waitForRequests(1));
     events.nowMs = t1 + 2500 + 10'000;
     const int64_t t2 = t1 + 9'000;
-    ASSERT_TRUE(server.send(timeSync(78, t2)));
+    ASSERT_TRUE(server.send(wire::timeSyncFrame(78, t2)));
     ASSERT_TRUE(server.waitForRequests(2));
 
     auto reqs = server.requests();

@@ -39,13 +39,6 @@ protected:
         }
     }
 
-    wire::Bytes timeSync(int32_t seq, int64_t serverTime)
-    {
-        wire::Bytes p;
-        wire::put64(p, uint64_t(serverTime));
-        return wire::xorFrame(0x21, wire::message(0, seq, p));
-    }
-
     CCDirector* director = nullptr;
     MessageUpdate* pump = nullptr;
 };
@@ -136,7 +129,7 @@ TEST_F(Pump, HandledMessagesAndTimeSyncsKeepTheWatchdogQuiet)
             ASSERT_TRUE(server.send(wire::xorFrame(1, wire::message(kFriendList, round))));
             ASSERT_TRUE(waitForReceived(1));
         } else {
-            ASSERT_TRUE(server.send(timeSync(round, 1'700'000'000'000 + round)));
+            ASSERT_TRUE(server.send(wire::timeSyncFrame(round, 1'700'000'000'000 + round)));
             ASSERT_TRUE(server.waitForRequests(size_t(round) + 1));
         }
     }
