@@ -9,11 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > UINT32_MAX) return 0;
     auto* reader = new GFileReader();
     reader->loadFromMemory(data, static_cast<uint32_t>(size));
-    auto* res = new ResManager();
+    static ResManager* res = new ResManager();  // the table is replaced on every read
     res->readBuildingTable(reader);
     for (int16_t group = 0; group < 8; ++group)
         for (int16_t index = 0; index < 4; ++index) res->getLandObjectId(group, index);
-    res->release();
     reader->release();
     return 0;
 }
