@@ -92,10 +92,11 @@ void RecvQueue::reset()
 
 void RecvQueue::resetConnect(const Connection* conn)
 {
+    // Cleared before the link is marked down, so whoever sees it down finds nothing stale queued.
+    reset();
     if (dropIfCurrent(conn)) {
         netLog("[ERROR] RecvQueue recevied message head error");
     }
-    reset();
 }
 
 void RecvQueue::stop()

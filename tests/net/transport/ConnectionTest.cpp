@@ -158,6 +158,9 @@ TEST_F(Connection, FrameErrorsDropTheLinkAndReconnectWorks)
                           Case{"inflates short", shortInflate}}) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(connect());
+        // Received but not yet pumped: the error drops it with the link.
+        ASSERT_TRUE(server.send(wire::xorFrame(9, wire::message(kSystemMessage, 1))));
+        ASSERT_TRUE(waitForReceived(1));
         ASSERT_TRUE(server.send(c.frame));
         ASSERT_TRUE(waitForLinkDown());
         EXPECT_FALSE(NetworkLogic::handle_message());
