@@ -14,8 +14,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/CCDirector.h"
-#include "core/CCScheduler.h"
 #include "core/ccMacros.h"
 #include "resources/DownloadStorage.h"
 
@@ -323,18 +321,10 @@ bool CCBHttpDownloadExp::getHttpData(const std::string& url) {
 }
 
 void CCBHttpDownloadExp::schedule() {
-    if (m_scheduled) return;
-    cocos2d::CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
-        schedule_selector(CCBHttpDownloadExp::dispatchResponseCallback), this, m_timings.stepInterval, false);
-    m_scheduled = true;
+    m_step.start(m_timings.stepInterval, [this](float dt) { dispatchResponseCallback(dt); });
 }
 
-void CCBHttpDownloadExp::unschedule() {
-    if (!m_scheduled) return;
-    m_scheduled = false;
-    cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-        schedule_selector(CCBHttpDownloadExp::dispatchResponseCallback), this);
-}
+void CCBHttpDownloadExp::unschedule() { m_step.stop(); }
 
 void CCBHttpDownloadExp::stopDispatchResponseCallback() { unschedule(); }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/CCObject.h"
+#include "resources/MainThreadStep.h"
 
 class CCBHttpDownloadExpDelegate {
 public:
@@ -148,7 +149,7 @@ private:
 
     // Main-thread only.
     bool m_running = false;
-    bool m_scheduled = false;
+    MainThreadStep m_step;
     bool m_failing = false;
     float m_elapsed = 0.f;
 

@@ -16,8 +16,6 @@
 #include <system_error>
 #include <vector>
 
-#include "core/CCDirector.h"
-#include "core/CCScheduler.h"
 #include "core/ccMacros.h"
 #include "resources/DownloadStorage.h"
 
@@ -209,18 +207,10 @@ bool ResReleaseManager::releaseAppResource2Local(const std::string& archivePath,
 }
 
 void ResReleaseManager::schedule() {
-    if (m_scheduled) return;
-    cocos2d::CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
-        schedule_selector(ResReleaseManager::dispatchReleaseCallback), this, m_stepInterval, false);
-    m_scheduled = true;
+    m_step.start(m_stepInterval, [this](float dt) { dispatchReleaseCallback(dt); });
 }
 
-void ResReleaseManager::unschedule() {
-    if (!m_scheduled) return;
-    m_scheduled = false;
-    cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-        schedule_selector(ResReleaseManager::dispatchReleaseCallback), this);
-}
+void ResReleaseManager::unschedule() { m_step.stop(); }
 
 void ResReleaseManager::stopReleaseCallback() { unschedule(); }
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/CCObject.h"
+#include "resources/MainThreadStep.h"
 
 class ResReleaseManagerDelegate {
 public:
@@ -87,7 +88,7 @@ private:
     std::atomic<bool> m_cancel{false};
 
     bool m_running = false;
-    bool m_scheduled = false;
+    MainThreadStep m_step;
     std::thread m_worker;
 
     std::mutex m_activityMutex;

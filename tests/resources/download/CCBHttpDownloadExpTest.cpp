@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "DownloadTestSupport.h"
@@ -189,6 +190,63 @@ TEST_F(HttpDownload, InterruptedDownloadResumesInANewObjectUnlessTheFileChanged)
     }
 }
 
+TEST_F(HttpDownload, DamagedResumeFilesStartTheirRangeOver) {
+    auto asDouble = [](double v) { return std::string(reinterpret_cast<const char*>(&v), sizeof v); };
+    struct Case {
+        const char* name;
+        std::string file;  // written over a resume file or the header
+        std::string bytes;
+        std::vector<std::string> secondRun;
+    };
+    const std::vector<Case> cases = {
+        {"short count", "downloadTemp.temp.1", "abc", {"bytes=1000-1999", "bytes=2000-2999"}},
+        {"count past the range", "downloadTemp.temp.1", asDouble(5000), {"bytes=1000-1999", "bytes=2000-2999"}},
+        {"not a number", "downloadTemp.temp.1", asDouble(std::nan("")), {"bytes=1000-1999", "bytes=2000-2999"}},
+        {"fraction", "downloadTemp.temp.1", asDouble(0.5), {"bytes=1000-1999", "bytes=2000-2999"}},
+        {"header cut short", "downloadTemp.temp", "\x01\x02", {"bytes=0-999", "bytes=1000-1999", "bytes=2000-2999"}},
+    };
+    const std::string content = patternBytes(3000, 42);
+    server.serveFile("/res.zip", content, kModified);
+    CCBHttpDownloadExp::Timings noRetry;
+    noRetry.maxRetries = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.addFault("/res.zip", FileFault::cutAfter(100).forRangeStart(1000));
+        server.addFault("/res.zip", FileFault::cutAfter(0).forRangeStart(2000));
+        Recorder rec1;
+        run(make(3, noRetry), &rec1, server.url("/res.zip"));
+        ASSERT_EQ(rec1.failed, std::vector<int>{18});
+        writeFile(root / c.file, c.bytes);
+        server.clearRequests();
+        server.clearFaults();
+        Recorder rec2;
+        auto* d = make(3);
+        run(d, &rec2, server.url("/res.zip"));
+        ASSERT_EQ(rec2.finished, 1);
+        EXPECT_EQ(rangesAsked("/res.zip"), c.secondRun);
+        EXPECT_EQ(readFile(root / "downloadTemp"), content);
+        d->deleteDownloadFile();
+        server.clearRequests();
+    }
+}
+
+TEST_F(HttpDownload, RedirectsAreFollowedForTheSizeAndTheRanges) {
+    const std::string content = patternBytes(9000, 8);
+    server.serveFile("/real.zip", content, kModified);
+    server.route("/moved.zip", [](const testpeer::HttpRequest&) {
+        testpeer::HttpResponse r = testpeer::HttpResponse::text(302, "moved");
+        r.headers.emplace_back("Location", "/real.zip");
+        return r;
+    });
+    Recorder rec;
+    auto* d = make(3);
+    run(d, &rec, server.url("/moved.zip?v=1"));
+    ASSERT_EQ(rec.finished, 1);
+    EXPECT_EQ(d->getSavedLocalFileName(), root.string() + "/moved.zip");
+    EXPECT_EQ(readFile(root / "moved.zip"), content);
+    EXPECT_EQ(rangesAsked("/real.zip").size(), 3u);
+}
+
 TEST_F(HttpDownload, FinishedFileIsReportedWithoutTransferOnlyForItsOwnUrl) {
     const std::string content = patternBytes(5000, 5);
     server.serveFile("/a/8.zip", content, kModified);
@@ -345,6 +403,24 @@ TEST_F(HttpDownload, CancelMidwayJoinsAndKeepsTheResumeFiles) {
     EXPECT_EQ(rec.finals(), 0);
     EXPECT_TRUE(fs::exists(root / "downloadTemp.temp"));
     EXPECT_TRUE(fs::exists(root / "downloadTemp.down"));
+}
+
+TEST_F(HttpDownload, MemberDownloaderDestroyedMidwayStopsItsThreadsAndStep) {
+    server.serveFile("/slow", patternBytes(8000, 2), kModified);
+    server.addFault("/slow", FileFault::stallAfter(100).always());
+    Recorder rec;
+    auto* director = cocos2d::CCDirector::sharedDirector();
+    {
+        // Owned by value, as a layer's member is: the scheduler must not keep it.
+        CCBHttpDownloadExp member;
+        member.setThreadCount(3);
+        member.setDelegate(&rec);
+        ASSERT_TRUE(member.getHttpData(server.url("/slow")));
+        auto wait = [&member](std::chrono::milliseconds t) { return member.waitForActivity(t); };
+        ASSERT_TRUE(pump([this] { return rangesAsked("/slow").size() == 3; }, wait));
+    }
+    director->advance(1.0);
+    EXPECT_EQ(rec.finals(), 0);
 }
 
 }  // namespace

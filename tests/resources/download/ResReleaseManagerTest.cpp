@@ -240,4 +240,38 @@ TEST_F(ResRelease, TooLittleFreeSpaceWritesNothing) {
     EXPECT_TRUE(fs::exists(path));
 }
 
+TEST_F(ResRelease, MemberManagerDestroyedMidwayStopsItsWorkerAndStep) {
+    ZipBuilder zip;
+    for (int i = 0; i < 8; ++i) zip.add("Resources/f" + std::to_string(i), std::string(100, 'x'));
+    const std::string path = archive(zip);
+    Recorder rec;
+    std::mutex mutex;
+    std::condition_variable cv;
+    int seen = 0;
+    bool go = false;
+    {
+        // Owned by value, as a layer's member is; the worker is held after its second entry.
+        ResReleaseManager member;
+        member.setDelegate(&rec);
+        member.setEntryHook([&](int handled) {
+            std::unique_lock lock(mutex);
+            seen = handled;
+            cv.notify_all();
+            if (handled == 2) cv.wait_for(lock, std::chrono::seconds(5), [&] { return go; });
+        });
+        ASSERT_TRUE(member.releaseAppResource2Local(path, false));
+        {
+            std::unique_lock lock(mutex);
+            ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(5), [&] { return seen == 2; }));
+        }
+        cocos2d::CCDirector::sharedDirector()->advance(0.2);
+        std::lock_guard lock(mutex);
+        go = true;
+        cv.notify_all();
+    }
+    cocos2d::CCDirector::sharedDirector()->advance(0.5);
+    EXPECT_EQ(rec.finals(), 0);
+    EXPECT_TRUE(fs::exists(path));
+}
+
 }  // namespace
