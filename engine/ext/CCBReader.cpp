@@ -1,5 +1,9 @@
 #include "ext/CCBReader.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "core/CCDictionary.h"
@@ -175,19 +179,31 @@ void CCBReader::applyCustomProperties(const CCBNodeDesc& desc, CCNode* node, CCN
         }
         pending->setObject(value, name);
     }
-    // The node is asked first, then the reader's own assigner; a class may also take keys
-    // out of the pending dictionary itself. Keys are walked in file order over a snapshot.
-    auto* nodeAssigner = dynamic_cast<CCBMemberVariableAssigner*>(node);
+    // Asked in turn: the node itself, the document root, the owner, the reader's own assigner.
+    // A key taken out of the pending dictionary (by an assigner or by the class itself) is done.
+    std::vector<CCBMemberVariableAssigner*> assigners;
+    auto add = [&](CCObject* o) {
+        if (auto* a = dynamic_cast<CCBMemberVariableAssigner*>(o))
+            if (std::find(assigners.begin(), assigners.end(), a) == assigners.end()) assigners.push_back(a);
+    };
+    add(node);
+    add(m_pRootNode);
+    add(m_pOwner);
+    if (m_pMemberAssigner && std::find(assigners.begin(), assigners.end(), m_pMemberAssigner) == assigners.end())
+        assigners.push_back(m_pMemberAssigner);
     for (const auto& entry : desc.custom) {
         const std::string& name = entry.first;
-        auto* value = dynamic_cast<CCBValue*>(pending->objectForKey(name));
-        if (!value) continue;
-        value->retain();
-        bool assigned = nodeAssigner && nodeAssigner->onAssignCCBCustomProperty(node, name.c_str(), value);
-        if (!assigned && m_pMemberAssigner && pending->objectForKey(name))
-            assigned = m_pMemberAssigner->onAssignCCBCustomProperty(node, name.c_str(), value);
-        if (assigned) pending->removeObjectForKey(name);
-        value->release();
+        for (CCBMemberVariableAssigner* assigner : assigners) {
+            auto* value = dynamic_cast<CCBValue*>(pending->objectForKey(name));
+            if (!value) break;
+            value->retain();
+            bool assigned = assigner->onAssignCCBCustomProperty(node, name.c_str(), value);
+            value->release();
+            if (assigned) {
+                pending->removeObjectForKey(name);
+                break;
+            }
+        }
     }
     for (const auto& entry : desc.custom)
         if (pending->objectForKey(entry.first))
@@ -248,6 +264,32 @@ void CCBReader::bindSelector(const CCBNodeDesc& desc, CCNode* node) {
     } else {
         logLine("selector \"" + name + "\" on class " + desc.className + ", which is neither a menu item nor a control");
     }
+}
+
+std::vector<std::string> CCBReader::lintLayouts(const std::string& resourceRoot, const std::string& folder,
+                                               CCNodeLoaderLibrary* library) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> problems;
+    std::error_code ec;
+    fs::path base = fs::path(resourceRoot) / folder;
+    if (!fs::is_directory(base, ec)) return problems;
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == kFileSuffix) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::string name = fs::relative(file, resourceRoot, ec).generic_string();
+        size_t before = log().size();
+        auto* reader = new CCBReader(library);
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        CCNode* root = reader->readNodeGraphFromData(text.data(), text.size(), nullptr, name.c_str());
+        reader->release();
+        const auto& lines = log();
+        for (size_t i = std::min(before, lines.size()); i < lines.size(); ++i) problems.push_back(lines[i]);
+        if (!root && lines.size() == before) problems.push_back(name + ": no root");
+    }
+    return problems;
 }
 
 void CCBReader::readSequences(const CCBLayoutDocument& doc) {

@@ -54,6 +54,11 @@ public:
 
     static constexpr const char* kFileSuffix = ".ccbi";
 
+    // Reads every layout under resourceRoot/folder with the library and returns the reader-log
+    // lines they produce (empty when every layout binds cleanly).
+    static std::vector<std::string> lintLayouts(const std::string& resourceRoot, const std::string& folder,
+                                                CCNodeLoaderLibrary* library);
+
 private:
     CCNode* readNode(const CCBNodeDesc& desc, CCNode* parent);
     void applyCustomProperties(const CCBNodeDesc& desc, CCNode* node, CCNodeLoader* loader);

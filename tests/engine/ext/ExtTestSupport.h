@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "core/core.h"
+#include "ext/CCHttpClient.h"
+#include "ext/CCNodeLoaderLibrary.h"
+#include "gfx/CCAnimation.h"
+#include "gfx/CCConfiguration.h"
+#include "gfx/CCGLProgram.h"
+#include "gfx/CCLabelBMFont.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "gfx/CCTextureCache.h"
 
 namespace exttest {
 
@@ -18,6 +26,16 @@ protected:
         director()->stepFrames(1);
     }
     void TearDown() override {
+        director()->purgeDirector();
+        // Shared caches made during the test are not leaks; drop them before counting.
+        cocos2d::extension::CCNodeLoaderLibrary::purgeSharedCCNodeLoaderLibrary();
+        cocos2d::extension::CCHttpClient::destroyInstance();
+        cocos2d::CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+        cocos2d::CCTextureCache::purgeSharedTextureCache();
+        cocos2d::CCAnimationCache::purgeSharedAnimationCache();
+        cocos2d::CCBMFontConfiguration::purgeCachedData();
+        cocos2d::CCShaderCache::purgeSharedShaderCache();
+        cocos2d::CCConfiguration::purgeConfiguration();
         director()->purgeDirector();
         EXPECT_EQ(cocos2d::CCObject::liveCount(), m_liveAtStart) << "engine objects leaked by the test";
     }
