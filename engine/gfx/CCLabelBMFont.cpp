@@ -15,9 +15,10 @@ namespace cocos2d {
 
 namespace {
 
+// Never destroyed: the configurations it holds live until purgeCachedData.
 std::map<std::string, CCBMFontConfiguration*>& configurations() {
-    static std::map<std::string, CCBMFontConfiguration*> cache;
-    return cache;
+    static auto* cache = new std::map<std::string, CCBMFontConfiguration*>();
+    return *cache;
 }
 
 // key=value pairs of one ".fnt" line; values may be quoted.
