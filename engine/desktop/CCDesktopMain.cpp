@@ -1,0 +1,26 @@
+// main() of desktop programs: parse the command line and run the application.
+#include <cstdio>
+#include <string>
+
+#include "desktop/CCDesktopMain.h"
+
+int main(int argc, char** argv) {
+  cocos2d::CCDesktopArguments args;
+  std::string error;
+  if (!cocos2d::ccParseDesktopArguments(argc, argv, args, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  if (args.help) {
+    std::printf(
+        "usage: %s [--frames N] [--out DIR] [--res DIR] [--writable DIR] [--size WxH]\n"
+        "  --frames N    run N frames on the virtual clock; 0 runs in real time until stopped\n"
+        "  --out DIR     write DIR/last-frame.png at the end\n"
+        "  --res DIR     resource root\n"
+        "  --writable DIR  writable folder (settings, downloads)\n"
+        "  --size WxH    frame size in pixels (default 960x640)\n",
+        argv[0]);
+    return 0;
+  }
+  return cocos2d::ccRunDesktop(args);
+}
