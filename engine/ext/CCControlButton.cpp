@@ -76,10 +76,11 @@ bool CCControlButton::initWithLabelAndBackgroundSprite(CCNode* label, CCScale9Sp
     setTouchEnabled(true);
     ignoreAnchorPointForPosition(false);
     setAnchorPoint(CCPoint(0.5f, 0.5f));
+    // The label's text is the normal title; keep it before the first layout sets the label.
+    if (auto* text = dynamic_cast<CCLabelProtocol*>(label)) m_titles[CCControlStateNormal] = text->getString();
     setTitleLabel(label);
     setBackgroundSprite(backgroundSprite);
     setBackgroundSpriteForState(backgroundSprite, CCControlStateNormal);
-    if (auto* text = dynamic_cast<CCLabelProtocol*>(label)) m_titles[CCControlStateNormal] = text->getString();
     m_titleColors[CCControlStateNormal] = ccc3(255, 255, 255);
     setLabelAnchorPoint(CCPoint(0.5f, 0.5f));
     needsLayout();
