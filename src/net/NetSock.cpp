@@ -131,6 +131,7 @@ bool NetSock::conn_serv()
     s_current = std::make_shared<Connection>(fd, ++s_generation);
     sockfd = fd;
     is_connected = true;
+    connectedLocked(*s_current);
     net_cond.notify_all();
     return true;
 }

@@ -60,6 +60,8 @@ protected:
     int recv_buf(const Connection* conn, char* buf, int len);
     int send_buf(const Connection* conn, const char* buf, int len);
 
+    // Called under net_mutex as a connect made through this object goes live, before anyone is woken.
+    virtual void connectedLocked(const Connection& conn) {}
     // The live connection; the caller holds net_mutex.
     static ConnectionPtr currentConnection_locked() { return s_current; }
     // Marks `conn` down if it is still the live one (host and port kept).

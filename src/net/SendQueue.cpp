@@ -33,13 +33,14 @@ bool SendQueue::start()
 
 bool SendQueue::conn_serv()
 {
-    if (!NetSock::conn_serv()) {
-        return false;
-    }
-    if (ConnectionPtr conn = currentConnection()) {
-        m_lastUsed = conn->generation;
-    }
-    return true;
+    return NetSock::conn_serv();
+}
+
+void SendQueue::connectedLocked(const Connection& conn)
+{
+    // Taken before the send thread can wake on the new connection, so it never mistakes
+    // its own connect for a foreign one and drops the login pushed right after.
+    m_lastUsed = conn.generation;
 }
 
 void SendQueue::push(Message* message)
@@ -50,20 +51,29 @@ void SendQueue::push(Message* message)
     }
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_queue.push_back(owned.release());
+        m_queue.push_back(Pending{owned.release(), m_lastUsed.load()});
     }
     m_queueCond.notify_all();
 }
 
 void SendQueue::reset()
 {
-    std::deque<Message*> dropped;
+    resetUpTo(UINT64_MAX);
+}
+
+void SendQueue::resetUpTo(uint64_t generation)
+{
+    std::deque<Pending> dropped;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        dropped.swap(m_queue);
+        std::deque<Pending> kept;
+        for (const Pending& p : m_queue) {
+            (p.generation <= generation ? dropped : kept).push_back(p);
+        }
+        m_queue.swap(kept);
     }
-    for (Message* m : dropped) {
-        delete m;
+    for (const Pending& p : dropped) {
+        delete p.message;
     }
 }
 
@@ -98,6 +108,7 @@ void SendQueue::send()
 {
     for (;;) {
         ConnectionPtr conn;
+        bool foreign = false;
         {
             std::unique_lock<std::mutex> lock(net_mutex);
             net_cond.wait(lock, [this] { return is_connected.load() || m_stopped.load(); });
@@ -105,14 +116,17 @@ void SendQueue::send()
                 return;
             }
             conn = currentConnection_locked();
+            // A connection made behind the queue's back: what was queued belongs to an older one.
+            if (conn && conn->generation != m_lastUsed.load()) {
+                m_lastUsed = conn->generation;
+                foreign = true;
+            }
         }
         if (!conn) {
             continue;
         }
-        // A connection made behind the queue's back: what was queued belongs to an older one.
-        if (conn->generation != m_lastUsed.load()) {
-            m_lastUsed = conn->generation;
-            reset();
+        if (foreign) {
+            resetUpTo(conn->generation - 1);
         }
         // Not kept while idle: a dropped connection's descriptor must close now, not at the next request.
         conn.reset();
@@ -124,7 +138,7 @@ void SendQueue::send()
                 return;
             }
             // The thread owns the frame while writing it, so a stop or reset cannot free it underneath.
-            message.reset(m_queue.front());
+            message.reset(m_queue.front().message);
             m_queue.pop_front();
         }
         {
@@ -134,19 +148,23 @@ void SendQueue::send()
                 return;
             }
             conn = currentConnection_locked();
+            if (conn && conn->generation != m_lastUsed.load()) {
+                // Foreign connection; the next round clears the queue.
+                conn.reset();
+            }
         }
-        if (!conn || conn->generation != m_lastUsed.load()) {
-            // Pushed for a connection that is gone; the next round drops the rest.
+        if (!conn) {
             continue;
         }
         int len = message->getLength();
         int sent = send_buf(conn.get(), message->getData(), len);
         netLog("======> send msg: 0x%08x", static_cast<unsigned>(message->getType()));
         if (sent != len) {
+            // Every request of the failed link goes; those pushed for a newer one stay.
+            resetUpTo(conn->generation);
             if (dropIfCurrent(conn.get())) {
                 netLog("[ERROR] SendQueue sent data length error");
             }
-            reset();
         }
     }
 }

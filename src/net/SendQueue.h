@@ -26,17 +26,28 @@ public:
     // Takes ownership; dropped at once when not connected or not a finished frame.
     void push(Message* message);
     void reset();
+    // Drops the requests pushed for connection `generation` or older.
+    void resetUpTo(uint64_t generation);
     void stop();
     // Waits for the thread to end after stop().
     void join();
 
     size_t pendingCount();
 
+protected:
+    void connectedLocked(const Connection& conn) override;
+
 private:
     void send();
 
     std::thread m_thread;
-    std::deque<Message*> m_queue;
+    // Each request with the connection it was pushed for, so a clean-up after one link
+    // fails never takes a request meant for the next.
+    struct Pending {
+        Message* message;
+        uint64_t generation;
+    };
+    std::deque<Pending> m_queue;
     std::mutex m_queueMutex;
     std::condition_variable m_queueCond;
     std::atomic<uint64_t> m_lastUsed{0};
