@@ -6,6 +6,7 @@
 #include "core/CCArray.h"
 #include "core/CCAutoreleasePool.h"
 #include "core/CCEGLView.h"
+#include "core/CCKeypadDispatcher.h"
 #include "core/CCRenderer.h"
 #include "core/CCScene.h"
 #include "core/CCScheduler.h"
@@ -30,6 +31,7 @@ CCDirector::CCDirector()
       m_pScheduler(new CCScheduler()),
       m_pActionManager(new CCActionManager()),
       m_pTouchDispatcher(new CCTouchDispatcher()),
+      m_pKeypadDispatcher(new CCKeypadDispatcher()),
       m_dAnimationInterval(kDefaultInterval),
       m_fDeltaTime(0),
       m_uTotalFrames(0),
@@ -53,6 +55,7 @@ CCDirector::~CCDirector() {
   CC_SAFE_RELEASE(m_pNotificationNode);
   CC_SAFE_RELEASE(m_pobScenesStack);
   CC_SAFE_RELEASE(m_pTouchDispatcher);
+  CC_SAFE_RELEASE(m_pKeypadDispatcher);
   CC_SAFE_RELEASE(m_pActionManager);
   CC_SAFE_RELEASE(m_pScheduler);
 }

@@ -17,6 +17,7 @@ class CCEGLView;
 class CCScheduler;
 class CCActionManager;
 class CCTouchDispatcher;
+class CCKeypadDispatcher;
 class CCArray;
 
 class CCDirector : public CCObject {
@@ -96,6 +97,7 @@ class CCDirector : public CCObject {
   void setActionManager(CCActionManager* pActionManager);
   CCTouchDispatcher* getTouchDispatcher() { return m_pTouchDispatcher; }
   void setTouchDispatcher(CCTouchDispatcher* pTouchDispatcher);
+  CCKeypadDispatcher* getKeypadDispatcher() { return m_pKeypadDispatcher; }
 
  protected:
   void setNextScene();
@@ -104,6 +106,7 @@ class CCDirector : public CCObject {
   CCScheduler* m_pScheduler;
   CCActionManager* m_pActionManager;
   CCTouchDispatcher* m_pTouchDispatcher;
+  CCKeypadDispatcher* m_pKeypadDispatcher;
   double m_dAnimationInterval;
   float m_fDeltaTime;
   unsigned int m_uTotalFrames;

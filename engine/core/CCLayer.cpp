@@ -1,6 +1,7 @@
 #include "core/CCLayer.h"
 
 #include "core/CCDirector.h"
+#include "core/CCKeypadDispatcher.h"
 #include "core/CCRenderer.h"
 #include "core/CCTouchDispatcher.h"
 
@@ -78,16 +79,38 @@ void CCLayer::setTouchPriority(int priority) {
   }
 }
 
+void CCLayer::setKeypadEnabled(bool value) {
+  if (m_bKeypadEnabled == value) {
+    return;
+  }
+  m_bKeypadEnabled = value;
+  if (m_bRunning) {
+    CCKeypadDispatcher* keypad = CCDirector::sharedDirector()->getKeypadDispatcher();
+    if (value) {
+      keypad->addDelegate(this);
+    } else {
+      keypad->removeDelegate(this);
+    }
+  }
+}
+
 void CCLayer::onEnter() {
+  CCNode::onEnter();
+  // Children first: ties in touch priority go to the earliest registration.
   if (m_bTouchEnabled) {
     registerWithTouchDispatcher();
   }
-  CCNode::onEnter();
+  if (m_bKeypadEnabled) {
+    CCDirector::sharedDirector()->getKeypadDispatcher()->addDelegate(this);
+  }
 }
 
 void CCLayer::onExit() {
   if (m_bTouchEnabled) {
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+  }
+  if (m_bKeypadEnabled) {
+    CCDirector::sharedDirector()->getKeypadDispatcher()->removeDelegate(this);
   }
   CCNode::onExit();
 }

@@ -29,7 +29,8 @@ class CCLayer : public CCNode, public CCTouchDelegate, public CCKeypadDelegate {
   void onEnterTransitionDidFinish() override;
 
   // By default: a standard delegate in all-at-once mode, a swallowing targeted delegate in
-  // one-by-one mode, at the layer's priority.
+  // one-by-one mode, at the layer's priority. Called after the children have entered, so at
+  // equal priority the children (the buttons of a modal box) are asked before the layer.
   virtual void registerWithTouchDispatcher();
 
   virtual bool isTouchEnabled() { return m_bTouchEnabled; }
@@ -39,7 +40,8 @@ class CCLayer : public CCNode, public CCTouchDelegate, public CCKeypadDelegate {
   virtual void setTouchPriority(int priority);
   virtual int getTouchPriority() { return m_nTouchPriority; }
   virtual bool isKeypadEnabled() { return m_bKeypadEnabled; }
-  virtual void setKeypadEnabled(bool value) { m_bKeypadEnabled = value; }
+  // Registers with the keypad dispatcher while running.
+  virtual void setKeypadEnabled(bool value);
   virtual bool isAccelerometerEnabled() { return false; }
   virtual void setAccelerometerEnabled(bool value) {}
 

@@ -35,4 +35,5 @@
 #include "core/CCTouch.h"
 #include "core/CCTouchDelegateProtocol.h"
 #include "core/CCTouchDispatcher.h"
+#include "core/CCKeypadDispatcher.h"
 #include "core/CCTouchSimulator.h"

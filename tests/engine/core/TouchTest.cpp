@@ -189,3 +189,46 @@ TEST_F(TouchTest, TouchEnabledLayerRegistersOnEnterAndLeavesOnExit) {
   layer->removeFromParent();
   EXPECT_EQ(dispatcher()->findHandler(layer), nullptr);
 }
+
+namespace {
+struct NamedLayer : CCLayer {
+  static NamedLayer* create(const char* name, int priority) {
+    NamedLayer* l = new NamedLayer();
+    l->init();
+    l->autorelease();
+    l->m_name = name;
+    l->setTouchMode(kCCTouchesOneByOne);
+    l->setTouchPriority(priority);
+    l->setTouchEnabled(true);
+    return l;
+  }
+  bool ccTouchBegan(CCTouch*, CCEvent*) override {
+    g_touchLog->push_back(m_name + " began");
+    return false;
+  }
+  void keyBackClicked() override { g_touchLog->push_back(m_name + " back"); }
+  std::string m_name;
+};
+}  // namespace
+
+TEST_F(TouchTest, AtEqualPriorityAModalBoxsButtonsAreAskedBeforeTheBox) {
+  CCScene* scene = runScene();
+  NamedLayer* box = NamedLayer::create("box", -150);
+  box->addChild(NamedLayer::create("button", -150));
+  scene->addChild(box);
+  sim.tap(ccp(1, 1));
+  EXPECT_EQ(m_log, (std::vector<std::string>{"button began", "box began"}));
+}
+
+TEST_F(TouchTest, BackKeyReachesKeypadEnabledLayersWhileTheyRun) {
+  CCScene* scene = runScene();
+  NamedLayer* layer = NamedLayer::create("layer", 0);
+  layer->setKeypadEnabled(true);
+  CCKeypadDispatcher* keypad = director()->getKeypadDispatcher();
+  EXPECT_FALSE(keypad->dispatchKeypadMSG(kTypeBackClicked));
+  scene->addChild(layer);
+  EXPECT_TRUE(keypad->dispatchKeypadMSG(kTypeBackClicked));
+  layer->removeFromParent();
+  keypad->dispatchKeypadMSG(kTypeBackClicked);
+  EXPECT_EQ(m_log, (std::vector<std::string>{"layer back"}));
+}
