@@ -246,6 +246,7 @@ CCBHttpDownloadExp::CCBHttpDownloadExp() {
 }
 
 CCBHttpDownloadExp::~CCBHttpDownloadExp() {
+    *m_alive = false;
     cancel();
 }
 
@@ -769,8 +770,7 @@ void CCBHttpDownloadExp::stepStallWatch(float dt) {
     }
 }
 
-void CCBHttpDownloadExp::stepProgress(float dt) {
-    m_elapsed += dt;
+void CCBHttpDownloadExp::stepProgress() {
     if (!m_delegate) return;
     int64_t done = 0;
     for (int i = 0; i < m_rangeCount; ++i) done += m_ranges[i]->written.load();
@@ -791,9 +791,10 @@ void CCBHttpDownloadExp::stepProgress(float dt) {
 
 void CCBHttpDownloadExp::dispatchResponseCallback(float dt) {
     if (!m_running) return;
-    // A delegate may drop the last reference to this object from inside a callback; every
-    // final callback is therefore the last thing the step does.
+    // A delegate may destroy this object from inside a callback: a final callback is the last
+    // thing the step does, and after any other one the step checks that it still exists.
     CCBHttpDownloadExpDelegate* delegate = m_delegate;
+    const std::shared_ptr<bool> alive = m_alive;
     switch (m_state.load(std::memory_order_acquire)) {
     case kStateInfoKnown: {
         if (m_infoThread.joinable()) m_infoThread.join();
@@ -802,7 +803,7 @@ void CCBHttpDownloadExp::dispatchResponseCallback(float dt) {
             m_running = false;
             unschedule();
             if (delegate) delegate->downloadFileSize(static_cast<double>(m_fileSize));
-            if (delegate) delegate->downloadFinished();
+            if (delegate && *alive) delegate->downloadFinished();
             return;
         }
         if (code != 0) {
@@ -813,6 +814,7 @@ void CCBHttpDownloadExp::dispatchResponseCallback(float dt) {
             return;
         }
         if (delegate) delegate->downloadFileSize(static_cast<double>(m_fileSize));
+        if (!*alive) return;
         for (int i = 0; i < m_rangeCount; ++i) {
             RangeTask& task = *m_ranges[i];
             if (task.complete) continue;
@@ -833,11 +835,13 @@ void CCBHttpDownloadExp::dispatchResponseCallback(float dt) {
     case kStateDownloading: {
         joinEndedRanges();
         stepRetries();
-        if (!m_failing) stepProgress(dt);
         stepStallWatch(dt);
         bool anyRunning = false;
         for (int i = 0; i < m_rangeCount; ++i) anyRunning = anyRunning || m_ranges[i]->running;
         if (!anyRunning) m_state.store(kStateRangesEnded);
+        m_elapsed += dt;
+        // Last: the delegate may destroy this object from inside.
+        if (!m_failing) stepProgress();
         break;
     }
     case kStateRangesEnded: {

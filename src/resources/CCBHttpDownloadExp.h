@@ -114,7 +114,7 @@ private:
 
     bool startRange(RangeTask& task);
     void joinEndedRanges();
-    void stepProgress(float dt);
+    void stepProgress();
     void stepRetries();
     void stepStallWatch(float dt);
     void abortAll();
@@ -152,6 +152,8 @@ private:
     MainThreadStep m_step;
     bool m_failing = false;
     float m_elapsed = 0.f;
+    // Cleared by the destructor, so a step can tell that a callback destroyed its object.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
     std::unique_ptr<Transfer> m_infoTransfer;
     std::thread m_infoThread;

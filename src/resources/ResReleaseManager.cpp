@@ -181,7 +181,10 @@ bool ResReleaseManager::safeRelativePath(const std::string& name, std::string* o
     return true;
 }
 
-ResReleaseManager::~ResReleaseManager() { cancel(); }
+ResReleaseManager::~ResReleaseManager() {
+    *m_alive = false;
+    cancel();
+}
 
 bool ResReleaseManager::releaseAppResource2Local(const std::string& archivePath, bool fromAppPackage) {
     if (m_running) return false;
@@ -341,7 +344,10 @@ void ResReleaseManager::dispatchReleaseCallback(float dt) {
         char text[32];
         std::snprintf(text, sizeof text, "%.1f%%", percent);
         CCLog("released file : %d, all file : %d , percent : %s", released, total, text);
+        const std::shared_ptr<bool> alive = m_alive;
         m_delegate->releaseProgress(text);
+        // The delegate may have destroyed this object.
+        if (!*alive) return;
     }
     if (!finished) return;
     CCLog("ResReleaseManager::dispatchReleaseCallback finished");

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -88,6 +89,8 @@ private:
     std::atomic<bool> m_cancel{false};
 
     bool m_running = false;
+    // Cleared by the destructor, so a step can tell that a callback destroyed its object.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     MainThreadStep m_step;
     std::thread m_worker;
 

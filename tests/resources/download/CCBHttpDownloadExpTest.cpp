@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -421,6 +422,41 @@ TEST_F(HttpDownload, MemberDownloaderDestroyedMidwayStopsItsThreadsAndStep) {
     }
     director->advance(1.0);
     EXPECT_EQ(rec.finals(), 0);
+}
+
+TEST_F(HttpDownload, DelegateMayDestroyTheDownloaderInsideACallback) {
+    enum When { kOnSize, kOnProgress, kOnFinished };
+    struct Destroyer : Recorder {
+        When when;
+        CCBHttpDownloadExp* target = nullptr;
+        void drop(When now) {
+            if (now == when && target) std::exchange(target, nullptr)->release();
+        }
+        void downloadFileSize(double size) override { Recorder::downloadFileSize(size); drop(kOnSize); }
+        void downloadProgress(float p, const std::string& s, double d, int l) override {
+            Recorder::downloadProgress(p, s, d, l);
+            drop(kOnProgress);
+        }
+        void downloadFinished() override { Recorder::downloadFinished(); drop(kOnFinished); }
+    };
+    server.serveFile("/f", patternBytes(300 * 1024, 4), kModified);
+    for (When when : {kOnSize, kOnProgress, kOnFinished}) {
+        SCOPED_TRACE(when);
+        Destroyer rec;
+        rec.when = when;
+        auto* d = new CCBHttpDownloadExp();
+        d->setThreadCount(3);
+        d->setDelegate(&rec);
+        rec.target = d;
+        ASSERT_TRUE(d->getHttpData(server.url("/f")));
+        // Waits on the downloader only while it still exists.
+        ASSERT_TRUE(pump([&rec] { return rec.target == nullptr; },
+                         [&rec, d](std::chrono::milliseconds t) { return rec.target ? d->waitForActivity(t) : true; }));
+        cocos2d::CCDirector::sharedDirector()->advance(1.0);
+        EXPECT_LE(rec.finals(), 1);
+        std::error_code ignored;
+        fs::remove(root / "downloadTemp", ignored);
+    }
 }
 
 }  // namespace
