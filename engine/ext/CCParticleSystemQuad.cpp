@@ -149,7 +149,7 @@ void CCParticleSystem::update(float dt) {
             m_fEmitCounter -= static_cast<float>(emitted);
             m_uParticleCount = std::min(m_uTotalParticles, m_uParticleCount + emitted);
         }
-        if (m_fDuration >= 0 && m_fElapsed >= m_fDuration) stopSystem();
+        if (m_fDuration >= 0 && m_fElapsed + 1e-4f >= m_fDuration) stopSystem();
     }
     // After emission stops, the last particles live out their life (the longest life possible);
     // then the system is finished.
