@@ -2,6 +2,8 @@
 
 #include "NetTestSupport.h"
 #include "core/CCDirector.h"
+#include "net/GameMessageFactory.h"
+#include "net/Message.h"
 #include "net/MessageUpdate.h"
 
 USING_NS_CC;
@@ -95,6 +97,26 @@ TEST_F(Pump, AwaitedAnswerPostsOncePerBatch)
     ASSERT_TRUE(server.send(wire::xorFrame(3, wire::message(kFriendList, 8))));
     ASSERT_TRUE(waitForReceived(1));
     frames(1);
+    EXPECT_EQ(events.waitingPosts, 1);
+}
+
+TEST_F(Pump, ScriptedReplyToAnAwaitedRequest)
+{
+    // The server answers the role-list request with its reply, echoing the sequence number.
+    server.onRequest([this](const wire::Request& req) {
+        if (req.type == 0x11u) {
+            wire::Bytes none;
+            wire::put32(none, 0);
+            server.send(wire::zlibFrame(wire::message(0x80000011u, req.seq, none)));
+        }
+    });
+    ASSERT_TRUE(connect());
+    events.awaited = {GameMessageFactory::peekSequence()};
+    NetworkLogic::send_message(GameMessageFactory::construct_GET_PLAYERS_REQ());
+    ASSERT_TRUE(waitForReceived(1));
+    frames(1);
+    ASSERT_EQ(handler.handled.size(), 1u);
+    EXPECT_EQ(handler.handled[0].type, 0x80000011u);
     EXPECT_EQ(events.waitingPosts, 1);
 }
 
