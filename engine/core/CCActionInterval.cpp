@@ -839,7 +839,7 @@ void CCBlink::stop() {
 }
 
 void CCBlink::update(float time) {
-  if (m_pTarget && !isDone()) {
+  if (m_pTarget && !isDone() && m_nTimes > 0) {
     float slice = 1.0f / m_nTimes;
     float m = std::fmod(time, slice);
     m_pTarget->setVisible(m > slice / 2);

@@ -24,6 +24,10 @@ CCEGLView* CCEGLView::sharedOpenGLView() {
 }
 
 void CCEGLView::setFrameSize(float width, float height) {
+  if (!(width >= 1 && height >= 1)) {
+    CCAssert(false, "invalid frame size");
+    return;
+  }
   m_obScreenSize = CCSize(width, height);
   if (m_eResolutionPolicy == kResolutionUnKnown) {
     m_obViewPortRect = CCRect(0, 0, width, height);
@@ -33,7 +37,7 @@ void CCEGLView::setFrameSize(float width, float height) {
 }
 
 void CCEGLView::setDesignResolutionSize(float width, float height, ResolutionPolicy resolutionPolicy) {
-  if (width <= 0 || height <= 0 || resolutionPolicy == kResolutionUnKnown) {
+  if (!(width >= 1 && height >= 1) || resolutionPolicy == kResolutionUnKnown) {
     CCAssert(false, "invalid design resolution");
     return;
   }

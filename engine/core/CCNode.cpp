@@ -124,6 +124,13 @@ void CCNode::addChild(CCNode* child, int zOrder, int tag) {
     CCAssert(false, "child already added. It can't be added again");
     return;
   }
+  // A node under itself would make every walk of the tree endless.
+  for (CCNode* n = this; n != nullptr; n = n->m_pParent) {
+    if (n == child) {
+      CCAssert(false, "a node cannot be added under itself");
+      return;
+    }
+  }
   insertChild(child, zOrder);
   child->m_nTag = tag;
   child->setParent(this);

@@ -155,6 +155,10 @@ TEST_F(DirectorTest, NoBorderDesignResolutionFillsTheFrameAndCropsTheRest) {
   CCPoint origin = director()->getVisibleOrigin();
   EXPECT_FLOAT_EQ(origin.x, 0);
   EXPECT_FLOAT_EQ(origin.y, 50);
+  view.setFrameSize(0, 720);  // refused: would make every scale infinite
+  view.setDesignResolutionSize(0, 0, kResolutionNoBorder);
+  EXPECT_EQ(view.getFrameSize(), CCSize(1280, 720));
+  EXPECT_EQ(director()->getWinSize(), CCSize(960, 640));
   view.setScissorInPoints(10, 20, 30, 40);
   CCRect back = view.getScissorRect();
   EXPECT_NEAR(back.origin.x, 10, 1e-3);

@@ -90,6 +90,21 @@ TEST_F(NodeTest, RemoveFromParentGoesThroughTheParentsRemoveChild) {
   EXPECT_EQ(root->getChildrenCount(), 0u);
 }
 
+TEST_F(NodeTest, AddingANodeUnderItselfOrTwiceIsRefused) {
+  CCNode* top = CCNode::create();
+  CCNode* middle = CCNode::create();
+  CCNode* other = CCNode::create();
+  top->addChild(middle);
+  middle->addChild(top);   // would be a cycle
+  middle->addChild(middle);
+  other->addChild(middle);  // already has a parent
+  EXPECT_EQ(top->getParent(), nullptr);
+  EXPECT_EQ(middle->getParent(), top);
+  EXPECT_EQ(middle->getChildrenCount(), 0u);
+  EXPECT_EQ(other->getChildrenCount(), 0u);
+  top->visit();
+}
+
 TEST_F(NodeTest, DestroyedParentLeavesSurvivingChildWithoutParent) {
   CCNode* child = CCNode::create();
   child->retain();
