@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ext/CCLuaEngine.h"
+#include "gfx/CCFileUtils.h"
 
 extern "C" {
 #include "lauxlib.h"
@@ -113,6 +114,14 @@ TEST_F(ExtLuaEngineTest, FilesGlobalFunctionsAndRequireThroughSearchPaths) {
     EXPECT_EQ(engine->executeGlobalFunction("noSuchFunction"), 0);
     EXPECT_NE(engine->getLuaStack()->lastError().find("noSuchFunction"), std::string::npos);
     EXPECT_EQ(engine->executeString("return pcall(require, 'lib.absent') and 1 or 0"), 0);
+}
+
+TEST_F(ExtLuaEngineTest, ScriptsAndModulesAreFoundUnderTheResourceRoot) {
+    write(dir / "lib" / "util.lua", "return { twice = function(x) return 2 * x end }");
+    write(dir / "start.lua", "local u = require('lib.util') return u.twice(21)");
+    cocos2d::CCFileUtils::sharedFileUtils()->setResourceRoot(dir.string());
+    EXPECT_EQ(engine->executeScriptFile("start.lua"), 42) << engine->getLuaStack()->lastError();
+    cocos2d::CCFileUtils::purgeFileUtils();
 }
 
 TEST_F(ExtLuaEngineTest, FunctionArgumentsArePushedAndPopped) {

@@ -174,3 +174,40 @@ TEST_F(ExtTableViewTest, WithoutBounceTheOffsetIsClampedToTheContainer) {
 }
 
 }  // namespace
+
+#include "core/CCEGLView.h"
+#include "gfx/CCGLContext.h"
+#include "gfx/CCGLRenderer.h"
+
+namespace {
+
+TEST_F(ExtTableViewTest, ContentIsClippedToTheViewAndTheOuterScissorComesBack) {
+    CCEGLView::sharedOpenGLView()->setFrameSize(960, 640);
+    director()->setOpenGLView(CCEGLView::sharedOpenGLView());
+    CCGLRenderer::ensureInstalled();
+    ASSERT_TRUE(CCGLContext::ensure()) << CCGLContext::lastError();
+
+    CCScrollView* view = CCScrollView::create(CCSize(100, 80));
+    view->setPosition(CCPoint(300, 200));
+    CCLayerColor* content = CCLayerColor::create(ccc4(255, 0, 0, 255), 400, 400);
+    view->addChild(content);
+    view->setContentOffset(CCPoint(-50, -60));
+    scene()->addChild(view);
+    CCLayerColor* after = CCLayerColor::create(ccc4(0, 255, 0, 255), 10, 10);
+    scene()->addChild(after);
+    director()->stepFrames(1);
+
+    const CCDrawRecord* drawn = CCGLRenderer::sharedRenderer()->findInLastFrame(content);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->clipped);
+    CCRect visible = drawn->visibleRect();
+    EXPECT_FLOAT_EQ(visible.origin.x, 300);
+    EXPECT_FLOAT_EQ(visible.origin.y, 200);
+    EXPECT_FLOAT_EQ(visible.size.width, 100);
+    EXPECT_FLOAT_EQ(visible.size.height, 80);
+    const CCDrawRecord* next = CCGLRenderer::sharedRenderer()->findInLastFrame(after);
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->clipped);
+}
+
+}  // namespace
