@@ -85,6 +85,7 @@ class CCCallFunc : public CCActionInstant {
 class CCCallFuncN : public CCCallFunc {
  public:
   static CCCallFuncN* create(CCObject* pSelectorTarget, SEL_CallFuncN selector);
+  using CCCallFunc::initWithTarget;
   bool initWithTarget(CCObject* pSelectorTarget, SEL_CallFuncN selector);
   void execute() override;
   CCObject* copyWithZone(CCZone* pZone) override;
@@ -93,6 +94,7 @@ class CCCallFuncN : public CCCallFunc {
 class CCCallFuncND : public CCCallFuncN {
  public:
   static CCCallFuncND* create(CCObject* pSelectorTarget, SEL_CallFuncND selector, void* d);
+  using CCCallFuncN::initWithTarget;
   bool initWithTarget(CCObject* pSelectorTarget, SEL_CallFuncND selector, void* d);
   void execute() override;
   CCObject* copyWithZone(CCZone* pZone) override;
@@ -107,6 +109,7 @@ class CCCallFuncO : public CCCallFunc {
   CCCallFuncO() : m_pObject(nullptr) {}
   ~CCCallFuncO() override;
   static CCCallFuncO* create(CCObject* pSelectorTarget, SEL_CallFuncO selector, CCObject* pObject);
+  using CCCallFunc::initWithTarget;
   bool initWithTarget(CCObject* pSelectorTarget, SEL_CallFuncO selector, CCObject* pObject);
   void execute() override;
   CCObject* copyWithZone(CCZone* pZone) override;

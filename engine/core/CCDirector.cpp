@@ -307,6 +307,7 @@ void CCDirector::purgeDirector() {
   m_bPaused = false;
   m_bEndRequested = false;
   m_bInvalid = false;
+  m_fContentScaleFactor = 1;
   m_uTotalFrames = 0;
   m_dClockSeconds = 0;
   m_fDeltaTime = 0;
