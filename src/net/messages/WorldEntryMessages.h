@@ -18,8 +18,11 @@ class PlayerBaseInfoPojo {
     RECORD_FIELD(int16_t, Level)
     RECORD_FIELD(std::string, Avatar)
     RECORD_FIELD(std::string, MapShowName)
+    RECORD_FIELD(int16_t, TrainValue) // only in the nearby-player list
 public:
     static std::unique_ptr<PlayerBaseInfoPojo> read(ByteBuffer& in);
+    // An entry of GET_AROUND_PLAYERS_RES (WorldSideMessages.cpp).
+    static std::unique_ptr<PlayerBaseInfoPojo> readAround(ByteBuffer& in);
 };
 
 // Result of an operation on a role: non-zero result means done.

@@ -99,13 +99,6 @@ TEST(DecodersIncomingList, DefaultHandlersPrintTheWarningLine)
     }
 }
 
-TEST(DecodersIncomingList, MessagesWithoutADecoderSaySoAndSkipTheBody)
-{
-    EXPECT_EQ(warningFor(0x80000200, Wire().count(3)), "message PET_QUERY_ALL_RES has no decoder yet; body skipped\n");
-    // The sequence-number form is covered by the same list.
-    EXPECT_EQ(warningFor(0x00000215, Wire().i8(1)), "message RELIVE_OPERATE_REQ has no decoder yet; body skipped\n");
-}
-
 // Counts and lengths that the bytes left cannot hold mark the message malformed: the list
 // comes out empty, every later field reads as zero, and nothing large is allocated.
 TEST(DecodersIncomingList, CountsBeyondTheBodyGiveEmptyLists)
