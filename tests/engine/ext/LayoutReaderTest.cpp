@@ -303,6 +303,61 @@ TEST_F(ExtLayoutReaderTest, RecoverableProblemsAreLoggedAndTheRestLoads) {
         EXPECT_TRUE(logHas(part)) << part << "\n" << logText();
 }
 
+// An owner that is not a node (a controller), and a reader-level fallback for the rest.
+class Owner : public CCObject, public CCBMemberVariableAssigner, public CCBSelectorResolver {
+public:
+    CCNode* panel = nullptr;
+    int clicks = 0;
+    bool onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) override {
+        if (target != this || std::string(name) != "panel") return false;
+        panel = node;
+        return true;
+    }
+    SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject*, const char* name) override {
+        return std::string(name) == "onClick" ? menu_selector(Owner::onClick) : nullptr;
+    }
+    SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject*, const char*) override { return nullptr; }
+    void onClick(CCObject*) { ++clicks; }
+};
+
+class Fallback : public CCBMemberVariableAssigner, public CCNodeLoaderListener {
+public:
+    std::vector<std::string> events;
+    bool onAssignCCBMemberVariable(CCObject*, const char* name, CCNode*) override {
+        events.push_back(std::string("member ") + name);
+        return std::string(name) == "spare";
+    }
+    bool onAssignCCBCustomProperty(CCObject*, const char* name, CCBValue* value) override {
+        events.push_back(std::string("custom ") + name + "=" + value->getStringValue());
+        return true;
+    }
+    void onNodeLoaded(CCNode*, CCNodeLoader*) override { events.push_back("loaded"); }
+};
+
+TEST_F(ExtLayoutReaderTest, OwnerTargetsAndReaderFallbacks) {
+    LayoutNode root("CCNode");
+    root.customString("theme", "dark")
+        .child(LayoutNode("CCLayer").member("panel", "owner"))
+        .child(LayoutNode("CCMenuItemImage").selector("onClick", "owner").member("spare", "owner"));
+    std::string text = LayoutBuilder(root).text();
+    Owner* owner = new Owner();
+    Fallback fallback;
+    auto* reader = new CCBReader(library, &fallback, nullptr, &fallback);
+    CCNode* node = reader->readNodeGraphFromData(text.data(), text.size(), owner);
+    EXPECT_EQ(reader->getOwner(), owner);
+    reader->release();
+    ASSERT_NE(node, nullptr) << logText();
+    ASSERT_NE(owner->panel, nullptr);
+    EXPECT_NE(dynamic_cast<CCLayer*>(owner->panel), nullptr);
+    static_cast<CCMenuItem*>(node->getChildren()->objectAtIndex(1))->activate();
+    EXPECT_EQ(owner->clicks, 1);
+    // No node here listens itself, so the reader's listener hears every node, children first.
+    std::vector<std::string> expected = {"custom theme=dark", "loaded", "member spare", "loaded", "loaded"};
+    EXPECT_EQ(fallback.events, expected);
+    EXPECT_TRUE(CCBReader::log().empty()) << logText();
+    owner->release();
+}
+
 TEST_F(ExtLayoutReaderTest, EveryShippedLayoutLoadsWithoutAReaderLogLine) {
     std::vector<std::string> problems =
         CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb", CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());

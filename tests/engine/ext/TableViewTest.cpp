@@ -164,6 +164,27 @@ TEST_F(ExtTableViewTest, AnimatedOffsetArrivesAfterItsDurationWithADidScrollEach
     EXPECT_EQ(table->visibleIndices(), expectedVisible());
 }
 
+TEST_F(ExtTableViewTest, BottomUpAndHorizontalTablesFillFromTheirOrigin) {
+    table->setVerticalFillOrder(kCCTableViewFillBottomUp);
+    table->setContentOffset(CCPoint(0, 0));
+    EXPECT_EQ(table->visibleIndices(), range(0, 4));
+    EXPECT_FLOAT_EQ(table->cellAtIndex(0)->getPositionY(), 0);
+    EXPECT_FLOAT_EQ(table->cellAtIndex(4)->getPositionY(), 4 * kRowHeight);
+
+    struct Wide : Rows {
+        CCSize cellSizeForTable(CCTableView*) override { return CCSize(60, kViewHeight); }
+    } columns;
+    CCTableView* strip = CCTableView::create(&columns, CCSize(kViewWidth, kViewHeight));
+    strip->setDirection(kCCScrollViewDirectionHorizontal);
+    strip->setDelegate(&columns);
+    scene()->addChild(strip);
+    strip->reloadData();
+    EXPECT_EQ(strip->visibleIndices(), range(0, 5));  // 320 points of 60-point columns
+    strip->setContentOffset(CCPoint(-130, 0));
+    EXPECT_EQ(strip->visibleIndices(), range(2, 7));
+    EXPECT_FLOAT_EQ(strip->cellAtIndex(2)->getPositionX(), 120);
+}
+
 TEST_F(ExtTableViewTest, WithoutBounceTheOffsetIsClampedToTheContainer) {
     table->setBounceable(false);
     table->setContentOffset(CCPoint(0, 500));
