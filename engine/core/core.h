@@ -25,6 +25,7 @@
 #include "core/CCEGLView.h"
 #include "core/CCDirector.h"
 #include "core/CCApplication.h"
+#include "core/CCTime.h"
 #include "core/CCScheduler.h"
 #include "core/CCAction.h"
 #include "core/CCActionInterval.h"

@@ -109,6 +109,20 @@ TEST_F(DirectorTest, VirtualClockCountsMillisecondsOfSteppedFrames) {
   EXPECT_EQ(director()->getTotalFrames(), 45u + 23u + 1u);
 }
 
+TEST_F(DirectorTest, WallClockMovesOnlyWithTheVirtualClock) {
+  CCTime::setWallClockBase(1700000000000);
+  cc_timeval start{};
+  ASSERT_EQ(CCTime::gettimeofdayCocos2d(&start, nullptr), 0);
+  EXPECT_EQ(start.tv_sec, 1700000000);
+  EXPECT_EQ(start.tv_usec, 0);
+  director()->stepFrames(90);
+  cc_timeval end{};
+  CCTime::gettimeofdayCocos2d(&end, nullptr);
+  EXPECT_DOUBLE_EQ(CCTime::timersubCocos2d(&start, &end), 2000.0);
+  EXPECT_EQ(CCTime::currentMillis(), 1700000002000);
+  EXPECT_EQ(CCTime::gettimeofdayCocos2d(nullptr, nullptr), -1);
+}
+
 TEST_F(DirectorTest, PauseStopsTimersButNotTheClockOrTheVisit) {
   LoggingScene* scene = new LoggingScene("scene");
   director()->runWithScene(scene);
