@@ -147,3 +147,24 @@ TEST_F(SchedulerTest, TargetsAreRetainedWhileScheduledAndDroppedOnCleanup) {
   t->removeFromParent();  // clean-up unschedules everything
   EXPECT_FALSE(director()->getScheduler()->isUpdateScheduled(t));
 }
+
+TEST_F(SchedulerTest, UpdateTargetHeldOnlyByTheSchedulerCanUnregisterInsideItsUpdate) {
+  struct SelfStopping : CCObject {
+    explicit SelfStopping(bool* destroyed) : m_destroyed(destroyed) {}
+    ~SelfStopping() override { *m_destroyed = true; }
+    void update(float) override {
+      CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(this);
+      // Still alive for the rest of its own call (ASan would see a freed object here).
+      m_updatesAfterStop = m_updatesAfterStop + 1;
+    }
+    bool* m_destroyed;
+    int m_updatesAfterStop = 0;
+  };
+  bool destroyed = false;
+  SelfStopping* target = new SelfStopping(&destroyed);
+  director()->getScheduler()->scheduleUpdateForTarget(target, 0, false);
+  target->release();  // the scheduler holds the only reference now
+  EXPECT_FALSE(destroyed);
+  director()->stepFrames(1);
+  EXPECT_TRUE(destroyed);
+}
