@@ -15,14 +15,12 @@
 NS_CC_BEGIN
 
 namespace {
-CCDirector* s_sharedDirector = nullptr;
 constexpr double kDefaultInterval = 1.0 / 60;
 }  // namespace
 
 CCDirector* CCDirector::sharedDirector() {
-  if (!s_sharedDirector) {
-    s_sharedDirector = new CCDirector();
-  }
+  // Made once even when a worker's first node asks for it; lives for the whole process.
+  static CCDirector* s_sharedDirector = new CCDirector();
   return s_sharedDirector;
 }
 
