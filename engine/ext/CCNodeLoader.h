@@ -33,9 +33,10 @@ class CCBReader;
         return nullptr;                                               \
     }
 
-#define CCB_VIRTUAL_NEW_AUTORELEASE_CREATECCNODE_METHOD(T)                                           \
-    virtual T* createCCNode(cocos2d::CCNode* pParent, cocos2d::extension::CCBReader* pCCBReader) { \
-        return T::create();                                                                          \
+// For loaders derived from one of the engine's: makes the node with T::create().
+#define CCB_VIRTUAL_NEW_AUTORELEASE_CREATECCNODE_METHOD(T)                                            \
+    T* createCCNode(cocos2d::CCNode* pParent, cocos2d::extension::CCBReader* pCCBReader) override { \
+        return T::create();                                                                           \
     }
 
 class CCNodeLoader : public CCObject {
