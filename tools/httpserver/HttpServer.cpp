@@ -420,6 +420,10 @@ HttpResponse HttpServer::answerFile(const HttpRequest& request, const File& file
         case Kind::CutAfter: r.closeAfter = fault->bytes; break;
         case Kind::StallAfter: r.stallAfter = fault->bytes; break;
         case Kind::WrongLength: r.contentLength = fault->length; break;
+        case Kind::Slow:
+            r.slowChunk = std::max<size_t>(1, fault->bytes);
+            r.slowDelay = fault->delay;
+            break;
         default: break;
         }
     }
@@ -493,10 +497,15 @@ void HttpServer::writeResponse(int fd, const HttpRequest& request, const HttpRes
     if (response.closeAfter) limit = std::min(limit, *response.closeAfter);
     if (response.stallAfter) limit = std::min(limit, *response.stallAfter);
     size_t sent = 0;
+    const size_t chunk = response.slowChunk > 0 ? response.slowChunk : kSendChunk;
     while (sent < limit && !m_stopping.load()) {
-        size_t n = std::min(kSendChunk, limit - sent);
+        size_t n = std::min(chunk, limit - sent);
         if (!sendAll(fd, response.body.data() + sent, n)) return;
         sent += n;
+        if (response.slowChunk > 0 && sent < limit) {
+            std::unique_lock lock(m_mutex);
+            m_stallCv.wait_for(lock, response.slowDelay, [this] { return m_stopping.load(); });
+        }
     }
     if (response.stallAfter && sent == limit && limit == *response.stallAfter) {
         waitWhileStalled(fd);

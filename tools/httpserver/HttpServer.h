@@ -3,6 +3,7 @@
 // Every connection is answered once and closed, so each request is its own connection.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,9 @@ struct HttpResponse {
     std::optional<size_t> stallAfter;
     // Read the request and never answer.
     bool silent = false;
+    // A slow body: `slowChunk` bytes at a time with `slowDelay` between them.
+    size_t slowChunk = 0;
+    std::chrono::milliseconds slowDelay{0};
 
     static HttpResponse text(int status, std::string body, std::string contentType = "text/plain");
 };
@@ -62,11 +66,13 @@ struct FileFault {
         Range200,      // 200 with only the range's bytes (a broken proxy)
         WrongLength,   // announce `length` as Content-Length (the body stays the real one)
         WrongRange,    // 206 whose Content-Range starts one byte later than asked
+        Slow,          // `bytes` at a time with `delay` between them
     };
     Kind kind = Kind::Status;
     size_t bytes = 0;
     int status = 404;
     int64_t length = 0;
+    std::chrono::milliseconds delay{0};
     bool onHead = false;                 // HEAD requests instead of GETs
     std::optional<int64_t> rangeStart;   // only GETs whose range begins here
     int times = 1;                       // matching requests it hits; negative: every one
@@ -79,6 +85,11 @@ struct FileFault {
     static FileFault range200() { return make(Kind::Range200); }
     static FileFault wrongLength(int64_t length) { FileFault f = make(Kind::WrongLength); f.length = length; return f; }
     static FileFault wrongRange() { return make(Kind::WrongRange); }
+    static FileFault slow(size_t chunk, std::chrono::milliseconds delay) {
+        FileFault f = make(Kind::Slow).withBytes(chunk);
+        f.delay = delay;
+        return f;
+    }
 
     FileFault& forHead() { onHead = true; return *this; }
     FileFault& forRangeStart(int64_t start) { rangeStart = start; return *this; }

@@ -278,18 +278,20 @@ TEST_F(HttpDownload, StalledOrSilentRangeIsRetriedAndFailsAfterTheLastRetry) {
         int finished;
         std::vector<int> failed;
         size_t gets;
+        float stallSeconds = 1.f;
     };
     int n = 0;
     for (const Case& c : {Case{"stall once", FileFault::stallAfter(10), 1, {}, 2},
                           Case{"silent once", FileFault::silent(), 1, {}, 2},
-                          Case{"stall always", FileFault::stallAfter(10).always(), 0, {42}, 5}}) {
+                          Case{"stall always", FileFault::stallAfter(10).always(), 0, {42}, 5},
+                          Case{"slow but steady", FileFault::slow(512, std::chrono::milliseconds(5)), 1, {}, 1}}) {
         SCOPED_TRACE(c.name);
         const std::string path = "/stall" + std::to_string(n++);
         const std::string content = patternBytes(4096, 7);
         server.serveFile(path, content, kModified);
         server.addFault(path, c.fault);
         CCBHttpDownloadExp::Timings fast;
-        fast.stallSeconds = 0.3f;
+        fast.stallSeconds = c.stallSeconds;
         auto* d = make(1, fast);
         Recorder rec;
         run(d, &rec, server.url(path));
