@@ -36,6 +36,18 @@ constexpr double kMaxExactDouble = 9007199254740992.0;
 // The URL without its query, for logs: queries may carry tokens.
 std::string urlForLog(const std::string& url) { return url.substr(0, url.find('?')); }
 
+// Ties local files to one URL without keeping the URL on disk: it may carry a token.
+std::string urlKey(const std::string& url) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : url) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%016llx-%zu", static_cast<unsigned long long>(hash), url.size());
+    return text;
+}
+
 bool writeAllAt(int fd, const void* data, size_t size, int64_t offset) {
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
@@ -75,7 +87,7 @@ int64_t fileSizeOf(const std::string& path) {
 }
 
 // The resume header: the file length as a double and the server's time as an int32, both
-// native order, then what ties the files to one download (URL, layout, full time).
+// native order, then what ties the files to one download (URL key, layout, full time).
 struct ResumeHeader {
     double size = 0;
     int32_t modified = 0;
@@ -444,7 +456,7 @@ int CCBHttpDownloadExp::prepareLocalFiles() {
     int64_t existing = fileSizeOf(finished);
     if (existing >= 0) {
         // The finished file counts only when it came from this very URL.
-        if (existing == m_fileSize && readSmallFile(marker, kMaxHeaderUrl) == m_url) {
+        if (existing == m_fileSize && readSmallFile(marker, kMaxHeaderUrl) == urlKey(m_url)) {
             m_savedPath = finished;
             return kAlreadyComplete;
         }
@@ -455,7 +467,7 @@ int CCBHttpDownloadExp::prepareLocalFiles() {
     const std::string headerPath = rootFile(".temp");
     ResumeHeader stored;
     bool resumable = readHeader(headerPath, &stored) && stored.size == static_cast<double>(m_fileSize) &&
-                     stored.url == m_url && stored.threads == m_rangeCount && m_lastModified <= stored.modified64 &&
+                     stored.url == urlKey(m_url) && stored.threads == m_rangeCount && m_lastModified <= stored.modified64 &&
                      fileSizeOf(rootFile(".down")) == m_fileSize;
     if (resumable) {
         for (int i = 0; i < m_rangeCount; ++i) {
@@ -474,7 +486,7 @@ int CCBHttpDownloadExp::prepareLocalFiles() {
     header.modified = static_cast<int32_t>(m_lastModified);
     header.threads = m_rangeCount;
     header.modified64 = m_lastModified;
-    header.url = m_url;
+    header.url = urlKey(m_url);
     // Written last: a header on disk means the data file and resume files exist.
     if (!writeFileAtomically(headerPath, encodeHeader(header))) {
         CCLog("[ERROR] can't create download header file : %s", headerPath.c_str());
@@ -678,7 +690,7 @@ void CCBHttpDownloadExp::saveThreadMain() {
         const std::string finished = rootFile("");
         const std::string data = rootFile(".down");
         // The marker ties the finished file to its URL for the next "already complete" check.
-        bool ok = writeFileAtomically(rootFile(".url"), m_url);
+        bool ok = writeFileAtomically(rootFile(".url"), urlKey(m_url));
         if (ok && ::rename(data.c_str(), finished.c_str()) != 0) {
             CCLog("[ERROR] rename (%s) to (%s) failed : %d", data.c_str(), finished.c_str(), errno);
             ok = false;

@@ -172,6 +172,18 @@ TEST_F(ResRelease, EntryLeavingTheRootIsRefused) {
     }
 }
 
+TEST_F(ResRelease, FolderLinkLeadingOutOfTheRootIsNotFollowed) {
+    fs::create_directories(base / "outside");
+    fs::create_directory_symlink(base / "outside", root / "link");
+    ZipBuilder zip;
+    zip.add("Resources/link/x.txt", "evil");
+    const std::string path = archive(zip);
+    Recorder rec;
+    run(make(), &rec, path);
+    EXPECT_EQ(rec.failed, std::vector<int>{ResReleaseManager::kErrorIncomplete});
+    EXPECT_TRUE(fs::is_empty(base / "outside"));
+}
+
 TEST_F(ResRelease, SafeRelativePathTable) {
     struct Case { const char* name; bool ok; };
     for (const Case& c : {Case{"a/b.png", true}, Case{"x", true}, Case{"a..b/c", true}, Case{"../x", false},
