@@ -196,6 +196,14 @@ void CCGLRenderer::drawSolidQuad(CCNode* node, const CCSize& size, const ccColor
     quad.br = {size.width, 0, 0, colors[1], 1, 0};
     quad.tl = {0, size.height, 0, colors[2], 0, 1};
     quad.tr = {size.width, size.height, 0, colors[3], 1, 1};
+    if (blend.src == GL_ONE) {
+        // Colour layers hold plain colours; premultiplied blending needs them premultiplied.
+        for (ccV3F_C4B_T2F* v : {&quad.bl, &quad.br, &quad.tl, &quad.tr}) {
+            v->color.r = static_cast<GLubyte>(v->color.r * v->color.a / 255);
+            v->color.g = static_cast<GLubyte>(v->color.g * v->color.a / 255);
+            v->color.b = static_cast<GLubyte>(v->color.b * v->color.a / 255);
+        }
+    }
     CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
     unsigned char opacity = std::max({colors[0].a, colors[1].a, colors[2].a, colors[3].a});
     drawQuads(node, "layer", &quad, 1, nullptr, program, blend, opacity);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 #include "core/CCDirector.h"
 #include "core/CCScheduler.h"
@@ -213,6 +214,7 @@ void CCTextureCache::workerLoop() {
             if (m_stopWorker) return;
             request = m_requests.front();
             m_requests.pop_front();
+            m_workerBusy = true;
         }
         if (!isPVRPath(request->fullPath)) {
             auto* image = new CCImage();
@@ -221,7 +223,15 @@ void CCTextureCache::workerLoop() {
         }
         std::lock_guard<std::mutex> lock(m_asyncMutex);
         m_done.push_back(request);
+        m_workerBusy = false;
+        m_asyncIdle.notify_all();
     }
+}
+
+bool CCTextureCache::waitForDecodes(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_asyncMutex);
+    return m_asyncIdle.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                [this] { return m_requests.empty() && !m_workerBusy; });
 }
 
 void CCTextureCache::addImageAsyncCallBack(float) {

@@ -48,6 +48,11 @@ public:
     void addImageAsyncCallBack(float dt);
     // Stops and joins the worker (the cache's purge does it too).
     void stopWorker();
+    // Blocks until the worker has decoded everything queued, or the timeout passes; true when
+    // idle. The results are still delivered by the next frames.
+    bool waitForDecodes(int timeoutMs);
+    // Loads queued or decoded but not yet delivered.
+    int pendingAsyncLoads() const { return m_pending; }
 
     ~CCTextureCache() override;
 
@@ -71,7 +76,9 @@ private:
     std::deque<AsyncRequest*> m_requests;
     std::deque<AsyncRequest*> m_done;
     std::thread m_worker;
+    std::condition_variable m_asyncIdle;
     bool m_stopWorker = false;
+    bool m_workerBusy = false;
     int m_pending = 0;  // main thread only
 };
 

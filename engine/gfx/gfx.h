@@ -2,6 +2,7 @@
 #pragma once
 #include "gfx/CCAnimation.h"
 #include "gfx/CCConfiguration.h"
+#include "gfx/CCDrawingPrimitives.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCFontMetrics.h"
 #include "gfx/CCGLContext.h"

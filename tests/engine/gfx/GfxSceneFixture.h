@@ -39,6 +39,7 @@ protected:
         CCDirector::sharedDirector()->purgeDirector();
         CC_SAFE_RELEASE_NULL(scene);
         CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
+        CCTextureCache::sharedTextureCache()->stopWorker();
         CCTextureCache::sharedTextureCache()->removeAllTextures();
         CCFontMetrics::useFreeType();
         CCPoolManager::sharedPoolManager()->finalize();
@@ -57,6 +58,7 @@ protected:
         CCDirector::sharedDirector()->stepFrames(1);
         std::string path = res.path() + "shot.png";
         ASSERT_TRUE(CCGLRenderer::sharedRenderer()->saveScreenshot(path));
+        if (const char* keep = std::getenv("GFX_TEST_KEEP_SHOT")) std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(shot.initWithImageFileThreadSafe(path.c_str())) << shot.lastError();
         ASSERT_EQ(shot.getWidth(), kWidth);
         ASSERT_EQ(shot.getHeight(), kHeight);

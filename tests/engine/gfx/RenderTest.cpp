@@ -3,6 +3,7 @@
 #include "GfxSceneFixture.h"
 #include "core/CCLayer.h"
 #include "core/CCRenderer.h"
+#include "gfx/CCDrawingPrimitives.h"
 #include "gfx/CCGLProgram.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCRenderTexture.h"
@@ -26,6 +27,18 @@ public:
         CCEGLView::sharedOpenGLView()->setScissorInPoints(clip.origin.x, clip.origin.y, clip.size.width, clip.size.height);
         CCNode::visit();
         glDisable(GL_SCISSOR_TEST);
+    }
+};
+
+// Draws a solid rectangle and an outline with the drawing primitives.
+class Shapes : public CCNode {
+public:
+    void draw() override {
+        ccDrawSolidRect(ccp(0, 0), ccp(20, 10), ccc4f(1, 1, 0, 1));
+        glLineWidth(3);
+        ccDrawColor4B(0, 255, 0, 255);
+        ccDrawRect(ccp(30, 0), ccp(50, 20));
+        glLineWidth(1);
     }
 };
 
@@ -223,4 +236,57 @@ void main() {
     EXPECT_FALSE(broken->fragmentShaderLog().empty());
     broken->release();
     EXPECT_EQ(CCShaderCache::sharedShaderCache()->programForKey("no such program"), nullptr);
+}
+
+TEST_F(GfxScene, AsyncLoadsDecodeOnAWorkerAndArriveInAFrame) {
+    struct Loaded : CCObject {
+        std::vector<CCTexture2D*> got;
+        void done(CCObject* texture) { got.push_back(static_cast<CCTexture2D*>(texture)); }
+    };
+    auto* loaded = new Loaded();
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    solidPng("a.png", 6, 4, {9, 9, 9, 255});
+    cache->addImageAsync("a.png", loaded, callfuncO_selector(Loaded::done));
+    cache->addImageAsync("missing.png", loaded, callfuncO_selector(Loaded::done));
+    EXPECT_EQ(cache->pendingAsyncLoads(), 2);
+    ASSERT_TRUE(cache->waitForDecodes(10000));
+    EXPECT_TRUE(loaded->got.empty());  // delivered only by the frame loop, on this thread
+    CCDirector::sharedDirector()->stepFrames(1);
+    ASSERT_EQ(loaded->got.size(), 2u);
+    EXPECT_EQ(loaded->got[0], cache->textureForKey("a.png"));
+    ASSERT_NE(loaded->got[0], nullptr);
+    EXPECT_EQ(loaded->got[0]->getPixelsWide(), 6u);
+    EXPECT_EQ(loaded->got[1], nullptr);
+    EXPECT_EQ(cache->pendingAsyncLoads(), 0);
+    EXPECT_EQ(loaded->retainCount(), 1u);
+
+    // A load still queued when the worker stops is dropped without a callback.
+    cache->addImageAsync(solidPng("b.png", 2, 2, {1, 1, 1, 255}).c_str(), loaded, callfuncO_selector(Loaded::done));
+    cache->stopWorker();
+    CCDirector::sharedDirector()->stepFrames(1);
+    EXPECT_EQ(loaded->got.size(), 2u);
+    EXPECT_EQ(loaded->retainCount(), 1u);
+    loaded->release();
+}
+
+TEST_F(GfxScene, ColourLayersAndPrimitivesDraw) {
+    CCLayerColor* shade = CCLayerColor::create(ccc4(0, 0, 255, 128), 100, 100);
+    scene->addChild(shade);
+    auto* shapes = new Shapes();
+    shapes->init();
+    shapes->setPosition(ccp(120, 40));
+    scene->addChild(shapes);
+    shapes->release();
+    frameAndScreenshot();
+    EXPECT_EQ(pixel(50, 50), (std::vector<int>{0, 0, 128}));
+    EXPECT_EQ(pixel(145, 70), kBlack);
+    EXPECT_EQ(pixel(130, 45), (std::vector<int>{255, 255, 0}));
+    EXPECT_EQ(pixel(150, 40), kGreen);  // the outline's bottom edge
+    EXPECT_EQ(pixel(160, 50), kBlack);  // inside the outline
+    int primitives = 0;
+    for (const CCDrawRecord& r : CCGLRenderer::sharedRenderer()->lastFrameLog()) primitives += r.kind == "primitive";
+    EXPECT_EQ(primitives, 2);
+    ASSERT_NE(CCGLRenderer::sharedRenderer()->findInLastFrame(shade), nullptr);
+    EXPECT_EQ(CCGLRenderer::sharedRenderer()->findInLastFrame(shade)->kind, "layer");
+    EXPECT_EQ(CCGLRenderer::sharedRenderer()->findInLastFrame(shade)->opacity, 128);
 }
