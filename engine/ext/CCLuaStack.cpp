@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "ext/CCLuaBindings.h"
 #include "gfx/CCFileUtils.h"
 
 extern "C" {
@@ -84,6 +85,7 @@ CCLuaStack::CCLuaStack() {
     state_ = luaL_newstate();
     luaL_openlibs(state_);
     tolua_open(state_);
+    tolua_Cocos2d_open(state_);
     // Our loader goes right after the preload searcher, ahead of the plain file searchers.
     lua_getglobal(state_, "package");
     lua_getfield(state_, -1, "loaders");

@@ -11,6 +11,7 @@
 #include "ext/CCHttpRequest.h"
 #include "ext/CCHttpResponse.h"
 #include "ext/CCIMEDispatcher.h"
+#include "ext/CCLuaBindings.h"
 #include "ext/CCLuaEngine.h"
 #include "ext/CCLuaStack.h"
 #include "ext/CCNodeLoader.h"

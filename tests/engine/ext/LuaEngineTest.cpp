@@ -3,6 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "LayoutBuilder.h"
+#include "core/CCAutoreleasePool.h"
+#include "core/CCDirector.h"
+#include "ext/CCBReader.h"
+#include "ext/CCLuaBindings.h"
 #include "ext/CCLuaEngine.h"
 #include "gfx/CCFileUtils.h"
 
@@ -38,6 +43,19 @@ int tolua_Counter_add(lua_State* L) {
     return 1;
 }
 
+// A game function that takes the engine's own point type.
+int tolua_Counter_addPoint(lua_State* L) {
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, "Counter", 0, &err) || !tolua_isusertype(L, 2, "CCPoint", 0, &err)) {
+        tolua_error(L, "#ferror in function 'addPoint'.", &err);
+        return 0;
+    }
+    auto* self = static_cast<Counter*>(tolua_tousertype(L, 1, nullptr));
+    auto* p = static_cast<cocos2d::CCPoint*>(tolua_tousertype(L, 2, nullptr));
+    tolua_pushnumber(L, self->add(static_cast<int>(p->x + p->y)));
+    return 1;
+}
+
 int tolua_TestBindings_open(lua_State* L) {
     tolua_open(L);
     tolua_usertype(L, "Counter");
@@ -47,6 +65,7 @@ int tolua_TestBindings_open(lua_State* L) {
     tolua_beginmodule(L, "Counter");
     tolua_function(L, "shared", tolua_Counter_shared);
     tolua_function(L, "add", tolua_Counter_add);
+    tolua_function(L, "addPoint", tolua_Counter_addPoint);
     tolua_endmodule(L);
     tolua_endmodule(L);
     return 1;
@@ -65,6 +84,10 @@ protected:
     }
     void TearDown() override {
         cocos2d::CCScriptEngineManager::purgeSharedManager();
+        cocos2d::CCPoolManager::sharedPoolManager()->finalize();
+        cocos2d::extension::CCNodeLoaderLibrary::purgeSharedCCNodeLoaderLibrary();
+        cocos2d::CCDirector::sharedDirector()->purgeDirector();
+        cocos2d::CCFileUtils::purgeFileUtils();
         std::filesystem::remove_all(dir);
     }
     void write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
@@ -122,6 +145,42 @@ TEST_F(ExtLuaEngineTest, ScriptsAndModulesAreFoundUnderTheResourceRoot) {
     cocos2d::CCFileUtils::sharedFileUtils()->setResourceRoot(dir.string());
     EXPECT_EQ(engine->executeScriptFile("start.lua"), 42) << engine->getLuaStack()->lastError();
     cocos2d::CCFileUtils::purgeFileUtils();
+}
+
+TEST_F(ExtLuaEngineTest, TheEnginesOwnTypesAreThereForScriptsAndBindings) {
+    cocos2d::CCLuaStack* stack = engine->getLuaStack();
+    tolua_TestBindings_open(stack->getLuaState());
+    struct Case { const char* code; int result; };
+    for (Case c : {Case{"local p = ccp(3, 4) p.x = p.x + 1 local q = CCPoint:new(1, 2) return p.x * 100 + p.y * 10 + q.y", 442},
+                   Case{"return Counter.shared():addPoint(ccp(20, 22))", 42},
+                   Case{"local s = CCSize:new(30, 12) return s.width + s.height", 42},
+                   Case{"local a = CCArray:create() a:addObject(CCString:create('hi')) a:addObject(CCString:create('yo'))"
+                        " local s = tolua.cast(a:objectAtIndex(1), 'CCString')"
+                        " return a:count() * 10 + (s:getCString() == 'yo' and 1 or 0) + (a:objectAtIndex(5) == nil and 100 or 0)", 121}}) {
+        EXPECT_EQ(engine->executeString(c.code), c.result) << c.code << "\n" << stack->lastError();
+    }
+    EXPECT_EQ(engine->executeString("return ccp('a')"), 0);
+    EXPECT_NE(stack->lastError().find("error in function 'ccp'"), std::string::npos) << stack->lastError();
+    EXPECT_EQ(engine->executeString("return Counter.shared():addPoint(CCArray:create())"), 0);
+    EXPECT_NE(stack->lastError().find("addPoint"), std::string::npos) << stack->lastError();
+}
+
+TEST_F(ExtLuaEngineTest, ScriptsLoadLayoutsAndRunTheirSequences) {
+    LayoutNode root("CCNode");
+    root.tag(9);
+    LayoutBuilder layout(root);
+    layout.sequence("s", 1.0f);
+    ASSERT_TRUE(layout.writeTo((dir / "ccb" / "t" / "Thing.ccbi").string()));
+    cocos2d::CCFileUtils::sharedFileUtils()->setResourceRoot(dir.string());
+    tolua_extensions_ccb_open(engine->getLuaStack()->getLuaState());
+    EXPECT_EQ(engine->executeString("local n = CCBReader.readNodeGraphFromFile('ccb/t/Thing')"
+                                    " local m = CCBAnimationManager.fromNode(n)"
+                                    " m:runAnimationsForSequenceNamed('s')"
+                                    " return n:getTag() * 10 + (m:getRunningSequenceName() == 's' and 1 or 0)"),
+              91)
+        << engine->getLuaStack()->lastError();
+    EXPECT_EQ(engine->executeString("return CCBReader.readNodeGraphFromFile('ccb/t/None') == nil and 1 or 0"), 1);
+    cocos2d::extension::CCBReader::clearLog();
 }
 
 TEST_F(ExtLuaEngineTest, FunctionArgumentsArePushedAndPopped) {
