@@ -9,6 +9,7 @@ class ChatMsg;
 class EmptyMessageHandler;
 class Message;
 struct MoveTrace4Client;
+struct PlayerRechargeOrderInfo;
 struct VoiceMessage;
 
 // The type ids of every outgoing message, as OutgoingType::<NAME>.
@@ -38,12 +39,6 @@ public:
         int32_t key = -1;
         int8_t activityType = 0;
         std::string typeValue;
-    };
-
-    // One order of the last-recharge reply: the order text and its value byte.
-    struct RechargeOrderAck {
-        std::string orderId;
-        int8_t value = 0;
     };
 
 #define X(NAME, TYPE, PARAMS) static Message* construct_##NAME PARAMS;

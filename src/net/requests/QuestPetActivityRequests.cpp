@@ -1,6 +1,7 @@
 // Requests of quests, pets, instances, welfare, activities and awards, recharge and VIP.
 
 #include "net/GameMessageFactory.h"
+#include "net/messages/RechargeVipMessages.h"
 #include "net/requests/RequestWriter.h"
 
 // ---- quests ----
@@ -232,6 +233,6 @@ Message* GameMessageFactory::construct_USE_VIP_FUNCTION_REQ(const std::string& f
 }
 
 Message* GameMessageFactory::construct_GET_LAST_RECHARGE_INFO_RES(
-    const std::vector<RechargeOrderAck>& orders) {
+    const std::vector<PlayerRechargeOrderInfo>& orders) {
     return requests::buildRequest(OutgoingType::GET_LAST_RECHARGE_INFO_RES, takeSequence(), orders);
 }

@@ -1,6 +1,7 @@
 #include "net/requests/RequestWriter.h"
 
 #include "net/messages/PresenceMessages.h"
+#include "net/messages/RechargeVipMessages.h"
 #include "net/messages/SocialMessages.h"
 
 namespace requests {
@@ -44,9 +45,10 @@ void put(ByteBuffer& out, const GameMessageFactory::ActivityQuery& entry) {
     putString(out, entry.typeValue);
 }
 
-void put(ByteBuffer& out, const GameMessageFactory::RechargeOrderAck& order) {
-    putString(out, order.orderId);
-    put(out, order.value);
+// The short form of an order: its text and value byte.
+void put(ByteBuffer& out, const PlayerRechargeOrderInfo& order) {
+    putString(out, order.orderText);
+    put(out, order.value1);
 }
 
 // Kind, role id and arrival time, then the segment lengths and the path points; the

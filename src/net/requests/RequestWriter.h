@@ -28,11 +28,11 @@ std::size_t boundedListCount(std::size_t n);
 void putString(ByteBuffer& out, const std::string& s);
 void put(ByteBuffer& out, const GameMessageFactory::MailAttachment& item);
 void put(ByteBuffer& out, const GameMessageFactory::ActivityQuery& entry);
-void put(ByteBuffer& out, const GameMessageFactory::RechargeOrderAck& order);
 // The request forms of the decoders' records: only the fields the server expects from us.
 void put(ByteBuffer& out, const MoveTrace4Client& trace);
 void put(ByteBuffer& out, const ChatMsg& line);
 void put(ByteBuffer& out, const VoiceMessage& voice);
+void put(ByteBuffer& out, const PlayerRechargeOrderInfo& order);
 
 template <class T>
 void put(ByteBuffer& out, const T& value) {

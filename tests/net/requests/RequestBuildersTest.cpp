@@ -20,6 +20,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/Message.h"
 #include "net/messages/PresenceMessages.h"
+#include "net/messages/RechargeVipMessages.h"
 #include "net/messages/SocialMessages.h"
 #include "net/requests/RequestWriter.h"
 
@@ -130,10 +131,20 @@ void enc(Bytes& out, const GMF::ActivityQuery& a)
     enc(out, a.activityType);
     enc(out, a.typeValue);
 }
-void enc(Bytes& out, const GMF::RechargeOrderAck& o)
+void enc(Bytes& out, const PlayerRechargeOrderInfo& o)
 {
-    enc(out, o.orderId);
-    enc(out, o.value);
+    enc(out, o.orderText);
+    enc(out, o.value1);
+}
+
+PlayerRechargeOrderInfo makeOrder(const std::string& text, int8_t value)
+{
+    PlayerRechargeOrderInfo o;
+    o.orderText = text;
+    o.value1 = value;
+    o.value2 = 600; // the record form's fields stay off the wire
+    o.time = 1;
+    return o;
 }
 template <class T>
 void enc(Bytes& out, const std::vector<T>& list)
@@ -233,8 +244,8 @@ T sample(int k)
         return GMF::MailAttachment{"k" + std::to_string(k), "id" + std::to_string(k)};
     } else if constexpr (std::is_same_v<T, GMF::ActivityQuery>) {
         return GMF::ActivityQuery{k - 1, static_cast<int8_t>(k), "t" + std::to_string(k)};
-    } else if constexpr (std::is_same_v<T, GMF::RechargeOrderAck>) {
-        return GMF::RechargeOrderAck{"o" + std::to_string(k), static_cast<int8_t>(-k)};
+    } else if constexpr (std::is_same_v<T, PlayerRechargeOrderInfo>) {
+        return makeOrder("o" + std::to_string(k), static_cast<int8_t>(-k));
     } else if constexpr (std::is_same_v<T, MoveTrace4Client>) {
         return makeTrace(sample<int8_t>(k), sample<int32_t>(k + 1), sample<int64_t>(k + 2),
                          sample<std::vector<int16_t>>(k), sample<std::vector<int16_t>>(k + 3),
@@ -311,7 +322,7 @@ std::string shapeOf()
         return "{s,s}";
     } else if constexpr (std::is_same_v<T, GMF::ActivityQuery>) {
         return "{i,b,s}";
-    } else if constexpr (std::is_same_v<T, GMF::RechargeOrderAck>) {
+    } else if constexpr (std::is_same_v<T, PlayerRechargeOrderInfo>) {
         return "{s,b}";
     } else if constexpr (std::is_same_v<T, MoveTrace4Client>) {
         return "b,i,l,[h],[h],[h]";
@@ -633,7 +644,7 @@ TEST(RequestBodies, QuestsPetsInstancesActivitiesRecharge)
         {"WORSHIP_REQ empty", [] { return GMF::construct_WORSHIP_REQ(); }, 0x921, {}},
         {"GET_RECHARGE_RECORD_REQ int32", [] { return GMF::construct_GET_RECHARGE_RECORD_REQ(2); }, 0x871, {0, 0, 0, 2}},
         {"USE_VIP_FUNCTION_REQ str", [] { return GMF::construct_USE_VIP_FUNCTION_REQ("vf"); }, 0x812, {0, 2, 'v', 'f'}},
-        {"GET_LAST_RECHARGE_INFO_RES list of records", [] { return GMF::construct_GET_LAST_RECHARGE_INFO_RES({{"o1", 1}}); },
+        {"GET_LAST_RECHARGE_INFO_RES list of records", [] { return GMF::construct_GET_LAST_RECHARGE_INFO_RES({makeOrder("o1", 1)}); },
          0x80000870u, {0, 0, 0, 1, 0, 2, 'o', '1', 0x01}},
     });
 }
