@@ -101,6 +101,19 @@ std::vector<std::string> CCFileUtils::getSearchPaths() const {
 
 bool CCFileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
+bool CCFileUtils::isSafeRelativeName(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::string CCFileUtils::resolveSearchPath(const std::string& entry) const {
     if (isAbsolutePath(entry)) return entry;
     return m_resourceRoot + entry;

@@ -39,6 +39,9 @@ public:
     std::string getStringFromFile(const std::string& filename);
     bool isFileExist(const std::string& path);
     bool isAbsolutePath(const std::string& path) const;
+    // Whether a name read from a resource file (a sheet's texture, a font's page) stays below
+    // the folder it is taken in: not absolute, no ".." part, no backslash, no NUL.
+    static bool isSafeRelativeName(const std::string& name);
 
     // Property lists (XML), read into dictionaries and arrays of strings; null when malformed.
     CCDictionary* createCCDictionaryWithContentsOfFile(const std::string& filename);

@@ -103,8 +103,13 @@ bool CCBMFontConfiguration::initWithData(const std::string& text, const std::str
             m_commonHeight = int(std::max(0L, number(f, "lineHeight")));
             m_base = int(number(f, "base"));
         } else if (tag == "page") {
-            if (number(f, "id") == 0 && f.count("file"))
+            if (number(f, "id") == 0 && f.count("file")) {
+                if (!CCFileUtils::isSafeRelativeName(f["file"])) {
+                    CCLog("bitmap font %s names a page outside its folder", fntPath.c_str());
+                    return false;
+                }
                 m_atlasName = CCFileUtils::sharedFileUtils()->fullPathFromRelativeFile(f["file"].c_str(), fntPath.c_str());
+            }
         } else if (tag == "char") {
             if (m_glyphs.size() >= kMaxGlyphs) continue;
             ccBMFontDef def;

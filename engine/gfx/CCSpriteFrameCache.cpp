@@ -170,6 +170,12 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist) {
         texturePath = textOf(metadata, "textureFileName");
         if (texturePath.empty()) texturePath = textOf(metadata, "realTextureFileName");
     }
+    if (!texturePath.empty() && !CCFileUtils::isSafeRelativeName(texturePath)) {
+        // A sheet names its texture next to itself; anything reaching elsewhere is refused.
+        CCLog("CCSpriteFrameCache: refusing texture name %s of %s", texturePath.c_str(), plist);
+        dict->release();
+        return;
+    }
     if (!texturePath.empty()) texturePath = files->fullPathFromRelativeFile(texturePath.c_str(), fullPath.c_str());
     else texturePath = withPng(fullPath);
 

@@ -27,11 +27,11 @@ public:
     void addSpriteFramesWithFile(const char* plist, const char* textureFileName);
     void addSpriteFramesWithFile(const char* plist, CCTexture2D* texture);
     // Reads the "frames" of a sheet dictionary; false on an unknown format.
-    bool addSpriteFramesWithDictionary(CCDictionary* dictionary, CCTexture2D* texture);
+    virtual bool addSpriteFramesWithDictionary(CCDictionary* dictionary, CCTexture2D* texture);
     void addSpriteFrame(CCSpriteFrame* frame, const char* frameName);
 
     // Null when neither a frame nor an alias has that name.
-    CCSpriteFrame* spriteFrameByName(const char* name);
+    virtual CCSpriteFrame* spriteFrameByName(const char* name);
     CCSpriteFrame* getSpriteFrameByName(const char* name) { return spriteFrameByName(name); }
 
     void removeSpriteFrames();

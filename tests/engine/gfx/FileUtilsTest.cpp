@@ -78,6 +78,16 @@ TEST_F(GfxFiles, WritablePathEndsInSlashAndExists) {
     EXPECT_EQ(files->fullPathFromRelativeFile("/abs.png", "/x/sheet.plist"), "/abs.png");
 }
 
+TEST_F(GfxFiles, NamesFromResourceFilesMustStayInTheirFolder) {
+    struct Case { std::string name; bool safe; };
+    for (const Case& c : {Case{"tex.png", true}, Case{"sub/tex.png", true}, Case{"a..b.png", true},
+                          Case{"../tex.png", false}, Case{"sub/../../x", false}, Case{"..", false},
+                          Case{"/etc/passwd", false}, Case{"a\\b.png", false}, Case{std::string("a\0b", 3), false},
+                          Case{"", false}}) {
+        EXPECT_EQ(CCFileUtils::isSafeRelativeName(c.name), c.safe) << c.name;
+    }
+}
+
 TEST_F(GfxFiles, UserDefaultSurvivesRestartWithEveryType) {
     CCUserDefault* ud = CCUserDefault::sharedUserDefault();
     ud->setStringForKey("name", "a <b> & \"c\"\nline");

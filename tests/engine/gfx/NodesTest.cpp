@@ -82,6 +82,13 @@ TEST_F(GfxScene, SheetsInEveryFrameFormatGiveTheirFrames) {
         EXPECT_FALSE(cache.isSheetLoaded("sheets/s.plist"));
     }
 
+    // A sheet naming a texture outside its folder is refused even when that file exists.
+    solidPng("outside.png", 8, 8, {255, 255, 255, 255});
+    res.write("sheets/escape.plist", sheet(1, "<key>e.png</key><dict><key>frame</key><string>{{0,0},{1,1}}</string></dict>",
+                                           "../outside.png"));
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/escape.plist");
+    EXPECT_EQ(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("e.png"), nullptr);
+
     res.write("sheets/bad.plist", "<plist><dict><key>frames</key><dict>");
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/bad.plist");
     EXPECT_FALSE(CCSpriteFrameCache::sharedSpriteFrameCache()->isSheetLoaded("sheets/bad.plist"));

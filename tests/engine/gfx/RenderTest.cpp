@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstring>
+
 #include <GLES2/gl2.h>
 
 #include "GfxSceneFixture.h"
@@ -10,6 +13,7 @@
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCTexture2D.h"
+#include "gfx/ZipUtils.h"
 
 USING_NS_CC;
 using cocos2d::extension::CCScale9Sprite;
@@ -188,6 +192,24 @@ TEST_F(GfxScene, TexturesUploadWithFormatsAndTheCacheCountsBytes) {
     CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA8888);
     ASSERT_NE(packed, nullptr);
     EXPECT_EQ(packed->getPixelFormat(), kCCTexture2DPixelFormat_RGBA4444);
+
+    // A PVR (version 2, RGBA4444) inside a ".ccz", as the game's icons come.
+    std::vector<unsigned char> pvr(52 + 4 * 2 * 2, 0xFF);
+    std::fill(pvr.begin(), pvr.begin() + 52, 0);
+    pvr[4] = 2;      // height
+    pvr[8] = 4;      // width
+    pvr[16] = 0x10;  // RGBA4444
+    pvr[20] = 16;    // data size
+    std::memcpy(&pvr[44], "PVR!", 4);
+    res.write("icon/head/x.pvr.ccz", ZipUtils::makeCCZ(pvr.data(), pvr.size()));
+    CCTexture2D* icon = cache->addImage("icon/head/x.pvr.ccz");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getPixelsWide(), 4u);
+    EXPECT_EQ(icon->getPixelsHigh(), 2u);
+    EXPECT_EQ(icon->getPixelFormat(), kCCTexture2DPixelFormat_RGBA4444);
+    EXPECT_NE(icon->getName(), 0u);
+    res.write("icon/head/bad.pvr.ccz", std::string("CCZ!garbage"));
+    EXPECT_EQ(cache->addImage("icon/head/bad.pvr.ccz"), nullptr);
 
     CCTexture2D* white = cache->whiteTexture();
     ASSERT_NE(white, nullptr);
