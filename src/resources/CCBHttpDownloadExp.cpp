@@ -313,7 +313,8 @@ std::string CCBHttpDownloadExp::localNameForUrl(const std::string& url) {
 std::string CCBHttpDownloadExp::rootFile(const std::string& suffix) const { return m_root + m_localName + suffix; }
 
 bool CCBHttpDownloadExp::getHttpData(const std::string& url) {
-    if (m_running || url.empty()) return false;
+    // A download whose step was stopped by hand is abandoned for the new one.
+    if ((m_running && m_step.isRunning()) || url.empty()) return false;
     int threads = m_threadCount;
     initData();
     m_threadCount = threads;

@@ -71,8 +71,8 @@ public:
     void initData();
     void setTimings(const Timings& timings) { m_timings = timings; }
 
-    // Starts the download; false when one is already running or the information thread
-    // cannot be started.
+    // Starts the download; false when one is already running (unless its step was stopped)
+    // or the information thread cannot be started.
     bool getHttpData(const std::string& url);
 
     std::string getSavedLocalFileName() const { return m_savedPath; }

@@ -187,8 +187,9 @@ ResReleaseManager::~ResReleaseManager() {
 }
 
 bool ResReleaseManager::releaseAppResource2Local(const std::string& archivePath, bool fromAppPackage) {
-    if (m_running) return false;
-    if (m_worker.joinable()) m_worker.join();
+    // A release whose step was stopped by hand is abandoned for the new one.
+    if (m_running && m_step.isRunning()) return false;
+    cancel();
     CCLog("will release : %s to local", archivePath.c_str());
     m_archivePath = archivePath;
     m_fromAppPackage = fromAppPackage;

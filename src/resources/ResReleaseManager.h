@@ -42,7 +42,7 @@ public:
     // Seconds of the engine's clock between steps; before releaseAppResource2Local.
     void setStepInterval(float seconds) { m_stepInterval = seconds; }
 
-    // False when a release is running or the worker cannot be started.
+    // False when a release is running (unless its step was stopped) or the worker cannot start.
     bool releaseAppResource2Local(const std::string& archivePath, bool fromAppPackage);
     void stopReleaseCallback();
     // Stops the worker between entries and joins it; no callback follows.

@@ -184,6 +184,32 @@ TEST_F(ResRelease, FolderLinkLeadingOutOfTheRootIsNotFollowed) {
     EXPECT_TRUE(fs::is_empty(base / "outside"));
 }
 
+TEST_F(ResRelease, OneManagerReleasesArchiveAfterArchive) {
+    auto* m = make();
+    ZipBuilder v1, v2, v3;
+    v1.add("Resources/a.txt", "1").add("Resources/b.txt", "1");
+    v2.add("Resources/a.txt", "2");
+    v3.add("Resources/c.txt", "3");
+    Recorder rec1;
+    run(m, &rec1, archive(v1, "1.zip"));
+    Recorder rec2;
+    run(m, &rec2, archive(v2, "2.zip"));
+    EXPECT_EQ(rec1.finished, 1);
+    EXPECT_EQ(rec2.finished, 1);
+    EXPECT_EQ(readFile(root / "a.txt"), "2");
+    EXPECT_EQ(readFile(root / "b.txt"), "1");
+
+    // A release whose step was stopped by hand gives way to the next one, which alone reports.
+    Recorder rec3;
+    m->setDelegate(&rec3);
+    ASSERT_TRUE(m->releaseAppResource2Local(archive(v1, "again.zip"), false));
+    EXPECT_FALSE(m->releaseAppResource2Local(archive(v3, "3.zip"), false));
+    m->stopReleaseCallback();
+    run(m, &rec3, (base / "3.zip").string());
+    EXPECT_EQ(rec3.finished, 1);
+    EXPECT_EQ(readFile(root / "c.txt"), "3");
+}
+
 TEST_F(ResRelease, SafeRelativePathTable) {
     struct Case { const char* name; bool ok; };
     for (const Case& c : {Case{"a/b.png", true}, Case{"x", true}, Case{"a..b/c", true}, Case{"../x", false},
