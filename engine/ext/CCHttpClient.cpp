@@ -55,11 +55,9 @@ void CCHttpClient::shutdown() {
     stopped_ = true;
     worker_->stop();
     // The scheduler may hold a reference to us; let go of it before the last release.
-    if (scheduled_) {
-        scheduled_ = false;
-        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-            schedule_selector(CCHttpClient::dispatchResponseCallbacks), this);
-    }
+    scheduled_ = false;
+    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+        schedule_selector(CCHttpClient::dispatchResponseCallbacks), this);
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& [id, request] : pending) request->release();
@@ -91,8 +89,10 @@ void CCHttpClient::send(CCHttpRequest* request) {
 
 void CCHttpClient::updateSchedule() {
     bool want = !pending_.empty();
-    if (want == scheduled_) return;
     CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    // Asked of the scheduler itself: a purged director forgets its timers.
+    scheduled_ = scheduler->isScheduled(schedule_selector(CCHttpClient::dispatchResponseCallbacks), this);
+    if (want == scheduled_) return;
     if (want)
         scheduler->scheduleSelector(schedule_selector(CCHttpClient::dispatchResponseCallbacks), this, 0, false);
     else
