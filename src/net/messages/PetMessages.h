@@ -119,6 +119,19 @@ class AbstractPet {
     RECORD_FIELD(int16_t, SkillPlusPercent)
     RECORD_FIELD(std::string, DefaultPossessionEffect)
 public:
+    AbstractPet() = default;
+    AbstractPet(const AbstractPet&) = default;
+    AbstractPet& operator=(const AbstractPet&) = default;
+    virtual ~AbstractPet() = default;
+
+    // Field changes name fields by id; other players' pets take none.
+    virtual void setValue(int id, std::vector<char>& bytes);
+    // Stores the big-endian value in `bytes` through the setter of field `id`. An unknown id,
+    // or a value shorter than the field, changes nothing; bytes past the value are ignored.
+    virtual void setSelfValue(int id, std::vector<char>& bytes);
+
+    // Field ids past the last one the server names.
+    static constexpr int kFieldIdCount = 47;
 };
 
 // One pet of a player. The skill list is filled from the skills that come beside the pets.

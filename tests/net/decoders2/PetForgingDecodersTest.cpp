@@ -8,12 +8,12 @@
 namespace {
 
 // One pet in its wire form; each field carries its own value so a swapped pair shows.
-// Monster type and physical crit are negative to show the widening keeps the sign.
+// The monster type byte widens with its sign, the 16-bit combat values without one.
 Wire& petOnto(Wire& w)
 {
-    w.i32(7).str("Bao").i32(99).i8(1).i8(-2).i8(3).i16(4).i8(5).i8(6).i8(7).i16(8).i32(9).i32(10).i16(11);
+    w.i32(7).str("Bao").i32(99).i8(1).i8(-1).i8(3).i16(4).i8(5).i8(6).i8(7).i16(8).i32(9).i32(10).i16(11);
     for (int v = 12; v <= 21; ++v) w.i32(v);             // angry, hp, exp, attack
-    w.i16(-22);                                          // physical crit
+    w.i16(0xFFFF);                                       // physical crit
     for (int v = 23; v <= 29; ++v) w.i16(v);             // the other combat values
     w.i16(30);                                           // free points
     for (int v = 31; v <= 35; ++v) w.i16(v);             // the five attributes
@@ -87,7 +87,7 @@ TEST(DecodersPets, EveryPetFieldLandsInItsSetter)
     struct Field { const char* name; int64_t got; int64_t want; };
     for (const Field& f : {
              Field{"Id", p.getId(), 7}, Field{"OpaqueValue", p.getOpaqueValue(), 99},
-             Field{"PetType", p.getPetType(), 1}, Field{"MonsterType", p.getMonsterType(), -2},
+             Field{"PetType", p.getPetType(), 1}, Field{"MonsterType", p.getMonsterType(), -1},
              Field{"Ploes", p.getPloes(), 3}, Field{"Level", p.getLevel(), 4},
              Field{"QualificationStar", p.getQualificationStar(), 5}, Field{"AttkType", p.getAttkType(), 6},
              Field{"ActionStatus", p.getActionStatus(), 7}, Field{"CarryTrainLimit", p.getCarryTrainLimit(), 8},
@@ -97,7 +97,7 @@ TEST(DecodersPets, EveryPetFieldLandsInItsSetter)
              Field{"NextLevelExp", p.getNextLevelExp(), 16}, Field{"CurExp", p.getCurExp(), 17},
              Field{"PhyAtkHigh", p.getPhyAtkHigh(), 18}, Field{"PhyAtkLow", p.getPhyAtkLow(), 19},
              Field{"MagicAtkHigh", p.getMagicAtkHigh(), 20}, Field{"MagicAtkLow", p.getMagicAtkLow(), 21},
-             Field{"PhyCrit", p.getPhyCrit(), -22}, Field{"MagicCrit", p.getMagicCrit(), 23},
+             Field{"PhyCrit", p.getPhyCrit(), 65535}, Field{"MagicCrit", p.getMagicCrit(), 23},
              Field{"PhyHit", p.getPhyHit(), 24}, Field{"MagicHit", p.getMagicHit(), 25}, Field{"PhyDef", p.getPhyDef(), 26},
              Field{"MagicDef", p.getMagicDef(), 27}, Field{"PhyDodge", p.getPhyDodge(), 28},
              Field{"MagicDodge", p.getMagicDodge(), 29}, Field{"FreeProPoint", p.getFreeProPoint(), 30},
@@ -122,6 +122,37 @@ TEST(DecodersPets, EveryPetFieldLandsInItsSetter)
     EXPECT_EQ(p.getName(), "Bao");
     EXPECT_EQ(p.getDefaultPossessionEffect(), "fx");
     EXPECT_EQ(Pet().getId(), -1);
+}
+
+// A pet change notice names a field by id and carries its value in big-endian form.
+TEST(DecodersPets, FieldChangesByIdIgnoreUnknownIdsAndShortValues)
+{
+    struct Case { const char* name; int id; std::string bytes; int32_t hp; int16_t level; bool bound; std::string effect; };
+    const std::string fx("\x00\x02" "ok", 4);
+    for (const Case& c : {
+             Case{"hp", 11, std::string("\x00\x00\x01\x2C", 4), 300, 4, false, "fx"},
+             Case{"level, extra bytes ignored", 1, std::string("\x00\x09\xFF", 3), 14, 9, false, "fx"},
+             Case{"bound from byte 2", 15, std::string("\x02", 1), 14, 4, true, "fx"},
+             Case{"possession effect", 46, fx, 14, 4, false, "ok"},
+             Case{"id 47 changes nothing", 47, std::string("\x00\x00\x00\x01", 4), 14, 4, false, "fx"},
+             Case{"negative id changes nothing", -1, std::string("\x00\x00\x00\x01", 4), 14, 4, false, "fx"},
+             Case{"short hp changes nothing", 11, std::string("\x00\x01", 2), 14, 4, false, "fx"},
+             Case{"empty value changes nothing", 1, std::string(), 14, 4, false, "fx"},
+             Case{"short text changes nothing", 46, std::string("\x00\x05" "ab", 4), 14, 4, false, "fx"},
+         }) {
+        Pet pet;
+        pet.setHp(14);
+        pet.setLevel(4);
+        pet.setDefaultPossessionEffect("fx");
+        std::vector<char> bytes(c.bytes.begin(), c.bytes.end());
+        pet.setSelfValue(c.id, bytes);
+        EXPECT_EQ(pet.getHp(), c.hp) << c.name;
+        EXPECT_EQ(pet.getLevel(), c.level) << c.name;
+        EXPECT_EQ(pet.getBound(), c.bound) << c.name;
+        EXPECT_EQ(pet.getDefaultPossessionEffect(), c.effect) << c.name;
+        pet.setValue(11, bytes);
+        EXPECT_EQ(pet.getHp(), c.hp) << c.name;
+    }
 }
 
 TEST(DecodersForgingEquipmentBag, GoldenBodies)
