@@ -60,16 +60,19 @@ CCBAnimationManager::~CCBAnimationManager() {
         current->detach();
         current->release();
     }
-    CC_SAFE_RELEASE(m_pCallbackTarget);
+    if (m_pCallbackTarget && m_bCallbackTargetRetained) m_pCallbackTarget->release();
     for (Sequence& s : m_sequences)
         for (Track& t : s.tracks)
             for (Key& k : t.keys) CC_SAFE_RELEASE(k.frame);
 }
 
 void CCBAnimationManager::setAnimationCompletedCallback(CCObject* target, SEL_CallFunc callback) {
-    CC_SAFE_RETAIN(target);
-    CC_SAFE_RELEASE(m_pCallbackTarget);
+    // The root holds us; holding it back would keep both alive forever.
+    bool retain = target && target != m_pRootNode;
+    if (retain) target->retain();
+    if (m_pCallbackTarget && m_bCallbackTargetRetained) m_pCallbackTarget->release();
     m_pCallbackTarget = target;
+    m_bCallbackTargetRetained = retain;
     m_callback = callback;
 }
 

@@ -33,7 +33,8 @@ public:
     // Not retained: the delegate is normally the root itself.
     CCBAnimationManagerDelegate* getDelegate() const { return m_pDelegate; }
     void setDelegate(CCBAnimationManagerDelegate* delegate) { m_pDelegate = delegate; }
-    // Called after the delegate when any sequence completes; the target is retained.
+    // Called after the delegate when any sequence completes; the target is retained unless it is
+    // the root (which owns this manager).
     void setAnimationCompletedCallback(CCObject* target, SEL_CallFunc callback);
 
     std::vector<std::string> getSequenceNames() const;
@@ -80,6 +81,7 @@ private:
     CCNode* m_pRootNode = nullptr;
     CCBAnimationManagerDelegate* m_pDelegate = nullptr;
     CCObject* m_pCallbackTarget = nullptr;
+    bool m_bCallbackTargetRetained = false;
     SEL_CallFunc m_callback = nullptr;
     std::vector<Sequence> m_sequences;
     int m_autoPlaySequenceId = -1;

@@ -60,6 +60,7 @@ public:
     void onNodeLoaded(CCNode* node, CCNodeLoader*) override { events.push_back("loaded"); }
     void completedAnimationSequenceNamed(const char* name) override { completed.push_back(name); }
     void onOk(CCObject*) { ++oks; }
+    void sequenceDone() { completed.push_back("callback"); }
     void onPress(CCObject*, CCControlEvent) { ++presses; }
 };
 
@@ -187,6 +188,7 @@ TEST_F(ExtLayoutReaderTest, ANamedSequenceRunsOnTheClockAndReportsCompletion) {
     EXPECT_EQ(manager->getRootNode(), window);
     EXPECT_FLOAT_EQ(manager->getSequenceDuration("shine"), 0.5f);
     manager->setDelegate(window);
+    manager->setAnimationCompletedCallback(window, callfunc_selector(TestWindow::sequenceDone));
     manager->runAnimationsForSequenceNamed("shine");
     EXPECT_STREQ(manager->getRunningSequenceName(), "shine");
 
@@ -197,12 +199,13 @@ TEST_F(ExtLayoutReaderTest, ANamedSequenceRunsOnTheClockAndReportsCompletion) {
     director()->stepFrames(11);
     EXPECT_TRUE(window->completed.empty());
     director()->stepFrames(1);
-    EXPECT_EQ(window->completed, std::vector<std::string>{"shine"});
+    EXPECT_EQ(window->completed, (std::vector<std::string>{"shine", "callback"}));
     EXPECT_EQ(window->icon->getOpacity(), 255);
     EXPECT_FLOAT_EQ(window->icon->getPositionX(), 110);
     EXPECT_EQ(manager->getRunningSequenceName(), nullptr);
     director()->stepFrames(30);
-    EXPECT_EQ(window->completed.size(), 1u);
+    EXPECT_EQ(window->completed.size(), 2u);
+    // The root as the callback's target is not retained: nothing leaks (the fixture counts).
 }
 
 TEST_F(ExtLayoutReaderTest, LayoutOnDiskLoadsThroughTheGamePathWithAutoplayAndChaining) {
