@@ -361,6 +361,75 @@ TEST_F(ExtLayoutReaderTest, OwnerTargetsAndReaderFallbacks) {
     owner->release();
 }
 
+TEST_F(ExtLayoutReaderTest, EveryEngineLoaderAppliesItsStandardProperties) {
+    CCTexture2D* white = CCTextureCache::sharedTextureCache()->whiteTexture();
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(CCSpriteFrame::createWithTexture(white, CCRect(0, 0, 2, 2)), "dot.png");
+    Json::Value rgb(Json::arrayValue);
+    for (int c : {10, 20, 30}) rgb.append(c);
+    Json::Value flip(Json::arrayValue);
+    flip.append(true);
+    flip.append(false);
+    Json::Value insets(Json::arrayValue);
+    for (int c : {1, 1, 0, 0}) insets.append(c);
+    LayoutNode root("CCNode");
+    root.prop("anchor", LayoutBuilder::vec2(0.5f, 0.5f)).prop("scale", LayoutBuilder::vec2(2, 3)).prop("rotation", 45)
+        .prop("zOrder", 4).prop("visible", false).prop("ignoreAnchor", true)
+        .child(LayoutNode("CCSprite").tag(1).prop("frame", "dot.png").prop("flip", flip).prop("color", rgb).prop("opacity", 77))
+        .child(LayoutNode("CCLayer").tag(2).prop("touchEnabled", true).prop("touchPriority", -150))
+        .child(LayoutNode("CCLayerColor").tag(3).prop("color", rgb).prop("opacity", 200).contentSize(30, 40))
+        .child(LayoutNode("CCLabelTTF").tag(4).prop("string", "Hi").prop("fontName", "Arial").prop("fontSize", 22)
+                   .prop("dimensions", LayoutBuilder::vec2(100, 0)).prop("hAlign", 2).prop("vAlign", 1))
+        .child(LayoutNode("CCScale9Sprite").tag(5).prop("frame", "dot.png").prop("insets", insets)
+                   .prop("preferredSize", LayoutBuilder::vec2(50, 20)))
+        .child(LayoutNode("CCMenu").tag(6).child(LayoutNode("CCMenuItemImage").tag(7).prop("normalFrame", "dot.png").prop("enabled", false)))
+        .child(LayoutNode("CCControlButton").tag(8).prop("title", "Go").prop("preferredSize", LayoutBuilder::vec2(90, 30))
+                   .prop("zoomOnTouchDown", false).prop("background", "dot.png"));
+    CCNode* node = read(LayoutBuilder(root).text());
+    ASSERT_NE(node, nullptr) << logText();
+    EXPECT_TRUE(CCBReader::log().empty()) << logText();
+    EXPECT_FLOAT_EQ(node->getScaleY(), 3);
+    EXPECT_FLOAT_EQ(node->getRotation(), 45);
+    EXPECT_EQ(node->getZOrder(), 4);
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_TRUE(node->isIgnoreAnchorPointForPosition());
+
+    auto* sprite = dynamic_cast<CCSprite*>(node->getChildByTag(1));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->isFlipX());
+    EXPECT_EQ(sprite->getOpacity(), 77);
+    EXPECT_EQ(sprite->getColor(), ccc3(10, 20, 30));
+    EXPECT_FLOAT_EQ(sprite->getContentSize().width, 2);
+    auto* layer = dynamic_cast<CCLayer*>(node->getChildByTag(2));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->isTouchEnabled());
+    EXPECT_EQ(layer->getTouchPriority(), -150);
+    auto* colour = dynamic_cast<CCLayerColor*>(node->getChildByTag(3));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->getOpacity(), 200);
+    EXPECT_FLOAT_EQ(colour->getContentSize().height, 40);
+    auto* label = dynamic_cast<CCLabelTTF*>(node->getChildByTag(4));
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->getString(), "Hi");
+    EXPECT_STREQ(label->getFontName(), "Arial");
+    EXPECT_FLOAT_EQ(label->getFontSize(), 22);
+    EXPECT_FLOAT_EQ(label->getDimensions().width, 100);
+    EXPECT_EQ(label->getHorizontalAlignment(), kCCTextAlignmentRight);
+    auto* panel = dynamic_cast<CCScale9Sprite*>(node->getChildByTag(5));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->getPreferredSize().width, 50);
+    auto* menu = dynamic_cast<CCMenu*>(node->getChildByTag(6));
+    ASSERT_NE(menu, nullptr);
+    auto* item = dynamic_cast<CCMenuItemImage*>(menu->getChildByTag(7));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_NE(item->getNormalImage(), nullptr);
+    auto* button = dynamic_cast<CCControlButton*>(node->getChildByTag(8));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTitleForState(CCControlStateNormal), "Go");
+    EXPECT_FALSE(button->getZoomOnTouchDown());
+    EXPECT_FLOAT_EQ(button->getContentSize().width, 90);
+}
+
 TEST_F(ExtLayoutReaderTest, EveryShippedLayoutLoadsWithoutAReaderLogLine) {
     std::vector<std::string> problems =
         CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb", CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
