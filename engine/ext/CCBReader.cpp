@@ -74,6 +74,13 @@ CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner) 
         logLine("layout file not found");
         return nullptr;
     }
+    // Refused before it is read, not after.
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > CCBLayoutLimits::maxFileBytes) {
+        logLine("layout file larger than " + std::to_string(CCBLayoutLimits::maxFileBytes) + " bytes");
+        return nullptr;
+    }
     std::vector<unsigned char> bytes = files->readFile(path);
     if (bytes.empty()) {
         logLine("layout file is empty or unreadable");

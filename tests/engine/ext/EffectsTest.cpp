@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,7 +19,7 @@ protected:
     void SetUp() override {
         ExtTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
-              ("effects_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("effects_test_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir / "particle");
         CCFileUtils::sharedFileUtils()->setResourceRoot(dir.string());
     }

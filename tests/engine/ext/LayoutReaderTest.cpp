@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -115,7 +117,7 @@ protected:
         library->registerCCNodeLoader("TestWindow", TestWindowLoader::loader());
         library->registerCCNodeLoader("GlowSprite", GlowSpriteLoader::loader());
         dir = std::filesystem::temp_directory_path() /
-              ("layout_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("layout_test_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir);
         CCFileUtils::sharedFileUtils()->setResourceRoot(dir.string());
     }

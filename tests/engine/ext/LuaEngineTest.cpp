@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -78,7 +80,7 @@ protected:
         engine = cocos2d::CCLuaEngine::defaultEngine();
         cocos2d::CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
         dir = std::filesystem::temp_directory_path() /
-              ("lua_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+              ("lua_test_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir / "lib");
     }
