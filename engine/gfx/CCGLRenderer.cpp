@@ -37,7 +37,8 @@ CCEGLView* view() { return CCEGLView::sharedOpenGLView(); }
 
 CCRect CCDrawRecord::visibleRect() const {
     if (worldRect.size.width <= 0 || worldRect.size.height <= 0) return CCRect(worldRect.origin.x, worldRect.origin.y, 0, 0);
-    return clipped ? intersect(worldRect, clip) : worldRect;
+    CCRect shown = target.size.width > 0 && target.size.height > 0 ? intersect(worldRect, target) : worldRect;
+    return clipped ? intersect(shown, clip) : shown;
 }
 
 bool CCDrawRecord::isVisible() const {
@@ -72,6 +73,7 @@ void CCGLRenderer::applyScreenProjection() {
 void CCGLRenderer::beginFrame() {
     m_current.clear();
     m_offscreenDepth = 0;
+    m_offscreenTargets.clear();
     if (!CCGLContext::ensure()) return;
     CCEGLView* v = view();
     int w = kDefaultFrameWidth, h = kDefaultFrameHeight;
@@ -150,6 +152,8 @@ void CCGLRenderer::record(CCNode* node, const char* kind, const CCRect& localRec
     r.blend = blend;
     r.opacity = opacity;
     r.offscreen = m_offscreenDepth > 0;
+    if (!m_offscreenTargets.empty()) r.target = m_offscreenTargets.back();
+    else r.target = pixelsToPoints(CCRect(0, 0, float(CCGLContext::framebufferWidth()), float(CCGLContext::framebufferHeight())));
     m_current.push_back(r);
 }
 
@@ -209,9 +213,14 @@ void CCGLRenderer::drawSolidQuad(CCNode* node, const CCSize& size, const ccColor
     drawQuads(node, "layer", &quad, 1, nullptr, program, blend, opacity);
 }
 
-void CCGLRenderer::pushOffscreen() { ++m_offscreenDepth; }
+void CCGLRenderer::pushOffscreen(const CCSize& size) {
+    ++m_offscreenDepth;
+    m_offscreenTargets.push_back(CCRect(0, 0, size.width, size.height));
+}
+
 void CCGLRenderer::popOffscreen() {
     if (m_offscreenDepth > 0) --m_offscreenDepth;
+    if (!m_offscreenTargets.empty()) m_offscreenTargets.pop_back();
 }
 
 const CCDrawRecord* CCGLRenderer::findInLastFrame(const CCNode* node) const {

@@ -25,8 +25,10 @@ struct CCDrawRecord {
     ccBlendFunc blend = {CC_BLEND_SRC, CC_BLEND_DST};
     unsigned char opacity = 255;
     bool offscreen = false;  // drawn into a render texture
+    CCRect target;           // the area of the screen (or render texture) in points
 
-    // What of the node can show: its world rectangle inside the clip (empty: draws nothing).
+    // What of the node can show: its world rectangle inside the target and the clip (empty:
+    // draws nothing).
     CCRect visibleRect() const;
     bool isVisible() const;
 };
@@ -71,8 +73,9 @@ public:
     // The last record of the node in the last finished frame, or null when it was not drawn.
     const CCDrawRecord* findInLastFrame(const CCNode* node) const;
 
-    // Render textures switch the target; records made meanwhile are marked offscreen.
-    void pushOffscreen();
+    // Render textures switch the target (its size in points); records made meanwhile are marked
+    // offscreen.
+    void pushOffscreen(const CCSize& size = CCSizeZero);
     void popOffscreen();
 
     // Clear colour of each frame (default opaque black).
@@ -91,6 +94,7 @@ private:
     std::vector<CCDrawRecord> m_last;
     ccColor4F m_clear = {0, 0, 0, 1};
     int m_offscreenDepth = 0;
+    std::vector<CCRect> m_offscreenTargets;
     bool m_scissorFallback = false;
     CCRect m_scissorFallbackRect;
 };

@@ -97,7 +97,7 @@ void CCRenderTexture::begin() {
     savedProjections().push_back(ccGLProjection());
     ccGLSetProjection(CCMat4::ortho(0, float(m_width), 0, float(m_height)));
     CCRenderer::pushTransform(CCAffineTransformMakeIdentity());
-    CCGLRenderer::sharedRenderer()->pushOffscreen();
+    CCGLRenderer::sharedRenderer()->pushOffscreen(CCSizeMake(m_width, m_height));
 }
 
 void CCRenderTexture::beginWithClear(float r, float g, float b, float a) {

@@ -123,6 +123,15 @@ TEST_F(GfxScene, ScissorClipsAndTheDrawLogShowsWhatIsHidden) {
     EXPECT_TRUE(renderer->findInLastFrame(straddling)->visibleRect().equals(CCRectMake(90, 40, 10, 20)));
     EXPECT_FALSE(CCEGLView::sharedOpenGLView()->isScissorEnabled());  // turned off after the clip node
 
+    // Off the screen with no clip at all is not visible either.
+    CCSprite* away = CCSprite::create(file.c_str());
+    away->setPosition(ccp(260, 50));
+    scene->addChild(away);
+    CCDirector::sharedDirector()->stepFrames(1);
+    ASSERT_NE(renderer->findInLastFrame(away), nullptr);
+    EXPECT_FALSE(renderer->findInLastFrame(away)->clipped);
+    EXPECT_FALSE(renderer->findInLastFrame(away)->isVisible());
+
     // The scissor state reads back through the view, in points.
     glEnable(GL_SCISSOR_TEST);
     CCEGLView::sharedOpenGLView()->setScissorInPoints(10, 20, 30, 40);
