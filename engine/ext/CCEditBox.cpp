@@ -129,6 +129,10 @@ void CCEditBox::touchDownAction(CCObject*, CCControlEvent) {
     if (m_pEditBoxImpl) m_pEditBoxImpl->openKeyboard();
 }
 
+void CCEditBox::setTextLabelVisible(bool visible) {
+    if (m_pEditBoxImpl) m_pEditBoxImpl->setTextLabelVisible(visible);
+}
+
 void CCEditBox::setDelegate(CCEditBoxDelegate* pDelegate) {
     m_pDelegate = pDelegate;
     if (m_pEditBoxImpl) m_pEditBoxImpl->setDelegate(pDelegate);

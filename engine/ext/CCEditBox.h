@@ -75,6 +75,8 @@ public:
     virtual void setAnchorPoint(const CCPoint& anchorPoint) = 0;
     virtual void visit() = 0;
     virtual void onEnter() = 0;
+    // Whether the field shows its own text (a box that shows the text elsewhere hides it).
+    virtual void setTextLabelVisible(bool visible) {}
 
     void setDelegate(CCEditBoxDelegate* pDelegate) { m_pDelegate = pDelegate; }
     CCEditBoxDelegate* getDelegate() { return m_pDelegate; }
@@ -113,6 +115,7 @@ public:
     void setAnchorPoint(const CCPoint& anchorPoint) override { m_anchor = anchorPoint; }
     void visit() override;
     void onEnter() override;
+    void setTextLabelVisible(bool visible) override { m_textVisible = visible; }
 
     // The platform field's own switch (the engine control has another).
     void setEnabled(bool enabled) { m_enabled = enabled; }
@@ -135,8 +138,11 @@ public:
     EditBoxInputMode inputMode() const { return m_inputMode; }
     EditBoxInputFlag inputFlag() const { return m_inputFlag; }
     KeyboardReturnType returnType() const { return m_returnType; }
-    // Where the field sits on screen: the world position of the edit box's origin.
+    // The position last given to the field (the edit box gives its own position; a subclass may
+    // place the field itself), and the world position of the edit box's origin at its last visit.
+    const CCPoint& position() const { return m_position; }
     const CCPoint& worldPosition() const { return m_worldPosition; }
+    bool isTextLabelVisible() const { return m_textVisible; }
     const CCSize& size() const { return m_size; }
     bool isVisible() const { return m_visible; }
     float keyboardAdjust() const { return m_keyboardAdjust; }
@@ -147,6 +153,7 @@ private:
     bool m_open = false;
     bool m_enabled = true;
     bool m_visible = true;
+    bool m_textVisible = true;
     std::string m_text;
     std::string m_placeholder;
     std::string m_fontName = "Arial";
@@ -216,6 +223,7 @@ public:
 
     // Opens the field as a touch up inside does.
     void touchDownAction(CCObject* sender, CCControlEvent controlEvent);
+    virtual void setTextLabelVisible(bool visible);
 
     CCEditBoxImpl* getEditBoxImpl() { return m_pEditBoxImpl; }
 

@@ -103,6 +103,9 @@ TEST_F(ExtEditBoxTest, ADisabledFieldDoesNotOpenAndTheFieldFollowsTheNode) {
     director()->stepFrames(1);  // the field is placed again when the box is drawn
     EXPECT_FLOAT_EQ(field->worldPosition().x, 50);
     EXPECT_FLOAT_EQ(field->worldPosition().y, 90);
+    EXPECT_FLOAT_EQ(field->position().x, 100);  // what the box gave: its own position
+    box->setTextLabelVisible(false);
+    EXPECT_FALSE(field->isTextLabelVisible());
 }
 
 TEST_F(ExtEditBoxTest, KeyboardNotificationsReachAttachedDelegates) {
