@@ -321,3 +321,22 @@ TEST_F(GfxScene, ColourLayersAndPrimitivesDraw) {
     EXPECT_EQ(CCGLRenderer::sharedRenderer()->findInLastFrame(shade)->kind, "layer");
     EXPECT_EQ(CCGLRenderer::sharedRenderer()->findInLastFrame(shade)->opacity, 128);
 }
+
+TEST_F(GfxScene, DesignResolutionScalesPointsToPixels) {
+    // 100 x 50 points on the 200 x 100 frame: every point is two pixels.
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    view->setDesignResolutionSize(100, 50, kResolutionNoBorder);
+    CCSprite* red = CCSprite::create(solidPng("red.png", 10, 10, {255, 0, 0, 255}).c_str());
+    red->setPosition(ccp(25, 25));  // points 20..30, pixels 40..60
+    scene->addChild(red);
+    frameAndScreenshot();
+    view->setDesignResolutionSize(kWidth, kHeight, kResolutionNoBorder);
+    EXPECT_EQ(pixel(50, 50), kRed);
+    EXPECT_EQ(pixel(41, 41), kRed);
+    EXPECT_EQ(pixel(38, 50), kBlack);
+    EXPECT_EQ(pixel(62, 50), kBlack);
+    const CCDrawRecord* record = CCGLRenderer::sharedRenderer()->findInLastFrame(red);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->worldRect.equals(CCRectMake(20, 20, 10, 10)));  // the log stays in points
+    EXPECT_TRUE(record->target.equals(CCRectMake(0, 0, 100, 50)));
+}
