@@ -21,7 +21,8 @@ namespace {
 
 constexpr float kMaxFontSize = 512.0f;
 
-float clampSize(float size) { return std::clamp(size, 1.0f, kMaxFontSize); }
+// NaN and non-positive sizes read as 1.
+float clampSize(float size) { return size >= 1.0f ? std::min(size, kMaxFontSize) : 1.0f; }
 
 // One FreeType face over the desktop font; every label name maps to it.
 class FreeTypeFace {
@@ -232,8 +233,9 @@ bool ccRasterizeText(const CCTextLayout& layout, const char* fontName, float fon
                      CCTextAlignment hAlign, CCVerticalTextAlignment vAlign, ccColor3B fill, bool shadow,
                      const CCSize& shadowOffset, float shadowOpacity, std::vector<unsigned char>* rgba, int* width,
                      int* height) {
+    // Checked as floats first: a NaN or huge size must not reach the integer conversion.
+    if (!(box.width > 0 && box.width <= 4096 && box.height > 0 && box.height <= 4096)) return false;
     int w = int(std::ceil(box.width)), h = int(std::ceil(box.height));
-    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
     std::vector<float> coverage(size_t(w) * h, 0.0f), shade;
     if (shadow) shade.assign(size_t(w) * h, 0.0f);
 

@@ -54,8 +54,9 @@ bool ZipUtils::inflate(const unsigned char* in, size_t inLength, std::vector<uns
     size_t produced = 0;
     while (rc == Z_OK) {
         if (produced == buffer.size()) {
-            if (buffer.size() >= kMaxInflatedBytes) break;
-            buffer.resize(std::min(buffer.size() * 2, kMaxInflatedBytes));
+            // With a known size one spare byte is enough to see the stream end or overrun.
+            if (buffer.size() >= kMaxInflatedBytes || (expected && buffer.size() > expected)) break;
+            buffer.resize(expected ? expected + 1 : std::min(buffer.size() * 2, kMaxInflatedBytes));
         }
         stream.next_out = buffer.data() + produced;
         stream.avail_out = static_cast<uInt>(buffer.size() - produced);

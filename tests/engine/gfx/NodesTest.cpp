@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <GLES2/gl2.h>
 
 #include "GfxSceneFixture.h"
@@ -162,6 +164,13 @@ TEST_F(GfxScene, FixedMetricGivesExactLabelWidths) {
     label->enableShadow(CCSizeMake(-2, 2), 1.0f, 0);
     EXPECT_TRUE(label->isShadowEnabled());
     EXPECT_FLOAT_EQ(label->getContentSize().width, 20);
+    // Nonsense sizes give a label without a texture, not a crash.
+    for (float size : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(), 1e30f}) {
+        CCFontMetrics::useFreeType();
+        EXPECT_NE(CCLabelTTF::create("x", "Arial", size), nullptr) << size;
+        CCFontMetrics::useFixed();
+        EXPECT_NE(CCLabelTTF::create("x", "Arial", size), nullptr) << size;
+    }
     // Invalid UTF-8 measures as replacement characters, never past the end.
     CCLabelTTF* bad = CCLabelTTF::create("\xe4\xb8", "Arial", 10);
     EXPECT_FLOAT_EQ(bad->getContentSize().width, 20);
