@@ -94,6 +94,10 @@ public:
     // Flips and rotates a frame sprite; other values, or a null sprite, change nothing.
     static void setTransfrom(cocos2d::CCSprite* sprite, int type);
 
+    // Registers, once at start-up, the layout loaders of the game classes that appear inside other
+    // layouts. Defined with the layout glue (src/ui/ccb/CcbClassRegistry.cpp), which knows them.
+    static void registerCCBClass();
+
     // (animation id + 1) x 10000 + sum of parts[i] x 10^i. Part values of 10 or more can make two
     // figures share that number; the second figure to claim a number gets one of its own from
     // a range the formula never reaches, so caches and notifications keyed by it stay apart.

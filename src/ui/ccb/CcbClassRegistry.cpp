@@ -1,0 +1,48 @@
+// The start-up table of layout classes. Classes are registered in this order; a class joins the
+// table, at its own place, when it is built:
+//   RoleInfo, TargetInfo, StrokeLabel, SkillIcon, BuffIcon, StrokeShaowLabel, CellNodeIter,
+//   SliderBar, SystemMenuChildern, Effect, WelfareScroll, PrintShowLabel, UDButton, GraySprite,
+//   SensitiveLabel, UDMenuItemImage, UDSelectBox, UDRadioBox, LJ_ArenaFact, BagItemCell,
+//   ChatInputBox, keyboard_number, switch_menu, UDSlider, UDTouchStyleButton, UDButtonClose,
+//   WorldMapItem, VIPDetailNode, UDEditBox, UDFormatText, RatioBar, ScrewRatioBar, PetBar,
+//   PetPropertyBar, UDTextView, Forging_equipList, UDCutNode, NewSkillViewCell, Wing,
+//   CompetitionCell, MovieFragmentLayer.
+#include "ui/ccb/CcbClassRegistry.h"
+
+#include "ext/CCNodeLoaderLibrary.h"
+#include "features/social/ChatInputBox.h"
+#include "resources/ResManager.h"
+#include "ui/ccb/CcbObject.h"
+#include "ui/widgets/UDCutNode.h"
+
+USING_NS_CC_EXT;
+
+namespace {
+class ChatInputBoxLoader : public ccbClassLoader<ChatInputBox, ChatInputBoxLoader, CCNodeLoader> {};
+
+struct Row {
+    const char* className;
+    CCNodeLoader* (*load)();
+};
+
+template <class L>
+CCNodeLoader* loadOf() {
+    return L::load();
+}
+
+const Row kStartUpClasses[] = {
+    {"ChatInputBox", &loadOf<ChatInputBoxLoader>},
+    {"UDCutNode", &loadOf<UDCutNodeLoader>},
+};
+}  // namespace
+
+std::vector<std::string> ccbStartUpClassNames() {
+    std::vector<std::string> names;
+    for (const Row& row : kStartUpClasses) names.emplace_back(row.className);
+    return names;
+}
+
+void ResManager::registerCCBClass() {
+    CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary();
+    for (const Row& row : kStartUpClasses) library->registerCCNodeLoader(row.className, row.load());
+}
