@@ -148,6 +148,25 @@ TEST_F(ExtTableViewTest, ReloadAndUpdateRebuildFromTheDataSource) {
     EXPECT_TRUE(table->visibleIndices().empty());
 }
 
+TEST_F(ExtTableViewTest, InsertedAndRemovedRowsRenumberTheCellsOnScreen) {
+    CCTableViewCell* first = table->cellAtIndex(0);
+    rows.count = 101;
+    table->insertCellAtIndex(0);
+    // The offset is kept, so the rows on screen stay where they were: the new row is above them.
+    EXPECT_EQ(table->visibleIndices(), range(1, 5));
+    EXPECT_EQ(table->cellAtIndex(1), first);  // the old first row moved down one place
+    for (unsigned int i = 1; i <= 5; ++i) {
+        ASSERT_NE(table->cellAtIndex(i), nullptr) << i;
+        EXPECT_EQ(table->cellAtIndex(i)->getIdx(), i);
+        EXPECT_FLOAT_EQ(table->cellAtIndex(i)->getPositionY(), (rows.count - 1 - i) * kRowHeight) << i;
+    }
+    rows.count = 100;
+    table->removeCellAtIndex(0);
+    EXPECT_EQ(table->cellAtIndex(0), first);
+    EXPECT_EQ(table->visibleIndices(), range(0, 4));
+    EXPECT_FLOAT_EQ(table->getContainer()->getContentSize().height, rows.count * kRowHeight);
+}
+
 TEST_F(ExtTableViewTest, AnimatedOffsetArrivesAfterItsDurationWithADidScrollEachFrame) {
     CCPoint start = table->getContentOffset();
     CCPoint target(0, start.y + 400);
