@@ -211,7 +211,10 @@ bool CCLabelBMFont::initWithString(const char* str, const char* fntFile, float w
 }
 
 void CCLabelBMFont::setString(const char* label) {
-    m_sString = label ? label : "";
+    std::string text = label ? label : "";
+    // Labels bound to a value set their text every frame; rebuild only on a change.
+    if (text == m_sString && (getChildrenCount() > 0 || text.empty()) && m_obContentSize.height > 0) return;
+    m_sString = text;
     createFontChars();
 }
 
