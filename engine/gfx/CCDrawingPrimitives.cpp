@@ -58,6 +58,8 @@ void drawVertices(GLenum mode, const std::vector<CCPoint>& points, const ccColor
     glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, xy.data());
     glDrawArrays(mode, 0, GLsizei(points.size()));
     CHECK_GL_ERROR_DEBUG();
+    // The arrays point into memory freed on return; leave none enabled behind.
+    ccGLEnableVertexAttribs(kCCVertexAttribFlag_None);
 }
 
 std::vector<CCPoint> copyOf(const CCPoint* points, unsigned n) {

@@ -192,6 +192,8 @@ void CCGLRenderer::drawQuads(CCNode* node, const char* kind, const ccV3F_C4B_T2F
     glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, u));
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
     CHECK_GL_ERROR_DEBUG();
+    // The arrays point into memory freed on return; leave none enabled behind.
+    ccGLEnableVertexAttribs(kCCVertexAttribFlag_None);
 }
 
 void CCGLRenderer::drawSolidQuad(CCNode* node, const CCSize& size, const ccColor4B colors[4], ccBlendFunc blend) {

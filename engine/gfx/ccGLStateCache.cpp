@@ -72,12 +72,12 @@ void ccGLInvalidateStateCache() {
     c.attribs = 0;
 }
 
+// The game mixes raw GL calls with these, so every call reaches GL: a cached value that went
+// stale would bind the wrong texture or leave an attribute array reading freed memory.
 void ccGLUseProgram(GLuint program) {
     if (!CCGLContext::isReady()) return;
-    if (program != cache().program) {
-        cache().program = program;
-        glUseProgram(program);
-    }
+    cache().program = program;
+    glUseProgram(program);
 }
 
 void ccGLDeleteProgram(GLuint program) {
@@ -89,7 +89,6 @@ void ccGLDeleteProgram(GLuint program) {
 void ccGLBlendFunc(GLenum sfactor, GLenum dfactor) {
     if (!CCGLContext::isReady()) return;
     Cache& c = cache();
-    if (c.blendKnown && c.blendSrc == sfactor && c.blendDst == dfactor) return;
     c.blendKnown = true;
     c.blendSrc = sfactor;
     c.blendDst = dfactor;
@@ -115,9 +114,7 @@ void ccGLBindTexture2D(GLuint textureId) { ccGLBindTexture2DN(0, textureId); }
 
 void ccGLBindTexture2DN(GLuint unit, GLuint textureId) {
     if (!CCGLContext::isReady() || unit >= 8) return;
-    Cache& c = cache();
-    if (c.textures[unit] == textureId) return;
-    c.textures[unit] = textureId;
+    cache().textures[unit] = textureId;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, textureId);
     if (unit != 0) glActiveTexture(GL_TEXTURE0);
@@ -132,15 +129,11 @@ void ccGLDeleteTexture(GLuint textureId) {
 
 void ccGLEnableVertexAttribs(unsigned int flags) {
     if (!CCGLContext::isReady()) return;
-    Cache& c = cache();
     for (unsigned bit = 0; bit < 3; ++bit) {
-        bool want = (flags >> bit) & 1u;
-        bool have = (c.attribs >> bit) & 1u;
-        if (want == have) continue;
-        if (want) glEnableVertexAttribArray(bit);
+        if ((flags >> bit) & 1u) glEnableVertexAttribArray(bit);
         else glDisableVertexAttribArray(bit);
     }
-    c.attribs = flags;
+    cache().attribs = flags;
 }
 
 void ccSetProjectionMatrixDirty() {}
