@@ -26,6 +26,17 @@ namespace cocos2d {
 #define kCCShader_PositionTextureA8Color "ShaderPositionTextureA8Color"
 #define kCCShader_Position_uColor "ShaderPosition_uColor"
 
+// What a node's own draw() does before its GL calls: the node's program with the built-in
+// uniforms (the model-view being the node's world transform).
+#define CC_NODE_DRAW_SETUP()                                   \
+    do {                                                       \
+        ::cocos2d::ccGLEnable(::cocos2d::CC_GL_BLEND);         \
+        if (getShaderProgram()) {                              \
+            getShaderProgram()->use();                         \
+            getShaderProgram()->setUniformsForBuiltins();      \
+        }                                                      \
+    } while (0)
+
 class CCGLProgram : public CCObject {
 public:
     CCGLProgram() = default;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include <GLES2/gl2.h>
@@ -46,7 +47,44 @@ public:
     }
 };
 
+// Draws its quad with its own GL calls, as the game's grey sprite does.
+class RawSprite : public CCSprite {
+public:
+    void draw() override {
+        CC_NODE_DRAW_SETUP();
+        ccGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
+        ccGLBindTexture2D(getTexture()->getName());
+        ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
+        const ccV3F_C4B_T2F* v = &m_sQuad.bl;
+        const auto stride = GLsizei(sizeof(ccV3F_C4B_T2F));
+        const char* base = reinterpret_cast<const char*>(v);
+        glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, x));
+        glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(ccV3F_C4B_T2F, color));
+        glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, u));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        ccGLEnableVertexAttribs(kCCVertexAttribFlag_None);
+    }
+};
+
 }  // namespace
+
+TEST_F(GfxScene, OwnGLDrawingLandsWhereTheNodeIs) {
+    auto* raw = new RawSprite();
+    ASSERT_TRUE(raw->initWithFile(solidPng("red.png", 10, 10, {255, 0, 0, 255}).c_str()));
+    CCNode* parent = CCNode::create();
+    parent->setPosition(ccp(100, 20));
+    parent->setScale(2);
+    raw->setPosition(ccp(20, 10));  // world centre (140, 40), 20 x 20
+    parent->addChild(raw);
+    raw->release();
+    scene->addChild(parent);
+    frameAndScreenshot();
+    EXPECT_EQ(pixel(140, 40), kRed);
+    EXPECT_EQ(pixel(131, 31), kRed);
+    EXPECT_EQ(pixel(148, 48), kRed);
+    EXPECT_EQ(pixel(128, 40), kBlack);
+    EXPECT_EQ(pixel(140, 52), kBlack);
+}
 
 TEST_F(GfxScene, SpriteLabelAndScale9ShowInTheScreenshot) {
     CCSprite* red = CCSprite::create(solidPng("red.png", 20, 10, {255, 0, 0, 255}).c_str());
