@@ -378,3 +378,52 @@ TEST_F(GfxScene, DesignResolutionScalesPointsToPixels) {
     EXPECT_TRUE(record->worldRect.equals(CCRectMake(20, 20, 10, 10)));  // the log stays in points
     EXPECT_TRUE(record->target.equals(CCRectMake(0, 0, 100, 50)));
 }
+
+TEST_F(GfxScene, LabelTextIsPlacedByItsAlignments) {
+    struct Case { CCTextAlignment h; CCVerticalTextAlignment v; float centreX, centreY; };
+    // The label box is 120 x 60 at (40, 20); the text is one short line.
+    for (const Case& c : {Case{kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop, 40, 80},
+                          Case{kCCTextAlignmentCenter, kCCVerticalTextAlignmentCenter, 100, 50},
+                          Case{kCCTextAlignmentRight, kCCVerticalTextAlignmentBottom, 160, 20}}) {
+        scene->removeAllChildren();
+        CCLabelTTF* label = CCLabelTTF::create("MM", "Arial", 20, CCSizeMake(120, 60), c.h, c.v);
+        label->setAnchorPoint(CCPointZero);
+        label->setPosition(ccp(40, 20));
+        scene->addChild(label);
+        frameAndScreenshot();
+        int minX = kWidth, maxX = -1, minY = kHeight, maxY = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (pixel(x, y)[0] > 100) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        ASSERT_GE(maxX, 0) << "nothing drawn";
+        // The lit box hugs the side the alignment names, or sits in the middle.
+        float litCentreX = (minX + maxX) / 2.0f, litCentreY = (minY + maxY) / 2.0f;
+        if (c.h == kCCTextAlignmentLeft) {
+            EXPECT_LE(minX, 44);
+        }
+        if (c.h == kCCTextAlignmentCenter) {
+            EXPECT_NEAR(litCentreX, c.centreX, 3);
+        }
+        if (c.h == kCCTextAlignmentRight) {
+            EXPECT_GE(maxX, 153);
+        }
+        if (c.v == kCCVerticalTextAlignmentTop) {
+            EXPECT_GE(maxY, 70);
+        }
+        if (c.v == kCCVerticalTextAlignmentCenter) {
+            EXPECT_NEAR(litCentreY, c.centreY, 6);
+        }
+        if (c.v == kCCVerticalTextAlignmentBottom) {
+            EXPECT_LE(minY, 30);
+        }
+        EXPECT_GE(minX, 40);
+        EXPECT_LE(maxX, 160);
+        EXPECT_GE(minY, 20);
+        EXPECT_LE(maxY, 80);
+    }
+}
