@@ -24,7 +24,7 @@ constexpr float kMaxFontSize = 512.0f;
 // NaN and non-positive sizes read as 1.
 float clampSize(float size) { return size >= 1.0f ? std::min(size, kMaxFontSize) : 1.0f; }
 
-// One FreeType face over the desktop font; every label name maps to it.
+// The desktop font for every label name, with a CJK font behind it for glyphs it lacks.
 class FreeTypeFace {
 public:
     static FreeTypeFace& instance() {
@@ -32,6 +32,7 @@ public:
         return face;
     }
     ~FreeTypeFace() {
+        if (m_fallback) FT_Done_Face(m_fallback);
         if (m_face) FT_Done_Face(m_face);
         if (m_library) FT_Done_FreeType(m_library);
     }
@@ -43,11 +44,20 @@ public:
         auto px = static_cast<FT_UInt>(std::lround(clampSize(size)));
         if (px != m_pixelSize) {
             if (FT_Set_Pixel_Sizes(m_face, 0, px) != 0) return false;
+            if (m_fallback && FT_Set_Pixel_Sizes(m_fallback, 0, px) != 0) {
+                FT_Done_Face(m_fallback);
+                m_fallback = nullptr;
+            }
             m_pixelSize = px;
         }
         return true;
     }
     FT_Face face() { return m_face; }
+    // The face that has a glyph for the code point (the main one when neither has).
+    FT_Face faceFor(uint32_t cp) {
+        if (m_fallback && FT_Get_Char_Index(m_face, cp) == 0 && FT_Get_Char_Index(m_fallback, cp) != 0) return m_fallback;
+        return m_face;
+    }
 
 private:
     bool load() {
@@ -58,11 +68,15 @@ private:
             m_failed = true;
             return false;
         }
+#ifdef CLIENT_CJK_FONT_FILE
+        if (FT_New_Face(m_library, CLIENT_CJK_FONT_FILE, 0, &m_fallback) != 0) m_fallback = nullptr;
+#endif
         return true;
     }
     std::mutex m_mutex;
     FT_Library m_library = nullptr;
     FT_Face m_face = nullptr;
+    FT_Face m_fallback = nullptr;
     FT_UInt m_pixelSize = 0;
     bool m_failed = false;
 };
@@ -84,7 +98,8 @@ public:
         auto it = m_advances.find(key);
         if (it != m_advances.end()) return it->second;
         float adv = 0;
-        if (FT_Load_Char(ft.face(), cp, FT_LOAD_DEFAULT) == 0) adv = float(ft.face()->glyph->advance.x) / 64.0f;
+        FT_Face face = ft.faceFor(cp);
+        if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) == 0) adv = float(face->glyph->advance.x) / 64.0f;
         m_advances[key] = adv;
         return adv;
     }
@@ -258,8 +273,9 @@ bool ccRasterizeText(const CCTextLayout& layout, const char* fontName, float fon
         std::lock_guard<std::mutex> lock(ft.mutex());
         if (!ft.setSize(fontSize)) return false;
         for (size_t ci = 0; ci < line.text.size(); ++ci) {
-            if (FT_Load_Char(ft.face(), line.text[ci], FT_LOAD_RENDER) == 0) {
-                FT_GlyphSlot g = ft.face()->glyph;
+            FT_Face face = ft.faceFor(line.text[ci]);
+            if (FT_Load_Char(face, line.text[ci], FT_LOAD_RENDER) == 0) {
+                FT_GlyphSlot g = face->glyph;
                 int gx = int(std::lround(x)) + g->bitmap_left;
                 int gy = int(std::lround(baseline)) - g->bitmap_top;
                 for (unsigned row = 0; row < g->bitmap.rows; ++row)

@@ -427,3 +427,16 @@ TEST_F(GfxScene, LabelTextIsPlacedByItsAlignments) {
         EXPECT_LE(maxY, 80);
     }
 }
+
+TEST_F(GfxScene, ChineseTextDrawsFromTheFallbackFont) {
+    CCLabelTTF* label = CCLabelTTF::create("\xe4\xb8\xad\xe6\x96\x87", "Arial", 30);  // two CJK characters
+    label->setAnchorPoint(CCPointZero);
+    label->setPosition(ccp(20, 20));
+    scene->addChild(label);
+    frameAndScreenshot();
+    int lit = 0;
+    for (int y = 20; y < 20 + int(label->getContentSize().height); ++y)
+        for (int x = 20; x < 20 + int(label->getContentSize().width); ++x) lit += pixel(x, y)[0] > 128;
+    EXPECT_GT(lit, 60);
+    EXPECT_GT(label->getContentSize().width, 40);
+}
