@@ -8,24 +8,12 @@
 
 namespace {
 
-Strings* s_shared = nullptr;
-
 const char* textOf(cocos2d::CCObject* object) {
     auto* text = dynamic_cast<cocos2d::CCString*>(object);
     return text ? text->getCString() : "";
 }
 
 }  // namespace
-
-Strings* Strings::shared() {
-    if (!s_shared) s_shared = new Strings();
-    return s_shared;
-}
-
-void Strings::purgeShared() {
-    delete s_shared;
-    s_shared = nullptr;
-}
 
 Strings::Strings() { load(); }
 

@@ -4,19 +4,21 @@
 #pragma once
 #include <string>
 
+#include "app/Singleton.h"
+
 namespace cocos2d {
 class CCArray;
 class CCDictionary;
 class CCObject;
 }  // namespace cocos2d
 
-class Strings {
+class Strings : public Utility::Singleton<Strings> {
 public:
-    static Strings* shared();
-    static void purgeShared();
+    // shared() / Instance() make the table on first use; purgeShared drops it (tests, reloads).
+    static void purgeShared() { DestoryInstance(); }
 
     Strings();
-    ~Strings();
+    ~Strings() override;
     Strings(const Strings&) = delete;
     Strings& operator=(const Strings&) = delete;
 

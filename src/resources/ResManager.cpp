@@ -12,8 +12,6 @@
 
 namespace {
 
-ResManager* s_shared = nullptr;
-
 constexpr const char* kConfigEntries[] = {
     "activity.json",   "eventStatistic.json", "mapConfigs.json", "meltingDesc.json",  "randRoleName.plist",
     "SceneDialog.plist", "Strings.plist",     "systemHelp.json", "tipStrings.plist",
@@ -60,23 +58,13 @@ bool boolMember(const Json::Value& object, const char* name) {
 
 }  // namespace
 
-ResManager* ResManager::shared() {
-    if (!s_shared) new ResManager();
-    return s_shared;
-}
-
-void ResManager::purgeShared() {
-    if (s_shared) s_shared->release();
-}
-
 ResManager::ResManager() : m_nextOwnAvatarKey(kOwnAvatarKeyStart) {
     std::memcpy(m_packageKey, npk_format::kPackageKey, sizeof m_packageKey);
-    s_shared = this;
+    setInstance(this);
 }
 
 ResManager::~ResManager() {
     resetNpkData();
-    if (s_shared == this) s_shared = nullptr;
 }
 
 void ResManager::setPackageKey(const NPK_TEAKEY key[4]) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Singleton.h"
 #include "core/CCObject.h"
 #include "resources/npk.h"
 
@@ -52,7 +53,7 @@ namespace cocos2d {
 class CCSprite;
 }
 
-class ResManager : public cocos2d::CCObject {
+class ResManager : public cocos2d::CCObject, public Utility::Singleton<ResManager> {
 public:
     static constexpr const char* kConfigPackage = "data/config.cmd";
     static constexpr const char* kScenePackage = "data/scene.cmd";
@@ -62,10 +63,9 @@ public:
     // An entry is read into memory whole; a record claiming more is taken as corrupt.
     static constexpr uint32_t kMaxEntryBytes = 64u << 20;
 
-    // Created on first use, lives for the process; purgeShared drops it (tests, shutdown).
-    static ResManager* shared();
-    static ResManager* Instance() { return shared(); }
-    static void purgeShared();
+    // shared() / Instance() make it on first use; it lives for the process, and purgeShared drops
+    // it (tests, shutdown).
+    static void purgeShared() { DestoryInstance(); }
 
     ResManager();
     ~ResManager() override;
