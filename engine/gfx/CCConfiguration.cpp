@@ -21,12 +21,14 @@ void CCConfiguration::purgeConfiguration() {
 }
 
 void CCConfiguration::query() {
-    if (m_queried || !CCGLContext::ensure()) return;
-    m_queried = true;
+    // Asked once on the GL thread; workers read the answers (or the defaults before that).
+    if (m_queried.load(std::memory_order_acquire)) return;
+    if (!CCGLContext::ensure() || !CCGLContext::isGLThread()) return;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
     glGetIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &m_maxTextureUnits);
     const GLubyte* ext = glGetString(GL_EXTENSIONS);
     m_extensions = ext ? reinterpret_cast<const char*>(ext) : "";
+    m_queried.store(true, std::memory_order_release);
 }
 
 int CCConfiguration::getMaxTextureSize() {

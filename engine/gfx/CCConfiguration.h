@@ -1,5 +1,6 @@
 // What the GL context supports, asked once from the real driver.
 #pragma once
+#include <atomic>
 #include <string>
 
 namespace cocos2d {
@@ -21,7 +22,7 @@ private:
     CCConfiguration() = default;
     void query();
 
-    bool m_queried = false;
+    std::atomic<bool> m_queried{false};
     int m_maxTextureSize = 2048;
     int m_maxTextureUnits = 8;
     std::string m_extensions;

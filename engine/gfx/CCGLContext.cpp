@@ -1,7 +1,8 @@
 #include "gfx/CCGLContext.h"
 
+#include <atomic>
 #include <cstdio>
-#include <cstdlib>
+#include <thread>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -23,7 +24,8 @@ struct State {
     int width = 0;
     int height = 0;
     bool tried = false;
-    bool ready = false;
+    std::atomic<bool> ready{false};
+    std::thread::id owner;
     std::string error;
 };
 
@@ -67,12 +69,20 @@ bool create() {
 
 }  // namespace
 
+// The thread that ran the static initialisers: the program's main thread, the only one that may
+// create the context. Workers decoding textures or asking the configuration never become the
+// GL thread.
+const std::thread::id s_mainThread = std::this_thread::get_id();
+
 bool CCGLContext::ensure() {
     State& s = state();
     if (s.ready) return true;
+    if (std::this_thread::get_id() != s_mainThread) return false;
     if (s.tried) return false;
     s.tried = true;
-    if (!create()) return false;
+    bool made = create();
+    s.owner = std::this_thread::get_id();
+    if (!made) return false;
     s.ready = true;
     if (!setFramebufferSize(s.width > 0 ? s.width : 960, s.height > 0 ? s.height : 640)) {
         s.ready = false;
@@ -82,6 +92,7 @@ bool CCGLContext::ensure() {
 }
 
 bool CCGLContext::isReady() { return state().ready; }
+bool CCGLContext::isGLThread() { return state().ready && state().owner == std::this_thread::get_id(); }
 const std::string& CCGLContext::lastError() { return state().error; }
 int CCGLContext::framebufferWidth() { return state().width; }
 int CCGLContext::framebufferHeight() { return state().height; }

@@ -7,9 +7,12 @@ namespace cocos2d {
 
 class CCGLContext {
 public:
-    // Creates the display, context and framebuffer when needed and makes them current.
-    // False (with lastError()) when no GL ES 2 is available; callers then skip drawing.
+    // Creates the display, context and framebuffer when needed and makes them current on the
+    // calling thread, which becomes the GL thread. False (with lastError()) when no GL ES 2 is
+    // available, or when called from another thread before the context exists.
     static bool ensure();
+    // Whether the caller may make GL calls: the context exists and this is its thread.
+    static bool isGLThread();
     static bool isReady();
     static const std::string& lastError();
     // Resizes the offscreen framebuffer (pixels) and binds it.

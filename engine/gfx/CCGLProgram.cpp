@@ -66,7 +66,7 @@ bool CCGLProgram::compile(GLuint* shader, GLenum type, const GLchar* source, std
 }
 
 bool CCGLProgram::initWithVertexShaderByteArray(const GLchar* vertexSource, const GLchar* fragmentSource) {
-    if (!CCGLContext::ensure()) {
+    if (!CCGLContext::ensure() || !CCGLContext::isGLThread()) {
         m_programLog = "no GL context: " + CCGLContext::lastError();
         return false;
     }

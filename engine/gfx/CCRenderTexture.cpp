@@ -47,7 +47,7 @@ CCRenderTexture* CCRenderTexture::create(int w, int h, CCTexture2DPixelFormat fo
 
 bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelFormat format) {
     if (!CCNode::init() || w <= 0 || h <= 0 || w > 8192 || h > 8192) return false;
-    if (!CCGLContext::ensure()) return false;
+    if (!CCGLContext::ensure() || !CCGLContext::isGLThread()) return false;
     if (format != kCCTexture2DPixelFormat_RGBA8888) format = kCCTexture2DPixelFormat_RGBA8888;
     std::vector<unsigned char> zeros(size_t(w) * h * 4, 0);
     m_pTexture = new CCTexture2D();

@@ -126,8 +126,8 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
         return false;
     }
     if (pixelsWide == 0 || pixelsHigh == 0) return false;
-    if (!CCGLContext::ensure()) {
-        CCLog("CCTexture2D: no GL context (%s)", CCGLContext::lastError().c_str());
+    if (!CCGLContext::ensure() || !CCGLContext::isGLThread()) {
+        CCLog("CCTexture2D: no GL context on this thread (%s)", CCGLContext::lastError().c_str());
         return false;
     }
     unsigned maxSide = CCConfiguration::sharedConfiguration()->getMaxTextureSize();

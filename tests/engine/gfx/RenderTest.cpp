@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <thread>
 
 #include <GLES2/gl2.h>
 
 #include "GfxSceneFixture.h"
 #include "core/CCLayer.h"
 #include "core/CCRenderer.h"
+#include "gfx/CCConfiguration.h"
 #include "gfx/CCDrawingPrimitives.h"
 #include "gfx/CCGLProgram.h"
 #include "gfx/CCLabelTTF.h"
@@ -439,4 +441,24 @@ TEST_F(GfxScene, ChineseTextDrawsFromTheFallbackFont) {
         for (int x = 20; x < 20 + int(label->getContentSize().width); ++x) lit += pixel(x, y)[0] > 128;
     EXPECT_GT(lit, 60);
     EXPECT_GT(label->getContentSize().width, 40);
+}
+
+TEST_F(GfxScene, WorkersReadTheConfigurationButMakeNoGL) {
+    int mainMax = CCConfiguration::sharedConfiguration()->getMaxTextureSize();
+    bool workerIsGLThread = true, workerUploaded = true;
+    int workerMax = 0;
+    std::thread worker([&] {
+        workerIsGLThread = CCGLContext::isGLThread();
+        workerMax = CCConfiguration::sharedConfiguration()->getMaxTextureSize();
+        const unsigned char px[4] = {1, 2, 3, 4};
+        auto* texture = new CCTexture2D();
+        workerUploaded = texture->initWithData(px, kCCTexture2DPixelFormat_RGBA8888, 1, 1, CCSizeMake(1, 1));
+        texture->release();
+    });
+    worker.join();
+    EXPECT_TRUE(CCGLContext::isGLThread());
+    EXPECT_FALSE(workerIsGLThread);
+    EXPECT_EQ(workerMax, mainMax);
+    EXPECT_GE(mainMax, 2048);
+    EXPECT_FALSE(workerUploaded);
 }
