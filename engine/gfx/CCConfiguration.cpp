@@ -31,18 +31,23 @@ void CCConfiguration::query() {
     m_queried.store(true, std::memory_order_release);
 }
 
+// Before the main thread has asked GL, workers get these defaults.
+constexpr int kDefaultMaxTextureSize = 2048;
+constexpr int kDefaultMaxTextureUnits = 8;
+
 int CCConfiguration::getMaxTextureSize() {
     query();
-    return m_maxTextureSize;
+    return m_queried.load(std::memory_order_acquire) ? m_maxTextureSize : kDefaultMaxTextureSize;
 }
 
 int CCConfiguration::getMaxTextureUnits() {
     query();
-    return m_maxTextureUnits;
+    return m_queried.load(std::memory_order_acquire) ? m_maxTextureUnits : kDefaultMaxTextureUnits;
 }
 
 bool CCConfiguration::checkForGLExtension(const std::string& name) {
     query();
+    if (!m_queried.load(std::memory_order_acquire)) return false;
     size_t pos = 0;
     while ((pos = m_extensions.find(name, pos)) != std::string::npos) {
         size_t end = pos + name.size();
