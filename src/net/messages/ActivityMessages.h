@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/messages/MailWelfareMessages.h"
+#include "ui/widgets/ClientTradeItem.h"
 #include "net/messages/RecordField.h"
 
 #include <cstdint>

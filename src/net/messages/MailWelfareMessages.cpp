@@ -3,17 +3,6 @@
 #include "net/ByteBuffer.h"
 #include "net/EmptyMessageHandler.h"
 
-std::unique_ptr<ClientTradeItem> ClientTradeItem::read(ByteBuffer& in)
-{
-    auto r = std::make_unique<ClientTradeItem>();
-    r->type = in.readString();
-    r->key = in.readString();
-    r->value = in.readString();
-    r->count = in.readInt32();
-    r->text = in.readString();
-    return r;
-}
-
 std::unique_ptr<ClientMail> ClientMail::read(ByteBuffer& in)
 {
     auto r = std::make_unique<ClientMail>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/ClientTradeItem.h"
 #include "net/messages/RecordField.h"
 
 #include <cstdint>
@@ -8,17 +9,6 @@
 #include <vector>
 
 class ByteBuffer;
-
-// One award entry: a mail attachment, an activity award or a battle award. The type is "ITEMLIST", "PET", "REALITEM", "ARTICLEITEM" and the like.
-struct ClientTradeItem {
-    std::string type;
-    std::string key;
-    std::string value;
-    int32_t count = 0;
-    std::string text;
-
-    static std::unique_ptr<ClientTradeItem> read(ByteBuffer& in);
-};
 
 // One mail of the list; HasInfo tells whether its content has been received.
 class ClientMail {

@@ -22,6 +22,8 @@ void show(std::ostream& os, const PlayerBaseInfoPojo& r)
            r.getTrainValue());
 }
 void show(std::ostream& os, const OpRes& r) { fields(os, r.result, r.message); }
+// In wire order.
+void show(std::ostream& os, const ClientTradeItem& r) { fields(os, r.type, r.key, r.value, r.iconId, r.text); }
 // The pet's identity and a few fields; every setter of the wire form has its own test.
 void show(std::ostream& os, const Pet& r)
 {
@@ -59,7 +61,6 @@ void show(std::ostream& os, const PlayerStoreCount& r)
            r.fourthText, r.valueA, r.valueB, r.valueC, r.valueD, r.valueE, r.valueF);
 }
 void show(std::ostream& os, const RealItemCommodity& r) { fields(os, r.itemId, r.price); }
-void show(std::ostream& os, const ClientTradeItem& r) { fields(os, r.type, r.key, r.value, r.count, r.text); }
 void show(std::ostream& os, const ClientMail& r) { fields(os, r.getMailId(), r.getText1(), r.getText2(), r.getValue(), r.getAnnexState(), r.getText3(), r.getText4(), r.getHasInfo()); }
 void show(std::ostream& os, const Welfare& r)
 {
