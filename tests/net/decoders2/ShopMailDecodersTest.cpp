@@ -91,3 +91,32 @@ TEST(DecodersMailWelfareGiftCodesGuide, GoldenBodies)
          R"(TRIGGER_CLIENT_EVENT_RES [{4,1,2,1001,30,"talk",3}] 5000000000)"},
     });
 }
+
+TEST(DecodersMailWelfareGiftCodesGuide, NewAwardEntriesStartFromTheirKind)
+{
+    struct Case { const char* kind; const char* key; };
+    for (const Case& c : {Case{"ITEMLIST", "-1"}, Case{"PET", "-1"}, Case{"REALITEM", "-1"}, Case{"ARTICLEITEM", "-1"},
+                          Case{"GOLDCOIN", ""}, Case{"EXPITEM", ""}}) {
+        ClientTradeItem item(c.kind);
+        EXPECT_EQ(item.type, c.kind);
+        EXPECT_EQ(item.key, c.key) << c.kind;
+        EXPECT_EQ(item.value, "0") << c.kind;
+        EXPECT_EQ(item.iconId, -1) << c.kind;
+    }
+    // A decoded entry keeps the key it was sent with, whatever its kind.
+    Wire w;
+    w.str("x").str("").count(1).str("PET").str("").str("3").i32(-2).str("");
+    struct Keeper : Recorder2 {
+        std::string key;
+        int32_t icon = 0;
+        void handle_GET_MAIL_INFO_RES(const std::string&, const std::string&,
+                                      std::vector<std::unique_ptr<ClientTradeItem>>& annexes) override
+        {
+            key = annexes.at(0)->key;
+            icon = annexes.at(0)->iconId;
+        }
+    } keeper;
+    dispatch(keeper, 0x80000252, w.bytes());
+    EXPECT_EQ(keeper.key, "");
+    EXPECT_EQ(keeper.icon, -2);
+}
