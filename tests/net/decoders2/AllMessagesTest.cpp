@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -45,6 +46,24 @@ TEST(DecodersAllMessages, EveryTypeDecodesAnyBodyIntoItsOwnHandler)
             ASSERT_EQ(recorder.calls.size(), 1u) << r.name << " body " << b;
             const std::string& call = recorder.calls[0];
             EXPECT_EQ(call.substr(0, call.find(' ')), r.name) << "body " << b;
+        }
+    }
+}
+
+// Seeded random bodies, biased towards small counts so nested records get decoded too.
+TEST(DecodersAllMessages, RandomBodiesStayInsideTheBlock)
+{
+    std::mt19937 rng(20261231);
+    for (const Row& r : kRows) {
+        for (int round = 0; round < 64; ++round) {
+            std::vector<char> body(rng() % 160);
+            for (char& b : body) {
+                uint32_t x = rng();
+                b = static_cast<char>((x & 0x300) ? (x & 0x03) : (x & 0xFF));
+            }
+            Recorder2 recorder;
+            dispatch(recorder, r.type, body);
+            ASSERT_EQ(recorder.calls.size(), 1u) << r.name;
         }
     }
 }
