@@ -1,6 +1,7 @@
 #include "gfx/CCUserDefault.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,7 +43,57 @@ std::string escapeXml(const std::string& in) {
     return out;
 }
 
-// Reads <userDefaultRoot><entry key="k">value</entry>...</userDefaultRoot>.
+// Whether the text can stand in the document as it is: valid UTF-8 without the control
+// characters XML forbids. Anything else is written as hex, so no value can damage the file.
+bool isXmlSafe(const std::string& text) {
+    size_t i = 0, n = text.size();
+    while (i < n) {
+        auto c = static_cast<unsigned char>(text[i]);
+        int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0 || i + size_t(extra) >= n + (extra == 0 ? 1 : 0)) return false;
+        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            auto cc = static_cast<unsigned char>(text[i + size_t(k)]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        static const uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kSmallest[extra]) return false;  // overlong
+        bool allowed = cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+                       (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+        if (!allowed) return false;
+        i += size_t(extra) + 1;
+    }
+    return true;
+}
+
+std::string toHex(const std::string& text) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+std::string fromHex(const std::string& hex) {
+    std::string out;
+    auto value = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+        int hi = value(hex[i]), lo = value(hex[i + 1]);
+        if (hi < 0 || lo < 0) break;
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return out;
+}
+
+// Reads <userDefaultRoot><entry key="k">value</entry>...</userDefaultRoot>; an entry with
+// hex="1" holds its key and value as hex.
 class Reader : public CCSAXDelegator {
 public:
     std::map<std::string, std::string> values;
@@ -56,14 +107,18 @@ public:
         }
         if (m_depth != 2 || std::strcmp(name, "entry") != 0) return;
         m_inEntry = true;
+        m_hex = false;
         m_key.clear();
         m_text.clear();
-        for (int i = 0; atts && atts[i] && atts[i + 1]; i += 2)
+        for (int i = 0; atts && atts[i] && atts[i + 1]; i += 2) {
             if (std::strcmp(atts[i], "key") == 0) m_key = atts[i + 1];
+            if (std::strcmp(atts[i], "hex") == 0) m_hex = std::strcmp(atts[i + 1], "1") == 0;
+        }
     }
     void endElement(void*, const char*) override {
         if (m_depth == 2 && m_inEntry) {
-            values[m_key] = m_text;
+            if (m_hex) values[fromHex(m_key)] = fromHex(m_text);
+            else values[m_key] = m_text;
             m_inEntry = false;
         }
         --m_depth;
@@ -75,6 +130,7 @@ public:
 private:
     int m_depth = 0;
     bool m_inEntry = false;
+    bool m_hex = false;
     std::string m_key;
     std::string m_text;
 };
@@ -194,8 +250,12 @@ bool CCUserDefault::flush() {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_dirty) return true;
     std::string doc = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<userDefaultRoot>\n";
-    for (const auto& [key, value] : m_values)
-        doc += "  <entry key=\"" + escapeXml(key) + "\">" + escapeXml(value) + "</entry>\n";
+    for (const auto& [key, value] : m_values) {
+        if (isXmlSafe(key) && isXmlSafe(value))
+            doc += "  <entry key=\"" + escapeXml(key) + "\">" + escapeXml(value) + "</entry>\n";
+        else
+            doc += "  <entry hex=\"1\" key=\"" + toHex(key) + "\">" + toHex(value) + "</entry>\n";
+    }
     doc += "</userDefaultRoot>\n";
 
     std::string temp = m_path + ".tmp";

@@ -110,6 +110,22 @@ TEST_F(GfxFiles, UserDefaultSurvivesRestartWithEveryType) {
     EXPECT_EQ(ud->getIntegerForKey("absent", 7), 7);
 }
 
+TEST_F(GfxFiles, UserDefaultKeepsAnyBytesAcrossARestart) {
+    struct Case { std::string key, value; };
+    const std::vector<Case> cases = {
+        {"plain", "text with <xml> & \"quotes\""},
+        {std::string("ctl\x01key", 7), std::string("nul\0inside", 11)},
+        {"bad utf8", "\xff\xfe\xc0\x80"},
+        {"\xe4\xb8\xad", "\xef\xbf\xbf not a character"},
+        {"surrogate", "\xed\xa0\x80"},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) CCUserDefault::sharedUserDefault()->setStringForKey(c.key.c_str(), c.value);
+    CCUserDefault::purgeSharedUserDefault();
+    for (const Case& c : cases) EXPECT_EQ(CCUserDefault::sharedUserDefault()->getStringForKey(c.key.c_str(), "absent"), c.value) << c.key;
+    EXPECT_FALSE(std::filesystem::exists(CCUserDefault::getXMLFilePath() + ".damaged"));
+}
+
 TEST_F(GfxFiles, DamagedUserDefaultReadsAsEmpty) {
     CCUserDefault::sharedUserDefault()->setStringForKey("k", "v");
     CCUserDefault::purgeSharedUserDefault();
