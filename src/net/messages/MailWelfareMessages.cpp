@@ -6,13 +6,13 @@
 std::unique_ptr<ClientMail> ClientMail::read(ByteBuffer& in)
 {
     auto r = std::make_unique<ClientMail>();
-    r->setMailId(in.readString());
-    r->setText1(in.readString());
-    r->setText2(in.readString());
-    r->setValue(in.readInt8());
-    r->setAnnexState(in.readInt8());
-    r->setText3(in.readString());
-    r->setText4(in.readString());
+    r->mailId = in.readString();
+    r->title = in.readString();
+    r->senderName = in.readString();
+    r->readFlag = in.readInt8();
+    r->annexState = in.readInt8();
+    r->sendTime = in.readString();
+    r->extra = in.readString();
     return r;
 }
 

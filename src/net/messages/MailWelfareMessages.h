@@ -10,17 +10,24 @@
 
 class ByteBuffer;
 
-// One mail of the list; HasInfo tells whether its content has been received.
-class ClientMail {
-    RECORD_FIELD(std::string, MailId)
-    RECORD_FIELD(std::string, Text1)
-    RECORD_FIELD(std::string, Text2)
-    RECORD_FIELD(int8_t, Value)
-    RECORD_FIELD(int8_t, AnnexState)
-    RECORD_FIELD(std::string, Text3)
-    RECORD_FIELD(std::string, Text4)
-    RECORD_FIELD(bool, HasInfo)
-public:
+// One mail. The list entry carries the id, title, sender, flags and texts; the receiver is set when sending, the content comes with the mail's information.
+struct ClientMail {
+    std::string receiver;
+    std::string title;
+    std::string content;
+    std::string mailId;
+    std::string senderName;
+    int8_t readFlag = 0;
+    int8_t annexState = 0;
+    std::string sendTime;
+    std::string extra;
+    bool hasInfo = false;
+
+    virtual ~ClientMail() = default;
+    // Whether the mail's text and attachments have arrived.
+    virtual bool getHasInfo() const { return hasInfo; }
+    virtual void setHasInfo(bool value) { hasInfo = value; }
+
     static std::unique_ptr<ClientMail> read(ByteBuffer& in);
 };
 

@@ -127,8 +127,8 @@ TEST(DecodersAllMessages, AHandlerThatTakesRecordsKeepsThem)
                                      .str("m2").str("").str("").i8(0).i8(1).str("").str("").bytes());
     dispatch(keeper, 0x80000928, Wire().str("m").count(1).str("Wolves").i32(1).i32(2).i32(3).bytes());
     ASSERT_EQ(keeper.mails.size(), 2u);
-    EXPECT_EQ(keeper.mails[1]->getMailId(), "m2");
-    EXPECT_EQ(keeper.mails[1]->getAnnexState(), 1);
+    EXPECT_EQ(keeper.mails[1]->mailId, "m2");
+    EXPECT_EQ(keeper.mails[1]->annexState, 1);
     EXPECT_FALSE(keeper.mails[1]->getHasInfo());
     ASSERT_EQ(keeper.areas.size(), 1u);
     EXPECT_EQ(keeper.areas[0]->name, "Wolves");

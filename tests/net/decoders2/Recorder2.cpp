@@ -61,7 +61,11 @@ void show(std::ostream& os, const PlayerStoreCount& r)
            r.fourthText, r.valueA, r.valueB, r.valueC, r.valueD, r.valueE, r.valueF);
 }
 void show(std::ostream& os, const RealItemCommodity& r) { fields(os, r.itemId, r.price); }
-void show(std::ostream& os, const ClientMail& r) { fields(os, r.getMailId(), r.getText1(), r.getText2(), r.getValue(), r.getAnnexState(), r.getText3(), r.getText4(), r.getHasInfo()); }
+void show(std::ostream& os, const ClientMail& r)
+{
+    fields(os, r.receiver, r.title, r.content, r.mailId, r.senderName, r.readFlag, r.annexState, r.sendTime,
+           r.extra, r.hasInfo);
+}
 void show(std::ostream& os, const Welfare& r)
 {
     fields(os, r.getGroup(), r.getKey(), r.getText1(), r.getValue1(), r.getText2(), r.getText3(), r.getValue2(), r.getList1(),

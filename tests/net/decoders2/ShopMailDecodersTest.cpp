@@ -70,7 +70,7 @@ TEST(DecodersMailWelfareGiftCodesGuide, GoldenBodies)
         {"PLAYER_SEND_MAIL_RES", 0x08000250, Wire().i8(1).str("sent"), R"(PLAYER_SEND_MAIL_RES 1 "sent")"},
         {"GET_MAIL_LIST_RES", 0x80000251,
          Wire().i8(1).count(1).str("m1").str("Hi").str("Ann").i8(0).i8(1).str("t3").str("t4"),
-         R"(GET_MAIL_LIST_RES 1 [{"m1","Hi","Ann",0,1,"t3","t4",0}])"},
+         R"(GET_MAIL_LIST_RES 1 [{"","Hi","","m1","Ann",0,1,"t3","t4",0}])"},
         {"GET_MAIL_INFO_RES", 0x80000252,
          Wire().str("m1").str("Hello").count(1).str("ARTICLEITEM").str("1001").str("v").i32(2).str("Pot"),
          R"(GET_MAIL_INFO_RES "m1" "Hello" [{"ARTICLEITEM","1001","v",2,"Pot"}])"},
