@@ -191,6 +191,8 @@ CCShaderCache::~CCShaderCache() {
 }
 
 void CCShaderCache::loadDefaultShaders() {
+    // Only the GL thread can compile; a call from elsewhere leaves the loading for later.
+    if (!CCGLContext::ensure() || !CCGLContext::isGLThread()) return;
     m_defaultsLoaded = true;
     struct Standard {
         const char* key;
