@@ -19,16 +19,16 @@ std::unique_ptr<ClientMail> ClientMail::read(ByteBuffer& in)
 std::unique_ptr<Welfare> Welfare::read(ByteBuffer& in)
 {
     auto r = std::make_unique<Welfare>();
-    r->setGroup(in.readString());
-    r->setKey(in.readString());
-    r->setText1(in.readString());
-    r->setValue1(in.readInt8());
-    r->setText2(in.readString());
-    r->setText3(in.readString());
-    r->setValue2(in.readInt32());
-    r->setList1(readList<int32_t>(in));
-    r->setList2(readList<int32_t>(in));
-    r->setList3(readList<int32_t>(in));
+    r->type = in.readString();
+    r->name = in.readString();
+    r->title = in.readString();
+    r->unusedByte = in.readInt8();
+    r->unusedText = in.readString();
+    r->description = in.readString();
+    r->iconId = in.readInt32();
+    r->itemIds = readList<int32_t>(in);
+    r->itemCounts = readList<int32_t>(in);
+    r->fallbackIconIds = readList<int32_t>(in);
     return r;
 }
 

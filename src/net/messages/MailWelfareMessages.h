@@ -31,20 +31,24 @@ struct ClientMail {
     static std::unique_ptr<ClientMail> read(ByteBuffer& in);
 };
 
-// One welfare entry, filed by group and key. Its state comes from the message's state list, not the entry.
-class Welfare {
-    RECORD_FIELD(std::string, Group)
-    RECORD_FIELD(std::string, Key)
-    RECORD_FIELD(std::string, Text1)
-    RECORD_FIELD(int8_t, Value1)
-    RECORD_FIELD(std::string, Text2)
-    RECORD_FIELD(std::string, Text3)
-    RECORD_FIELD(int32_t, Value2)
-    RECORD_FIELD(std::vector<int32_t>, List1)
-    RECORD_FIELD(std::vector<int32_t>, List2)
-    RECORD_FIELD(std::vector<int32_t>, List3)
-    RECORD_FIELD(int8_t, State)
-public:
+// One welfare package, filed by type ("vip" for the VIP packages) and name. Its state comes from the message's state list, not the entry: 0 claimable, 1 and 3 not now, 2 claimed.
+struct Welfare {
+    std::string type;
+    std::string name;
+    std::string title;
+    int8_t unusedByte = 0;
+    std::string unusedText;
+    std::string description;
+    int32_t iconId = 0;
+    std::vector<int32_t> itemIds;
+    std::vector<int32_t> itemCounts;
+    std::vector<int32_t> fallbackIconIds;
+    int8_t state = 0;
+
+    virtual ~Welfare() = default;
+    virtual int8_t getState() const { return state; }
+    virtual void setState(int8_t value) { state = value; }
+
     static std::unique_ptr<Welfare> read(ByteBuffer& in);
 };
 

@@ -68,8 +68,8 @@ void show(std::ostream& os, const ClientMail& r)
 }
 void show(std::ostream& os, const Welfare& r)
 {
-    fields(os, r.getGroup(), r.getKey(), r.getText1(), r.getValue1(), r.getText2(), r.getText3(), r.getValue2(), r.getList1(),
-           r.getList2(), r.getList3(), r.getState());
+    fields(os, r.type, r.name, r.title, r.unusedByte, r.unusedText, r.description, r.iconId, r.itemIds,
+           r.itemCounts, r.fallbackIconIds, r.state);
 }
 void show(std::ostream& os, const TriggerEventInfo& r) { fields(os, r.getId(), r.getGuideType(), r.getTriggerType(), r.getTriggerKey(), r.getTriggerValue(), r.getTriggerTalk(), r.getStepCount()); }
 void show(std::ostream& os, const BourseBuyOrder& r) { fields(os, r.valueA, r.valueB, r.orderId, r.valueC); }
