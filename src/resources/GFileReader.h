@@ -8,6 +8,8 @@
 
 #include "core/CCObject.h"
 
+class GTexturePNG;
+
 class GFileReader : public cocos2d::CCObject {
 public:
     // Longest string readString keeps; longer ones are cut, the offset still moves past them.
@@ -37,7 +39,9 @@ public:
     const char* readString(uint16_t length);
     // Copies length bytes into destination when both are set; returns length.
     int32_t readImageBuffer(void* destination, int32_t length);
-    // readPNGImage (an image at the offset into a deferred-upload texture) comes with the textures.
+    // The length bytes at the offset decoded as an image (format from the data) into a texture
+    // whose upload is deferred; one reference the caller owns, or null. The offset does not move.
+    GTexturePNG* readPNGImage(uint32_t length);
     void skip(uint64_t count);
     void back(uint64_t count);
 

@@ -49,8 +49,10 @@ enum kConfigData {
 };
 
 class GFileReader;
+class CBAnimation;
 namespace cocos2d {
 class CCSprite;
+class CCSpriteFrame;
 }
 
 class ResManager : public cocos2d::CCObject, public Utility::Singleton<ResManager> {
@@ -110,6 +112,50 @@ public:
 
     size_t openPackageCount() const { return m_packages.size(); }
 
+    // ---- sprite sheets of animations and UI ----
+    static constexpr const char* kAnimationFile = "full/6.dat";
+    static constexpr const char* kAniLoaded = "aniLoaded";
+    // Above this much texture memory the check drops the sheets nobody uses (61 MiB).
+    static constexpr unsigned long kTextureMemoryThreshold = 63963136;
+    static constexpr float kMemoryCheckInterval = 60.0f;
+
+    // A new animation record of "full/6.dat" (autoreleased) or null.
+    CBAnimation* getNormalAnimation(int id);
+    cocos2d::CCSpriteFrame* getNormalAnimationFrame(int imageId);
+    cocos2d::CCSpriteFrame* getAvatarAnimationFrame(int imageId);
+    float getAvatarImageWidth(int imageId);
+    float getAvatarImageHeight(int imageId);
+
+    std::vector<std::string> getFilesForAnimation(CBAnimation* animation);
+    std::vector<std::string> getFilesForAnimationId(int id, int type) const;
+    bool isFilesAllLoaded(const std::vector<std::string>& sheets);
+    void loadFiles(const std::vector<std::string>& sheets);
+    bool isFilesAllLoadedForAnimation(CBAnimation* animation);
+    void loadFilesForNormalAnimation(CBAnimation* animation);
+    bool isImagesAllLoadedForAvatar(const std::vector<int>& imageIds, int avatarKey);
+    void loadFilesForAvatarAnimation(const std::vector<int>& imageIds, int avatarKey);
+    void fileLoadFinishedCallback(cocos2d::CCObject* imagePath);
+
+    void retainFileByImgId(int imageId, int type);
+    void releaseFileByImgId(int imageId, int type);
+    void retainFilesByAnimationId(int id, int type);
+    void releaseFilesByAnimationId(int id, int type);
+    void removeAnimationResource(const std::string& sheet);
+    void removeUnusedAnimationRes();
+    void checkMemoryState(float dt);
+    // -1 when the sheet has no count.
+    int sheetRetainCount(const std::string& sheet) const;
+    bool isMemoryCheckStarted() const { return m_memoryCheckStarted; }
+    const std::vector<int>& pendingNormalAnimations() const { return m_pendingNormal; }
+    const std::vector<int>& pendingAvatars() const { return m_pendingAvatars; }
+
+    void preloadPlistFile();
+    void preloadPlistFile(const std::string& path);
+    void preloadFontFile() {}
+    void loadIfNotExist(const std::string& name);
+    void unCacheFileForName(const std::string& name);
+    const std::vector<std::string>& preloadedPlists() const { return m_preloadedPlists; }
+
 private:
     std::map<int, std::string> m_normalImageSheets;
     std::map<int, std::string> m_avatarImageSheets;
@@ -129,4 +175,33 @@ private:
     std::map<AvatarFigure, int> m_avatarKeys;
     std::map<int, AvatarFigure> m_avatarKeyOwners;
     int m_nextOwnAvatarKey;
+
+    // The sheet side. Members clean up after themselves, so the destructor needs no part in it.
+    struct AnimationReader {
+        GFileReader* reader = nullptr;
+        std::vector<int32_t> sizes;
+        uint64_t recordsStart = 0;
+        ~AnimationReader();
+    };
+    // Runs the 60 s memory check without the scheduler holding the manager itself.
+    struct MemoryCheckTimer : public cocos2d::CCObject {
+        void tick(float dt);
+    };
+    struct MemoryCheckHandle {
+        MemoryCheckTimer* timer = nullptr;
+        ~MemoryCheckHandle();
+    };
+    std::vector<std::string> sheetsForImages(const std::vector<int>& imageIds, int type) const;
+    void startBatch(const std::string& sheet);
+    static std::string uiSheetPath(const std::string& name);
+
+    bool m_memoryCheckStarted = false;
+    std::map<std::string, int> m_sheetRetainCounts;
+    AnimationReader m_animationReader;
+    std::vector<int> m_pendingNormal;
+    std::vector<int> m_pendingAvatars;
+    std::map<int, std::vector<std::string>> m_normalSheets;
+    std::map<int, std::vector<std::string>> m_avatarSheets;
+    std::vector<std::string> m_preloadedPlists;
+    MemoryCheckHandle m_memoryCheck;
 };
