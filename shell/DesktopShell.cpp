@@ -1,0 +1,125 @@
+#include "shell/DesktopShell.h"
+
+#include <atomic>
+
+namespace shell {
+
+namespace {
+std::atomic<ShellBridge*> s_installed{nullptr};
+}
+
+ShellBridge& ShellBridge::current() {
+    ShellBridge* installed = s_installed.load(std::memory_order_acquire);
+    return installed ? *installed : DesktopShell::shared();
+}
+
+void ShellBridge::install(ShellBridge* bridge) { s_installed.store(bridge, std::memory_order_release); }
+
+DesktopShell& DesktopShell::shared() {
+    static DesktopShell instance;
+    return instance;
+}
+
+void DesktopShell::setSettings(const DesktopShellSettings& settings) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_settings = settings;
+}
+
+DesktopShellSettings DesktopShell::settings() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_settings;
+}
+
+std::vector<ShellCall> DesktopShell::calls() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_calls;
+}
+
+std::vector<ShellCall> DesktopShell::callsOf(const std::string& method) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<ShellCall> out;
+    for (const ShellCall& call : m_calls) {
+        if (call.method == method) out.push_back(call);
+    }
+    return out;
+}
+
+void DesktopShell::clearCalls() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.clear();
+}
+
+void DesktopShell::record(const char* method, std::vector<std::string> args) {
+    m_calls.push_back(ShellCall{method, std::move(args)});
+}
+
+std::optional<std::string> DesktopShell::getFreeStorage() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("getFreeStorage");
+    return m_settings.freeStorage;
+}
+
+std::optional<std::string> DesktopShell::getSdcardPath() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("getSdcardPath");
+    return m_settings.sdcardPath;
+}
+
+std::optional<int> DesktopShell::getVersionCode() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("getVersionCode");
+    return m_settings.versionCode;
+}
+
+std::optional<bool> DesktopShell::isNetworkOnline() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("isNetworkOnline");
+    return m_settings.networkOnline;
+}
+
+std::optional<std::string> DesktopShell::getApkPath() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("getApkPath");
+    return m_settings.apkPath;
+}
+
+std::optional<std::string> DesktopShell::getPackageName() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("getPackageName");
+    return m_settings.packageName;
+}
+
+bool DesktopShell::toGetMessage(const std::string& json) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("toGetMessage", {json});
+    return m_settings.hasMessageMethod;
+}
+
+bool DesktopShell::copyGameLibrary(const std::string& sourcePath, const std::string& libraryName,
+                                   const std::string& versionName) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("copyGameLibrary", {sourcePath, libraryName, versionName});
+    return m_settings.hasLibraryCopy;
+}
+
+bool DesktopShell::restartApplication() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("restartApplication");
+    return m_settings.hasRestart;
+}
+
+bool DesktopShell::addAlarmNotify(int8_t repeat, int8_t code, const std::string& message, int daysLater, int hour,
+                                  int minute, int8_t weekMask) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("addAlarmNotify", {std::to_string(repeat), std::to_string(code), message, std::to_string(daysLater),
+                              std::to_string(hour), std::to_string(minute), std::to_string(weekMask)});
+    return m_settings.hasAlarms;
+}
+
+bool DesktopShell::cancleAlarmNotify(int8_t repeat, int8_t code) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("cancleAlarmNotify", {std::to_string(repeat), std::to_string(code)});
+    return m_settings.hasAlarms;
+}
+
+}  // namespace shell

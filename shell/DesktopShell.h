@@ -1,0 +1,70 @@
+// The desktop stand-in of the Java shell: answers come from its settings, and every call is
+// recorded so tests can see what the game asked of the device.
+#pragma once
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/ShellBridge.h"
+
+namespace shell {
+
+struct DesktopShellSettings {
+    // An empty optional plays a shell without that method.
+    std::optional<std::string> freeStorage = std::string("8589934592");
+    std::optional<std::string> sdcardPath = std::string();
+    std::optional<int> versionCode = 5;
+    std::optional<bool> networkOnline = true;
+    std::optional<std::string> apkPath = std::string("/data/app/com.wendrel.vexa-1.apk");
+    std::optional<std::string> packageName = std::string("com.wendrel.vexa");
+    bool hasMessageMethod = true;
+    bool hasLibraryCopy = true;
+    bool hasRestart = true;
+    bool hasAlarms = true;
+};
+
+struct ShellCall {
+    std::string method;
+    std::vector<std::string> args;
+};
+
+class DesktopShell : public ShellBridge {
+public:
+    DesktopShell() = default;
+    explicit DesktopShell(DesktopShellSettings settings) : m_settings(std::move(settings)) {}
+
+    // The process's own instance, the one ShellBridge::current() gives by default.
+    static DesktopShell& shared();
+
+    void setSettings(const DesktopShellSettings& settings);
+    DesktopShellSettings settings() const;
+    std::vector<ShellCall> calls() const;
+    // Calls of one method, in order.
+    std::vector<ShellCall> callsOf(const std::string& method) const;
+    void clearCalls();
+
+    std::optional<std::string> getFreeStorage() override;
+    std::optional<std::string> getSdcardPath() override;
+    std::optional<int> getVersionCode() override;
+    std::optional<bool> isNetworkOnline() override;
+    std::optional<std::string> getApkPath() override;
+    std::optional<std::string> getPackageName() override;
+    bool toGetMessage(const std::string& json) override;
+    bool copyGameLibrary(const std::string& sourcePath, const std::string& libraryName,
+                         const std::string& versionName) override;
+    bool restartApplication() override;
+    bool addAlarmNotify(int8_t repeat, int8_t code, const std::string& message, int daysLater, int hour, int minute,
+                        int8_t weekMask) override;
+    bool cancleAlarmNotify(int8_t repeat, int8_t code) override;
+
+private:
+    void record(const char* method, std::vector<std::string> args = {});
+
+    // The free-storage question also comes from download and release workers.
+    mutable std::mutex m_mutex;
+    DesktopShellSettings m_settings;
+    std::vector<ShellCall> m_calls;
+};
+
+}  // namespace shell

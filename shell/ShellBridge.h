@@ -1,0 +1,38 @@
+// The Java shell as the native side sees it: the static methods of the shell's GameJni class.
+// A method the shell does not have answers std::nullopt (or false), and the caller takes its own
+// fallback, as a failed JNI lookup does on the device.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace shell {
+
+class ShellBridge {
+public:
+    virtual ~ShellBridge() = default;
+
+    // Decimal texts, as the Java side hands them over.
+    virtual std::optional<std::string> getFreeStorage() = 0;
+    virtual std::optional<std::string> getSdcardPath() = 0;
+    virtual std::optional<int> getVersionCode() = 0;
+    virtual std::optional<bool> isNetworkOnline() = 0;
+    virtual std::optional<std::string> getApkPath() = 0;
+    virtual std::optional<std::string> getPackageName() = 0;
+    // False when the shell has no such method.
+    virtual bool toGetMessage(const std::string& json) = 0;
+    virtual bool copyGameLibrary(const std::string& sourcePath, const std::string& libraryName,
+                                 const std::string& versionName) = 0;
+    virtual bool restartApplication() = 0;
+    // Local notifications: repeat kind, reminder code, message, days later, hour, minute, week mask.
+    virtual bool addAlarmNotify(int8_t repeat, int8_t code, const std::string& message, int daysLater, int hour,
+                                int minute, int8_t weekMask) = 0;
+    virtual bool cancleAlarmNotify(int8_t repeat, int8_t code) = 0;
+
+    // The shell in use; never null (the desktop shell until another is installed).
+    static ShellBridge& current();
+    // nullptr puts the process's desktop shell back. The object must outlive its use.
+    static void install(ShellBridge* bridge);
+};
+
+}  // namespace shell

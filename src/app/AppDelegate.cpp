@@ -1,0 +1,125 @@
+#include "app/AppDelegate.h"
+
+#include <curl/curl.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameNetworkEvents.h"
+#include "app/Global.h"
+#include "core/CCDirector.h"
+#include "core/CCEGLView.h"
+#include "core/CCScene.h"
+#include "core/ccMacros.h"
+#include "entry/SdkLogo.h"
+#include "ext/CCLuaBindings.h"
+#include "ext/CCLuaEngine.h"
+#include "gfx/CCFileUtils.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "net/MessageUpdate.h"
+#include "platform/LocalNotifyManager.h"
+#include "platform/WdlPrint.h"
+#include "platform/WendrelSdkInterface.h"
+#include "resources/CBFileUtils.h"
+#include "resources/DownloadStorage.h"
+#include "resources/MapResManager.h"
+#include "resources/ResManager.h"
+
+USING_NS_CC;
+
+namespace {
+
+// The two sheets every early screen needs, read from the app's own assets before the resource
+// root becomes the only search path.
+void preloadFastLoadSheet(const char* sheet) {
+    if (!CCFileUtils::sharedFileUtils()->isFileExist(CCFileUtils::sharedFileUtils()->fullPathForFilename(sheet))) {
+        CCLog("[ERROR] sheet %s not found", sheet);
+        return;
+    }
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() {
+    if (m_curlReady) curl_global_cleanup();
+    if (Global* global = Global::existing()) {
+        if (global->getNetworkMessageUpdate()) global->setNetworkMessageUpdate(nullptr);
+    }
+    NetworkEvents::install(nullptr);
+    DownloadStorage::resetProviders();
+}
+
+float AppDelegate::designScaleFor(float width, float height) {
+    if (width <= 0 || height <= 0) return 1.0f;
+    float sx = kDesignWidth / width;
+    float sy = kDesignHeight / height;
+    return sx < sy ? sy : sx;
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    CCDirector* director = CCDirector::sharedDirector();
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    director->setOpenGLView(view);
+
+    CCLuaEngine* lua = CCLuaEngine::defaultEngine();
+    CCScriptEngineManager::sharedManager()->setScriptEngine(lua);
+    tolua_extensions_ccb_open(lua->getLuaStack()->getLuaState());
+
+    // The frame size: what the director reports as its window size before a design size is set.
+    CCSize win = view->getFrameSize();
+    float scale = designScaleFor(win.width, win.height);
+    CCLog("win size: %g, %g, scale: %g", win.width, win.height, scale);
+    view->setDesignResolutionSize(scale * win.width, scale * win.height, kResolutionNoBorder);
+    director->setAnimationInterval(kFrameInterval);
+
+    m_curlReady = curl_global_init(0) == CURLE_OK;
+    if (!m_curlReady) CCLog("[ERROR] HTTP library did not start");
+
+    // The connection and the downloads reach the device and the global state through these.
+    NetworkEvents::install(&GameNetworkEvents::shared());
+    DownloadStorage::setRootProvider([] { return CBFileUtils::sharedCBFileUtils()->getAppResourcePath(); });
+    DownloadStorage::setFreeSpaceProvider([](const std::string&) { return WendrelSdkInterface::getFreeStorage(); });
+
+    ResManager::shared();
+    ResManager::registerCCBClass();
+
+    MessageUpdate* pump = MessageUpdate::create();
+    if (pump) pump->retain();
+
+    preloadFastLoadSheet(kFastLoadSheet);
+    preloadFastLoadSheet(kWaitingSheet);
+
+    setResourceSearchPath();
+
+    Global* global = Global::Instance();
+    global->setNetworkMessageUpdate(pump);
+    if (pump) pump->release();
+
+    director->runWithScene(SdkLogo::createWithSpriteFrameName(kSplashImage));
+
+    if (!global->isNeed2ndRes()) MapResManager::Instance()->set2ndResInLocal();
+    global->setDesignScale(scale);
+    return true;
+}
+
+void AppDelegate::setResourceSearchPath() {
+    CBFileUtils* files = CBFileUtils::sharedCBFileUtils();
+    files->checkAppResourcePath();
+    std::string root = files->getAppResourcePath();
+    CCLog("VORP resource root path : %s", root.c_str());
+    if (!root.empty()) CCFileUtils::sharedFileUtils()->setSearchPaths(std::vector<std::string>{root});
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    CCDirector::sharedDirector()->pause();
+    WDL_Print("---------- applicationDidEnterBackground ----------");
+    LocalNotifyManager::Instance()->addDynamicDefaultLocalNotification();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    CCDirector::sharedDirector()->resume();
+    WDL_Print("---------- applicationWillEnterForeground ----------");
+}

@@ -1,0 +1,15 @@
+// What the connection and the message pump learn from the game: the device's network switch,
+// whether a map is shown, and the awaited requests of the global state.
+#pragma once
+#include "net/NetworkEvents.h"
+
+class GameNetworkEvents : public NetworkEvents {
+public:
+    bool isNetworkOnline() override;
+    bool hasMap() override;
+    bool checkWaitingMsgBySeqNum(int32_t seqNum) override;
+    void postNewWaitingMsgNotifi() override;
+
+    // The process's instance, installed by the launch handler.
+    static GameNetworkEvents& shared();
+};

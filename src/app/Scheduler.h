@@ -1,0 +1,66 @@
+// The game's own timers beside the engine's scheduler: a member function of an object once after
+// a delay, forever at an interval, or n times. A timer holds its target; when nobody else does
+// any more, the timer is dropped without calling it.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/Singleton.h"
+#include "core/CCObject.h"
+
+class sTimer {
+public:
+    enum Mode : uint8_t { kOnce = 0, kTimes = 1, kForever = 255 };
+
+    sTimer(cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector, float interval, int repeat, Mode mode);
+    virtual ~sTimer();
+    sTimer(const sTimer&) = delete;
+    sTimer& operator=(const sTimer&) = delete;
+
+    virtual cocos2d::CCObject* getTarget() const { return m_target; }
+    virtual void setTarget(cocos2d::CCObject* target);
+
+    cocos2d::SEL_CallFunc selector;
+    float elapsed = 0;
+    float interval;
+    int repeat;
+    int fired = 0;
+    Mode mode;
+    // Set when removed during an update pass; the pass sweeps it afterwards.
+    bool removed = false;
+
+private:
+    cocos2d::CCObject* m_target = nullptr;
+};
+
+class Scheduler : public cocos2d::CCObject, public Utility::Singleton<Scheduler> {
+    friend class Utility::Singleton<Scheduler>;
+
+public:
+    ~Scheduler() override;
+
+    void performOnceFor(cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector, float delay);
+    void performForever(cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector, float interval);
+    void performForTimes(cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector, float interval, int times);
+    void removeSelectorFor(cocos2d::CCObject* target);
+    void removeSelectorFor(cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector);
+
+    void update(float dt) override;
+
+    // Live timers (not counting ones removed during the current pass).
+    size_t timerCount() const;
+    bool isRegistered() const { return m_registered; }
+
+private:
+    Scheduler() = default;
+    void add(std::unique_ptr<sTimer> timer);
+    void removeWhere(cocos2d::CCObject* target, const cocos2d::SEL_CallFunc* selector);
+    void sweep();
+    void registerForFrames();
+    void unregisterWhenEmpty();
+
+    std::vector<std::unique_ptr<sTimer>> m_timers;
+    bool m_updating = false;
+    bool m_registered = false;
+};

@@ -1,0 +1,44 @@
+#include "platform/GameJni.h"
+
+#include "core/ccMacros.h"
+#include "shell/ShellBridge.h"
+
+namespace {
+constexpr const char* kMissingFreeStorage = "9223372036854775807";
+}
+
+std::string getFreeStorageJNI() {
+    return shell::ShellBridge::current().getFreeStorage().value_or(kMissingFreeStorage);
+}
+
+std::string getSdCardPathJNI() { return shell::ShellBridge::current().getSdcardPath().value_or(""); }
+
+int getVersionCodeJNI() { return shell::ShellBridge::current().getVersionCode().value_or(0); }
+
+bool isNetworkOnlineJNI() { return shell::ShellBridge::current().isNetworkOnline().value_or(true); }
+
+void toGetMessageJNI(const char* json) {
+    if (!json) return;
+    shell::ShellBridge::current().toGetMessage(json);
+}
+
+void copyGameLibraryJNI(const std::string& sourcePath, const std::string& libraryName,
+                        const std::string& versionName) {
+    shell::ShellBridge::current().copyGameLibrary(sourcePath, libraryName, versionName);
+}
+
+void restartApplicationJNI() {
+    cocos2d::CCLog("restartApplicationJNI");
+    shell::ShellBridge::current().restartApplication();
+}
+
+std::string getApkPath() { return shell::ShellBridge::current().getApkPath().value_or(""); }
+
+std::string getPackageNameJNI() { return shell::ShellBridge::current().getPackageName().value_or(""); }
+
+void addLocalNotifyJNI(int8_t repeat, int8_t code, const std::string& message, int daysLater, int hour, int minute,
+                       int8_t weekMask) {
+    shell::ShellBridge::current().addAlarmNotify(repeat, code, message, daysLater, hour, minute, weekMask);
+}
+
+void cancleAlarmNotifyJNI(int8_t repeat, int8_t code) { shell::ShellBridge::current().cancleAlarmNotify(repeat, code); }

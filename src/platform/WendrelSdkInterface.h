@@ -1,0 +1,44 @@
+// The device bridge: what the game asks of the device through the Java shell. Only the calls the
+// start-up, the file utilities and the updater make so far.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct WendrelTimeParam {
+    int64_t millis = 0;  // since the epoch
+    int year = 0;        // four digits
+    int month = 0;       // 1-12
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+class WendrelSdkInterface {
+public:
+    // Name under which the shell loads the game's native library; the update copies over it.
+    static constexpr const char* kMainLibraryName = "libgame.so";
+    static constexpr const char* kDownloadedLibraryName = "version.so";
+
+    // Bytes free; the largest 64-bit value when the shell cannot tell. Any thread.
+    static int64_t getFreeStorage();
+    static std::string getSdCardPath();
+    static int getVersionCode();
+    static bool isNetworkOnline();
+    static void restartApplication();
+    static void toSetupNewVersion(const std::string& packagePath);
+    static void toUpdateMainLibrary(const std::string& folder);
+    static int64_t getSystemMillionSecondTime();
+    static WendrelTimeParam getSystemTimeParam();
+
+    // Local notifications through the shell; addLocalNotifyFromClock returns 1.
+    static int addLocalNotifyFromClock(int8_t repeat, int8_t code, const std::string& message, int daysLater,
+                                       int hour, int minute, int8_t weekMask);
+    // Now plus the seconds, kept to whole minutes.
+    static void addLocalNotifyFromCurData(int8_t repeat, int8_t code, const std::string& message, int64_t seconds,
+                                          int8_t weekMask);
+    static void cancleLocalNotify(int8_t repeat, int8_t code);
+
+    // Reads a decimal 64-bit count; text that is not one gives 0, too many digits the largest.
+    static int64_t parseDecimal64(const std::string& text);
+};

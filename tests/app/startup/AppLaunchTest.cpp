@@ -1,0 +1,133 @@
+#include <cmath>
+
+#include "AppTestSupport.h"
+#include "app/AppDelegate.h"
+#include "core/CCEGLView.h"
+#include "core/CCScene.h"
+#include "entry/SdkLogo.h"
+#include "ext/CCScriptSupport.h"
+#include "net/MessageUpdate.h"
+#include "platform/LocalNotifyManager.h"
+#include "NpkWriter.h"
+#include "roles/Hero.h"
+
+using apptest::AppTest;
+USING_NS_CC;
+
+class AppLaunchTest : public AppTest {
+protected:
+    void TearDown() override {
+        Hero::clearInstance();
+        LocalNotifyManager::DestoryInstance();
+        AppTest::TearDown();
+        CCScriptEngineManager::purgeSharedManager();
+    }
+    SdkLogo* splash() {
+        CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+        if (!scene || !scene->getChildren() || scene->getChildrenCount() == 0) return nullptr;
+        return dynamic_cast<SdkLogo*>(static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0)));
+    }
+};
+
+TEST_F(AppLaunchTest, LaunchForFrameSizes) {
+    struct Case {
+        float w, h;
+        float scale, designW, designH;
+    };
+    for (const Case& c : {Case{1280, 720, 640.0f / 720, 1137.78f, 640}, Case{800, 480, 4.0f / 3, 1066.67f, 640},
+                          Case{960, 640, 1, 960, 640}}) {
+        SCOPED_TRACE(std::to_string(int(c.w)) + "x" + std::to_string(int(c.h)));
+        resetGameState();
+        CCDirector::sharedDirector()->purgeDirector();
+        CCEGLView::sharedOpenGLView()->setFrameSize(c.w, c.h);
+        {
+            AppDelegate app;
+            ASSERT_TRUE(app.applicationDidFinishLaunching());
+            const CCSize& design = CCEGLView::sharedOpenGLView()->getDesignResolutionSize();
+            EXPECT_NEAR(design.width, c.designW, 0.01);
+            EXPECT_NEAR(design.height, c.designH, 0.01);
+            EXPECT_EQ(CCEGLView::sharedOpenGLView()->getResolutionPolicy(), kResolutionNoBorder);
+            EXPECT_NEAR(Global::Instance()->getDesignScale(), c.scale, 1e-5);
+            EXPECT_DOUBLE_EQ(CCDirector::sharedDirector()->getAnimationInterval(), 1.0 / 45);
+            std::string root = writable().string() + "/.wendrel_vexa_res/";
+            EXPECT_EQ(CBFileUtils::sharedCBFileUtils()->getAppResourcePath(), root);
+            EXPECT_EQ(CCFileUtils::sharedFileUtils()->getSearchPaths(), std::vector<std::string>{root});
+            EXPECT_NE(Global::Instance()->getNetworkMessageUpdate(), nullptr);
+            EXPECT_NE(CCScriptEngineManager::sharedManager()->getScriptEngine(), nullptr);
+            EXPECT_TRUE(MapResManager::Instance()->is2ndResInLocal()) << "no second package needed";
+
+            CCDirector::sharedDirector()->stepFrames(10);
+            SdkLogo* logo = splash();
+            ASSERT_NE(logo, nullptr) << "the splash runs";
+            EXPECT_TRUE(logo->isRunning());
+            EXPECT_GT(logo->getElapsed(), 0.1f);
+            CCDirector::sharedDirector()->purgeDirector();
+        }
+        EXPECT_EQ(Global::Instance()->getNetworkMessageUpdate(), nullptr) << "the pump goes with the application";
+    }
+}
+
+TEST_F(AppLaunchTest, SecondPackageFlagFollowsTheConfiguration) {
+    writeRes(Global::kConfigFile, "{\"need_2nd_res\": 1}");
+    // The configuration is read from the chosen root after start-up; give it one there too.
+    apptest::writeText(writable() / ".wendrel_vexa_res" / Global::kConfigFile, "{\"need_2nd_res\": 1}");
+    {
+        AppDelegate app;
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        EXPECT_TRUE(Global::Instance()->isNeed2ndRes());
+        EXPECT_FALSE(MapResManager::Instance()->is2ndResInLocal());
+        CCDirector::sharedDirector()->purgeDirector();
+    }
+}
+
+TEST_F(AppLaunchTest, BackgroundAndForegroundOrder) {
+    std::string root = writable().string() + "/.wendrel_vexa_res/";
+    apptest::writeText(base() / "pack" / "Strings.plist",
+                       "<plist><dict><key>pushLocalNotifyText</key><dict><key>tili_full</key><dict>"
+                       "<key>notifyType</key><string>1</string><key>notifyCode</key><string>100</string>"
+                       "<key>msg</key><string>full</string><key>day</key><string>0</string>"
+                       "<key>hour</key><string>0</string><key>min</key><string>0</string>"
+                       "<key>period</key><string>0</string></dict></dict></dict></plist>");
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    Hero* hero = Hero::makeInstance();
+    hero->getInfo()->setMaxPower(100);
+    hero->getInfo()->setCurPower(95);
+    CCDirector* director = CCDirector::sharedDirector();
+    director->stepFrames(1);
+    SdkLogo* logo = splash();
+    ASSERT_NE(logo, nullptr);
+
+    shell::DesktopShell::shared().clearCalls();
+    app.applicationDidEnterBackground();
+    EXPECT_TRUE(director->isPaused());
+    // No string table in the root: nothing to remind of.
+    EXPECT_TRUE(shell::DesktopShell::shared().callsOf("addAlarmNotify").empty());
+    float elapsed = logo->getElapsed();
+    director->stepFrames(20);
+    EXPECT_FLOAT_EQ(logo->getElapsed(), elapsed) << "paused in the background";
+    app.applicationWillEnterForeground();
+    EXPECT_FALSE(director->isPaused());
+    director->stepFrames(1);
+    EXPECT_GT(logo->getElapsed(), elapsed);
+
+    // With the reminder configured: 5 missing points are 3 periods, 30 minutes from now.
+    std::filesystem::create_directories(root + "data");
+    ASSERT_TRUE(fixtures::packFolder((base() / "pack").string(), root + "data/config.cmd", 27, 0x1010));
+    Strings::purgeShared();
+    ResManager::purgeShared();
+    app.applicationDidEnterBackground();
+    auto alarms = shell::DesktopShell::shared().callsOf("addAlarmNotify");
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].args[1], "100");
+    EXPECT_EQ(alarms[0].args[2], "full");
+    app.applicationWillEnterForeground();
+    director->purgeDirector();
+}
+
+TEST(AppDesignScale, Rule) {
+    EXPECT_FLOAT_EQ(AppDelegate::designScaleFor(1280, 720), 640.0f / 720);
+    EXPECT_FLOAT_EQ(AppDelegate::designScaleFor(800, 480), 4.0f / 3);
+    EXPECT_FLOAT_EQ(AppDelegate::designScaleFor(960, 640), 1);
+    EXPECT_FLOAT_EQ(AppDelegate::designScaleFor(2048, 1536), 0.46875f);
+}
