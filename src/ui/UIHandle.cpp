@@ -82,6 +82,8 @@ void UIHandle::addChild(CCNode* node, int tag) {
     if (node) addChild(node, tag, kChildNormal, node->getZOrder());
 }
 
+void UIHandle::addChild(CCNode* node, int zOrder, int tag) { addChild(node, tag, kChildNormal, zOrder); }
+
 void UIHandle::addChild(CCNode* node, int tag, int kind, int zOrder) {
     if (!node) {
         CCLog("UIHandle add child faild! child is NULL!");
@@ -175,9 +177,11 @@ void UIHandle::restoreAfterShading() {
     if (ChatInputBox::openedView) ChatInputBox::openedView->setVisible(true);
 }
 
-void UIHandle::removeChildByTag(int tag) {
+void UIHandle::removeChildByTag(int tag) { removeChildByTag(tag, true); }
+
+void UIHandle::removeChildByTag(int tag, bool cleanup) {
     if (tag == kCCNodeTagInvalid) return;
-    if (CCNode* child = getChildByTag(tag)) removeChild(child, true);
+    if (CCNode* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
 void UIHandle::removeAllChildren() {

@@ -40,9 +40,11 @@ public:
     ~UIHandle() override;
 
     void setVisible(bool visible) override;
-    // Both overloads take a tag, not a z-order: the node keeps its own z-order.
+    // The two-argument form takes a tag, not a z-order: the node keeps its own z-order. Every
+    // form is a kind-0 add.
     void addChild(cocos2d::CCNode* node) override;
     void addChild(cocos2d::CCNode* node, int tag) override;
+    void addChild(cocos2d::CCNode* node, int zOrder, int tag) override;
     void addChild(cocos2d::CCNode* node, int tag, int kind, int zOrder);
     void addChildAtCenter(cocos2d::CCNode* node, int tag, int kind, int zOrder);
     void addChildWithShader(cocos2d::CCNode* node, int tag, int zOrder, bool animate, int kind, bool hideMain);
@@ -51,6 +53,7 @@ public:
     void removeChild(cocos2d::CCNode* node) override;
     void removeChild(cocos2d::CCNode* node, bool cleanup) override;
     void removeChildByTag(int tag) override;
+    void removeChildByTag(int tag, bool cleanup) override;
     void removeAllChildren() override;
     // Forgets the lists, slots and shading without removing any node.
     void clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "LayoutBuilder.h"
@@ -136,7 +137,24 @@ TEST_F(CcbGlueTest, StartUpRegistryRegistersItsClassesInOrder) {
     std::vector<std::string> names = ccbStartUpClassNames();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) EXPECT_NE(library->getCCNodeLoader(name.c_str()), nullptr) << name;
-    EXPECT_EQ(names, (std::vector<std::string>{"ChatInputBox", "UDCutNode"}));
+    // Whatever classes exist so far, they come in the start-up table's order.
+    const std::vector<std::string> order = {
+        "RoleInfo", "TargetInfo", "StrokeLabel", "SkillIcon", "BuffIcon", "StrokeShaowLabel", "CellNodeIter",
+        "SliderBar", "SystemMenuChildern", "Effect", "WelfareScroll", "PrintShowLabel", "UDButton", "GraySprite",
+        "SensitiveLabel", "UDMenuItemImage", "UDSelectBox", "UDRadioBox", "LJ_ArenaFact", "BagItemCell",
+        "ChatInputBox", "keyboard_number", "switch_menu", "UDSlider", "UDTouchStyleButton", "UDButtonClose",
+        "WorldMapItem", "VIPDetailNode", "UDEditBox", "UDFormatText", "RatioBar", "ScrewRatioBar", "PetBar",
+        "PetPropertyBar", "UDTextView", "Forging_equipList", "UDCutNode", "NewSkillViewCell", "Wing",
+        "CompetitionCell", "MovieFragmentLayer"};
+    size_t at = 0;
+    for (const std::string& name : names) {
+        auto it = std::find(order.begin() + static_cast<long>(at), order.end(), name);
+        ASSERT_NE(it, order.end()) << name << " is out of the table's order or not in the table";
+        at = static_cast<size_t>(it - order.begin()) + 1;
+    }
+    for (const char* built : {"ChatInputBox", "UDCutNode"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), built), names.end()) << built;
+    }
 
     LayoutNode layout("GlueWindow");
     layout.child(LayoutNode("UDCutNode").tag(3).contentSize(50, 40));
