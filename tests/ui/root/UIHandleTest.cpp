@@ -327,6 +327,51 @@ TEST_F(UIHandleTest, ScrollViewTakingATouchLetsAWindowBelowTakeItToo) {
     EXPECT_EQ(sceneHandler()->began, 1) << "outside the view's box it is not a candidate";
 }
 
+TEST_F(UIHandleTest, ButtonInsideAScrollViewEndsTheSearch) {
+    TestButton* below = windowWithButton(100, 100, 1);
+    CCNode* upper = uitest::TestWindow::create(100, 100, 200, 100);
+    CCScrollView* view = CCScrollView::create(CCSize(200, 100));
+    view->getContainer()->setContentSize(CCSize(200, 100));
+    TestButton* inner = TestButton::create(200, 100);
+    view->getContainer()->addChild(inner);
+    upper->addChild(view);
+    root()->addChild(upper, 2);
+
+    touch().down(0, CCPoint(200, 150));
+    CCArray* targets = root()->getTouchTargets(touch().touch(0));
+    ASSERT_NE(targets, nullptr);
+    EXPECT_EQ(targets->count(), 1u);
+    EXPECT_TRUE(targets->containsObject(inner));
+    EXPECT_EQ(below->began, 0) << "nothing further is offered the touch";
+    touch().up(0, CCPoint(200, 150));
+    EXPECT_EQ(inner->clicks, 1);
+}
+
+TEST_F(UIHandleTest, ATargetThatDoesNotSwallowSharesTheTouchAndItsMoves) {
+    struct Case {
+        const char* name;
+        bool swallowsMoves;  // the upper button's answer once it holds the touch
+        int lowerMoves;
+    };
+    for (const Case& c : {Case{"passes moves on", false, 1}, Case{"keeps moves", true, 0}}) {
+        root()->removeAllChildren();
+        TestButton* lower = windowWithButton(100, 100, 1);
+        TestButton* upper = windowWithButton(100, 100, 2);
+        upper->swallows = false;
+        touch().down(0, CCPoint(200, 150));
+        CCArray* targets = root()->getTouchTargets(touch().touch(0));
+        ASSERT_NE(targets, nullptr) << c.name;
+        EXPECT_EQ(targets->count(), 2u) << c.name;
+        upper->swallows = c.swallowsMoves;
+        touch().move(0, CCPoint(202, 150));
+        touch().up(0, CCPoint(202, 150));
+        EXPECT_EQ(upper->moved, 1) << c.name;
+        EXPECT_EQ(lower->moved, c.lowerMoves) << c.name;
+        EXPECT_EQ(upper->clicks, 1) << c.name;
+        EXPECT_EQ(lower->clicks, 1) << c.name << ": every target gets the end";
+    }
+}
+
 TEST_F(UIHandleTest, ClosingShowsTheOpenMenusLowerBar) {
     MainMenuPage* menu = MainMenuPage::create();
     sceneHandler()->addChild(menu);

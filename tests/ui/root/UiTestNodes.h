@@ -31,8 +31,13 @@ public:
         if (inside(touch)) ++clicks;
     }
     void ccTouchCancelled(cocos2d::CCTouch*, cocos2d::CCEvent*) override { ++cancelled; }
+    // Whether a touch this button took ends the search (and, for moves, reaches no later target).
+    bool willSwallowTouchForTarget(cocos2d::CCNode* node) override {
+        return node == this ? swallows : UIHandleDelegate::willSwallowTouchForTarget(node);
+    }
 
     int began = 0, moved = 0, ended = 0, cancelled = 0, clicks = 0;
+    bool swallows = true;
 };
 
 // A window that answers the root's swallow question with the default rule.
