@@ -86,7 +86,15 @@ int DataCenter::parseInt(const std::string& text) {
 
 std::string DataCenter::keyText(kSaveData_int_key key) { return std::to_string(static_cast<int>(key)); }
 
+bool DataCenter::isRefusedKey(const std::string& key) { return key == kPasswordKey; }
+
 void DataCenter::store(const std::string& key, const std::string& value) {
+    if (isRefusedKey(key)) {
+        // Keyless scrambling is no protection; with no protected credential store the password
+        // is simply not kept.
+        CCLog("[WARNING] settings store refuses the key %s", key.c_str());
+        return;
+    }
     std::string scrambledKey = key;
     std::string scrambledValue = value;
     encryptString(scrambledKey);

@@ -43,6 +43,10 @@ class DataCenter : public cocos2d::CCObject, public Utility::Singleton<DataCente
     friend class Utility::Singleton<DataCenter>;
 
 public:
+    // Never kept here: the account's password belongs in the platform's protected storage.
+    static constexpr const char* kPasswordKey = "password";
+    static bool isRefusedKey(const std::string& key);
+
     void setStringForKey(const std::string& value, const std::string& key);
     void setStringForKey(const std::string& value, kSaveData_int_key key);
     void setBoolForKey(bool value, const std::string& key);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "app/Strings.h"
 #include "core/ccMacros.h"
@@ -94,6 +96,13 @@ void CBFileUtils::checkAppResourcePath() {
         if (is_dir(candidate) || createDirs(candidate)) root = candidate;
     }
     if (root.empty()) root = writable;
+    // The root becomes a search path, and a relative search path would be taken under the app's
+    // own assets instead.
+    if (!root.empty() && root[0] != '/') {
+        std::error_code ec;
+        std::string absolute = std::filesystem::absolute(root, ec).string();
+        if (!ec) root = withSlash(absolute);
+    }
     m_resourceRoot = root;
     CCLog("we use resource path : %s", m_resourceRoot.c_str());
 }

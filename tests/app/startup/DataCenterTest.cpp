@@ -71,9 +71,12 @@ TEST_F(AppTest, DataCenterRoundTripsWithDefaults) {
 TEST_F(AppTest, DataCenterStoresOnlyScrambledKeysAndValues) {
     DataCenter::Instance()->setStringForKey("plainvalue", "plainkey");
     DataCenter::Instance()->setValueForKey(12345, "numberkey");
+    DataCenter::Instance()->setStringForKey("hunter2", DataCenter::kPasswordKey);
+    EXPECT_EQ(DataCenter::Instance()->getStringForKey(DataCenter::kPasswordKey), "") << "never stored";
     std::string raw = apptest::readText(cocos2d::CCUserDefault::getXMLFilePath());
     ASSERT_FALSE(raw.empty());
-    for (const char* plain : {"plainvalue", "plainkey", "numberkey", "12345"}) {
+    EXPECT_EQ(raw.find(scrambled("hunter2")), std::string::npos);
+    for (const char* plain : {"plainvalue", "plainkey", "numberkey", "12345", "hunter2"}) {
         EXPECT_EQ(raw.find(plain), std::string::npos) << plain;
     }
     cocos2d::CCUserDefault* userDefault = cocos2d::CCUserDefault::sharedUserDefault();
