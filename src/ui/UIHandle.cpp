@@ -322,6 +322,8 @@ void UIHandle::dropTargets(CCTouch* touch) {
     targets->release();
 }
 
+// The tutorial gate joins here once the global state answers whether a guide runs; until then
+// no guide ever runs and moves are always routed.
 bool UIHandle::isGuideRunning() { return false; }
 
 CCNode* UIHandle::topLevelWindowOf(CCNode* node) {
