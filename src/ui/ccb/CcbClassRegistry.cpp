@@ -13,7 +13,13 @@
 #include "features/social/ChatInputBox.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbObject.h"
+#include "ui/widgets/CellNodeIter.h"
+#include "ui/widgets/PrintShowLabel.h"
+#include "ui/widgets/SensitiveLabel.h"
+#include "ui/widgets/StrokeLabel.h"
+#include "ui/widgets/StrokeShaowLabel.h"
 #include "ui/widgets/UDCutNode.h"
+#include "ui/widgets/UDFormatText.h"
 
 USING_NS_CC_EXT;
 
@@ -31,7 +37,13 @@ CCNodeLoader* loadOf() {
 }
 
 const Row kStartUpClasses[] = {
+    {"StrokeLabel", &loadOf<StrokeLabelLoader>},
+    {"StrokeShaowLabel", &loadOf<StrokeShaowLabelLoader>},
+    {"CellNodeIter", &loadOf<CellNodeIterLoader>},
+    {"PrintShowLabel", &loadOf<PrintShowLabelLoader>},
+    {"SensitiveLabel", &loadOf<SensitiveLabelLoader>},
     {"ChatInputBox", &loadOf<ChatInputBoxLoader>},
+    {"UDFormatText", &loadOf<UDFormatTextLoader>},
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
 };
 }  // namespace
