@@ -166,4 +166,16 @@ TEST_F(CcbGlueTest, StartUpRegistryRegistersItsClassesInOrder) {
     EXPECT_FLOAT_EQ(cut->getContentSize().height, 40);
 }
 
+// The shipped layouts bind cleanly with the game's start-up classes registered (a name that drifts
+// between a class and its layout shows only as a reader-log line and a null member).
+TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
+    ResManager::registerCCBClass();
+    std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
+                                                               CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    std::string all;
+    for (const std::string& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+    CCBReader::clearLog();
+}
+
 }  // namespace
