@@ -1,7 +1,10 @@
 #include "app/GameNetworkEvents.h"
 
 #include "app/Global.h"
+#include "app/Strings.h"
+#include "net/MessageUpdate.h"
 #include "platform/WendrelSdkInterface.h"
+#include "ui/AlertView.h"
 
 bool GameNetworkEvents::isNetworkOnline() { return WendrelSdkInterface::isNetworkOnline(); }
 
@@ -12,6 +15,10 @@ bool GameNetworkEvents::checkWaitingMsgBySeqNum(int32_t seqNum) {
 }
 
 void GameNetworkEvents::postNewWaitingMsgNotifi() { Global::Instance()->postNewWaitingMsgNotifi(); }
+
+void GameNetworkEvents::showOffline(MessageUpdate* delegate) {
+    AlertView::Instance()->show(Strings::shared()->strForKey("offline"), static_cast<AlertViewDelegate*>(delegate), false);
+}
 
 GameNetworkEvents& GameNetworkEvents::shared() {
     static GameNetworkEvents instance;

@@ -9,6 +9,8 @@ public:
     bool hasMap() override;
     bool checkWaitingMsgBySeqNum(int32_t seqNum) override;
     void postNewWaitingMsgNotifi() override;
+    // The "offline" alert, answered by the pump.
+    void showOffline(MessageUpdate* delegate) override;
 
     // The process's instance, installed by the launch handler.
     static GameNetworkEvents& shared();

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/CCNode.h"
+#include "ui/AlertMsg.h"
 
 // The per-frame pump and the in-game watchdog. One instance lives for the
 // process (it is not part of any scene); the connection calls reach it
 // through sharedInstance().
-class MessageUpdate : public cocos2d::CCNode {
+class MessageUpdate : public cocos2d::CCNode, public AlertViewDelegate {
 public:
     // Silence in the game longer than this ends in the offline alert.
     static constexpr float kOfflineSilenceSeconds = 30.0f;
@@ -25,6 +26,7 @@ public:
     bool isPumping();
     // The offline alert's button: 0 goes back to the login scene.
     void alertViewCallback(int button);
+    void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override { alertViewCallback(static_cast<int>(button)); }
 
 private:
     void goOffline();

@@ -1,0 +1,116 @@
+// The modal message box shown over whatever scene runs. Messages queue and show one at a time;
+// each answer calls its sender back (a delegate, a notification or a target's member function).
+#pragma once
+#include <type_traits>
+#include <vector>
+
+#include "app/Singleton.h"
+#include "core/CCTouchDelegateProtocol.h"
+#include "gfx/CCSprite.h"
+#include "ui/AlertMsg.h"
+
+namespace cocos2d {
+class CCLabelTTF;
+class CCMenu;
+class CCMenuItemSprite;
+class CCNode;
+}  // namespace cocos2d
+
+// The box on screen: the "dialog.png" frame with its text, one or two buttons and an optional
+// countdown. It takes every touch while it is up.
+class AlertViewSprite : public cocos2d::CCSprite, public cocos2d::CCTargetedTouchDelegate {
+public:
+    static constexpr int kTouchPriority = -150;
+    static constexpr int kTextTag = 100;
+    static constexpr int kSureTag = 111;
+    static constexpr int kSureTitleTag = 112;
+    static constexpr int kCancelTag = 113;
+    static constexpr int kCountdownTag = 114;
+
+    static AlertViewSprite* create(const AlertMsg& msg);
+    ~AlertViewSprite() override;
+
+    void onEnter() override;
+    void onExit() override;
+    bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override { return true; }
+
+    void addCountdown(int seconds);
+    void setSureTitle(const char* title);
+    // Leaves the scene without answering anybody (the queue was cleared).
+    void removeSilently();
+
+    cocos2d::CCMenuItemSprite* getSureButton() { return m_sure; }
+    cocos2d::CCMenuItemSprite* getCancelButton() { return m_cancel; }
+    cocos2d::CCLabelTTF* getCountdownLabel() { return m_countdown; }
+    int getCountdownValue() const { return m_countdownValue; }
+    bool isLeaving() const { return m_leaving; }
+
+private:
+    AlertViewSprite() = default;
+    bool initWithMsg(const AlertMsg& msg);
+    cocos2d::CCMenuItemSprite* makeButton(const char* frame, const char* titleKey, int tag, int titleTag);
+    void lazyInitButtons(bool hasCancel);
+    void buttonPressed(cocos2d::CCObject* sender);
+    void countdownTick(float dt);
+
+    cocos2d::CCMenu* m_menu = nullptr;
+    cocos2d::CCMenuItemSprite* m_sure = nullptr;
+    cocos2d::CCMenuItemSprite* m_cancel = nullptr;
+    cocos2d::CCLabelTTF* m_countdown = nullptr;
+    int m_countdownValue = 0;
+    bool m_pressed = false;
+    bool m_silent = false;
+    bool m_leaving = false;
+};
+
+class AlertView : public cocos2d::CCObject, public Utility::Singleton<AlertView> {
+    friend class Utility::Singleton<AlertView>;
+
+public:
+    ~AlertView() override;
+
+    void show(AlertMsg& msg);
+    void show(AlertMsg& msg, int seconds);
+    void show(const char* text, AlertViewDelegate* delegate, bool hasCancel);
+    void show(const char* text, const char* notification, bool hasCancel);
+    void show(const char* text, cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector, bool hasCancel);
+    void show(const char* text);
+
+    bool isRunning() const { return !m_queue.empty(); }
+    void setSureBtnTitle(const char* title);
+    void closeViewAndClearAllData();
+    // The box's answer: 0 confirm, anything else cancel.
+    void alert_view_sprite_callback(int button);
+
+    // Withdraws every message that would call the object back (as a delegate or as a target).
+    template <class T>
+    void removeMsgsForDelegateOrTarget(T* object) {
+        AlertViewDelegate* delegate = nullptr;
+        cocos2d::CCObject* target = nullptr;
+        if constexpr (std::is_base_of_v<AlertViewDelegate, T>) delegate = object;
+        if constexpr (std::is_base_of_v<cocos2d::CCObject, T>) target = object;
+        removeMsgsFor(delegate, target);
+    }
+    void removeMsgsFor(AlertViewDelegate* delegate, cocos2d::CCObject* target);
+
+    // Read-back for callers and tests.
+    const std::vector<AlertMsg>& queue() const { return m_queue; }
+    AlertViewSprite* getBox() { return m_box; }
+
+    // Called by the box itself.
+    void boxDestroyed(AlertViewSprite* box);
+
+private:
+    AlertView();
+    // Puts the front message on the running scene when no box is up; a scene that is being torn
+    // down (not running) gets none: the next running scene shows it.
+    void showFront(int seconds);
+    void retryShow(float dt);
+    void dispatch(AlertMsg& msg, int button);
+
+    std::vector<AlertMsg> m_queue;
+    std::vector<unsigned> m_ids;  // parallel to m_queue, to find the answered entry again
+    unsigned m_nextId = 1;
+    AlertViewSprite* m_box = nullptr;  // not retained: the scene holds it, its destructor clears this
+    bool m_retryArmed = false;
+};

@@ -1,0 +1,67 @@
+#include "DialogWorld.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "NpkWriter.h"
+
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "gfx/CCSpriteFrame.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "gfx/CCTexture2D.h"
+#include "resources/ResManager.h"
+#include "ui/AlertView.h"
+#include "ui/TipsCenter.h"
+#include "ui/WaitingLayer.h"
+
+USING_NS_CC;
+
+namespace dialogtest {
+
+void addFrame(const char* name, int width, int height) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
+    CCTexture2D* texture = new CCTexture2D();
+    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
+    CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, width, height));
+    texture->release();
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(frame, name);
+}
+
+void writeConfigPackage(const std::string& root, const std::vector<std::pair<std::string, std::string>>& files) {
+    const std::filesystem::path pack = std::filesystem::path(root) / "pack";
+    std::filesystem::create_directories(pack);
+    for (const auto& [name, text] : files) std::ofstream(pack / name, std::ios::binary) << text;
+    std::filesystem::create_directories(std::filesystem::path(root) / "data");
+    ASSERT_TRUE(fixtures::packFolder(pack.string(), root + "data/config.cmd", 27, 0x1010));
+}
+
+std::string plistOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+    for (const auto& [key, value] : entries) text += "<key>" + key + "</key><string>" + value + "</string>";
+    return text + "</dict></plist>\n";
+}
+
+void addAlertFrames() {
+    addFrame("dialog.png", 560, 320);
+    addFrame("common_button_second_button_red.png", 160, 64);
+    addFrame("common_button_second_button_blue.png", 160, 64);
+}
+
+void DialogWorld::SetUp() {
+    uitest::UiWorld::SetUp();
+    addAlertFrames();
+}
+
+void DialogWorld::TearDown() {
+    AlertView::DestoryInstance();
+    WaitingLayer::purgeInstance();
+    TipsCenter::DestoryInstance();
+    Global::DestoryInstance();
+    Strings::purgeShared();
+    ResManager::purgeShared();
+    uitest::UiWorld::TearDown();
+}
+
+}  // namespace dialogtest

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "DialogWorld.h"
+#include "core/CCArray.h"
+#include "core/CCDirector.h"
+#include "core/CCScene.h"
+#include "gfx/CCSprite.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "ui/AlertView.h"
+#include "ui/FullMsgDialog.h"
+#include "ui/TipsCenter.h"
+#include "ui/ccb/CcbObject.h"
+#include "ui/widgets/UDFormatText.h"
+
+USING_NS_CC;
+
+namespace {
+
+constexpr const char* kFullMsgLayout = R"({
+  "format": "layout/1",
+  "root": {
+    "class": "FullMsgDialog",
+    "props": { "frame": "dialog.png" },
+    "children": [
+      { "class": "UDFormatText", "props": { "position": [30, 80], "contentSize": [500, 200] },
+        "member": { "name": "_msgContent" } },
+      { "class": "CCMenu", "props": { "position": [0, 0] },
+        "children": [
+          { "class": "CCMenuItemImage",
+            "props": { "position": [530, 290], "normalFrame": "close_window.png", "selectedFrame": "close_window.png" },
+            "member": { "name": "close" }, "selector": { "name": "closeMe" } } ] } ] }
+})";
+
+class TipsCenterTest : public dialogtest::DialogWorld {
+protected:
+    TipsCenter* tips() { return TipsCenter::Instance(); }
+};
+
+TEST_F(TipsCenterTest, FourInstantTipsStackThreeAndTheFourthFollowsTheFirst) {
+    for (const char* text : {"one", "two", "three", "four"}) {
+        tips()->addMessage(text, TipsCenter::kInstant);
+        stepFrames(9);  // 0.2 s apart
+    }
+    TipInstance* instant = tips()->instant();
+    EXPECT_EQ(instant->getParent(), director()->getRunningScene());
+    ASSERT_EQ(instant->bubbles().size(), 3u);
+    EXPECT_EQ(instant->queued(), 1u);
+    // Newest at the bottom, each older one a bubble's height above the next.
+    EXPECT_FLOAT_EQ(instant->bubbles()[2]->getPositionY(), 0);
+    EXPECT_FLOAT_EQ(instant->bubbles()[1]->getPositionY(), TipInstance::kBubbleHeight);
+    EXPECT_FLOAT_EQ(instant->bubbles()[0]->getPositionY(), 2 * TipInstance::kBubbleHeight);
+    CCNode* first = instant->bubbles()[0];
+    first->retain();
+    stepFrames(framesFor(2) - 36 - 2);
+    EXPECT_EQ(instant->bubbles().size(), 3u);
+    EXPECT_EQ(instant->queued(), 1u);
+    stepFrames(4);
+    EXPECT_EQ(first->getParent(), nullptr) << "the first has gone after 2 s";
+    EXPECT_EQ(instant->queued(), 0u);
+    EXPECT_EQ(instant->bubbles().size(), 3u) << "the fourth took its place";
+    first->release();
+    stepFrames(framesFor(2.5));
+    EXPECT_TRUE(instant->bubbles().empty());
+}
+
+TEST_F(TipsCenterTest, BroadcastQueuesClosesAndReopensWhenATextArrivesWhileClosing) {
+    TipBoardcast* bar = tips()->boardcast();
+    tips()->addMessage("", TipsCenter::kBroadcast);
+    EXPECT_EQ(bar->getText(), nullptr) << "empty texts are ignored";
+    tips()->addMessage("first", TipsCenter::kBroadcast);
+    tips()->addMessage("second", TipsCenter::kBroadcast);
+    EXPECT_TRUE(bar->isVisible());
+    CCNode* first = bar->getText();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(bar->queued(), 1u);
+    stepFrames(framesFor(2) + 1);
+    EXPECT_NE(bar->getText(), first) << "the queued text follows after 2 s";
+    EXPECT_EQ(bar->queued(), 0u);
+    stepFrames(framesFor(2) + 1);
+    EXPECT_TRUE(bar->isClosing());
+    stepFrames(3);
+    EXPECT_GT(bar->getClosingProgress(), 0);
+    tips()->addMessage("third", TipsCenter::kBroadcast);
+    EXPECT_FALSE(bar->isClosing());
+    EXPECT_EQ(bar->getClosingProgress(), 0);
+    EXPECT_TRUE(bar->isVisible());
+    ASSERT_NE(bar->getText(), nullptr);
+    stepFrames(framesFor(2) + 1);
+    EXPECT_TRUE(bar->isClosing());
+    stepFrames(tips::kClosingEnd / tips::kClosingStep + 1);
+    EXPECT_FALSE(bar->isClosing());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->getText(), nullptr);
+}
+
+TEST_F(TipsCenterTest, SystemBarStartsTheNextTextOnceThePreviousHasCleared290) {
+    TipSystem* bar = tips()->system();
+    tips()->addMessage("first scrolling text", TipsCenter::kSystem);
+    tips()->addMessage("second", TipsCenter::kSystem);
+    CCNode* first = bar->getText();
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    EXPECT_EQ(bar->queued(), 1u);
+    const float width = first->getContentSize().width;
+    const double seconds = (TipSystem::kFollowGap + width) / TipSystem::kSpeed;
+    stepFrames(framesFor(seconds) - 3);
+    EXPECT_EQ(bar->getText(), first);
+    stepFrames(5);
+    EXPECT_NE(bar->getText(), first) << "the second starts while the first still scrolls out";
+    EXPECT_EQ(first->getParent(), bar);
+    first->release();
+    // Nothing waits: the bar hides once the last text has scrolled out.
+    stepFrames(framesFor((960 + 960 + 400) / TipSystem::kSpeed));
+    EXPECT_FALSE(bar->isScrolling());
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(TipsCenterTest, ASecondSceneBubbleShowsAfterTheFirstHasClosed) {
+    tips()->addMessage("first", TipsCenter::kScene);
+    tips()->addMessage("second", TipsCenter::kScene);
+    TipScene* first = TipScene::current();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getParent(), director()->getRunningScene());
+    EXPECT_EQ(TipScene::queued(), 1u);
+    stepFrames(framesFor(2) + 1);
+    EXPECT_TRUE(first->isClosing());
+    EXPECT_EQ(TipScene::current(), first);
+    stepFrames(tips::kClosingEnd / tips::kClosingStep + 1);
+    ASSERT_NE(TipScene::current(), nullptr);
+    EXPECT_NE(TipScene::current(), first);
+    EXPECT_EQ(TipScene::queued(), 0u);
+    stepFrames(framesFor(3));
+    EXPECT_FALSE(TipScene::isShowing());
+}
+
+TEST_F(TipsCenterTest, ASceneBubbleGoneWithItsSceneDoesNotBlockTheNextScene) {
+    tips()->addMessage("first", TipsCenter::kScene);
+    tips()->addMessage("second", TipsCenter::kScene);
+    director()->replaceScene(CCScene::create());
+    stepFrames(1);
+    EXPECT_FALSE(TipScene::isShowing());
+    tips()->addMessage("on the new scene", TipsCenter::kScene);
+    ASSERT_NE(TipScene::current(), nullptr);
+    EXPECT_EQ(TipScene::current()->getParent(), director()->getRunningScene());
+    stepFrames(framesFor(3));
+}
+
+TEST_F(TipsCenterTest, AlertKindShowsAOneButtonBoxAndUnknownKindsDoNothing) {
+    tips()->addMessage("as a box", TipsCenter::kAlert);
+    tips()->addMessage("nowhere", 9);
+    tips()->addMessage("nowhere", -1);
+    ASSERT_EQ(AlertView::Instance()->queue().size(), 1u);
+    EXPECT_EQ(AlertView::Instance()->queue().front().text, "as a box");
+    EXPECT_FALSE(AlertView::Instance()->queue().front().hasCancel);
+}
+
+TEST_F(TipsCenterTest, FullMessageKindOpensOneDialogAtATime) {
+    dialogtest::addFrame("close_window.png", 40, 40);
+    writeFile("ccb/ccb/FullMsgDialog.ccbi", kFullMsgLayout);
+    registerLayoutClass<UDFormatTextLoader>("UDFormatText");
+    tips()->addMessage("a long text", TipsCenter::kFullMessage);
+    auto* dialog = dynamic_cast<FullMsgDialog*>(root()->getChildByTag(tips::kFullMsgDialogTag));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getMsgContent()->getText(), "a long text");
+    tips()->addMessage("another", TipsCenter::kFullMessage);
+    EXPECT_EQ(root()->getChildByTag(tips::kFullMsgDialogTag), dialog);
+    EXPECT_EQ(dialog->getMsgContent()->getText(), "a long text");
+    EXPECT_EQ(root()->getChildrenCount(), 1u);
+}
+
+TEST_F(TipsCenterTest, TipStringsComeFromTheConfigurationPackage) {
+    dialogtest::writeConfigPackage(resourceRoot(), {{"tipStrings.plist", dialogtest::plistOf({{"bagFull", "The bag is full"}})}});
+    EXPECT_EQ(tips()->getTipString("bagFull"), "The bag is full");
+    EXPECT_EQ(tips()->getTipString("missing"), "");
+}
+
+TEST_F(TipsCenterTest, WithoutATipTableEveryKeyIsEmpty) { EXPECT_EQ(tips()->getTipString("bagFull"), ""); }
+
+TEST_F(TipsCenterTest, AttributeTipsSpellTheSignedDeltaInTheirColourSet) {
+    struct Case {
+        const char* name;
+        int attrId;
+        int delta;
+        std::vector<const char*> frames;  // left to right
+    };
+    const Case cases[] = {
+        {"a gain uses the g set", 63, 15, {"zhandoutishi_g_11.png", "g_+.png", "g_1.png", "g_5.png"}},
+        {"a loss uses the r set", 132, -3, {"zhandoutishi_r_15.png", "r_-.png", "r_3.png"}},
+        {"zero counts as a gain", 72, 0, {"zhandoutishi_g_01.png", "g_+.png", "g_0.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int width = 10;
+        for (const char* frame : c.frames) dialogtest::addFrame(frame, width++, 20);
+        CCNode* tip = TipRoleAttribute::buildTip(c.attrId, c.delta);
+        ASSERT_NE(tip, nullptr);
+        ASSERT_EQ(tip->getChildrenCount(), c.frames.size());
+        float x = 0;
+        for (unsigned i = 0; i < c.frames.size(); ++i) {
+            auto* sprite = static_cast<CCSprite*>(tip->getChildren()->objectAtIndex(i));
+            EXPECT_TRUE(sprite->isFrameDisplayed(
+                CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(c.frames[i])))
+                << c.frames[i];
+            EXPECT_FLOAT_EQ(sprite->getPositionX(), x);
+            x += sprite->getContentSize().width;
+        }
+        EXPECT_FLOAT_EQ(tip->getContentSize().width, x);
+    }
+    for (int noTip : {62, 67, 71, 82, 131, 133}) EXPECT_EQ(TipRoleAttribute::buildTip(noTip, 1), nullptr) << noTip;
+}
+
+}  // namespace
