@@ -14,12 +14,17 @@
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/CellNodeIter.h"
+#include "ui/widgets/GraySprite.h"
 #include "ui/widgets/PrintShowLabel.h"
 #include "ui/widgets/SensitiveLabel.h"
 #include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/StrokeShaowLabel.h"
+#include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDButtonClose.h"
 #include "ui/widgets/UDCutNode.h"
 #include "ui/widgets/UDFormatText.h"
+#include "ui/widgets/UDMenuItemImage.h"
+#include "ui/widgets/UDTouchStyleButton.h"
 
 USING_NS_CC_EXT;
 
@@ -41,8 +46,13 @@ const Row kStartUpClasses[] = {
     {"StrokeShaowLabel", &loadOf<StrokeShaowLabelLoader>},
     {"CellNodeIter", &loadOf<CellNodeIterLoader>},
     {"PrintShowLabel", &loadOf<PrintShowLabelLoader>},
+    {"UDButton", &loadOf<UDButtonLoader>},
+    {"GraySprite", &loadOf<GraySpriteLoader>},
     {"SensitiveLabel", &loadOf<SensitiveLabelLoader>},
+    {"UDMenuItemImage", &loadOf<UDMenuItemImageLoader>},
     {"ChatInputBox", &loadOf<ChatInputBoxLoader>},
+    {"UDTouchStyleButton", &loadOf<UDTouchStyleButtonLoader>},
+    {"UDButtonClose", &loadOf<UDButtonCloseLoader>},
     {"UDFormatText", &loadOf<UDFormatTextLoader>},
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
 };
