@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UiWorld.h"
 #include "core/CCLayer.h"
 #include "ui/widgets/UDCutNode.h"
@@ -173,6 +175,32 @@ TEST_F(MoveTest, AfterArrivingResetRunsTheSameActionAgain) {
     EXPECT_EQ(recorder.arrivals, 2);
     EXPECT_EQ(recorder.arrivedAt, CCPoint(20, 30));
     move->release();
+}
+
+// The hero walking a path: each arrival sends the same action on to the next way point.
+class PathWalker : public UDMoveToDelegate {
+public:
+    std::vector<CCPoint> points;
+    std::vector<CCPoint> reached;
+    UDMoveTo* move = nullptr;
+    void endOfMoveToCallback(CCNode* node) override {
+        reached.push_back(node->getPosition());
+        if (reached.size() < points.size()) move->reset(points[reached.size()], 0);
+    }
+};
+
+TEST_F(MoveTest, ArrivalCallbackCanSendTheMoveOnAlongAPath) {
+    PathWalker walker;
+    walker.points = {CCPoint(30, 0), CCPoint(30, 30), CCPoint(0, 30)};
+    walker.move = UDMoveTo::create(0.3f, walker.points[0]);  // 100 points a second
+    walker.move->retain();
+    walker.move->setDelegate(&walker);
+    node->runAction(walker.move);
+    stepFrames(60);
+    ASSERT_EQ(walker.reached.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(walker.reached[i], walker.points[i]) << i;
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    walker.move->release();
 }
 
 TEST_F(MoveTest, ResetsThatChangeNothing) {
