@@ -1,0 +1,91 @@
+#include "AppTestSupport.h"
+#include "GameServer.h"
+#include "app/DataCollectManager.h"
+#include "app/GameNetworkEvents.h"
+#include "net/GameMessageFactory.h"
+#include "net/MessageUpdate.h"
+#include "net/NetSock.h"
+#include "net/NetworkLogic.h"
+#include "net/RecvQueue.h"
+
+using apptest::AppTest;
+
+namespace {
+
+constexpr uint32_t kOperationData = 0x61u;
+constexpr uint32_t kGetPlayers = 0x11u;
+
+class WaitingObserver : public cocos2d::CCObject {
+public:
+    void onNotice(cocos2d::CCObject*) { ++count; }
+    int count = 0;
+};
+
+class GameNetworkTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        NetworkEvents::install(&GameNetworkEvents::shared());
+        NetworkLogic::resetTimeSync();
+        ASSERT_NE(server.start(), 0);
+        ASSERT_TRUE(NetworkLogic::start());
+        NetSock::setTarget("127.0.0.1", server.port());
+        ASSERT_EQ(NetworkLogic::connect_server(), 1);
+        ASSERT_TRUE(server.waitForClients(1));
+    }
+    void TearDown() override {
+        NetworkLogic::shutdown();
+        server.stop();
+        NetworkEvents::install(nullptr);
+        AppTest::TearDown();
+    }
+    GameServer server;
+};
+
+}  // namespace
+
+TEST_F(GameNetworkTest, UsageStatisticsCarryIdBeforeStep) {
+    DataCollectManager::Instance()->sendDataCollect(DataCollectManager::kOperationGuide,
+                                                    DataCollectManager::kDataTypeGuide, 5, 9);
+    ASSERT_TRUE(server.waitForRequests(1));
+    wire::Request request = server.requests().at(0);
+    EXPECT_EQ(request.type, kOperationData);
+    ASSERT_EQ(request.body.size(), 16u);
+    EXPECT_EQ(wire::get32(&request.body[0]), 4u);
+    EXPECT_EQ(wire::get32(&request.body[4]), 1u);
+    EXPECT_EQ(wire::get32(&request.body[8]), 9u) << "the id";
+    EXPECT_EQ(wire::get32(&request.body[12]), 5u) << "then the step";
+}
+
+TEST_F(GameNetworkTest, AnAwaitedReplyPostsTheNoticeOncePerFrame) {
+    server.onRequest([this](const wire::Request& req) {
+        if (req.type != kGetPlayers) return;
+        wire::Bytes none;
+        wire::put32(none, 0);
+        server.send(wire::zlibFrame(wire::message(0x80000000u | kGetPlayers, req.seq, none)));
+    });
+    WaitingObserver observer;
+    cocos2d::CCNotificationCenter::sharedNotificationCenter()->addObserver(
+        &observer, callfuncO_selector(WaitingObserver::onNotice), Global::kWaitingMsgNotification, nullptr);
+    MessageUpdate* pump = MessageUpdate::create();
+    pump->retain();
+
+    int32_t seq = GameMessageFactory::peekSequence();
+    Global::Instance()->addWaitingMsg(seq);
+    NetworkLogic::send_message(GameMessageFactory::construct_GET_PLAYERS_REQ());
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    cocos2d::CCDirector::sharedDirector()->stepFrames(1);
+    EXPECT_EQ(observer.count, 1);
+    EXPECT_FALSE(Global::Instance()->isMsgWaiting(seq));
+    EXPECT_FALSE(Global::Instance()->isWaitingMsgReceived(seq)) << "emptied by the notice";
+
+    // A reply nobody waits for posts nothing.
+    NetworkLogic::send_message(GameMessageFactory::construct_GET_PLAYERS_REQ());
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    cocos2d::CCDirector::sharedDirector()->stepFrames(1);
+    EXPECT_EQ(observer.count, 1);
+
+    pump->release();
+    cocos2d::CCDirector::sharedDirector()->purgeDirector();
+    cocos2d::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(&observer);
+}
