@@ -45,6 +45,7 @@ public:
     cocos2d::CCTexture2DPixelFormat chosenPixelFormat() const { return m_ePixelFormat; }
     // Bytes of the converted buffer (0 when the image is kept as it is).
     size_t convertedBytes() const { return m_converted.size(); }
+    const std::vector<unsigned char>& convertedPixels() const { return m_converted; }
     bool keepsImage() const { return m_image != nullptr; }
 
 private:
