@@ -15,7 +15,6 @@
 #include "ext/CCLuaBindings.h"
 #include "ext/CCLuaEngine.h"
 #include "gfx/CCFileUtils.h"
-#include "gfx/CCSpriteFrameCache.h"
 #include "net/MessageUpdate.h"
 #include "platform/LocalNotifyManager.h"
 #include "platform/WdlPrint.h"
@@ -27,19 +26,6 @@
 
 USING_NS_CC;
 
-namespace {
-
-// The two sheets every early screen needs, read from the app's own assets before the resource
-// root becomes the only search path.
-void preloadFastLoadSheet(const char* sheet) {
-    if (!CCFileUtils::sharedFileUtils()->isFileExist(CCFileUtils::sharedFileUtils()->fullPathForFilename(sheet))) {
-        CCLog("[ERROR] sheet %s not found", sheet);
-        return;
-    }
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
-}
-
-}  // namespace
 
 AppDelegate::AppDelegate() = default;
 
@@ -89,8 +75,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     MessageUpdate* pump = MessageUpdate::create();
     if (pump) pump->retain();
 
-    preloadFastLoadSheet(kFastLoadSheet);
-    preloadFastLoadSheet(kWaitingSheet);
+    // Found through the default search path (the app's own assets): the root is not set yet.
+    ResManager::shared()->preloadPlistFile(kFastLoadSheet);
+    ResManager::shared()->preloadPlistFile(kWaitingSheet);
 
     setResourceSearchPath();
 
