@@ -6,6 +6,7 @@
 #include "RichTextTestSupport.h"
 #include "UiWorld.h"
 #include "app/Strings.h"
+#include "resources/ResManager.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
 #include "features/social/TalkingRecordeManager.h"
@@ -40,7 +41,9 @@ class RichTextNodesTest : public uitest::UiWorld {
 protected:
     void TearDown() override {
         TalkingRecordeManager::DestoryInstance();
+        // The string table opens the configuration package through the resource manager.
         Strings::purgeShared();
+        ResManager::purgeShared();
         UiWorld::TearDown();
     }
     // A window at the origin holding the node at (x, y).

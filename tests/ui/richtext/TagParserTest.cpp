@@ -6,6 +6,7 @@
 #include "RichTextTestSupport.h"
 #include "UiWorld.h"
 #include "app/Strings.h"
+#include "resources/ResManager.h"
 #include "core/CCDirector.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
@@ -23,7 +24,9 @@ class TagParserTest : public uitest::UiWorld {
 protected:
     void TearDown() override {
         TagParser::setHeroSource(nullptr);
+        // The string table opens the configuration package through the resource manager.
         Strings::purgeShared();
+        ResManager::purgeShared();
         UiWorld::TearDown();
     }
     // Laid out at size 0 (tags keep their sizes), start x 0, Arial, default colour white.
@@ -332,8 +335,3 @@ TEST_F(TagParserTest, MalformedMarkupLaysOutWithoutFailing) {
 }
 
 }  // namespace
-namespace {
-TEST_F(TagParserTest, TmpA) { layout("<|s|12|5>"); }
-TEST_F(TagParserTest, TmpB) { SoundLabel::createWithData(12, 5); }
-TEST_F(TagParserTest, TmpC) { layout("<|s|3|0>"); }
-}
