@@ -342,7 +342,8 @@ void ResManager::preloadPlistFile(const std::string& path) {
 
 void ResManager::loadIfNotExist(const std::string& name) {
     std::string path = uiSheetPath(name);
-    if (CCTextureCache::sharedTextureCache()->textureForKey((path + ".pvr.ccz").c_str())) {
+    std::string texture = CCFileUtils::sharedFileUtils()->fullPathForFilename((path + ".pvr.ccz").c_str());
+    if (CCTextureCache::sharedTextureCache()->textureForKey(texture.c_str())) {
         CCLog("file is loaded: %s", (name + ".plist").c_str());
         return;
     }

@@ -8,6 +8,7 @@
 #include "core/CCInteger.h"
 #include "core/CCScheduler.h"
 #include "gfx/CCSpriteFrame.h"
+#include "gfx/ZipUtils.h"
 #include "resources/CBAnimation.h"
 
 using namespace cocos2d;
@@ -210,4 +211,16 @@ TEST_F(ResManagerSheetsTest, UiSheetsKeepAnExtraReferenceUntilUncached) {
     res->loadIfNotExist("common");
     EXPECT_TRUE(frames->spriteFrameByName("bar.png"));
     res->unCacheFileForName("common");
+
+    // A sheet whose ".pvr.ccz" texture the engine holds already is not preloaded again.
+    animdata::Bytes pvr = animdata::pvrV2(0x12, 4, 4, animdata::Bytes(64, 1));
+    write("plist/hud.pvr.ccz", ZipUtils::makeCCZ(pvr.data(), pvr.size()));
+    write("plist/hud.plist", animdata::sheetPlist({{"hp.png", 0, 0, 4, 4}}, 2, "hud.pvr.ccz"));
+    ASSERT_TRUE(CCTextureCache::sharedTextureCache()->addImage("plist/hud.pvr.ccz"));
+    res->loadIfNotExist("hud");
+    EXPECT_TRUE(res->preloadedPlists().empty());
+    res->unCacheFileForName("hud");
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey(
+                  CCFileUtils::sharedFileUtils()->fullPathForFilename("plist/hud.pvr.ccz").c_str()),
+              nullptr);
 }
