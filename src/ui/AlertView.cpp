@@ -12,10 +12,9 @@
 #include "core/CCTouchDispatcher.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
-#include "gfx/CCMenu.h"
-#include "gfx/CCMenuItem.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "ui/WaitingLayer.h"
+#include "ui/widgets/UDButton.h"
 #include "ui/widgets/TagNode.h"
 
 USING_NS_CC;
@@ -43,14 +42,14 @@ std::string titleFor(const char* key) {
     return text ? text->getCString() : "";
 }
 
-CCSprite* spriteOfFrame(const char* frame, const CCSize& fallback) {
+UDButton* buttonOfFrame(const char* frame) {
     if (CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame)) {
-        return CCSprite::createWithSpriteFrameName(frame);
+        if (UDButton* button = UDButton::createWithSpriteFrameName(frame)) return button;
     }
     CCLog("alert: no sprite frame %s", frame);
-    CCSprite* sprite = CCSprite::create();
-    sprite->setContentSize(fallback);
-    return sprite;
+    UDButton* button = UDButton::create();
+    button->setContentSize(kFallbackButtonSize);
+    return button;
 }
 
 CCNode* buttonTitle(const std::string& text) {
@@ -84,10 +83,6 @@ bool AlertViewSprite::initWithMsg(const AlertMsg& msg) {
         if (!init()) return false;
         setContentSize(kFallbackBoxSize);
     }
-    m_menu = CCMenu::create();
-    m_menu->setPosition(CCPointZero);
-    m_menu->setTouchPriority(kTouchPriority);
-    addChild(m_menu);
     lazyInitButtons(msg.hasCancel);
 
     const CCSize size = getContentSize();
@@ -99,17 +94,16 @@ bool AlertViewSprite::initWithMsg(const AlertMsg& msg) {
     return true;
 }
 
-CCMenuItemSprite* AlertViewSprite::makeButton(const char* frame, const char* titleKey, int tag, int titleTag) {
-    CCSprite* normal = spriteOfFrame(frame, kFallbackButtonSize);
-    CCSprite* selected = spriteOfFrame(frame, kFallbackButtonSize);
-    CCMenuItemSprite* button =
-        CCMenuItemSprite::create(normal, selected, this, menu_selector(AlertViewSprite::buttonPressed));
+UDButton* AlertViewSprite::makeButton(const char* frame, const char* titleKey, int tag, int titleTag) {
+    UDButton* button = buttonOfFrame(frame);
+    button->setTouchPriority(kTouchPriority);
+    button->registerMenuHandler(this, menu_selector(AlertViewSprite::buttonPressed));
     CCNode* title = buttonTitle(titleFor(titleKey));
     const CCSize size = button->getContentSize();
     title->setAnchorPoint(ccp(0.5f, 0.5f));
     title->setPosition(ccp(size.width / 2, size.height / 2));
     button->addChild(title, 1, titleTag);
-    m_menu->addChild(button, 0, tag);
+    addChild(button, 1, tag);
     return button;
 }
 

@@ -11,10 +11,9 @@
 
 namespace cocos2d {
 class CCLabelTTF;
-class CCMenu;
-class CCMenuItemSprite;
 class CCNode;
 }  // namespace cocos2d
+class UDButton;
 
 // The box on screen: the "dialog.png" frame with its text, one or two buttons and an optional
 // countdown. It takes every touch while it is up.
@@ -39,8 +38,8 @@ public:
     // Leaves the scene without answering anybody (the queue was cleared).
     void removeSilently();
 
-    cocos2d::CCMenuItemSprite* getSureButton() { return m_sure; }
-    cocos2d::CCMenuItemSprite* getCancelButton() { return m_cancel; }
+    UDButton* getSureButton() { return m_sure; }
+    UDButton* getCancelButton() { return m_cancel; }
     cocos2d::CCLabelTTF* getCountdownLabel() { return m_countdown; }
     int getCountdownValue() const { return m_countdownValue; }
     bool isLeaving() const { return m_leaving; }
@@ -48,14 +47,13 @@ public:
 private:
     AlertViewSprite() = default;
     bool initWithMsg(const AlertMsg& msg);
-    cocos2d::CCMenuItemSprite* makeButton(const char* frame, const char* titleKey, int tag, int titleTag);
+    UDButton* makeButton(const char* frame, const char* titleKey, int tag, int titleTag);
     void lazyInitButtons(bool hasCancel);
     void buttonPressed(cocos2d::CCObject* sender);
     void countdownTick(float dt);
 
-    cocos2d::CCMenu* m_menu = nullptr;
-    cocos2d::CCMenuItemSprite* m_sure = nullptr;
-    cocos2d::CCMenuItemSprite* m_cancel = nullptr;
+    UDButton* m_sure = nullptr;
+    UDButton* m_cancel = nullptr;
     cocos2d::CCLabelTTF* m_countdown = nullptr;
     int m_countdownValue = 0;
     bool m_pressed = false;

@@ -5,7 +5,7 @@
 #include "core/CCDirector.h"
 #include "core/CCScene.h"
 #include "gfx/CCLabelTTF.h"
-#include "gfx/CCMenuItem.h"
+#include "ui/widgets/UDButton.h"
 #include "ui/AlertView.h"
 
 USING_NS_CC;
