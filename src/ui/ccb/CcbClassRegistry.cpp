@@ -22,8 +22,10 @@
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDButtonClose.h"
 #include "ui/widgets/UDCutNode.h"
+#include "ui/widgets/UDEditBox.h"
 #include "ui/widgets/UDFormatText.h"
 #include "ui/widgets/UDMenuItemImage.h"
+#include "ui/widgets/UDTextView.h"
 #include "ui/widgets/UDTouchStyleButton.h"
 
 USING_NS_CC_EXT;
@@ -53,7 +55,9 @@ const Row kStartUpClasses[] = {
     {"ChatInputBox", &loadOf<ChatInputBoxLoader>},
     {"UDTouchStyleButton", &loadOf<UDTouchStyleButtonLoader>},
     {"UDButtonClose", &loadOf<UDButtonCloseLoader>},
+    {"UDEditBox", &loadOf<UDEditBoxLoader>},
     {"UDFormatText", &loadOf<UDFormatTextLoader>},
+    {"UDTextView", &loadOf<UDTextViewLoader>},
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
 };
 }  // namespace
