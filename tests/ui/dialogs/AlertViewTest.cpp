@@ -7,6 +7,7 @@
 #include "gfx/CCLabelTTF.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/AlertView.h"
+#include "ui/FadeAlertView.h"
 
 USING_NS_CC;
 using dialogtest::RecordingDelegate;
@@ -309,6 +310,51 @@ TEST_F(AlertViewTest, AnswerThatQueuesAnotherAlertShowsIt) {
     EXPECT_EQ(alerts()->queue().front().text, "follow-up");
     EXPECT_NE(alerts()->getBox(), nullptr);
     alerts()->closeViewAndClearAllData();
+}
+
+}  // namespace
+
+namespace {
+
+class FadeAlertViewTest : public dialogtest::DialogWorld {};
+
+TEST_F(FadeAlertViewTest, HoldsTwoSecondsThenFadesInFiftyOneSteps) {
+    FadeAlertView* notice = FadeAlertView::shared();
+    notice->show("saved", ccc3(255, 255, 0), 22, "Arial");
+    EXPECT_EQ(notice->getParent(), root());
+    EXPECT_EQ(notice->getLabel()->getPosition(), ccp(480, 370));
+    EXPECT_EQ(notice->getBackground()->getContentSize(), CCSize(768, 40));
+    stepFrames(framesFor(1.9));
+    EXPECT_EQ(notice->getOpacityCounter(), 255);
+    // Every step of the fade lowers the counter by 5 until it reaches 0 and the notice goes.
+    int steps = 0;
+    int last = 255;
+    while (FadeAlertView::current() == notice && steps < 1000) {
+        stepFrames(1);
+        if (FadeAlertView::current() != notice) break;
+        if (notice->getOpacityCounter() != last) {
+            EXPECT_EQ(notice->getOpacityCounter(), last - FadeAlertView::kOpacityStep);
+            EXPECT_EQ(notice->getLabel()->getOpacity(), notice->getOpacityCounter());
+            last = notice->getOpacityCounter();
+            ++steps;
+        }
+    }
+    EXPECT_EQ(steps, 50) << "the 51st step reaches 0 and removes the notice";
+    EXPECT_EQ(FadeAlertView::current(), nullptr);
+    EXPECT_EQ(root()->getChildrenCount(), 0u);
+}
+
+TEST_F(FadeAlertViewTest, ANewNoticeReplacesThePreviousOneAtOnce) {
+    FadeAlertView* first = FadeAlertView::shared();
+    first->show("first", ccc3(255, 255, 255), 20, "Arial");
+    stepFrames(3);
+    FadeAlertView* second = FadeAlertView::shared();
+    EXPECT_EQ(root()->getChildrenCount(), 0u) << "the first is gone before the second shows";
+    second->show("second", ccc3(255, 255, 255), 20, "Arial");
+    EXPECT_EQ(root()->getChildrenCount(), 1u);
+    EXPECT_EQ(FadeAlertView::current(), second);
+    stepFrames(framesFor(5));
+    EXPECT_EQ(FadeAlertView::current(), nullptr);
 }
 
 }  // namespace
