@@ -22,12 +22,15 @@ std::atomic<int> GTextureDeviceLimits::maxTextureSize{2048};
 std::atomic<bool> GTextureDeviceLimits::supportsNPOT{false};
 std::atomic<bool> GTextureDeviceLimits::supportsBGRA8888{false};
 
+std::atomic<bool> GTextureDeviceLimits::captured{false};
+
 void GTextureDeviceLimits::captureFromConfiguration() {
-    if (!CCGLContext::isReady()) return;
+    if (captured || !CCGLContext::isReady()) return;
     CCConfiguration* config = CCConfiguration::sharedConfiguration();
     maxTextureSize = config->getMaxTextureSize();
     supportsNPOT = config->supportsNPOT();
     supportsBGRA8888 = config->supportsBGRA8888();
+    captured = true;
 }
 
 // ---- image textures ----

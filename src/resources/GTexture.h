@@ -22,7 +22,9 @@ struct GTextureDeviceLimits {
     static std::atomic<int> maxTextureSize;
     static std::atomic<bool> supportsNPOT;
     static std::atomic<bool> supportsBGRA8888;
-    // Reads the engine's configuration (main thread, needs the GL context).
+    static std::atomic<bool> captured;
+    // Reads the engine's configuration (main thread, needs the GL context); loaders call it
+    // before they start decoders, and it does nothing once it has succeeded.
     static void captureFromConfiguration();
 };
 

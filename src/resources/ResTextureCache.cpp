@@ -146,6 +146,7 @@ void ResTextureCache::addBatchImagesAsync(const char* plistPath, const char* ima
                                           SEL_CallFuncO callback) {
     if (!plistPath || !imagePath || !target || !callback) return;
     if (isFileLoaded(imagePath)) return;
+    GTextureDeviceLimits::captureFromConfiguration();
     bool wasIdle;
     {
         std::lock_guard<std::mutex> lock(m_loadingMutex);

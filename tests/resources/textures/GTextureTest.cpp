@@ -136,6 +136,7 @@ TEST_F(GTextureFiles, PvrFromPlainCczAndGzipFiles) {
     ASSERT_TRUE(out);
     gzwrite(out, file.data(), unsigned(file.size()));
     gzclose(out);
+    bool npot = GTextureDeviceLimits::supportsNPOT;
     GTextureDeviceLimits::supportsNPOT = false;
     for (const char* name : {"t/plain.pvr", "t/wrapped.pvr.ccz", "t/wrapped.pvr.gz"}) {
         GTexturePVR* pvr = GTexturePVR::createData(path(name).c_str());
@@ -146,6 +147,7 @@ TEST_F(GTextureFiles, PvrFromPlainCczAndGzipFiles) {
     EXPECT_EQ(GTexturePVR::createData(path("t/missing.pvr").c_str()), nullptr);
     write("t/garbage.pvr.ccz", Bytes(40, 0x55));
     EXPECT_EQ(GTexturePVR::createData(path("t/garbage.pvr.ccz").c_str()), nullptr);
+    GTextureDeviceLimits::supportsNPOT = npot;
 }
 
 TEST_F(GTextureFiles, PngPixelFormatsByDefaultAlphaFormat) {
