@@ -489,16 +489,68 @@ CCNode* TipRoleAttribute::buildTip(int attrId, int delta) {
     return tip;
 }
 
+namespace {
+CCNode* g_floaterLayer = nullptr;  // retained, so a scene that forgets to take it back leaves nothing dangling
+constexpr int kNextTipTag = 0x7155;
+TipRoleAttribute::PointSource g_heroTitle = nullptr;
+}  // namespace
+
+void TipRoleAttribute::setStage(CCNode* floaterLayer, PointSource heroTitle) {
+    if (floaterLayer) floaterLayer->retain();
+    if (g_floaterLayer) g_floaterLayer->release();
+    g_floaterLayer = floaterLayer;
+    g_heroTitle = heroTitle;
+}
+
 void TipRoleAttribute::addMessage(const int& attrId, const int& delta) {
     CCNode* tip = buildTip(attrId, delta);
     if (!tip) return;
     tip->retain();
     m_waiting.push_back(tip);
+    if (m_waiting.size() > kMaxWaiting) {
+        m_waiting.front()->release();
+        m_waiting.erase(m_waiting.begin());
+    }
+    if (!m_showing) showNext();
+}
+
+void TipRoleAttribute::showNext() {
+    if (m_waiting.empty() || !g_floaterLayer || !g_heroTitle) {
+        m_showing = false;
+        return;
+    }
+    // Still on a floater layer that has left the stage: start again on the current one.
+    if (getParent() && !isRunning()) removeFromParentAndCleanup(true);
+    if (!getParent()) {
+        CCPoint at = g_heroTitle();
+        at.y += 20;
+        setPosition(g_floaterLayer->convertToNodeSpace(at));
+        g_floaterLayer->addChild(this);
+    }
+    m_showing = true;
+    CCNode* tip = m_waiting.front();
+    m_waiting.erase(m_waiting.begin());
+    tip->setPosition(CCPointZero);
+    addChild(tip);
+    tip->release();  // the node holds it now
+    tip->runAction(CCSequence::createWithTwoActions(CCMoveBy::create(kRiseSeconds, ccp(0, kRise)),
+                                                    CCRemoveSelf::create(true)));
+    CCAction* next = CCSequence::createWithTwoActions(CCDelayTime::create(kNextSeconds),
+                                                      CCCallFunc::create(this, callfunc_selector(TipRoleAttribute::nextDue)));
+    next->setTag(kNextTipTag);
+    runAction(next);
+}
+
+void TipRoleAttribute::nextDue() {
+    m_showing = false;
+    showNext();
 }
 
 void TipRoleAttribute::onExit() {
     for (CCNode* tip : m_waiting) tip->release();
     m_waiting.clear();
+    m_showing = false;
+    stopActionByTag(kNextTipTag);
     removeAllChildrenWithCleanup(true);
     CCNode::onExit();
 }

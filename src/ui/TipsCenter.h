@@ -124,9 +124,15 @@ private:
     int m_progress = 0;
 };
 
-// The hero's attribute changes as rising image numbers.
+// The hero's attribute changes as rising image numbers, over the hero on the game scene.
 class TipRoleAttribute : public cocos2d::CCNode {
 public:
+    static constexpr float kRise = 100;
+    static constexpr float kRiseSeconds = 1.2f;
+    static constexpr float kNextSeconds = 0.35f;
+    // Without a stage nothing shows; the oldest waiting tips go beyond this many.
+    static constexpr size_t kMaxWaiting = 32;
+
     CREATE_FUNC(TipRoleAttribute)
     ~TipRoleAttribute() override;
     // The image number of an attribute id, or 0 when the attribute has no tip.
@@ -137,9 +143,19 @@ public:
     void addMessage(const int& attrId, const int& delta);
     void onExit() override;
     size_t queued() const { return m_waiting.size(); }
+    bool isShowing() const { return m_showing; }
+
+    // The game scene's floater layer, and where the hero's title is (world points); the tips
+    // rise from 20 above it. Null takes the stage away.
+    using PointSource = cocos2d::CCPoint (*)();
+    static void setStage(cocos2d::CCNode* floaterLayer, PointSource heroTitle);
 
 private:
+    void showNext();
+    void nextDue();
+
     std::vector<cocos2d::CCNode*> m_waiting;  // retained
+    bool m_showing = false;
 };
 
 class TipsCenter : public cocos2d::CCNode, public Utility::Singleton<TipsCenter> {

@@ -210,3 +210,48 @@ TEST_F(TipsCenterTest, AttributeTipsSpellTheSignedDeltaInTheirColourSet) {
 }
 
 }  // namespace
+
+namespace {
+
+CCPoint heroTitleAt() { return ccp(300, 200); }
+
+class AttributeTipsTest : public TipsCenterTest {
+protected:
+    void TearDown() override {
+        TipRoleAttribute::setStage(nullptr, nullptr);
+        TipsCenterTest::TearDown();
+    }
+};
+
+TEST_F(AttributeTipsTest, TipsRiseOverTheHeroOneAfterAnother) {
+    CCNode* floater = CCNode::create();
+    director()->getRunningScene()->addChild(floater, 2);
+    TipRoleAttribute::setStage(floater, &heroTitleAt);
+    TipRoleAttribute* tips = TipsCenter::Instance()->roleAttribute();
+    tips->addMessage(63, 15);
+    tips->addMessage(64, -2);
+    tips->addMessage(1, 5);  // no tip for this attribute
+    EXPECT_EQ(tips->getParent(), floater);
+    EXPECT_EQ(tips->getPosition(), ccp(300, 220));
+    EXPECT_EQ(tips->getChildrenCount(), 1u);
+    EXPECT_EQ(tips->queued(), 1u);
+    CCNode* first = static_cast<CCNode*>(tips->getChildren()->objectAtIndex(0));
+    stepFrames(framesFor(0.35) + 1);
+    EXPECT_EQ(tips->getChildrenCount(), 2u) << "the next starts 0.35 s after the first";
+    EXPECT_EQ(tips->queued(), 0u);
+    EXPECT_GT(first->getPositionY(), 0);
+    stepFrames(framesFor(1.2));
+    EXPECT_EQ(tips->getChildrenCount(), 1u) << "the first has risen 100 and gone";
+    stepFrames(framesFor(1));
+    EXPECT_EQ(tips->getChildrenCount(), 0u);
+    EXPECT_FALSE(tips->isShowing());
+}
+
+TEST_F(AttributeTipsTest, WithoutAStageTipsWaitInABoundedQueue) {
+    TipRoleAttribute* tips = TipsCenter::Instance()->roleAttribute();
+    for (int i = 0; i < 50; ++i) tips->addMessage(72, i);
+    EXPECT_EQ(tips->queued(), TipRoleAttribute::kMaxWaiting);
+    EXPECT_EQ(tips->getParent(), nullptr);
+}
+
+}  // namespace
