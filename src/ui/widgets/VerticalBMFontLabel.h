@@ -10,6 +10,7 @@ public:
     ~VerticalBMFontLabel() override;
 
     static VerticalBMFontLabel* create(const char* text, const char* fontFile, float height);
+    using cocos2d::CCNode::init;
     bool init(const char* text, const char* fontFile, float height);
 
     void setColor(const cocos2d::ccColor3B& colour);

@@ -11,6 +11,7 @@
 #include "core/CCNotificationCenter.h"
 #include "features/social/TalkingRecordeManager.h"
 #include "gfx/CCGLProgram.h"
+#include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
 #include "ui/TagParser.h"
@@ -18,6 +19,7 @@
 #include "ui/widgets/TagNode.h"
 #include "ui/widgets/TouchableLabel.h"
 #include "ui/widgets/UDFormatText.h"
+#include "ui/widgets/VerticalBMFontLabel.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -266,6 +268,34 @@ TEST_F(RichTextNodesTest, TagNodeBackgroundFlashesForAMoment) {
     EXPECT_TRUE(node->hasLightBounding());
     node->removeLightBounding();
     EXPECT_FALSE(node->hasLightBounding());
+}
+
+TEST_F(RichTextNodesTest, VerticalLabelStacksWordsFromTheTop) {
+    writeFile("font/v.fnt", richtexttest::digitFont());
+    ASSERT_TRUE(richtexttest::writePng(resourceRoot() + "font/digits.png", 128, 32));
+    VerticalBMFontLabel* label = VerticalBMFontLabel::create("12 345", "font/v.fnt", 100);
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->getPieces()->count(), 2u);
+    auto* first = static_cast<CCLabelBMFont*>(label->getPieces()->objectAtIndex(0));
+    auto* last = static_cast<CCLabelBMFont*>(label->getPieces()->objectAtIndex(1));
+    const float scale = 22.0f / 30.0f;  // the widest word, "345", is 30 wide
+    const float gap = (100 - 40 * scale) / 3;
+    EXPECT_FLOAT_EQ(last->getScale(), scale);
+    EXPECT_FLOAT_EQ(last->getPositionY(), 0);
+    EXPECT_FLOAT_EQ(first->getPositionY(), 20 * scale + gap) << "the first word on top";
+    EXPECT_FLOAT_EQ(first->getPositionX(), 15);
+    EXPECT_TRUE(label->getContentSize().equals(CCSize(30, 100 - 2 * gap)));
+    EXPECT_TRUE(isColorEqual(first->getColor(), ccc3(255, 255, 155)));
+    label->setColor(ccc3(1, 2, 3));
+    EXPECT_TRUE(isColorEqual(last->getColor(), ccc3(1, 2, 3)));
+
+    // Nothing to stack: empty text, no font, or words the font has no glyphs for.
+    for (VerticalBMFontLabel* empty : {VerticalBMFontLabel::create("", "font/v.fnt", 100),
+                                       VerticalBMFontLabel::create("12", "", 100),
+                                       VerticalBMFontLabel::create("xyz", "font/v.fnt", 100)}) {
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->getChildrenCount(), 0u);
+    }
 }
 
 }  // namespace
