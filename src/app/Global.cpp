@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <memory>
 
 #include "app/DataCenter.h"
@@ -27,6 +28,7 @@ constexpr const char* kAccountKey = "account";
 constexpr int k2ndResDownloaded = 2;
 // The configuration is a few hundred bytes; anything far larger is not ours.
 constexpr size_t kMaxConfigBytes = 1u << 20;
+constexpr int kMaxConfigDepth = 64;
 constexpr size_t kMaxDirtyFileBytes = 4u << 20;
 // A CJK full-width space, used when the string table has none.
 constexpr const char* kFullWidthSpace = "\xE3\x80\x80";
@@ -76,35 +78,46 @@ void Global::setNetworkMessageUpdate(MessageUpdate* v) {
 
 void Global::loadConfig() {
     std::vector<unsigned char> bytes = CCFileUtils::sharedFileUtils()->readFile(kConfigFile);
-    if (bytes.empty()) {
-        CCLog("[ERROR] cannot read %s; using the built-in settings", kConfigFile);
-    } else if (bytes.size() > kMaxConfigBytes) {
-        CCLog("[ERROR] %s is too large; using the built-in settings", kConfigFile);
-    } else {
-        Json::CharReaderBuilder builder;
-        builder["allowComments"] = true;
-        builder["collectComments"] = false;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        Json::Value root;
-        std::string errors;
-        const char* begin = reinterpret_cast<const char*>(bytes.data());
-        if (!reader->parse(begin, begin + bytes.size(), &root, &errors) || !root.isObject()) {
-            CCLog("[ERROR] %s is malformed; using the built-in settings: %s", kConfigFile, errors.c_str());
-        } else {
-            copyText(root, "gameId", m_gameId);
-            const Json::Value& need = root["need_2nd_res"];
-            if (need.isInt()) m_need2ndRes = need.asInt();
-            else if (!need.isNull()) CCLog("[ERROR] config key need_2nd_res is not an integer");
-            copyText(root, "appId", m_appId);
-            copyText(root, "serverlistMinVer_a", m_serverlistMinVer);
-            copyText(root, "serverlistMaxVer_a", m_serverlistMaxVer);
-            copyText(root, "server", m_accountCenterUrl);
-            copyText(root, "suggestion", m_suggestionUrl);
-            copyText(root, "gamenote", m_gameNoteUrl);
-        }
-    }
+    if (bytes.empty()) CCLog("[ERROR] cannot read %s; using the built-in settings", kConfigFile);
+    else applyConfig(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     CCLog("serverlistMinVer: %s", m_serverlistMinVer.c_str());
     CCLog("serverlistMaxVer: %s", m_serverlistMaxVer.c_str());
+}
+
+bool Global::applyConfig(const char* data, size_t length) {
+    if (length > kMaxConfigBytes) {
+        CCLog("[ERROR] %s is too large; using the built-in settings", kConfigFile);
+        return false;
+    }
+    Json::CharReaderBuilder builder;
+    builder["allowComments"] = true;
+    builder["collectComments"] = false;
+    builder["stackLimit"] = kMaxConfigDepth;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    bool parsed = false;
+    try {
+        parsed = reader->parse(data, data + length, &root, &errors);
+    } catch (const std::exception& e) {
+        // jsoncpp throws past its nesting limit.
+        errors = e.what();
+    }
+    if (!parsed || !root.isObject()) {
+        CCLog("[ERROR] %s is malformed; using the built-in settings: %s", kConfigFile, errors.c_str());
+        return false;
+    }
+    copyText(root, "gameId", m_gameId);
+    const Json::Value& need = root["need_2nd_res"];
+    if (need.isInt()) m_need2ndRes = need.asInt();
+    else if (!need.isNull()) CCLog("[ERROR] config key need_2nd_res is not an integer");
+    copyText(root, "appId", m_appId);
+    copyText(root, "serverlistMinVer_a", m_serverlistMinVer);
+    copyText(root, "serverlistMaxVer_a", m_serverlistMaxVer);
+    copyText(root, "server", m_accountCenterUrl);
+    copyText(root, "suggestion", m_suggestionUrl);
+    copyText(root, "gamenote", m_gameNoteUrl);
+    return true;
 }
 
 bool Global::isNetMessageRecvFinished() const {
@@ -289,7 +302,11 @@ void Global::loadDirtyText() {
         CCLog("[ERROR] %s is too large; the filter stays empty", kDirtyTextFile);
         return;
     }
-    std::string text(bytes.begin(), bytes.end());
+    m_dirtyWords = splitDirtyWords(std::string(bytes.begin(), bytes.end()));
+}
+
+std::vector<std::string> Global::splitDirtyWords(const std::string& text) {
+    std::vector<std::string> words;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -304,9 +321,12 @@ void Global::loadDirtyText() {
             CCLog("[ERROR] dirty word longer than %zu bytes skipped", kMaxDirtyWordBytes);
             continue;
         }
-        m_dirtyWords.push_back(line);
+        words.push_back(line);
     }
+    return words;
 }
+
+void Global::setDirtyWords(std::vector<std::string> words) { m_dirtyWords = std::move(words); }
 
 void Global::ignoreDirtyText(std::string& text) {
     if (m_dirtyWords.empty()) loadDirtyText();

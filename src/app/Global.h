@@ -111,6 +111,9 @@ public:
 
     // Configuration and status
     void loadConfig();
+    // The configuration text applied over the current values; false (nothing changed) when it is
+    // not a JSON object.
+    bool applyConfig(const char* data, size_t length);
     bool isNeed2ndRes() const { return m_need2ndRes == 1; }
     int getNeed2ndResValue() const { return m_need2ndRes; }
     const std::string& getGameId() const { return m_gameId; }
@@ -173,6 +176,9 @@ public:
     static bool isAllSpaceString(const char* text);
     void ignoreDirtyText(std::string& text);
     void loadDirtyText();
+    // One word per line; empty and over-long lines are dropped.
+    static std::vector<std::string> splitDirtyWords(const std::string& text);
+    void setDirtyWords(std::vector<std::string> words);
     const std::vector<std::string>& getDirtyWords() const { return m_dirtyWords; }
     static std::string strReplaceExp(const std::string& text, const std::string& pattern, const std::string& replacement);
     static std::string removeCharFromString(const std::string& text, char c);

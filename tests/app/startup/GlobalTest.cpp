@@ -56,7 +56,10 @@ TEST_F(GlobalTest, ConfigurationCases) {
         {"wrong types keep defaults", "{\"appId\": 5, \"need_2nd_res\": \"1\", \"server\": []}", "test", "2", "2",
          false, ""},
     };
-    for (const Case& c : cases) {
+    const std::string deep = "{\"appId\": " + std::string(500, '[') + std::string(500, ']') + "}";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({"nested past the parser's limit", deep.c_str(), "test", "2", "2", false, ""});
+    for (const Case& c : all) {
         Global::DestoryInstance();
         std::filesystem::remove(resRoot() / Global::kConfigFile);
         if (c.file) writeRes(Global::kConfigFile, c.file);
