@@ -586,6 +586,8 @@ TipsCenter::~TipsCenter() {
 }
 
 void TipsCenter::onStage(CCNode* node) {
+    // Still held by a scene that was pushed away: move to the one on screen.
+    if (node->getParent() && !node->isRunning()) node->removeFromParentAndCleanup(true);
     if (node->getParent()) return;
     if (CCScene* scene = CCDirector::sharedDirector()->getRunningScene()) scene->addChild(node);
 }

@@ -145,6 +145,21 @@ TEST_F(TipsCenterTest, ASceneBubbleGoneWithItsSceneDoesNotBlockTheNextScene) {
     stepFrames(framesFor(3));
 }
 
+TEST_F(TipsCenterTest, BarsFollowThePlayerToAPushedScene) {
+    tips()->addMessage("before", TipsCenter::kBroadcast);
+    tips()->addMessage("before", TipsCenter::kInstant);
+    CCScene* next = CCScene::create();
+    director()->pushScene(next);
+    stepFrames(1);
+    tips()->addMessage("after", TipsCenter::kBroadcast);
+    tips()->addMessage("after", TipsCenter::kInstant);
+    EXPECT_EQ(tips()->boardcast()->getParent(), next);
+    EXPECT_TRUE(tips()->boardcast()->isVisible());
+    ASSERT_NE(tips()->boardcast()->getText(), nullptr);
+    EXPECT_EQ(tips()->instant()->getParent(), next);
+    EXPECT_EQ(tips()->instant()->bubbles().size(), 1u) << "the old scene's bubbles went with it";
+}
+
 TEST_F(TipsCenterTest, AlertKindShowsAOneButtonBoxAndUnknownKindsDoNothing) {
     tips()->addMessage("as a box", TipsCenter::kAlert);
     tips()->addMessage("nowhere", 9);
