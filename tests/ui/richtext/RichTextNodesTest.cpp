@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "LayoutBuilder.h"
@@ -11,6 +12,7 @@
 #include "core/CCNotificationCenter.h"
 #include "features/social/TalkingRecordeManager.h"
 #include "gfx/CCGLProgram.h"
+#include "gfx/CCGLRenderer.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
@@ -57,6 +59,18 @@ protected:
         root()->addChild(window, 1, UIHandle::kChildNormal, 0);
         stepFrames(1);
     }
+    // Whether the last frame drew a primitive over this world rectangle.
+    static bool drewPrimitive(const CCRect& rect) {
+        for (const CCDrawRecord& r : CCGLRenderer::sharedRenderer()->lastFrameLog()) {
+            if (r.kind != "primitive") continue;
+            const CCRect& w = r.worldRect;
+            if (std::abs(w.origin.x - rect.origin.x) < 0.01f && std::abs(w.origin.y - rect.origin.y) < 0.01f &&
+                std::abs(w.size.width - rect.size.width) < 0.01f && std::abs(w.size.height - rect.size.height) < 0.01f) {
+                return true;
+            }
+        }
+        return false;
+    }
     static void post(const char* name, int id) {
         CCInteger* value = new CCInteger(id);
         CCNotificationCenter::sharedNotificationCenter()->postNotification(name, value);
@@ -85,9 +99,10 @@ TEST_F(RichTextNodesTest, TouchableLabelReportsATapButNotADrag) {
     touch().tap(CCPoint(120, 110));
     EXPECT_EQ(taps.count, 1) << "touch disabled";
 
-    // The underline is drawn over the text in the label's colour.
+    // The underline runs under the whole text, 2 points above its bottom.
     stepFrames(1);
     EXPECT_NE(drawn(label), nullptr);
+    EXPECT_TRUE(drewPrimitive(CCRect(100, 102, 50, 0)));
 }
 
 TEST_F(RichTextNodesTest, SoundLabelWidthGrowsWithLengthUpToThreeHundred) {
@@ -263,11 +278,13 @@ TEST_F(RichTextNodesTest, TagNodeBackgroundFlashesForAMoment) {
     stepFrames(4);
     EXPECT_EQ(background->getBlendFunc().dst, 0x0303u) << "back to one minus source alpha";
 
+    // The outline: (2, 2) to (width - 4, height - 4) of the 100 x 20 node at (10, 10).
     node->setLightBounding(ccc4(255, 0, 0, 255));
     stepFrames(1);
-    EXPECT_TRUE(node->hasLightBounding());
+    EXPECT_TRUE(drewPrimitive(CCRect(12, 12, 94, 14)));
     node->removeLightBounding();
-    EXPECT_FALSE(node->hasLightBounding());
+    stepFrames(1);
+    EXPECT_FALSE(drewPrimitive(CCRect(12, 12, 94, 14)));
 }
 
 TEST_F(RichTextNodesTest, VerticalLabelStacksWordsFromTheTop) {
