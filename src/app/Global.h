@@ -124,6 +124,7 @@ public:
     const std::string& getSuggestionUrl() const { return m_suggestionUrl; }
     const std::string& getGameNoteUrl() const { return m_gameNoteUrl; }
     Json::Value& getServerList() { return m_serverList; }
+    // The records belong to whoever filled the list (the player-list reply's handler).
     std::vector<PlayerBaseInfoPojo*>& getRoleList() { return m_roleList; }
     std::string& getPlatformUserId() { return m_platformUserId; }
     std::string& getChosenServerName() { return m_chosenServerName; }

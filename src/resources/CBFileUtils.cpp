@@ -209,11 +209,6 @@ CCDictionary* CBFileUtils::dictionaryWithData(const unsigned char* data, unsigne
     return CCPlistReader::dictionaryWithData(reinterpret_cast<const char*>(data), static_cast<unsigned int>(length));
 }
 
-Tools* Tools::shared() {
-    static Tools instance;
-    return &instance;
-}
-
 std::string Tools::UnicodeToUTF8(const std::u32string& text) {
     std::string out;
     out.reserve(text.size());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/Singleton.h"
 #include "core/CCObject.h"
 
 namespace cocos2d {
@@ -48,9 +49,13 @@ private:
     std::string m_resourceRoot;
 };
 
-class Tools {
+class Tools : public Utility::Singleton<Tools> {
+    friend class Utility::Singleton<Tools>;
+
 public:
-    static Tools* shared();
     // Code points above 0x10FFFF (and surrogates) become "?".
     static std::string UnicodeToUTF8(const std::u32string& text);
+
+private:
+    Tools() = default;
 };
