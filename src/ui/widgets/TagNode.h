@@ -6,8 +6,10 @@
 #include "core/CCLayer.h"
 #include "core/CCNode.h"
 #include "core/ccTypes.h"
+#include "ui/widgets/ListCell.h"
 
-class TagNode : public cocos2d::CCNode {
+// A ListCell, so a laid-out text can stand as a row of a list.
+class TagNode : public ListCell {
 public:
     TagNode();
     ~TagNode() override;
