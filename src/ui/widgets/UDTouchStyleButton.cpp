@@ -56,8 +56,10 @@ bool UDTouchStyleButton::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) {
     m_movedFar = false;
     if (!m_target) return true;
     if (m_doubleTouchFunc && isDoubleTouch()) {
+        CCObject* target = m_target;
+        SEL_MenuHandler fn = m_doubleTouchFunc;
         retain();
-        (m_target->*m_doubleTouchFunc)(this);
+        (target->*fn)(this);
         release();
     } else if (m_longPressFunc) {
         m_pressTime = WendrelSdkInterface::getSystemTimeParam().millis;
