@@ -14,6 +14,17 @@
 using apptest::AppTest;
 USING_NS_CC;
 
+// Notes whether the director was already paused when a reminder was handed to the shell.
+class PauseWitnessShell : public shell::DesktopShell {
+public:
+    bool addAlarmNotify(int8_t repeat, int8_t code, const std::string& message, int daysLater, int hour, int minute,
+                        int8_t weekMask) override {
+        pausedAtAlarm = CCDirector::sharedDirector()->isPaused();
+        return DesktopShell::addAlarmNotify(repeat, code, message, daysLater, hour, minute, weekMask);
+    }
+    bool pausedAtAlarm = false;
+};
+
 class AppLaunchTest : public AppTest {
 protected:
     void TearDown() override {
@@ -116,12 +127,17 @@ TEST_F(AppLaunchTest, BackgroundAndForegroundOrder) {
     ASSERT_TRUE(fixtures::packFolder((base() / "pack").string(), root + "data/config.cmd", 27, 0x1010));
     Strings::purgeShared();
     ResManager::purgeShared();
+    PauseWitnessShell witness;
+    shell::ShellBridge::install(&witness);
     app.applicationDidEnterBackground();
-    auto alarms = shell::DesktopShell::shared().callsOf("addAlarmNotify");
+    shell::ShellBridge::install(nullptr);
+    auto alarms = witness.callsOf("addAlarmNotify");
     ASSERT_EQ(alarms.size(), 1u);
     EXPECT_EQ(alarms[0].args[1], "100");
     EXPECT_EQ(alarms[0].args[2], "full");
+    EXPECT_TRUE(witness.pausedAtAlarm) << "the director pauses before the reminder is scheduled";
     app.applicationWillEnterForeground();
+    EXPECT_FALSE(director->isPaused());
     director->purgeDirector();
 }
 
