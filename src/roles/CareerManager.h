@@ -4,8 +4,12 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "app/Singleton.h"
+#include "app/Strings.h"
+#include "core/CCArray.h"
+#include "core/CCString.h"
 
 class CareerManager : public Utility::Singleton<CareerManager> {
 public:
@@ -13,6 +17,7 @@ public:
     static constexpr int kSexCount = 2;
     static constexpr int kSlotCount = 19;
     static constexpr int8_t kUnusedSlot = -1;
+    static constexpr const char* kCareerNamesKey = "careerMgr";
 
     CareerManager() {
         std::memset(m_slots, 0xFF, sizeof m_slots);
@@ -30,6 +35,14 @@ public:
     }
     // Career-major, sex 0 then sex 1: entry address career * 38 + sex * 19.
     const int8_t* table() const { return m_slots; }
+
+    // The display name: element index of the UI string array "careerMgr"; "" outside it.
+    std::string getCareerName(int index) const {
+        cocos2d::CCArray* names = Utility::Singleton<Strings>::Instance()->strArrayForKey(kCareerNamesKey);
+        if (!names || index < 0 || unsigned(index) >= names->count()) return "";
+        auto* name = dynamic_cast<cocos2d::CCString*>(names->objectAtIndex(unsigned(index)));
+        return name ? name->getCString() : "";
+    }
 
 private:
     struct Layers {

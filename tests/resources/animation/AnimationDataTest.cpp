@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "AnimFixture.h"
+#include "NpkWriter.h"
+#include "app/Strings.h"
 #include "resources/CBAnimation.h"
 #include "roles/CareerManager.h"
 
@@ -224,4 +226,22 @@ TEST(CareerManagerTest, SlotTables) {
     EXPECT_EQ(careers->getSlotMap(2, 1)[3], 0);
     EXPECT_EQ(careers->getSlotMap(4, 0), nullptr);
     EXPECT_EQ(careers->getSlotMap(0, -1), nullptr);
+}
+
+class CareerNamesTest : public AnimFixture {};
+
+TEST_F(CareerNamesTest, NamesComeFromTheStringTable) {
+    fixtures::NpkWriter writer(27);
+    writer.add("Strings.plist",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>careerMgr</key><array>"
+               "<string>warrior</string><string>mage</string><string>archer</string><string>priest</string>"
+               "</array></dict></plist>",
+               0x1010);
+    ASSERT_TRUE(writer.writeFile(path(ResManager::kConfigPackage)));
+    CareerManager* careers = Utility::Singleton<CareerManager>::Instance();
+    EXPECT_EQ(careers->getCareerName(2), "archer");
+    EXPECT_EQ(careers->getCareerName(0), "warrior");
+    EXPECT_EQ(careers->getCareerName(4), "");
+    EXPECT_EQ(careers->getCareerName(-1), "");
+    Strings::purgeShared();
 }
