@@ -25,6 +25,8 @@
 #include "ui/widgets/UDEditBox.h"
 #include "ui/widgets/UDFormatText.h"
 #include "ui/widgets/UDMenuItemImage.h"
+#include "ui/widgets/UDRadioBox.h"
+#include "ui/widgets/UDSelectBox.h"
 #include "ui/widgets/UDTextView.h"
 #include "ui/widgets/UDTouchStyleButton.h"
 
@@ -52,6 +54,8 @@ const Row kStartUpClasses[] = {
     {"GraySprite", &loadOf<GraySpriteLoader>},
     {"SensitiveLabel", &loadOf<SensitiveLabelLoader>},
     {"UDMenuItemImage", &loadOf<UDMenuItemImageLoader>},
+    {"UDSelectBox", &loadOf<UDSelectBoxLoader>},
+    {"UDRadioBox", &loadOf<UDRadioBoxLoader>},
     {"ChatInputBox", &loadOf<ChatInputBoxLoader>},
     {"UDTouchStyleButton", &loadOf<UDTouchStyleButtonLoader>},
     {"UDButtonClose", &loadOf<UDButtonCloseLoader>},

@@ -11,6 +11,7 @@
 #include "gfx/CCSprite.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbClassRegistry.h"
+#include "ui/NumberInputView.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDCutNode.h"
 
@@ -170,6 +171,8 @@ TEST_F(CcbGlueTest, StartUpRegistryRegistersItsClassesInOrder) {
 // between a class and its layout shows only as a reader-log line and a null member).
 TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     ResManager::registerCCBClass();
+    // Windows that register their own class just before reading their layout.
+    registerLayoutClass<NumberInputViewLoader>(NumberInputView::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;

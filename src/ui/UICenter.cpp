@@ -1,0 +1,142 @@
+#include "ui/UICenter.h"
+
+#include "core/CCDirector.h"
+#include "core/CCInteger.h"
+#include "core/CCNotificationCenter.h"
+#include "ext/CCNodeLoaderLibrary.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
+#include "ui/AlertView.h"
+#include "ui/NumberInputView.h"
+#include "ui/UIHandle.h"
+#include "ui/ccb/CcbObject.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+// How a window read from its own layout is put under the window root.
+enum class Placement { Shaded, ShadedWithTag, PlainWithTag };
+
+struct LayoutWindow {
+    int type;
+    const char* className;
+    const char* folder;
+    Placement placement;
+    int tag;
+};
+
+// The windows UICenter reads from layout files. Each one opens once its class's loader is in the
+// shared loader library (its window registers it); until then the type only logs.
+const LayoutWindow kLayoutWindows[] = {
+    {7, "DepotPanel", "ccb/person", Placement::Shaded, 0},
+    {10, "DepotPanel", "ccb/person", Placement::Shaded, 0},
+    {13, "NewSkillView", "ccb/ccb", Placement::Shaded, 0},
+    {18, "ActiveCode", "ccb/ccb", Placement::PlainWithTag, 18},
+    {20, "EquipOpenHole", "ccb/refinery", Placement::ShadedWithTag, 32},
+    {21, "npc_shop_sell_panel", "ccb/shop", Placement::Shaded, 0},
+    {27, "Worship", "ccb/ccb/", Placement::Shaded, 0},
+    {28, "VipZaDan", "ccb/ccb", Placement::Shaded, 0},
+};
+
+// Types that have a window of a later subsystem that this build does not have yet (forging,
+// recharge centre, mall, money exchange, VIP, minimap, the main page's store and competition
+// buttons, the gang window).
+bool waitsForItsWindow(int type) {
+    return (type >= 15 && type <= 17) || (type >= 22 && type <= 26) || type == 29 || type == 30 || type == 31 ||
+           type == 32;
+}
+
+CCPoint screenCenter() {
+    CCSize size = CCDirector::sharedDirector()->getWinSize();
+    return CCPoint(size.width / 2, size.height / 2);
+}
+
+void sendRequest(Message* message) {
+    if (message) NetworkLogic::send_message(message);
+}
+}  // namespace
+
+void UICenter::openWindows(int type, int segment) {
+    UIHandle* root = UIHandle::Instance();
+    // The gang window (31) is switched in place when it is open; nothing here can find one open yet,
+    // so every type closes the closable windows first.
+    root->closeViews();
+
+    if (type == 0 || type == 19) return;
+    for (const LayoutWindow& window : kLayoutWindows) {
+        if (window.type != type) continue;
+        if (!CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()->getCCNodeLoader(window.className)) {
+            CCLog("UICenter::openWindows <case %d:> %s is not built yet", type, window.className);
+            return;
+        }
+        CCNode* node = ccb::readLayout(window.className, window.folder);
+        if (!node) return;
+        node->setPosition(screenCenter());
+        switch (window.placement) {
+            case Placement::Shaded:
+                root->addChildWithShader(node);
+                break;
+            case Placement::ShadedWithTag:
+                root->addChildWithShader(node, window.tag, 0, true, UIHandle::kChildNormal, true);
+                break;
+            case Placement::PlainWithTag:
+                root->addChild(node, window.tag);
+                break;
+        }
+        return;
+    }
+    if (waitsForItsWindow(type)) {
+        CCLog("UICenter::openWindows <case %d:> window not built yet", type);
+        return;
+    }
+    CCLog("UICenter::openWindows <case %d:> can't realize", type);
+}
+
+void UICenter::open_dialog(int& id, std::string& text, std::vector<std::string>& options) {
+    dialog(id, text, 0);
+}
+
+void UICenter::open_dialogwithcountDown(int& id, std::string& text, std::vector<std::string>& options, int seconds) {
+    dialog(id, text, seconds);
+}
+
+void UICenter::dialog(int id, const std::string& text, int seconds) {
+    AlertMsg msg;
+    msg.msgTag = id;
+    msg.text = text;
+    msg.msgType = kDialogOption;
+    msg.callbackKind = AlertMsg::kCallbackDelegate;
+    msg.delegate = this;
+    msg.hasCancel = true;
+    if (seconds > 0) AlertView::Instance()->show(msg, seconds);
+    else AlertView::Instance()->show(msg);
+}
+
+void UICenter::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
+    const int pressed = button == kAlertBtnSure ? 0 : 1;
+    if (msg.msgType == kDialogOption) {
+        sendRequest(GameMessageFactory::construct_OPTION_SELECT_REQ(msg.msgTag, 0, pressed));
+        CCInteger* object = CCInteger::create(pressed);
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(kDialogClickedNotification, object);
+    } else if (msg.msgType == kDialogTransaction) {
+        sendRequest(GameMessageFactory::construct_NOTIFY_TRANSACTION_RES(-1, msg.msgTag, pressed == 0 ? 1 : 0));
+    }
+}
+
+NumberInputView* UICenter::openDepotKeyBoard(int64_t min, int64_t max) {
+    UIHandle* root = UIHandle::Instance();
+    NumberInputView* keypad = dynamic_cast<NumberInputView*>(root->getChildByTag(kDepotKeyboardTag));
+    if (!keypad) {
+        keypad = NumberInputView::createFromLayout();
+        if (!keypad) return nullptr;
+        root->addChildAtCenter(keypad, kDepotKeyboardTag, kDepotKeyboardKind, kDepotKeyboardZ);
+    }
+    keypad->setInputLimit(max, min);
+    return keypad;
+}
+
+UILua* UILua::shared() {
+    static UILua* instance = new UILua();
+    return instance;
+}

@@ -1,0 +1,44 @@
+// Opens the windows that are asked for by number (the server's window-opening message, activity
+// links, the gang entry, the bag's resolve action), shows the server's confirm dialogs and sends
+// their answers, and opens the amount keypad.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Singleton.h"
+#include "ui/AlertMsg.h"
+
+class NumberInputView;
+
+class UICenter : public AlertViewDelegate, public Utility::Singleton<UICenter> {
+public:
+    static constexpr int kDepotKeyboardTag = 10038;
+    static constexpr int kDepotKeyboardKind = 5;
+    static constexpr int kDepotKeyboardZ = 2;
+    static constexpr const char* kDialogClickedNotification = "sys_window_btn_clicked";
+
+    // Message kinds of the confirm dialogs.
+    static constexpr int kDialogOption = 0;
+    static constexpr int kDialogTransaction = 1;
+
+    // segment matters for the gang window only (-1: its default page).
+    void openWindows(int type, int segment);
+
+    // A server confirm dialog; its option texts are not shown (confirm and cancel always are).
+    void open_dialog(int& id, std::string& text, std::vector<std::string>& options);
+    void open_dialogwithcountDown(int& id, std::string& text, std::vector<std::string>& options, int seconds);
+    void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override;
+
+    // The one amount keypad under the window root: reused with new limits when it is open.
+    NumberInputView* openDepotKeyBoard(int64_t min, int64_t max);
+
+private:
+    void dialog(int id, const std::string& text, int seconds);
+};
+
+// Carries no behaviour; kept for the script side.
+class UILua {
+public:
+    static UILua* shared();
+};

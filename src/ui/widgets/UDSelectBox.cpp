@@ -1,0 +1,67 @@
+#include "ui/widgets/UDSelectBox.h"
+
+#include <string>
+
+#include "core/CCDictionary.h"
+#include "ext/CCBValue.h"
+#include "ext/CCNodeLoaderLibrary.h"
+#include "gfx/CCSpriteFrameCache.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+// The node's own rectangle grown to cover its children, in its own space.
+CCRect rectCoveringChildren(CCNode* node) {
+    CCRect rect(0, 0, node->getContentSize().width, node->getContentSize().height);
+    CCArray* children = node->getChildren();
+    if (!children) return rect;
+    for (unsigned i = 0; i < children->count(); ++i) {
+        CCNode* child = dynamic_cast<CCNode*>(children->objectAtIndex(i));
+        if (!child) continue;
+        CCRect box = child->boundingBox();
+        float minX = std::min(rect.getMinX(), box.getMinX());
+        float minY = std::min(rect.getMinY(), box.getMinY());
+        float maxX = std::max(rect.getMaxX(), box.getMaxX());
+        float maxY = std::max(rect.getMaxY(), box.getMaxY());
+        rect = CCRect(minX, minY, maxX - minX, maxY - minY);
+    }
+    return rect;
+}
+}  // namespace
+
+void UDSelectBox::setSelected(bool selected) {
+    if (selected == m_selected) return;
+    m_selected = selected;
+    if (CCSpriteFrame* frame =
+            CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(selected ? kChosenFrame : kUnchosenFrame))
+        setDisplayFrame(frame);
+}
+
+void UDSelectBox::onEnter() {
+    UDButton::onEnter();
+    setTouchRect(rectCoveringChildren(this));
+}
+
+void UDSelectBox::ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent) {
+    releaseFeedback(m_zoomDelta);
+    if (m_moved && !m_allowTouchMove) return;
+    // Where the touch ends does not matter: a release flips the box.
+    retain();
+    setSelected(!m_selected);
+    CCObject* target = m_target;
+    SEL_CallFunc click = m_clickFunc;
+    SEL_MenuHandler handler = m_menuHandler;
+    if (target && click) (target->*click)();
+    else if (target && handler) (target->*handler)(this);
+    release();
+}
+
+bool UDSelectBox::onAssignCCBCustomProperty(CCObject* pTarget, const char* pMemberVariableName, CCBValue* pCCBValue) {
+    if (!pMemberVariableName || !pCCBValue || std::string(pMemberVariableName) != "selected") return false;
+    setSelected(pCCBValue->getBoolValue());
+    if (CCNodeLoader* loader = CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()->getCCNodeLoader(kLoaderName)) {
+        if (CCDictionary* pending = loader->getCustomProperties()) pending->removeObjectForKey(pMemberVariableName);
+    }
+    return true;
+}
