@@ -1,6 +1,7 @@
 // Frames, a callback recorder and a window for the button, grid and list tests.
 #pragma once
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ inline bool writeFont(const std::string& root, const std::string& path) {
         x += 8;
     }
     const std::string dir = root + path.substr(0, path.rfind('/') + 1);
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
     if (FILE* f = std::fopen((root + path).c_str(), "wb")) {
         std::fwrite(fnt.data(), 1, fnt.size(), f);
         std::fclose(f);
