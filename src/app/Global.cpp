@@ -214,6 +214,14 @@ void Global::removeWaitingMsg(int seq) {
     m_receivedSeqs.erase(std::remove(m_receivedSeqs.begin(), m_receivedSeqs.end(), seq), m_receivedSeqs.end());
 }
 
+void Global::sendGuideCheckNotify(CCObject* obj) {
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(kGuideCheckNotification, obj);
+}
+
+void Global::sendGuideTargetClickNotify(CCObject* obj) {
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(kGuideTargetNotification, obj);
+}
+
 int Global::checkAction(int type) {
     Hero* hero = Hero::Instance();
     if (type != kActionTypeMove && type != kActionTypeSkill && type != kActionTypeItem) {

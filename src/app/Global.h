@@ -167,6 +167,12 @@ public:
     bool isWaitingMsgReceived(int seq) const;
     void removeWaitingMsg(int seq);
 
+    // Tutorial notices (the guide manager listens)
+    static constexpr const char* kGuideCheckNotification = "notify_guide_check";
+    static constexpr const char* kGuideTargetNotification = "guide_target_step_trigger";
+    void sendGuideCheckNotify(cocos2d::CCObject* obj);
+    void sendGuideTargetClickNotify(cocos2d::CCObject* obj);
+
     // The hero's action gate
     static int checkAction(int type);
     bool breakoffByAction(int type);

@@ -208,6 +208,17 @@ TEST_F(GlobalTest, AwaitedRequestFlow) {
     global->removeWaitingMsg(9);
     EXPECT_FALSE(global->isWaitingMsgReceived(9));
     cocos2d::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(&observer);
+
+    // The tutorial notices carry their object.
+    WaitingObserver guide;
+    cocos2d::CCNotificationCenter* center = cocos2d::CCNotificationCenter::sharedNotificationCenter();
+    center->addObserver(&guide, callfuncO_selector(WaitingObserver::onNotice), Global::kGuideCheckNotification, nullptr);
+    center->addObserver(&guide, callfuncO_selector(WaitingObserver::onNotice), Global::kGuideTargetNotification,
+                        nullptr);
+    global->sendGuideCheckNotify(&guide);
+    global->sendGuideTargetClickNotify(nullptr);
+    EXPECT_EQ(guide.count, 2);
+    center->removeAllObservers(&guide);
 }
 
 TEST_F(GlobalTest, ActionGateReasonCodes) {
