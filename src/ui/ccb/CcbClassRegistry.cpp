@@ -29,6 +29,7 @@
 #include "ui/widgets/UDSelectBox.h"
 #include "ui/widgets/UDTextView.h"
 #include "ui/widgets/UDTouchStyleButton.h"
+#include "ui/widgets/keyboard_number.h"
 
 USING_NS_CC_EXT;
 
@@ -57,6 +58,7 @@ const Row kStartUpClasses[] = {
     {"UDSelectBox", &loadOf<UDSelectBoxLoader>},
     {"UDRadioBox", &loadOf<UDRadioBoxLoader>},
     {"ChatInputBox", &loadOf<ChatInputBoxLoader>},
+    {"keyboard_number", &loadOf<keyboard_numberLoader>},
     {"UDTouchStyleButton", &loadOf<UDTouchStyleButtonLoader>},
     {"UDButtonClose", &loadOf<UDButtonCloseLoader>},
     {"UDEditBox", &loadOf<UDEditBoxLoader>},
