@@ -4,11 +4,13 @@
 #include <sstream>
 #include <vector>
 
+#include "app/Strings.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSpriteFrame.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTexture2D.h"
+#include "resources/ResManager.h"
 #include "ui/widgets/InputBar.h"
 #include "ui/widgets/UDTextView.h"
 
@@ -34,6 +36,8 @@ std::string lines(int n) {
 
 void TextInputWorld::TearDown() {
     InputBar::purgeShared();
+    Strings::purgeShared();
+    ResManager::purgeShared();
     uitest::UiWorld::TearDown();
 }
 
