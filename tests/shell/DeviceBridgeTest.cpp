@@ -105,7 +105,14 @@ TEST_F(DeviceBridgeTest, ReminderTimesFromNow) {
         local.tm_hour = c.hour;
         local.tm_min = c.minute;
         local.tm_isdst = -1;
-        cocos2d::CCTime::setWallClockBase(static_cast<int64_t>(std::mktime(&local)) * 1000);
+        cocos2d::CCTime::setWallClockBase(static_cast<int64_t>(std::mktime(&local)) * 1000 + 250);
+        WendrelTimeParam now = WendrelSdkInterface::getSystemTimeParam();
+        EXPECT_EQ(now.millis % 1000, 250);
+        EXPECT_EQ(now.year, 2026);
+        EXPECT_EQ(now.month, 6) << "counted from 1";
+        EXPECT_EQ(now.day, 10);
+        EXPECT_EQ(now.hour, c.hour);
+        EXPECT_EQ(now.minute, c.minute);
         shell().clearCalls();
         WendrelSdkInterface::addLocalNotifyFromCurData(1, 100, "full", c.seconds, 0);
         auto alarms = shell().callsOf("addAlarmNotify");
