@@ -11,7 +11,11 @@
 #include "gfx/CCSprite.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbClassRegistry.h"
+#include "ui/InputView.h"
 #include "ui/NumberInputView.h"
+#include "ui/TextInputView.h"
+#include "ui/TotalInputView.h"
+#include "ui/player_status_prompt.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDCutNode.h"
 
@@ -173,6 +177,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     ResManager::registerCCBClass();
     // Windows that register their own class just before reading their layout.
     registerLayoutClass<NumberInputViewLoader>(NumberInputView::kClassName);
+    registerLayoutClass<InputViewLoader>(InputView::kClassName);
+    registerLayoutClass<TextInputViewLoader>(TextInputView::kClassName);
+    registerLayoutClass<TotalInputViewLoader>(TotalInputView::kClassName);
+    registerLayoutClass<player_status_promptLoader>(player_status_prompt::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;
