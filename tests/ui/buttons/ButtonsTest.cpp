@@ -11,6 +11,9 @@
 #include "ui/widgets/UDButtonClose.h"
 #include "ui/widgets/UDTouchStyleButton.h"
 #include "ui/widgets/ButtonSounds.h"
+#include "ui/widgets/UDMenuItemImage.h"
+#include "LayoutBuilder.h"
+#include "ui/ccb/CcbObject.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -239,6 +242,85 @@ TEST_F(ButtonsTest, CloseButtonSoundsOnlyWhenReleasedOnItself) {
     touch().up(0, CCPoint(205, 125));  // clicks through the allowance, but off the button
     ButtonSounds::setEffectPlayer(nullptr);
     EXPECT_EQ(played, std::vector<int>{ButtonSounds::kTouchButton});
+}
+
+TEST_F(ButtonsTest, LayoutsMakeTheButtonClassesWithTheirCustomProperties) {
+    registerLayoutClass<GraySpriteLoader>("GraySprite");
+    registerLayoutClass<UDButtonLoader>("UDButton");
+    registerLayoutClass<UDButtonCloseLoader>("UDButtonClose");
+    registerLayoutClass<UDTouchStyleButtonLoader>("UDTouchStyleButton");
+    registerLayoutClass<UDMenuItemImageLoader>("UDMenuItemImage");
+    LayoutNode root("CCNode");
+    root.contentSize(400, 300)
+        .child(LayoutNode("UDButton").tag(1).prop("frame", "btn.png").customBool("zoom", false)
+                   .customBool("highlight", false).customFloat("zoomDelta", 0.5f).customFloat("shrinkDelta", 0.2f)
+                   .customBool("swallowTouch", false).customInt("coldTime", 700).customBool("gray", true))
+        .child(LayoutNode("GraySprite").tag(2).prop("frame", "btn.png").customBool("gray", true))
+        .child(LayoutNode("UDButtonClose").tag(3).prop("frame", "btn.png").customInt("coldTime", 300))
+        .child(LayoutNode("UDTouchStyleButton").tag(4).prop("frame", "btn.png").customBool("zoom", false))
+        .child(LayoutNode("UDMenuItemImage").tag(5).prop("normalFrame", "btn.png").prop("selectedFrame", "btn_down.png"));
+    writeFile("ccb/test/Buttons.ccbi", LayoutBuilder(root).text());
+    CCNode* layout = ccb::readLayout("Buttons", "ccb/test");
+    ASSERT_NE(layout, nullptr);
+
+    auto* button = dynamic_cast<UDButton*>(layout->getChildByTag(1));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->getZoomWhenTouch());
+    EXPECT_FALSE(button->getHightlightWhenTouch());
+    EXPECT_FLOAT_EQ(button->getZoomDelta(), 0.5f);
+    EXPECT_FLOAT_EQ(button->getShrinkDelta(), 0.2f);
+    EXPECT_FALSE(button->getSwallowTouch());
+    EXPECT_FALSE(button->willSwallowTouchForTarget(button));
+    EXPECT_TRUE(button->willSwallowTouchForTarget(layout));
+    EXPECT_EQ(button->getColdTime(), 700);
+    EXPECT_TRUE(button->getGray());
+    EXPECT_EQ(programOf(button), kGray);
+    auto* sprite = dynamic_cast<GraySprite*>(layout->getChildByTag(2));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->getGray());
+    auto* close = dynamic_cast<UDButtonClose*>(layout->getChildByTag(3));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->getColdTime(), 300);
+    auto* styled = dynamic_cast<UDTouchStyleButton*>(layout->getChildByTag(4));
+    ASSERT_NE(styled, nullptr);
+    EXPECT_FALSE(styled->getZoomWhenTouch());
+    EXPECT_NE(dynamic_cast<UDMenuItemImage*>(layout->getChildByTag(5)), nullptr);
+}
+
+TEST_F(ButtonsTest, ImageMenuItemShrinksAndBrightensWhileSelectedAndSpringsBackOnRelease) {
+    UDMenuItemImage* item = UDMenuItemImage::create();
+    item->setNormalSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn.png"));
+    item->setSelectedSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn_down.png"));
+    m_window->addChild(item);
+    item->selected();
+    CCNode* lit = item->getHighlightedImage();
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(programOf(lit), kHighlight);
+    stepFrames(8);
+    EXPECT_NEAR(item->getScaleX(), 0.9f, 1e-4);
+    item->unselected();
+    item->activate();
+    EXPECT_TRUE(item->getNormalImage()->isVisible()) << "the normal image is back on release";
+    stepFrames(20);
+    EXPECT_NEAR(item->getScaleX(), 1.0f, 1e-4);
+    EXPECT_EQ(programOf(lit), kStandard);
+    const CCSize before = item->getContentSize();
+    item->extendTouchArea(5, 10);
+    EXPECT_FLOAT_EQ(item->getContentSize().width, before.width + 10);
+    EXPECT_FLOAT_EQ(item->getContentSize().height, before.height + 20);
+}
+
+TEST_F(ButtonsTest, ACancelledTouchSpringsBackWithoutAClick) {
+    Recorder rec;
+    UDButton* button = place(UDButton::createWithSpriteFrameName("btn.png"));
+    button->registerCallFunc(&rec, callfunc_selector(Recorder::click));
+    touch().down(0, CCPoint(150, 125));
+    stepFrames(8);
+    touch().cancel(0);
+    stepFrames(20);
+    EXPECT_EQ(rec.clicks, 0);
+    EXPECT_NEAR(button->getScaleX(), 1.0f, 1e-4);
+    EXPECT_EQ(programOf(button), kStandard);
 }
 
 class TouchStyleTest : public ButtonsTest {
