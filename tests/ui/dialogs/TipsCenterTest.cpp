@@ -183,6 +183,13 @@ TEST_F(TipsCenterTest, FullMessageKindOpensOneDialogAtATime) {
     EXPECT_EQ(root()->getChildrenCount(), 1u);
 }
 
+TEST_F(TipsCenterTest, FullMessageKindWithoutItsLayoutShowsNothing) {
+    expectLogLines();
+    tips()->addMessage("a long text", TipsCenter::kFullMessage);
+    EXPECT_EQ(root()->getChildByTag(tips::kFullMsgDialogTag), nullptr);
+    EXPECT_EQ(root()->getChildrenCount(), 0u);
+}
+
 TEST_F(TipsCenterTest, TipStringsComeFromTheConfigurationPackage) {
     dialogtest::writeConfigPackage(resourceRoot(), {{"tipStrings.plist", dialogtest::plistOf({{"bagFull", "The bag is full"}})}});
     EXPECT_EQ(tips()->getTipString("bagFull"), "The bag is full");
