@@ -9,6 +9,7 @@
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCMenu.h"
 #include "gfx/CCMenuItem.h"
+#include "gfx/CCSprite.h"
 #include "ui/NumberInputView.h"
 
 USING_NS_CC;
@@ -193,18 +194,41 @@ TEST_F(NumberInputViewTest, KeysThatOnlyClose) {
     }
 }
 
-TEST_F(NumberInputViewTest, KeysFlashAndTouchesOutsideClose) {
-    CCMenuItemSprite* key = dynamic_cast<CCMenuItemSprite*>(keypad->getMenu()->getChildByTag(4));
-    ASSERT_NE(key, nullptr);
+TEST_F(NumberInputViewTest, TappedKeysTypeAndTouchesOutsideClose) {
     keypad->setTarget(opener, numberinput_selector(Opener::confirmed));
     stepFrames(1);
-    touch().tap(CCPoint(480, 320));  // inside: stays
-    stepFrames(1);
+    for (int tag : {4, 2}) {
+        CCNode* key = keypad->getMenu()->getChildByTag(tag);
+        ASSERT_NE(key, nullptr);
+        const CCSize size = key->getContentSize();
+        touch().tap(key->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+        stepFrames(1);
+    }
+    EXPECT_EQ(shown(), "42");
     EXPECT_TRUE(keypadOpen());
     touch().tap(CCPoint(5, 5));
     stepFrames(1);
     EXPECT_FALSE(keypadOpen());
     EXPECT_TRUE(opener->calls.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NumberInputViewTest, KeyImageFlashesForATenthOfASecond) {
+    selecttest::addFrame("key.png", 20, 20);
+    CCMenuItemSprite* key = dynamic_cast<CCMenuItemSprite*>(keypad->getMenu()->getChildByTag(4));
+    ASSERT_NE(key, nullptr);
+    CCSprite* image = CCSprite::createWithSpriteFrameName("key.png");
+    key->setNormalImage(image);
+    const ccBlendFunc before = image->getBlendFunc();
+    press(4);
+    EXPECT_EQ(image->getBlendFunc().dst, 1u);  // additive
+    stepFrames(3);
+    EXPECT_EQ(image->getBlendFunc().dst, 1u);
+    stepFrames(3);
+    EXPECT_TRUE(image->getBlendFunc() == before);
 }
 
 }  // namespace
