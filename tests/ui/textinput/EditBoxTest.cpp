@@ -85,6 +85,44 @@ TEST_F(EditBoxTest, KeyboardOverTheBoxRaisesItByTheOverlap) {
     EXPECT_FLOAT_EQ(box->getAdjustHeight(), 0);
 }
 
+// A platform field that offers the game's own interface.
+class GameField : public CCEditBoxImplDesktop, public GEditBoxImpl {
+public:
+    explicit GameField(CCEditBox* box) : CCEditBoxImplDesktop(box) {}
+    void setEnabled(bool enabled) override { this->enabled = enabled; }
+    void setBorderStyle(GEditBoxBorderStyle style) override { this->style = style; }
+    bool enabled = true;
+    int style = -1;
+};
+
+// Puts another platform field behind an edit box, as a platform with its own field would.
+struct FieldSwap : CCEditBox {
+    static void use(CCEditBox* box, CCEditBoxImpl* field) {
+        CCEditBoxImpl* CCEditBox::*member = &FieldSwap::m_pEditBoxImpl;
+        delete (box->*member);
+        box->*member = field;
+    }
+};
+
+TEST_F(EditBoxTest, EnableAndBorderReachOnlyAFieldThatOffersThem) {
+    GEditBox* box = GEditBox::create(CCSize(200, 40), nullptr);
+    box->setBorderStyle(kGEditBoxBorderStyleLine);  // the desktop field: ignored
+    box->setEnabled(false);
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(fieldOf(box)->isEnabled());
+
+    auto* field = new GameField(box);
+    FieldSwap::use(box, field);
+    box->setBorderStyle(kGEditBoxBorderStyleRoundedRect);
+    EXPECT_EQ(field->style, kGEditBoxBorderStyleRoundedRect);
+    root()->addChild(box, 1);
+    post(GEditBox::kShieldOn);
+    EXPECT_FALSE(field->enabled);
+    post(GEditBox::kShieldOff);
+    EXPECT_TRUE(field->enabled);
+    EXPECT_TRUE(box->isEnabled());
+}
+
 class ReturnRecorder : public UDEditBoxDelegate {
 public:
     void editBoxReturn(CCEditBox* editBox) override { boxes.push_back(editBox); }
