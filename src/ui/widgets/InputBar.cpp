@@ -97,6 +97,9 @@ void InputBar::moveTo(const CCPoint& to, bool thenLeave) {
 }
 
 void InputBar::keyboardWillShow(CCIMEKeyboardNotificationInfo& info) {
+    // Another field's keyboard must not stop a bar that is sliding away: it would stay on screen
+    // with nobody to give its text to.
+    if (!getParent() || !m_inputDelegate) return;
     stopAllActions();
     const float top = info.end.size.height;
     if (info.duration > 0) {

@@ -198,6 +198,12 @@ TEST_F(TextViewTest, TheBarRidesOnTheKeyboard) {
     EXPECT_FLOAT_EQ(bar->getPosition().y, 250);
     CCIMEDispatcher::sharedDispatcher()->hideKeyboard(0);
     EXPECT_FLOAT_EQ(bar->getPosition().y, 250);
+
+    // Once returned, another field's keyboard does not hold the leaving bar on screen.
+    field()->pressReturn();
+    CCIMEDispatcher::sharedDispatcher()->showKeyboard(CCRect(0, 0, 960, 300), 0.25f);
+    stepFrames(10);
+    EXPECT_EQ(bar->getParent(), nullptr);
 }
 
 // The view's own layout properties; an unknown word changes nothing but is still taken.
