@@ -2,31 +2,31 @@
 
 #include "core/CCDirector.h"
 #include "core/CCTouchDispatcher.h"
-#include "gfx/CCMenu.h"
-#include "gfx/CCMenuItem.h"
+#include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDFormatText.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 
 bool FullMsgDialog::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
-    CCB_MEMBER_ASSIGN("close", CCMenuItem, m_close)
+    if (std::string(pMemberVariableName) == "close") {
+        if (UDButton* button = dynamic_cast<UDButton*>(pNode)) {
+            m_close = button;
+            m_close->registerCallFunc(this, callfunc_selector(FullMsgDialog::closeMe));
+            return true;
+        }
+        ccb::logWrongMember("close", "UDButton", pNode, __FUNCTION__, __LINE__);
+        return false;
+    }
     CCB_MEMBER_ASSIGN("_msgContent", UDFormatText, m_msgContent)
     return false;
-}
-
-SEL_MenuHandler FullMsgDialog::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName) {
-    if (pTarget == this && std::string(pSelectorName) == "closeMe") return menu_selector(FullMsgDialog::closeClicked);
-    return nullptr;
 }
 
 void FullMsgDialog::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
     CCAssert(m_close, "FullMsgDialog: layout member \"close\" missing");
     CCAssert(m_msgContent, "FullMsgDialog: layout member \"_msgContent\" missing");
     // The close button must be asked before the modal box, which takes every touch at this level.
-    if (m_close) {
-        if (CCMenu* menu = dynamic_cast<CCMenu*>(m_close->getParent())) menu->setTouchPriority(kTouchPriority);
-    }
+    if (m_close) m_close->setTouchPriority(kTouchPriority);
 }
 
 void FullMsgDialog::setMsgInfo(const std::string& text) {

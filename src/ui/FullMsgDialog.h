@@ -9,9 +9,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "ui/ccb/CcbObject.h"
 
-namespace cocos2d {
-class CCMenuItem;
-}
+class UDButton;
 class UDFormatText;
 
 class FullMsgDialog : public ccbClass<FullMsgDialog, cocos2d::CCSprite>,
@@ -30,17 +28,13 @@ public:
 
     bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                    cocos2d::CCNode* pNode) override;
-    cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject* pTarget,
-                                                            const char* pSelectorName) override;
     void onNodeLoaded(cocos2d::CCNode* pNode, cocos2d::extension::CCNodeLoader* pNodeLoader) override;
 
-    cocos2d::CCMenuItem* getClose() { return m_close; }
+    UDButton* getClose() { return m_close; }
     UDFormatText* getMsgContent() { return m_msgContent; }
 
 private:
-    void closeClicked(cocos2d::CCObject* sender) { closeMe(); }
-
-    cocos2d::CCMenuItem* m_close = nullptr;
+    UDButton* m_close = nullptr;
     UDFormatText* m_msgContent = nullptr;
 };
 

@@ -34,20 +34,6 @@ std::string mainWindowLayout(const char* closeClass) {
 })";
 }
 
-constexpr const char* kFullMsgLayout = R"({
-  "format": "layout/1",
-  "root": {
-    "class": "FullMsgDialog",
-    "props": { "frame": "dialog.png" },
-    "children": [
-      { "class": "UDFormatText", "props": { "position": [30, 80], "contentSize": [500, 200] },
-        "member": { "name": "_msgContent" } },
-      { "class": "CCMenu", "props": { "position": [0, 0] },
-        "children": [
-          { "class": "CCMenuItemImage",
-            "props": { "position": [530, 290], "normalFrame": "close_window.png", "selectedFrame": "close_window.png" },
-            "member": { "name": "close" }, "selector": { "name": "closeMe" } } ] } ] }
-})";
 
 class DialogFramesTest : public dialogtest::DialogWorld {
 protected:
@@ -173,7 +159,7 @@ TEST_F(DialogFramesTest, DialogButtonPlusLaysOutOneOrTwoButtons) {
 }
 
 TEST_F(DialogFramesTest, FullMsgDialogIsModalAndKeepsItsTextOnAnEmptyUpdate) {
-    writeFile("ccb/ccb/FullMsgDialog.ccbi", kFullMsgLayout);
+    writeFile("ccb/ccb/FullMsgDialog.ccbi", dialogtest::shippedLayout("ccb/ccb/FullMsgDialog.ccbi"));
     FullMsgDialog* dialog = FullMsgDialog::createFile("FullMsgDialog", "ccb/ccb/");
     ASSERT_NE(dialog, nullptr);
     dialog->setMsgInfo("first");

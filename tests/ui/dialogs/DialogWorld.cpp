@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "NpkWriter.h"
@@ -41,6 +42,11 @@ std::string plistOf(const std::vector<std::pair<std::string, std::string>>& entr
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
     for (const auto& [key, value] : entries) text += "<key>" + key + "</key><string>" + value + "</string>";
     return text + "</dict></plist>\n";
+}
+
+std::string shippedLayout(const char* path) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 void addAlertFrames() {

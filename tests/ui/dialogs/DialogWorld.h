@@ -19,6 +19,9 @@ void writeConfigPackage(const std::string& root, const std::vector<std::pair<std
 // A property list of string keys and values.
 std::string plistOf(const std::vector<std::pair<std::string, std::string>>& entries);
 
+// A layout the client ships (under res/), as text.
+std::string shippedLayout(const char* path);
+
 // The frames of the alert box and its buttons: the box is 560 x 320, the buttons 160 x 64.
 void addAlertFrames();
 

@@ -10,26 +10,13 @@
 #include "ui/FullMsgDialog.h"
 #include "ui/TipsCenter.h"
 #include "ui/ccb/CcbObject.h"
+#include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDFormatText.h"
 
 USING_NS_CC;
 
 namespace {
 
-constexpr const char* kFullMsgLayout = R"({
-  "format": "layout/1",
-  "root": {
-    "class": "FullMsgDialog",
-    "props": { "frame": "dialog.png" },
-    "children": [
-      { "class": "UDFormatText", "props": { "position": [30, 80], "contentSize": [500, 200] },
-        "member": { "name": "_msgContent" } },
-      { "class": "CCMenu", "props": { "position": [0, 0] },
-        "children": [
-          { "class": "CCMenuItemImage",
-            "props": { "position": [530, 290], "normalFrame": "close_window.png", "selectedFrame": "close_window.png" },
-            "member": { "name": "close" }, "selector": { "name": "closeMe" } } ] } ] }
-})";
 
 class TipsCenterTest : public dialogtest::DialogWorld {
 protected:
@@ -171,8 +158,9 @@ TEST_F(TipsCenterTest, AlertKindShowsAOneButtonBoxAndUnknownKindsDoNothing) {
 
 TEST_F(TipsCenterTest, FullMessageKindOpensOneDialogAtATime) {
     dialogtest::addFrame("close_window.png", 40, 40);
-    writeFile("ccb/ccb/FullMsgDialog.ccbi", kFullMsgLayout);
+    writeFile("ccb/ccb/FullMsgDialog.ccbi", dialogtest::shippedLayout("ccb/ccb/FullMsgDialog.ccbi"));
     registerLayoutClass<UDFormatTextLoader>("UDFormatText");
+    registerLayoutClass<UDButtonLoader>("UDButton");
     tips()->addMessage("a long text", TipsCenter::kFullMessage);
     auto* dialog = dynamic_cast<FullMsgDialog*>(root()->getChildByTag(tips::kFullMsgDialogTag));
     ASSERT_NE(dialog, nullptr);

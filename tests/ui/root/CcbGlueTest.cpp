@@ -11,6 +11,7 @@
 #include "gfx/CCSprite.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbClassRegistry.h"
+#include "ui/FullMsgDialog.h"
 #include "ui/InputView.h"
 #include "ui/NumberInputView.h"
 #include "ui/TextInputView.h"
@@ -181,6 +182,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<TextInputViewLoader>(TextInputView::kClassName);
     registerLayoutClass<TotalInputViewLoader>(TotalInputView::kClassName);
     registerLayoutClass<player_status_promptLoader>(player_status_prompt::kClassName);
+    registerLayoutClass<FullMsgDialogLoader>("FullMsgDialog");
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;
