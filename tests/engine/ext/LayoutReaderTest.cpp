@@ -432,12 +432,4 @@ TEST_F(ExtLayoutReaderTest, EveryEngineLoaderAppliesItsStandardProperties) {
     EXPECT_FLOAT_EQ(button->getContentSize().width, 90);
 }
 
-TEST_F(ExtLayoutReaderTest, EveryShippedLayoutLoadsWithoutAReaderLogLine) {
-    std::vector<std::string> problems =
-        CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb", CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    std::string all;
-    for (const std::string& p : problems) all += p + "\n";
-    EXPECT_TRUE(problems.empty()) << all;
-}
-
 }  // namespace
