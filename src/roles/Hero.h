@@ -17,6 +17,9 @@ public:
     void setMaxPower(int v) { m_maxPower = v; }
     int getCurPower() const { return m_curPower; }
     void setCurPower(int v) { m_curPower = v; }
+    // The action state; 4 while casting or gathering.
+    int getState() const { return m_state; }
+    void setState(int v) { m_state = v; }
 
 private:
     bool m_dead = false;
@@ -25,6 +28,7 @@ private:
     bool m_silence = false;
     int m_maxPower = 0;
     int m_curPower = 0;
+    int m_state = 0;
 };
 
 class RoleBase : public cocos2d::CCNode {
@@ -33,14 +37,20 @@ public:
     // Retained while chosen; null clears it.
     void setTarget(RoleBase* target);
     RoleBase* getTarget() const { return m_target; }
+    // Whether the role keeps turning toward its target; a cast's end or break-off stops it.
+    void setFaceToTarget(bool on) { m_faceToTarget = on; }
+    bool isFaceToTarget() const { return m_faceToTarget; }
+    void stopFaceToTarget() { m_faceToTarget = false; }
 
 private:
     RoleBase* m_target = nullptr;
+    bool m_faceToTarget = false;
 };
 
 class PlayerBase : public RoleBase {
 public:
     AbstractPlayer* getInfo() { return &m_info; }
+    void setState(int state) { m_info.setState(state); }
     // A player is stalling while its stall has a name.
     bool isStalling() const { return !m_stallName.empty(); }
     void setStallName(const std::string& name) { m_stallName = name; }
