@@ -53,6 +53,8 @@ void UDFormatText::layoutView() {
         m_scrollView->setAnchorPoint(CCPointZero);
         m_scrollView->setPosition(CCPoint(5, 10));
         m_scrollView->setTouchPriority(kTouchPriority);
+        // Nothing to scroll until a text taller than the view comes.
+        m_scrollView->setTouchEnabled(false);
         addChild(m_scrollView);
         return;
     }

@@ -176,6 +176,7 @@ TEST_F(RichTextNodesTest, FormatTextScrollsOnlyWhenTheTextIsTaller) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getTouchPriority(), -150);
     EXPECT_TRUE(view->getPosition().equals(CCPoint(5, 10)));
+    EXPECT_FALSE(view->isTouchEnabled()) << "empty: nothing to scroll";
 
     box->setText("short", false, 20);
     EXPECT_FALSE(view->isTouchEnabled());
