@@ -144,6 +144,13 @@ TEST_F(UICenterDialogTest, ServerDialogIsQueuedAsADelegateAlert) {
     EXPECT_EQ(msg.callbackKind, AlertMsg::kCallbackDelegate);
     EXPECT_EQ(msg.delegate, center());
     AlertView::Instance()->closeViewAndClearAllData();
+
+    center()->open_dialogwithcountDown(id, text, options, 5);
+    stepFrames(1);
+    AlertViewSprite* box = AlertView::Instance()->getBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->getChildByTag(AlertViewSprite::kCountdownTag), nullptr);
+    AlertView::Instance()->closeViewAndClearAllData();
 }
 
 TEST_F(UICenterDialogTest, OptionAnswersAreTheExactRequestBytes) {
