@@ -135,6 +135,25 @@ TEST_F(ListsTest, ScrollToTopBringsTheFirstRowToTheTopEdge) {
     EXPECT_TRUE(view->getContentOffset().equals(CCPoint(0, 0)));
 }
 
+class RowRecorder : public ListViewDelegate {
+public:
+    void listCellHighlight(ListCell* row) override { lit.push_back(row->getIndex()); }
+    void listCellTouched(ListCell* row) override { touched.push_back(row->getIndex()); }
+    std::vector<int> lit, touched;
+};
+
+TEST_F(ListsTest, ATapReachesTheRowUnderItAndADragDoesNot) {
+    RowRecorder recorder;
+    ListView* view = list(2);  // row 0 spans y 160..200 on screen, row 1 120..160
+    view->setListDelegate(&recorder);
+    touch().tap(CCPoint(150, 140));
+    EXPECT_EQ(recorder.lit, std::vector<int>{1});
+    EXPECT_EQ(recorder.touched, std::vector<int>{1});
+    touch().drag(CCPoint(150, 190), CCPoint(150, 170));
+    EXPECT_EQ(recorder.lit, (std::vector<int>{1, 0}));
+    EXPECT_EQ(recorder.touched, std::vector<int>{1}) << "a drag scrolls, it does not touch a row";
+}
+
 class TenCells : public CCTableViewDataSource, public MyTableDelegate {
 public:
     CCSize cellSizeForTable(CCTableView*) override { return CCSize(200, 40); }

@@ -256,4 +256,20 @@ TEST_F(PagedGridTest, CountBadgeShowsFromTwo) {
     EXPECT_EQ(cell->getIdentifier(), -1);
     EXPECT_EQ(cell->getChildrenCount(), 0u);
 }
+TEST_F(PagedGridTest, ACellClipsItsChildrenToItsBox) {
+    buttonstest::addFrame("big.png", 200, 200);
+    UDPageCell* cell = UDPageCell::create();
+    cell->setAnchorPoint(CCPoint(0, 0));
+    cell->setPosition(CCPoint(100, 100));
+    CCSprite* picture = CCSprite::createWithSpriteFrameName("big.png");
+    cell->setImage(picture);
+    m_window->addChild(cell);
+    stepFrames(1);
+    ASSERT_NE(drawn(picture), nullptr);
+    EXPECT_TRUE(visibleRect(picture).equals(CCRect(100, 100, 70, 70)));
+
+    cell->setClipToBound(false);
+    stepFrames(1);
+    EXPECT_TRUE(visibleRect(picture).equals(CCRect(35, 35, 200, 200)));
+}
 }  // namespace
