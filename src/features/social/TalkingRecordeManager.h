@@ -9,6 +9,11 @@ class TalkingRecordeManager : public Utility::Singleton<TalkingRecordeManager> {
 public:
     static TalkingRecordeManager* share() { return Instance(); }
 
+    // The manager keeps no recording or playing mark: a new clip always cuts the current one off,
+    // so these say false. The music manager stays silent while either is true.
+    virtual bool getIsRecording() { return false; }
+    virtual bool getIsPlaying() { return false; }
+
     // Asks for the voice message to be played; the player posts "sound_play_start" and
     // "sound_play_end" with the id when it runs.
     virtual void playByTalkId(int voiceId);
