@@ -16,7 +16,9 @@
 #include "ui/widgets/CellNodeIter.h"
 #include "ui/widgets/GraySprite.h"
 #include "ui/widgets/PrintShowLabel.h"
+#include "ui/widgets/RatioBar.h"
 #include "ui/widgets/SensitiveLabel.h"
+#include "ui/widgets/SliderBar.h"
 #include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/StrokeShaowLabel.h"
 #include "ui/widgets/UDButton.h"
@@ -50,6 +52,7 @@ const Row kStartUpClasses[] = {
     {"StrokeLabel", &loadOf<StrokeLabelLoader>},
     {"StrokeShaowLabel", &loadOf<StrokeShaowLabelLoader>},
     {"CellNodeIter", &loadOf<CellNodeIterLoader>},
+    {"SliderBar", &loadOf<SliderBarLoader>},
     {"PrintShowLabel", &loadOf<PrintShowLabelLoader>},
     {"UDButton", &loadOf<UDButtonLoader>},
     {"GraySprite", &loadOf<GraySpriteLoader>},
@@ -63,6 +66,8 @@ const Row kStartUpClasses[] = {
     {"UDButtonClose", &loadOf<UDButtonCloseLoader>},
     {"UDEditBox", &loadOf<UDEditBoxLoader>},
     {"UDFormatText", &loadOf<UDFormatTextLoader>},
+    {"RatioBar", &loadOf<RatioBarLoader>},
+    {"ScrewRatioBar", &loadOf<ScrewRatioBarLoader>},
     {"UDTextView", &loadOf<UDTextViewLoader>},
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
 };

@@ -11,6 +11,7 @@
 #include "gfx/CCSprite.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbClassRegistry.h"
+#include "ui/CommonRewardWin.h"
 #include "ui/FullMsgDialog.h"
 #include "ui/InputView.h"
 #include "ui/NumberInputView.h"
@@ -183,6 +184,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<TotalInputViewLoader>(TotalInputView::kClassName);
     registerLayoutClass<player_status_promptLoader>(player_status_prompt::kClassName);
     registerLayoutClass<FullMsgDialogLoader>("FullMsgDialog");
+    registerLayoutClass<CommonRewardWinLoader>(CommonRewardWin::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;
