@@ -1,6 +1,8 @@
 # Warnings, sanitizers and the helpers every folder uses to declare its targets.
 
-set(CLIENT_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# The engine's idiom is a family of init(...) overloads per class, so a game class's own init(...)
+# hiding the base's is intended, not a slip.
+set(CLIENT_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-overloaded-virtual)
 if(CLIENT_WERROR)
   list(APPEND CLIENT_WARNINGS -Werror)
 endif()
