@@ -1,12 +1,52 @@
-// The main HUD page. So far only what the window root needs: the page that exists, which it hides
-// under modal windows and shows again. Its layout and contents come with the HUD itself.
+// The main HUD page. So far only what the window root and the game scene need: the page that
+// exists, which it hides under modal windows and shows again; the joystick it keeps across scene
+// loads; the start image after a countdown. Its layout and contents come with the HUD itself.
 #pragma once
 #include "app/Singleton.h"
+#include "core/CCActionInstant.h"
+#include "core/CCActionInterval.h"
+#include "core/CCDirector.h"
 #include "core/CCLayer.h"
+#include "gfx/CCSprite.h"
+#include "ui/UIHandle.h"
 
 class MainUIPage : public cocos2d::CCLayer, public once_singleton<MainUIPage> {
 public:
+    static constexpr const char* kStartImageFrame = "count_down_start.png";
+    static constexpr int kStartImageTag = 50;
+    static constexpr float kStartImageTime = 0.5f;
+
     CREATE_FUNC(MainUIPage)
+    ~MainUIPage() override { CC_SAFE_RELEASE(m_stick); }
     // The page when one has been made; never builds one (an entry screen has no HUD).
     static MainUIPage* existing() { return once_singleton<MainUIPage>::singleton; }
+
+    // The joystick, null before the first scene load. Kept (retained) and shown on the page.
+    cocos2d::CCNode* getStick() const { return m_stick; }
+    void setStick(cocos2d::CCNode* stick) {
+        if (stick == m_stick) return;
+        CC_SAFE_RETAIN(stick);
+        if (m_stick) {
+            m_stick->removeFromParentAndCleanup(true);
+            m_stick->release();
+        }
+        m_stick = stick;
+        if (stick) addChild(stick);
+    }
+
+    // The start image over the windows, near the upper middle, for half a second.
+    void addStartImg() {
+        cocos2d::CCSprite* image = cocos2d::CCSprite::createWithSpriteFrameName(kStartImageFrame);
+        if (!image) return;
+        const cocos2d::CCSize win = cocos2d::CCDirector::sharedDirector()->getWinSize();
+        image->setPosition(cocos2d::CCPoint(win.width / 2, win.height * 0.7f));
+        image->runAction(cocos2d::CCSequence::createWithTwoActions(cocos2d::CCDelayTime::create(kStartImageTime),
+                                                                   cocos2d::CCRemoveSelf::create()));
+        UIHandle* root = UIHandle::Instance();
+        root->removeChildByTag(kStartImageTag);
+        root->addChild(image, kStartImageTag);
+    }
+
+private:
+    cocos2d::CCNode* m_stick = nullptr;
 };

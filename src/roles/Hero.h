@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CCNode.h"
+#include "world/MoveManager.h"
 
 // The hero's data record; the flags are set from the server's field changes.
 class AbstractPlayer {
@@ -41,6 +42,8 @@ public:
     void setFaceToTarget(bool on) { m_faceToTarget = on; }
     bool isFaceToTarget() const { return m_faceToTarget; }
     void stopFaceToTarget() { m_faceToTarget = false; }
+    // Stops the role's motion-streak trail; nothing while none runs (no role draws one yet).
+    void stopAddMotionStreak() {}
 
 private:
     RoleBase* m_target = nullptr;
@@ -69,8 +72,10 @@ public:
 
     void setIsDoubleChoosedTarget(bool chosen) { m_doubleChosen = chosen; }
     bool getIsDoubleChoosedTarget() const { return m_doubleChosen; }
+    MoveManager* getMoveManager() { return &m_moveManager; }
 
 private:
     static inline Hero* s_instance = nullptr;
     bool m_doubleChosen = false;
+    MoveManager m_moveManager;
 };
