@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/DataCenter.h"
 #include "app/GameNetworkEvents.h"
 #include "app/Global.h"
+#include "app/media_manager.h"
+#include "app/player_setting_manager.h"
 #include "core/CCDirector.h"
 #include "core/CCEGLView.h"
 #include "core/CCScene.h"
@@ -69,6 +72,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     DownloadStorage::setRootProvider([] { return CBFileUtils::sharedCBFileUtils()->getAppResourcePath(); });
     DownloadStorage::setFreeSpaceProvider([](const std::string&) { return WendrelSdkInterface::getFreeStorage(); });
 
+    // The settings store first: singletons go in the reverse order of their making, and the
+    // per-player settings save themselves on the way out.
+    DataCenter::Instance();
+    player_setting_manager::Instance()->init_settings();
+
     ResManager::shared();
     ResManager::registerCCBClass();
 
@@ -102,11 +110,13 @@ void AppDelegate::setResourceSearchPath() {
 
 void AppDelegate::applicationDidEnterBackground() {
     CCDirector::sharedDirector()->pause();
+    media_manager::Instance()->pauseAllMusic();
     WDL_Print("---------- applicationDidEnterBackground ----------");
     LocalNotifyManager::Instance()->addDynamicDefaultLocalNotification();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     CCDirector::sharedDirector()->resume();
+    media_manager::Instance()->resumeAllMusic();
     WDL_Print("---------- applicationWillEnterForeground ----------");
 }

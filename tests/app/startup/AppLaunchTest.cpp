@@ -2,6 +2,9 @@
 
 #include "AppTestSupport.h"
 #include "app/AppDelegate.h"
+#include "app/media_manager.h"
+#include "app/player_setting_manager.h"
+#include "ext/SimpleAudioEngine.h"
 #include "core/CCEGLView.h"
 #include "core/CCScene.h"
 #include "entry/SdkLogo.h"
@@ -20,9 +23,11 @@ public:
     bool addAlarmNotify(int8_t repeat, int8_t code, const std::string& message, int daysLater, int hour, int minute,
                         int8_t weekMask) override {
         pausedAtAlarm = CCDirector::sharedDirector()->isPaused();
+        musicPausedAtAlarm = CocosDenshion::SimpleAudioEngine::sharedEngine()->isBackgroundMusicPaused();
         return DesktopShell::addAlarmNotify(repeat, code, message, daysLater, hour, minute, weekMask);
     }
     bool pausedAtAlarm = false;
+    bool musicPausedAtAlarm = false;
 };
 
 class AppLaunchTest : public AppTest {
@@ -30,6 +35,9 @@ protected:
     void TearDown() override {
         Hero::clearInstance();
         LocalNotifyManager::DestoryInstance();
+        media_manager::DestoryInstance();
+        player_setting_manager::DestoryInstance();
+        CocosDenshion::SimpleAudioEngine::end();
         AppTest::TearDown();
         CCScriptEngineManager::purgeSharedManager();
     }
@@ -109,9 +117,12 @@ TEST_F(AppLaunchTest, BackgroundAndForegroundOrder) {
     SdkLogo* logo = splash();
     ASSERT_NE(logo, nullptr);
 
+    CocosDenshion::SimpleAudioEngine* audio = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    audio->playBackgroundMusic("music/login.mp3", true);
     shell::DesktopShell::shared().clearCalls();
     app.applicationDidEnterBackground();
     EXPECT_TRUE(director->isPaused());
+    EXPECT_TRUE(audio->isBackgroundMusicPaused());
     // No string table in the root: nothing to remind of.
     EXPECT_TRUE(shell::DesktopShell::shared().callsOf("addAlarmNotify").empty());
     float elapsed = logo->getElapsed();
@@ -119,6 +130,7 @@ TEST_F(AppLaunchTest, BackgroundAndForegroundOrder) {
     EXPECT_FLOAT_EQ(logo->getElapsed(), elapsed) << "paused in the background";
     app.applicationWillEnterForeground();
     EXPECT_FALSE(director->isPaused());
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     director->stepFrames(1);
     EXPECT_GT(logo->getElapsed(), elapsed);
 
@@ -136,6 +148,7 @@ TEST_F(AppLaunchTest, BackgroundAndForegroundOrder) {
     EXPECT_EQ(alarms[0].args[1], "100");
     EXPECT_EQ(alarms[0].args[2], "full");
     EXPECT_TRUE(witness.pausedAtAlarm) << "the director pauses before the reminder is scheduled";
+    EXPECT_TRUE(witness.musicPausedAtAlarm) << "and so does the music";
     app.applicationWillEnterForeground();
     EXPECT_FALSE(director->isPaused());
     director->purgeDirector();
