@@ -11,11 +11,20 @@
 #include "app/Singleton.h"
 #include "core/CCGeometry.h"
 #include "core/CCObject.h"
+#include "core/ccTypes.h"
 
 class GameScene;
 class GMapLayer;
 class MessageUpdate;
 class PlayerBaseInfoPojo;
+namespace cocos2d {
+class CCNode;
+class CCSprite;
+class CCTexture2D;
+namespace extension {
+class CCScale9Sprite;
+}
+}  // namespace cocos2d
 
 enum kActionType {
     kActionTypeAll = 0,
@@ -172,6 +181,31 @@ public:
     static constexpr const char* kGuideTargetNotification = "guide_target_step_trigger";
     void sendGuideCheckNotify(cocos2d::CCObject* obj);
     void sendGuideTargetClickNotify(cocos2d::CCObject* obj);
+
+    // UI helpers (GlobalUI.cpp): head pictures, blends, recolouring, marks and effects, taps
+    static constexpr int kNoticeFlagTag = 10000;
+    static constexpr int kShineActionTag = 100;
+    static constexpr int kTintActionTag = 101;
+    static constexpr int64_t kDoubleClickMillis = 400;
+    cocos2d::CCTexture2D* getHeadTexture(int targetType, int id);
+    cocos2d::CCTexture2D* getHalfBodyTexture(int targetType, int id);
+    void plusSpriteBlendFunc(cocos2d::CCSprite* sprite);
+    void recoverSpriteBlendFunc(cocos2d::CCNode* node);
+    void isBlendFunc(cocos2d::CCSprite* sprite, bool on);
+    void setSpriteBlendFunc(cocos2d::CCSprite* sprite, float seconds);
+    void adjustBlendfunc(cocos2d::extension::CCScale9Sprite* sprite);
+    void changeToGray(cocos2d::CCSprite* sprite);
+    void changeToDark(cocos2d::CCSprite* sprite);
+    cocos2d::CCPoint getCenter();
+    cocos2d::CCRect getMaxRect(cocos2d::CCNode* node);
+    bool isDoubleClick(cocos2d::CCNode* node);
+    void addNoticeFlag(cocos2d::CCNode* node);
+    void removeNoticeFlag(cocos2d::CCNode* node);
+    int makeSpriteShine(cocos2d::CCNode* node);
+    void stopShineAction(cocos2d::CCNode* node);
+    int makeSpriteTintTo(const cocos2d::ccColor3B& colour, cocos2d::CCNode* node);
+    // Colour and width are not used: the stroke shader draws one look.
+    void addStroke(cocos2d::CCNode* label, const cocos2d::ccColor3B& colour, float width);
 
     // The hero's action gate
     static int checkAction(int type);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GlobalUI.h"
+#include "app/media_manager.h"
 #include "core/CCDirector.h"
 #include "core/CCLayer.h"
 #include "core/CCNotificationCenter.h"
@@ -215,6 +216,11 @@ void UIHandle::showMain(bool visible) {
 // ---- closing
 
 void UIHandle::closeViews() { closeViews(nullptr, false); }
+
+void UIHandle::closeViewsWithSoundEffect() {
+    media_manager::Instance()->playGameMusicByType(kMusicOpenUi, -1, false);
+    closeViews();
+}
 
 void UIHandle::closeViews(bool onlySecondary) { closeViews(nullptr, onlySecondary); }
 

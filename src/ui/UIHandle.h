@@ -63,6 +63,9 @@ public:
     void closeViews(cocos2d::CCNode* keep, bool onlySecondary);
     // Bound straight to close buttons (as a menu or control callback with the root as target).
     void closeViews(cocos2d::CCObject* sender) { closeViews(); }
+    // The window-closing sound ("open_ui"), then closeViews(); also bound straight to buttons.
+    void closeViewsWithSoundEffect();
+    void closeViewsWithSoundEffect(cocos2d::CCObject* sender) { closeViewsWithSoundEffect(); }
 
     void putHalfPanelOn(cocos2d::CCNode* node, int side);
     void addHalfPanel(cocos2d::CCNode* node);
