@@ -76,6 +76,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // per-player settings save themselves on the way out.
     DataCenter::Instance();
     player_setting_manager::Instance()->init_settings();
+    media_manager::Instance()->installButtonSounds();
 
     ResManager::shared();
     ResManager::registerCCBClass();
@@ -112,6 +113,8 @@ void AppDelegate::applicationDidEnterBackground() {
     CCDirector::sharedDirector()->pause();
     media_manager::Instance()->pauseAllMusic();
     WDL_Print("---------- applicationDidEnterBackground ----------");
+    // A background app may be ended without exit handlers: keep the player's switches now.
+    player_setting_manager::shared()->save_settings();
     LocalNotifyManager::Instance()->addDynamicDefaultLocalNotification();
 }
 
