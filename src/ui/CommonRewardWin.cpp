@@ -181,7 +181,7 @@ void CommonRewardWin::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
 void CommonRewardWin::onExit() {
     CCSprite::onExit();
     // A window closed while its alert still waits must never be answered.
-    AlertView::Instance()->removeMsgsForDelegateOrTarget(this);
+    if (AlertView* alerts = AlertView::existing()) alerts->removeMsgsForDelegateOrTarget(this);
     clearItems();
 }
 

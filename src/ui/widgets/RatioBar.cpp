@@ -97,6 +97,7 @@ void RatioBar::setStyle(kRatioBarStyle style) {
 }
 
 void RatioBar::visit() {
+    if (!isVisible()) return;
     m_shownRatio = ratiobar::stepToward(m_shownRatio, m_targetRatio, m_animateStep);
     if (m_style == kRatioBarStyleStretch) {
         const float w = m_maxWidth * m_shownRatio;
@@ -197,6 +198,7 @@ void ScrewRatioBar::onEnter() {
 }
 
 void ScrewRatioBar::visit() {
+    if (!isVisible()) return;
     m_shownRatio = ratiobar::stepToward(m_shownRatio, m_targetRatio, m_animateStep);
     const float w = barWidth();
     if (w == 0) return;
