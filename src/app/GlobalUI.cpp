@@ -340,10 +340,10 @@ precision mediump float;
 varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 void main() {
-    vec2 step = vec2(0.0005, 0.01);
+    vec2 offset = vec2(0.0005, 0.01);
     vec4 c = texture2D(CC_Texture0, v_texCoord);
     float alpha = 30.0 * c.a * c.a * c.a;
-    for (int i = -3; i <= 3; ++i) alpha += texture2D(CC_Texture0, v_texCoord + float(i) * step).a;
+    for (int i = -3; i <= 3; ++i) alpha += texture2D(CC_Texture0, v_texCoord + float(i) * offset).a;
     if (alpha >= 0.9) alpha = min(alpha * 15.0, 1.0);
     vec3 colour = clamp(c.rgb + (alpha - 0.6), 0.0, 1.0);
     colour = colour * colour;
@@ -357,29 +357,29 @@ void logGLError(const char* function, int line) {
 }
 
 // The cached program, or a new one over the standard vertex shader; null when GL refuses it.
-CCGLProgram* strokeProgram(const char* key, const char* fragment, bool logErrors) {
+CCGLProgram* strokeProgram() {
     CCShaderCache* cache = CCShaderCache::sharedShaderCache();
-    if (CCGLProgram* program = cache->programForKey(key)) return program;
+    if (CCGLProgram* program = cache->programForKey(kLabelStrokeShader)) return program;
     CCGLProgram* program = new CCGLProgram();
-    if (!program->initWithVertexShaderByteArray(ccPositionTextureColor_vert, fragment)) {
+    if (!program->initWithVertexShaderByteArray(ccPositionTextureColor_vert, kStrokeFrag)) {
         program->release();
         return nullptr;
     }
     program->addAttribute(kCCAttributeNamePosition, 0);
     program->addAttribute(kCCAttributeNameColor, 1);
     program->addAttribute(kCCAttributeNameTexCoord, 2);
-    if (logErrors) logGLError("AddStroke", __LINE__);
+    logGLError("AddStroke", __LINE__);
     bool linked = program->link();
-    if (logErrors) logGLError("AddStroke", __LINE__);
+    logGLError("AddStroke", __LINE__);
     if (!linked) {
         program->release();
         return nullptr;
     }
     program->updateUniforms();
-    if (logErrors) logGLError("AddStroke", __LINE__);
-    cache->addProgram(program, key);
+    logGLError("AddStroke", __LINE__);
+    cache->addProgram(program, kLabelStrokeShader);
     program->release();
-    return cache->programForKey(key);
+    return cache->programForKey(kLabelStrokeShader);
 }
 }  // namespace
 
@@ -388,7 +388,7 @@ void AddStroke(CCNode* node, bool multiLine) {
     const CCSize& size = node->getContentSize();
     bool empty = size.width == 0 && size.height == 0;
     if (empty && node->getChildrenCount() == 0) return;
-    CCGLProgram* program = strokeProgram(kLabelStrokeShader, kStrokeFrag, true);
+    CCGLProgram* program = strokeProgram();
     if (!program) {
         CCLog("shader program is null");
         return;
