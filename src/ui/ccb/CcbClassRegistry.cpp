@@ -29,6 +29,7 @@
 #include "ui/widgets/UDMenuItemImage.h"
 #include "ui/widgets/UDRadioBox.h"
 #include "ui/widgets/UDSelectBox.h"
+#include "ui/widgets/UDSlider.h"
 #include "ui/widgets/UDTextView.h"
 #include "ui/widgets/UDTouchStyleButton.h"
 #include "ui/widgets/keyboard_number.h"
@@ -62,6 +63,7 @@ const Row kStartUpClasses[] = {
     {"UDRadioBox", &loadOf<UDRadioBoxLoader>},
     {"ChatInputBox", &loadOf<ChatInputBoxLoader>},
     {"keyboard_number", &loadOf<keyboard_numberLoader>},
+    {"UDSlider", &loadOf<UDSliderLoader>},
     {"UDTouchStyleButton", &loadOf<UDTouchStyleButtonLoader>},
     {"UDButtonClose", &loadOf<UDButtonCloseLoader>},
     {"UDEditBox", &loadOf<UDEditBoxLoader>},
