@@ -133,7 +133,8 @@ TEST_F(GlobalUITest, TextHelpers) {
         const char* expect;
     };
     for (const Lines& c : {Lines{"一二三四五六", 3, "一二三\n四五六"}, Lines{"一二三四五六七", 3, "一二三\n四五六\n七"},
-                           Lines{"abcd", 2, "ab\ncd"}, Lines{"ab", 5, "ab"}, Lines{"", 3, ""}, Lines{"abc", 0, "abc"}})
+                           Lines{"abcd", 2, "ab\ncd"}, Lines{"ab", 5, "ab"}, Lines{"", 3, ""}, Lines{"abc", 0, "abc"},
+                           Lines{"\x80\x80" "a", 1, "\x80\x80\na"}})  // stray continuation bytes stay with what they follow
         EXPECT_EQ(ChangeStringToMultiLine(c.text, c.perLine), c.expect) << c.text;
 }
 
@@ -147,7 +148,7 @@ TEST_F(GlobalUITest, NumberColoursByBand) {
         {9999, {0, 255, 127}},         {10000, {220, 115, 255}},      {99999, {220, 115, 255}},
         {100000, {38, 255, 255}},      {999999, {38, 255, 255}},      {1000000, {255, 255, 77}},
         {9999999, {255, 255, 77}},     {10000000, {255, 0, 0}},       {99999999, {255, 0, 0}},
-        {100000000, {255, 255, 255}},  {INT64_MAX, {255, 255, 255}},
+        {100000000, {255, 255, 255}},  {INT64_MAX, {255, 255, 255}}, {INT64_MIN, {255, 255, 255}},
     };
     for (const Case& c : cases) EXPECT_TRUE(NumberColorByValue(c.value) == c.colour) << c.value;
 }
