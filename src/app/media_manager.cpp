@@ -149,6 +149,8 @@ int media_manager::playGameMusicByType(int type, int argument, bool loop) {
     }
     if (type >= kMusicMaterialFirst && type <= kMusicMaterialLast) {
         if (m_materialEffectId != -1) return 0;
+        // With effects off this is the attack sound's id, which the material stop must not stop.
+        m_materialEffectIsOurs = !effectsOff();
         m_materialEffectId = play_effect(path);
         scheduler()->unscheduleSelector(schedule_selector(media_manager::stopMaterialMusic), this);
         scheduler()->scheduleSelector(schedule_selector(media_manager::stopMaterialMusic), this, kMaterialSeconds, false);
@@ -174,8 +176,7 @@ int media_manager::play_effect(const std::string& path) {
 
 void media_manager::stopMaterialMusic(float) {
     scheduler()->unscheduleSelector(schedule_selector(media_manager::stopMaterialMusic), this);
-    // The id of a sound played with effects off is no engine id of ours to stop.
-    if (m_materialEffectId > 0 && m_materialEffectId != m_attackEffectId)
+    if (m_materialEffectIsOurs && m_materialEffectId > 0)
         audio()->stopEffect(static_cast<unsigned int>(m_materialEffectId));
     m_materialEffectId = -1;
 }

@@ -84,6 +84,7 @@ private:
     void playSecondAttack(float dt);
 
     int m_materialEffectId = -1;
+    bool m_materialEffectIsOurs = false;
     int m_attackEffectId = -1;
     std::string m_curMusicPath;
     std::string m_pendingAttackPath;

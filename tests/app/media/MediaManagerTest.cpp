@@ -203,6 +203,19 @@ TEST_F(MediaTest, EffectsSwitchedOffPlayNothing) {
     EXPECT_TRUE(linesStarting(audioLog(), "stopEffect").empty());
 }
 
+TEST_F(MediaTest, MaterialStopLeavesTheAttackSoundPlayingWhenEffectsWentOff) {
+    media_manager* media = media_manager::Instance();
+    media->playGameMusicByType(11, 1, false);
+    int attack = media->getAttackEffectId();
+    player_setting_manager::shared()->set_deny(kSettingDenyEffects, true, false);
+    EXPECT_EQ(media->playGameMusicByType(3, 0, false), 1);
+    EXPECT_EQ(media->getMaterialEffectId(), attack);  // what play_effect answers with effects off
+    EXPECT_EQ(media->playGameMusicByType(3, 0, false), 0);
+    advance(1.1);
+    EXPECT_EQ(media->getMaterialEffectId(), -1);
+    EXPECT_EQ(audio()->effectState(attack), CocosDenshion::SimpleAudioEngine::State::playing);
+}
+
 TEST_F(MediaTest, VoiceBusyPlaysNothing) {
     for (auto [recording, playing] : {std::pair{true, false}, std::pair{false, true}}) {
         TalkingRecordeManager::DestoryInstance();
