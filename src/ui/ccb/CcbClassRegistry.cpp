@@ -33,6 +33,7 @@
 #include "ui/widgets/UDTextView.h"
 #include "ui/widgets/UDTouchStyleButton.h"
 #include "ui/widgets/keyboard_number.h"
+#include "ui/widgets/switch_menu.h"
 
 USING_NS_CC_EXT;
 
@@ -63,6 +64,7 @@ const Row kStartUpClasses[] = {
     {"UDRadioBox", &loadOf<UDRadioBoxLoader>},
     {"ChatInputBox", &loadOf<ChatInputBoxLoader>},
     {"keyboard_number", &loadOf<keyboard_numberLoader>},
+    {"switch_menu", &loadOf<switch_menuLoader>},
     {"UDSlider", &loadOf<UDSliderLoader>},
     {"UDTouchStyleButton", &loadOf<UDTouchStyleButtonLoader>},
     {"UDButtonClose", &loadOf<UDButtonCloseLoader>},
