@@ -139,7 +139,7 @@ std::string NumberInputView::groupedText(int64_t value) {
     std::snprintf(digits, sizeof digits, "%" PRIu64, magnitude);
     std::string text(digits);
     for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(static_cast<size_t>(at), ",");
-    if (value < 0) text = "- " + text;
+    if (value < 0) text.insert(0, "- ");
     return text;
 }
 
