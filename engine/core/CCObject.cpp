@@ -19,7 +19,7 @@ void CCLog(const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(buffer, sizeof(buffer), format, args);
   va_end(args);
-  std::fprintf(stderr, "cocos2d-x debug info [%s]\n", buffer);
+  std::fprintf(stderr, "%s\n", buffer);
 }
 
 void ccSetAssertHandler(CCAssertHandler handler) { s_assertHandler.store(handler); }
