@@ -2,8 +2,10 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
+#include "app/GlobalUI.h"
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
 #include "core/CCDirector.h"
@@ -16,17 +18,8 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-// Colour of the display by the value's size; from 100,000,000 up the colour shown before stays.
-bool colourForValue(int64_t value, ccColor3B& colour) {
-    if (value < 1000) colour = ccc3(255, 255, 255);
-    else if (value < 10000) colour = ccc3(0, 255, 127);
-    else if (value < 100000) colour = ccc3(220, 115, 255);
-    else if (value < 1000000) colour = ccc3(38, 255, 255);
-    else if (value < 10000000) colour = ccc3(255, 255, 77);
-    else if (value < 100000000) colour = ccc3(255, 0, 0);
-    else return false;
-    return true;
-}
+// From 100,000,000 up the colour shown before stays.
+constexpr int64_t kKeepColourFrom = 100000000;
 
 // GL_SRC_ALPHA, GL_ONE: the key lights up over what is under it.
 const ccBlendFunc kAdditive = {0x0302u, 1u};
@@ -137,9 +130,13 @@ std::string NumberInputView::groupedText(int64_t value) {
     // The magnitude as unsigned, so the most negative value still prints.
     uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     std::snprintf(digits, sizeof digits, "%" PRIu64, magnitude);
-    std::string text(digits);
-    for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(static_cast<size_t>(at), ",");
-    if (value < 0) text.insert(0, "- ");
+    // Built forwards: GCC 12 reports a false -Wrestrict on inserting into the middle at -O2.
+    const size_t count = std::strlen(digits);
+    std::string text = value < 0 ? "- " : "";
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
     return text;
 }
 
@@ -151,8 +148,7 @@ void NumberInputView::proToString() {
 
 void NumberInputView::proColor() {
     if (!m_text) return;
-    ccColor3B colour;
-    if (colourForValue(m_value, colour)) m_text->setColor(colour);
+    if (m_value < kKeepColourFrom) m_text->setColor(NumberColorByValue(m_value));
 }
 
 void NumberInputView::flashKey(CCObject* sender) {
