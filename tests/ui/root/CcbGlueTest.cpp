@@ -19,6 +19,7 @@
 #include "ui/TotalInputView.h"
 #include "ui/player_status_prompt.h"
 #include "ui/ccb/CcbObject.h"
+#include "ui/widgets/TouchEffect.h"
 #include "ui/widgets/UDCutNode.h"
 
 USING_NS_CC;
@@ -185,6 +186,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<player_status_promptLoader>(player_status_prompt::kClassName);
     registerLayoutClass<FullMsgDialogLoader>("FullMsgDialog");
     registerLayoutClass<CommonRewardWinLoader>(CommonRewardWin::kClassName);
+    registerLayoutClass<TouchEffectLoader>(TouchEffect::kLayoutName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;
