@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "ui/AlertView.h"
-#include "ui/RichTextSupport.h"
 #include "ui/TagParser.h"
 #include "ui/widgets/ClientTradeItemCell.h"
 #include "ui/widgets/UDButton.h"
@@ -139,8 +139,8 @@ void CommonRewardWin::initWithDartCarInfo(char kind, const std::string& textA, c
     } else {
         return;
     }
-    richtext::addStroke(_tipLabel1);
-    richtext::addStroke(_tipLabel2);
+    AddStroke(_tipLabel1);
+    AddStroke(_tipLabel2);
 
     clearItems();
     auto* coins = new ClientTradeItem("GOLDCOINBILL");
@@ -159,8 +159,8 @@ void CommonRewardWin::initWithStr(const std::vector<std::string>& lines) {
     if (_tipLabel2) _tipLabel2->setString(lines.size() > 1 ? lines[1].c_str() : "");
     setTitle("biaoche_jiebiao.png");
     if (_infoNode) _infoNode->setVisible(false);
-    richtext::addStroke(_tipLabel1);
-    richtext::addStroke(_tipLabel2);
+    AddStroke(_tipLabel1);
+    AddStroke(_tipLabel2);
 }
 
 void CommonRewardWin::onConfirmBtnClicked() {

@@ -1,6 +1,6 @@
 #include "ui/UICenter.h"
 
-#include "core/CCDirector.h"
+#include "app/GlobalUI.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
 #include "ext/CCNodeLoaderLibrary.h"
@@ -47,11 +47,6 @@ bool waitsForItsWindow(int type) {
            type == 32;
 }
 
-CCPoint screenCenter() {
-    CCSize size = CCDirector::sharedDirector()->getWinSize();
-    return CCPoint(size.width / 2, size.height / 2);
-}
-
 void sendRequest(Message* message) {
     if (message) NetworkLogic::send_message(message);
 }
@@ -72,7 +67,7 @@ void UICenter::openWindows(int type, int segment) {
         }
         CCNode* node = ccb::readLayout(window.className, window.folder);
         if (!node) return;
-        node->setPosition(screenCenter());
+        node->setPosition(ScreenCenter());
         switch (window.placement) {
             case Placement::Shaded:
                 root->addChildWithShader(node);

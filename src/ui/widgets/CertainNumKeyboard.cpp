@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCSpriteFrame.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "resources/ResManager.h"
+#include "ui/UIHelper.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -24,10 +26,6 @@ const float kKeysY = 140;
 const float kButtonsY = 55;
 const float kButtonsOffset = 100;
 const CCSize kValueBoxSize(143, 50);
-
-CCSpriteFrame* frameNamed(const char* name) {
-    return CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
-}
 
 std::string numberText(int32_t number) {
     return std::to_string(number);
@@ -60,9 +58,9 @@ CertainNumKeyboard* CertainNumKeyboard::create(const std::vector<int32_t>& numbe
 bool CertainNumKeyboard::init(const std::vector<int32_t>& numbers, int64_t identity) {
     m_identity = identity;
     ResManager::Instance()->loadIfNotExist(kSheet);
-    if (!frameNamed(kBackgroundFrame) || !initWithSpriteFrameName(kBackgroundFrame)) return false;
+    if (!getSpriteFrame(kBackgroundFrame) || !initWithSpriteFrameName(kBackgroundFrame)) return false;
 
-    CCSpriteFrame* keyFrame = frameNamed(kKeyFrame);
+    CCSpriteFrame* keyFrame = getSpriteFrame(kKeyFrame);
     const float w = keyFrame ? keyFrame->getRect().size.width : 0;
     const float n = static_cast<float>(numbers.size());
     float width = (w + kKeyGap) * n + kKeyGap;
@@ -115,9 +113,8 @@ bool CertainNumKeyboard::init(const std::vector<int32_t>& numbers, int64_t ident
 }
 
 bool CertainNumKeyboard::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) {
-    CCNode* parent = getParent();
-    if (!parent) return false;
-    if (boundingBox().containsPoint(parent->convertTouchToNodeSpace(pTouch))) return true;
+    if (!getParent()) return false;
+    if (isContainTouch(this, pTouch)) return true;
     removeFromParent();
     return false;
 }

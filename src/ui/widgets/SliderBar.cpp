@@ -6,8 +6,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "app/GlobalUI.h"
 #include "core/CCTouch.h"
-#include "ui/RichTextSupport.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -62,14 +62,14 @@ void SliderBar::pressBlend(CCSprite* sprite, bool pressed) {
 }
 
 bool SliderBar::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) {
-    if (!richtext::isContainTouch(this, pTouch)) return false;
+    if (!isContainTouch(this, pTouch)) return false;
     m_changed = false;
     m_touched = kPartNone;
-    if (m_left && richtext::isContainTouch(m_left, pTouch)) {
+    if (m_left && isContainTouch(m_left, pTouch)) {
         m_touched = kPartLeft;
-    } else if (m_right && richtext::isContainTouch(m_right, pTouch)) {
+    } else if (m_right && isContainTouch(m_right, pTouch)) {
         m_touched = kPartRight;
-    } else if (m_mid && richtext::isContainTouch(m_mid, pTouch)) {
+    } else if (m_mid && isContainTouch(m_mid, pTouch)) {
         m_touched = kPartMid;
     }
     // A step is a change only when it lands inside the range and moves the value.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
@@ -10,7 +11,6 @@
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSprite.h"
-#include "ui/RichTextSupport.h"
 #include "ui/UIHelper.h"
 
 USING_NS_CC;
@@ -95,11 +95,11 @@ bool SoundLabel::isMine(CCObject* object) const {
 void SoundLabel::playStarted(CCObject* object) {
     if (!isMine(object)) return;
     if (m_unreadDot) m_unreadDot->setVisible(false);
-    richtext::makeSpriteShine(m_icon);
+    Global::Instance()->makeSpriteShine(m_icon);
 }
 
 void SoundLabel::playEnded(CCObject* object) {
-    if (isMine(object)) richtext::stopShineAction(m_icon);
+    if (isMine(object)) Global::Instance()->stopShineAction(m_icon);
 }
 
 void SoundLabel::onEnter() {

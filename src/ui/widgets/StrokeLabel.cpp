@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/GlobalUI.h"
 #include "core/CCDictionary.h"
 #include "ext/CCBValue.h"
 #include "ext/CCNodeLoaderLibrary.h"
-#include "ui/RichTextSupport.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -47,7 +47,7 @@ StrokeLabel* StrokeLabel::create(const char* text, const char* font, int32_t siz
     return label;
 }
 
-void StrokeLabel::addStroke() { richtext::addStroke(this); }
+void StrokeLabel::addStroke() { AddStroke(this); }
 
 void StrokeLabel::setStringByInt64(int64_t number) {
     if (number == m_lastNumber) return;
@@ -64,7 +64,7 @@ bool StrokeLabel::onAssignCCBMemberVariable(CCObject*, const char*, CCNode*) { r
 
 bool StrokeLabel::onAssignCCBCustomProperty(CCObject*, const char* name, CCBValue* value) {
     if (!name || !value || std::string(name) != kStyleProperty) return false;
-    std::vector<std::string> items = richtext::clipStr(value->getStringValue(), ",");
+    std::vector<std::string> items = clipStr(value->getStringValue(), ",");
     if (items.empty()) return false;
     m_useProperty = true;
     for (const std::string& item : items) {

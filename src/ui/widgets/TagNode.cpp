@@ -2,11 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include "app/GlobalUI.h"
 #include "core/CCArray.h"
 #include "core/CCRenderer.h"
 #include "gfx/CCDrawingPrimitives.h"
 #include "gfx/CCLabelTTF.h"
-#include "ui/RichTextSupport.h"
 #include "ui/TagParser.h"
 
 USING_NS_CC;
@@ -72,7 +72,7 @@ void TagNode::setTextFontName(const char* font) {
 
 void TagNode::setTextStroke(const ccColor3B& colour, const ccColor3B& skipColour) {
     forEachTextLabel(this, [&](CCLabelTTF* label) {
-        if (!isColorEqual(label->getColor(), skipColour)) richtext::addStroke(label);
+        if (!isColorEqual(label->getColor(), skipColour)) AddStroke(label);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/TouchableLabel.h"
 
+#include "app/GlobalUI.h"
 #include "gfx/CCDrawingPrimitives.h"
-#include "ui/RichTextSupport.h"
 
 USING_NS_CC;
 
@@ -20,7 +20,7 @@ TouchableLabel* TouchableLabel::create(const char* text, const char* font, float
 bool TouchableLabel::ccTouchBegan(CCTouch* touch, CCEvent*) {
     if (!m_touchEnabled) return false;
     m_moved = false;
-    return richtext::isContainTouch(this, touch);
+    return isContainTouch(this, touch);
 }
 
 void TouchableLabel::ccTouchMoved(CCTouch*, CCEvent*) { m_moved = true; }

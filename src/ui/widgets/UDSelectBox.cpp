@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Global.h"
 #include "core/CCDictionary.h"
 #include "ext/CCBValue.h"
 #include "ext/CCNodeLoaderLibrary.h"
@@ -9,26 +10,6 @@
 
 USING_NS_CC;
 USING_NS_CC_EXT;
-
-namespace {
-// The node's own rectangle grown to cover its children, in its own space.
-CCRect rectCoveringChildren(CCNode* node) {
-    CCRect rect(0, 0, node->getContentSize().width, node->getContentSize().height);
-    CCArray* children = node->getChildren();
-    if (!children) return rect;
-    for (unsigned i = 0; i < children->count(); ++i) {
-        CCNode* child = dynamic_cast<CCNode*>(children->objectAtIndex(i));
-        if (!child) continue;
-        CCRect box = child->boundingBox();
-        float minX = std::min(rect.getMinX(), box.getMinX());
-        float minY = std::min(rect.getMinY(), box.getMinY());
-        float maxX = std::max(rect.getMaxX(), box.getMaxX());
-        float maxY = std::max(rect.getMaxY(), box.getMaxY());
-        rect = CCRect(minX, minY, maxX - minX, maxY - minY);
-    }
-    return rect;
-}
-}  // namespace
 
 void UDSelectBox::setSelected(bool selected) {
     if (selected == m_selected) return;
@@ -40,7 +21,7 @@ void UDSelectBox::setSelected(bool selected) {
 
 void UDSelectBox::onEnter() {
     UDButton::onEnter();
-    setTouchRect(rectCoveringChildren(this));
+    setTouchRect(Global::Instance()->getMaxRect(this));
 }
 
 void UDSelectBox::ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent) {

@@ -6,6 +6,7 @@
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
+#include "ui/UIHelper.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -20,16 +21,13 @@ const float kGap = 3;
 const float kTitleNudge = 5;
 const float kNoticeInset = 10;
 
-CCSpriteFrame* frameNamed(const std::string& name) {
-    return name.empty() ? nullptr : CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str());
-}
 }  // namespace
 
 UDStackSegment* UDStackSegment::create(const std::vector<std::string>& titles, bool flipY, float scaleX,
                                        const std::string& selectedFont, const std::string& unselectedFont, int style,
                                        const std::string& unselectedFrame, const std::string& selectedFrame) {
     if (titles.empty() || titles.size() > kMaxSegments) return nullptr;
-    if (!frameNamed(selectedFrame) || (titles.size() > 1 && !frameNamed(unselectedFrame))) return nullptr;
+    if (!getSpriteFrame(selectedFrame.c_str()) || (titles.size() > 1 && !getSpriteFrame(unselectedFrame.c_str()))) return nullptr;
     UDStackSegment* segment = new UDStackSegment();
     segment->m_selectedFont = selectedFont;
     segment->m_unselectedFont = unselectedFont;
@@ -116,7 +114,7 @@ void UDStackSegment::chooseSegmentAtIndex(int index) {
         reorderChild(button, flipped ? i : 2 * m_count - i);
     }
     if (UDButton* previous = segmentAt(m_selectedIndex)) {
-        if (CCSpriteFrame* frame = frameNamed(m_unselectedFrame)) previous->setDisplayFrame(frame);
+        if (CCSpriteFrame* frame = getSpriteFrame(m_unselectedFrame.c_str())) previous->setDisplayFrame(frame);
         showTitleFont(m_selectedIndex, m_unselectedFont);
         if (CCLabelBMFont* title = dynamic_cast<CCLabelBMFont*>(titleOf(m_selectedIndex))) {
             const float half = previous->getContentSize().width / 2;
@@ -126,7 +124,7 @@ void UDStackSegment::chooseSegmentAtIndex(int index) {
         }
     }
     if (UDButton* chosen = segmentAt(index)) {
-        if (CCSpriteFrame* frame = frameNamed(m_selectedFrame)) chosen->setDisplayFrame(frame);
+        if (CCSpriteFrame* frame = getSpriteFrame(m_selectedFrame.c_str())) chosen->setDisplayFrame(frame);
         showTitleFont(index, m_selectedFont);
         if (CCLabelBMFont* title = dynamic_cast<CCLabelBMFont*>(titleOf(index)))
             title->setPositionX(chosen->getContentSize().width / 2);
@@ -156,7 +154,7 @@ void UDStackSegment::setTitleColor(const ccColor3B& colour) {
 
 void UDStackSegment::addExclamationMarkAtIndex(int index) {
     UDButton* button = segmentAt(index);
-    if (!button || button->getChildByTag(kNoticeTag) || !frameNamed(kNoticeFrame)) return;
+    if (!button || button->getChildByTag(kNoticeTag) || !getSpriteFrame(kNoticeFrame)) return;
     CCSprite* mark = CCSprite::createWithSpriteFrameName(kNoticeFrame);
     if (!mark) return;
     const CCSize size = button->getContentSize();

@@ -2,11 +2,13 @@
 
 #include <cstdarg>
 
+#include "app/GlobalUI.h"
 #include "core/CCDirector.h"
 #include "core/CCString.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
+#include "ui/UIHelper.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/VerticalBMFontLabel.h"
 
@@ -32,9 +34,6 @@ const float kTextTitleSize = 30;
 const float kPageInset = 22;
 const int kRightTabZ = 1;
 
-CCSpriteFrame* frameNamed(const std::string& name) {
-    return name.empty() ? nullptr : CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str());
-}
 
 bool s_layoutFixed = false;
 UDTabBar::Layout s_layout;
@@ -106,11 +105,11 @@ UDTabBar::~UDTabBar() {
 bool UDTabBar::initWith(Form form, const std::vector<std::string>& titles,
                         const std::vector<std::string>& selectedFrames) {
     if (!CCLayer::init() || titles.empty()) return false;
-    CCSpriteFrame* tabFrame = frameNamed(kNormalFrame);
-    if (!tabFrame || !frameNamed(kSelectedFrame)) return false;
+    CCSpriteFrame* tabFrame = getSpriteFrame(kNormalFrame);
+    if (!tabFrame || !getSpriteFrame(kSelectedFrame)) return false;
     if (form == Form::LeftImage) {
         for (size_t i = 0; i < titles.size(); ++i)
-            if (!frameNamed(titles[i]) || !frameNamed(selectedFrames[i])) return false;
+            if (!getSpriteFrame(titles[i].c_str()) || !getSpriteFrame(selectedFrames[i].c_str())) return false;
         m_normalTitleFrames = titles;
         m_selectedTitleFrames = selectedFrames;
         m_textTitles = false;
@@ -147,7 +146,10 @@ bool UDTabBar::initWith(Form form, const std::vector<std::string>& titles,
             CCNode* title = nullptr;
             if (form == Form::LeftText) {
                 CCLabelTTF* label = CCLabelTTF::create(titles[n].c_str(), kTextTitleFont, kTextTitleSize);
-                if (label) label->setColor(m_titleColor);
+                if (label) {
+                    label->setColor(m_titleColor);
+                    AddStroke(label);
+                }
                 title = label;
             } else {
                 title = CCSprite::createWithSpriteFrameName(titles[n].c_str());
@@ -173,15 +175,15 @@ void UDTabBar::markCurrent(int index) {
         CCSprite* title = dynamic_cast<CCSprite*>(tab->getChildByTag(kTitleTag));
         const std::vector<std::string>& frames = selected ? m_selectedTitleFrames : m_normalTitleFrames;
         if (!title || i < 0 || static_cast<size_t>(i) >= frames.size()) return;
-        if (CCSpriteFrame* frame = frameNamed(frames[static_cast<size_t>(i)])) title->setDisplayFrame(frame);
+        if (CCSpriteFrame* frame = getSpriteFrame(frames[static_cast<size_t>(i)].c_str())) title->setDisplayFrame(frame);
     };
     if (UDButton* previous = getTabAtIndex(m_curTabIndex)) {
-        if (CCSpriteFrame* frame = frameNamed(kNormalFrame)) previous->setDisplayFrame(frame);
+        if (CCSpriteFrame* frame = getSpriteFrame(kNormalFrame)) previous->setDisplayFrame(frame);
         showTitleFrame(previous, m_curTabIndex, false);
     }
     m_curTabIndex = index;
     if (UDButton* tab = getTabAtIndex(index)) {
-        if (CCSpriteFrame* frame = frameNamed(kSelectedFrame)) tab->setDisplayFrame(frame);
+        if (CCSpriteFrame* frame = getSpriteFrame(kSelectedFrame)) tab->setDisplayFrame(frame);
         showTitleFrame(tab, index, true);
     }
 }

@@ -1,12 +1,12 @@
 #include "ui/widgets/UDTextView.h"
 
+#include "app/GlobalUI.h"
 #include "core/CCDictionary.h"
 #include "core/CCLayer.h"
 #include "ext/CCBValue.h"
 #include "ext/CCNodeLoaderLibrary.h"
 #include "ext/CCScrollView.h"
 #include "gfx/CCLabelTTF.h"
-#include "ui/RichTextSupport.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -94,7 +94,7 @@ bool UDTextView::onAssignCCBCustomProperty(CCObject* pTarget, const char* pMembe
         }
     } else if (name == "stroke") {
         const int stroke = pCCBValue->getIntValue();
-        if (stroke != 0) richtext::addStroke(m_label, stroke != 1);
+        if (stroke != 0) AddStroke(m_label, stroke != 1);
     } else if (name == "placeHolder") {
         m_placeHolder = pCCBValue->getStringValue();
     } else {

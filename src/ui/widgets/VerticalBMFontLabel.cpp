@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/GlobalUI.h"
 #include "gfx/CCLabelBMFont.h"
-#include "ui/RichTextSupport.h"
 
 USING_NS_CC;
 
@@ -30,7 +30,7 @@ bool VerticalBMFontLabel::init(const char* text, const char* fontFile, float hei
     if (!text || !*text || !fontFile || !*fontFile) return true;
     std::vector<CCLabelBMFont*> pieces;
     float widest = 0, total = 0;
-    for (const std::string& word : richtext::clipStr(text, " ")) {
+    for (const std::string& word : clipStr(text, " ")) {
         CCLabelBMFont* piece = CCLabelBMFont::create(word.c_str(), fontFile);
         if (!piece) continue;
         piece->setColor(m_colour);

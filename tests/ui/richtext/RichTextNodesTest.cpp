@@ -6,6 +6,7 @@
 #include "LayoutBuilder.h"
 #include "RichTextTestSupport.h"
 #include "UiWorld.h"
+#include "app/Global.h"
 #include "app/Strings.h"
 #include "resources/ResManager.h"
 #include "core/CCInteger.h"
@@ -45,6 +46,7 @@ class RichTextNodesTest : public uitest::UiWorld {
 protected:
     void TearDown() override {
         TalkingRecordeManager::DestoryInstance();
+        Global::DestoryInstance();  // the voice icon's shine is one of its helpers
         // The string table opens the configuration package through the resource manager.
         Strings::purgeShared();
         ResManager::purgeShared();

@@ -6,6 +6,7 @@
 #include "LayoutBuilder.h"
 #include "SelectTestSupport.h"
 #include "UiWorld.h"
+#include "app/Global.h"
 #include "core/CCArray.h"
 #include "core/CCString.h"
 #include "gfx/CCLabelTTF.h"
@@ -52,6 +53,7 @@ protected:
     }
     void TearDown() override {
         recorder->release();
+        Global::DestoryInstance();  // the select box measures its children through it
         UiWorld::TearDown();
     }
     UDStackSegment* fourSegments(int style = 0) {
