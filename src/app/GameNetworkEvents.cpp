@@ -2,6 +2,7 @@
 
 #include "app/Global.h"
 #include "app/Strings.h"
+#include "features/gangs/GangDynamicMenuManager.h"
 #include "net/MessageUpdate.h"
 #include "platform/WendrelSdkInterface.h"
 #include "ui/AlertView.h"
@@ -17,6 +18,8 @@ bool GameNetworkEvents::checkWaitingMsgBySeqNum(int32_t seqNum) {
 void GameNetworkEvents::postNewWaitingMsgNotifi() { Global::Instance()->postNewWaitingMsgNotifi(); }
 
 void GameNetworkEvents::showOffline(MessageUpdate* delegate) {
+    // The server's function buttons belong to the lost session.
+    Utility::Singleton<GangDynamicMenuManager>::shared()->clearAllBtns();
     AlertView::Instance()->show(Strings::shared()->strForKey("offline"), static_cast<AlertViewDelegate*>(delegate), false);
 }
 

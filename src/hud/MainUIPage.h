@@ -47,6 +47,18 @@ public:
         root->addChild(image, kStartImageTag);
     }
 
+    // The node at the page's upper right that holds the server-driven function buttons.
+    cocos2d::CCNode* getRightUpNode() {
+        if (!m_rightUpNode) {
+            m_rightUpNode = cocos2d::CCNode::create();
+            const cocos2d::CCSize win = cocos2d::CCDirector::sharedDirector()->getWinSize();
+            m_rightUpNode->setPosition(cocos2d::CCPoint(win.width, win.height));
+            addChild(m_rightUpNode);
+        }
+        return m_rightUpNode;
+    }
+
 private:
     cocos2d::CCNode* m_stick = nullptr;
+    cocos2d::CCNode* m_rightUpNode = nullptr;  // a child of the page
 };
