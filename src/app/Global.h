@@ -197,6 +197,9 @@ public:
     void changeToGray(cocos2d::CCSprite* sprite);
     void changeToDark(cocos2d::CCSprite* sprite);
     cocos2d::CCPoint getCenter();
+    // The part of the current map on screen: the window size (taken once) at the negated
+    // position of the map layer; at (0,0) without a map.
+    cocos2d::CCRect getVisibaleMapRect();
     cocos2d::CCRect getMaxRect(cocos2d::CCNode* node);
     bool isDoubleClick(cocos2d::CCNode* node);
     void addNoticeFlag(cocos2d::CCNode* node);

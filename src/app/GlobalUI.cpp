@@ -25,6 +25,7 @@
 #include "gfx/CCSpriteBatchNode.h"
 #include "gfx/CCTexture2D.h"
 #include "gfx/CCTextureCache.h"
+#include "world/GMapLayer.h"
 
 USING_NS_CC;
 
@@ -229,6 +230,16 @@ CCPoint Global::getCenter() {
         m_screenCenter = CCPoint(win.width / 2, win.height / 2);
     }
     return m_screenCenter;
+}
+
+CCRect Global::getVisibaleMapRect() {
+    if (m_visibleMapRect.size.equals(CCSizeZero)) m_visibleMapRect.size = CCDirector::sharedDirector()->getWinSize();
+    m_visibleMapRect.origin = CCPointZero;
+    if (m_map) {
+        const CCPoint& at = m_map->getPosition();
+        m_visibleMapRect.origin = CCPoint(-at.x, -at.y);
+    }
+    return m_visibleMapRect;
 }
 
 CCPoint ScreenCenter() {

@@ -23,6 +23,7 @@
 #include "gfx/CCTexture2D.h"
 #include "gfx/CCTextureCache.h"
 #include "ui/widgets/GraySprite.h"
+#include "world/GMapLayer.h"
 
 USING_NS_CC;
 
@@ -329,6 +330,27 @@ TEST_F(GlobalUITest, LayoutAndTouchHelpers) {
     CCTouch* outside = touch().down(0, CCPoint(310, 220));
     EXPECT_FALSE(isContainTouch(box, outside));
     touch().up(0);
+}
+
+TEST_F(GlobalUITest, VisibleMapRectFollowsTheMapLayer) {
+    const CCSize win = director()->getWinSize();
+    // No map: the screen at the map's origin.
+    EXPECT_TRUE(global()->getVisibaleMapRect().equals(CCRect(0, 0, win.width, win.height)));
+
+    GMapLayer* map = GMapLayer::create();
+    ASSERT_NE(map, nullptr);
+    map->setMapWidth(4000);
+    map->setMapHeight(3000);
+    EXPECT_TRUE(map->getContentSize().equals(CCSize(4000, 3000)));
+    global()->setMap(map);
+    map->setPosition(CCPoint(-1200, -640));
+    EXPECT_TRUE(global()->getVisibaleMapRect().equals(CCRect(1200, 640, win.width, win.height)));
+    // Scrolled on: the origin follows, the size stays.
+    map->setPosition(CCPoint(-10, 25));
+    EXPECT_TRUE(global()->getVisibaleMapRect().equals(CCRect(10, -25, win.width, win.height)));
+
+    global()->setMap(nullptr);
+    EXPECT_TRUE(global()->getVisibaleMapRect().origin.equals(CCPointZero));
 }
 
 TEST_F(GlobalUITest, ClosingWithTheSoundPlaysOpenUiThenCloses) {
