@@ -11,6 +11,7 @@
 #include "ui/widgets/LoadingSign.h"
 #include "ui/widgets/OutsideLight.h"
 #include "ui/widgets/PanelStyleOne.h"
+#include "ui/widgets/SkyFire.h"
 #include "ui/widgets/Particles.h"
 #include "ui/widgets/TouchEffect.h"
 #include "world/GMapLayer.h"
@@ -248,6 +249,38 @@ TEST_F(EffectsTest, PanelHeadOrCloseArea) {
     EXPECT_FALSE(style.checkTouchInHeadOrClose(outside, panel));
     EXPECT_FALSE(style.isTouchInHeadOrClose());
     touch().up(0);
+}
+
+TEST_F(EffectsTest, SkyFireFlockFallsThreeTimesAndLeaves) {
+    writeFile("SkyFire.plist", kPlist);
+    CCNode* parent = CCNode::create();
+    root()->addChild(parent, 1);
+    ParticleSkyFireflock* flock = ParticleSkyFireflock::create();
+    parent->addChild(flock);
+    flock->retain();
+    flock->fallTo(CCPoint(400, 100));
+    auto fires = [&] {
+        std::vector<ParticleSkyFire*> out;
+        CCObject* child = nullptr;
+        CCARRAY_FOREACH(parent->getChildren(), child) {
+            if (auto* fire = dynamic_cast<ParticleSkyFire*>(child)) out.push_back(fire);
+        }
+        return out;
+    };
+    ASSERT_EQ(fires().size(), 1u);
+    expectPoint(fires()[0]->getPosition(), 600, 740);
+    EXPECT_EQ(fires()[0]->getFileName(), "SkyFire.plist");
+    stepFrames(8);  // past 0.05 s and 0.1 s
+    EXPECT_EQ(flock->getCount(), 3);
+    EXPECT_EQ(flock->getParent(), nullptr);
+    flock->release();
+    std::vector<ParticleSkyFire*> three = fires();
+    ASSERT_EQ(three.size(), 3u);
+    stepFrames(34);  // each fall is 670 points at 1000 a second
+    expectPoint(three[0]->getPosition(), 400, 100, 0.5f);
+    expectPoint(three[1]->getPosition(), 300, 100, 0.5f);
+    expectPoint(three[2]->getPosition(), 500, 100, 0.5f);
+    EXPECT_TRUE(three[0]->isAutoRemoveOnFinish());
 }
 
 }  // namespace
