@@ -14,6 +14,7 @@
 #include "gfx/CCFileUtils.h"
 #include "net/MessageUpdate.h"
 #include "roles/Hero.h"
+#include "ui/widgets/ProgressBar.h"
 
 USING_NS_CC;
 
@@ -239,6 +240,8 @@ int Global::checkAction(int type) {
         if (info->getDead()) return kActionRefusedDead;
         if (info->getDizz()) return kActionRefusedDizzy;
         if (info->getSilence()) return kActionRefusedSilenced;
+    } else if (ProgressBar::openedView) {
+        return kActionRefusedProgressBar;
     }
     return hero->isStalling() ? kActionRefusedStalling : kActionAllowed;
 }
@@ -249,7 +252,35 @@ bool Global::breakoffByAction(int type) {
         hero->setTarget(nullptr);
         hero->setIsDoubleChoosedTarget(false);
     }
-    return true;
+    ProgressBar* bar = ProgressBar::openedView;
+    switch (type) {
+    case kActionTypeAll:
+    case kActionTypeMove:
+    case kActionTypeDead:
+    case kActionTypeChooseTarget:
+    case kActionTypeTask:
+        // Steering the hero keeps its walk going; everything else stops it.
+        if (type != kActionTypeMove && hero) hero->getMoveManager()->stopMove();
+        if (bar) bar->breakOff();
+        return true;
+    case kActionTypeHurt:
+        // A hit only breaks a gathering; casts and item uses go on.
+        if (bar && bar->getType() == kProgressContact) {
+            if (hero) {
+                hero->setTarget(nullptr);
+                hero->setIsDoubleChoosedTarget(false);
+            }
+            bar->breakOff();
+        }
+        return true;
+    case kActionTypeSkill:
+    case kActionTypeItem:
+    case kActionTypeBuff:
+        if (hero) hero->getMoveManager()->stopMove();
+        return bar == nullptr;
+    default:
+        return true;
+    }
 }
 
 bool Global::validateChineseName(const char* text, int limit, bool atLeast) {
