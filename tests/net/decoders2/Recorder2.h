@@ -84,31 +84,7 @@ void show(std::ostream& os, const YunDartReward& r);
 void show(std::ostream& os, const EnemyMember& r);
 void show(std::ostream& os, const MonsterPointInfo& r);
 
-template <class T>
-void show(std::ostream& os, const std::vector<T>& v)
-{
-    os << '[';
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i) os << ',';
-        show(os, v[i]);
-    }
-    os << ']';
-}
-
-template <class T>
-void show(std::ostream& os, const std::unique_ptr<T>& p)
-{
-    if (p) show(os, *p); else os << "null";
-}
-
-template <class... Ts>
-void fields(std::ostream& os, const Ts&... vs)
-{
-    os << '{';
-    int i = 0;
-    ((os << (i++ ? "," : ""), show(os, vs)), ...);
-    os << '}';
-}
+#include "../support/ContainerText.inc"
 
 } // namespace show2
 
