@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "UiFrames.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCSpriteFrame.h"
@@ -12,21 +13,8 @@
 
 namespace barstest {
 
-inline cocos2d::CCTexture2D* whiteTexture(int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
-    auto* texture = new cocos2d::CCTexture2D();
-    texture->initWithData(pixels.data(), cocos2d::kCCTexture2DPixelFormat_RGBA8888, width, height,
-                          cocos2d::CCSize(width, height));
-    texture->autorelease();
-    return texture;
-}
-
-// A plain white frame of that size in the shared frame cache.
-inline void addFrame(const char* name, int width, int height) {
-    cocos2d::CCSpriteFrame* frame =
-        cocos2d::CCSpriteFrame::createWithTexture(whiteTexture(width, height), cocos2d::CCRect(0, 0, width, height));
-    cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(frame, name);
-}
+using uitest::addFrame;
+using uitest::whiteTexture;
 
 // A white image of that size cached under the file's name, as if the file had been loaded.
 inline cocos2d::CCTexture2D* addTexture(const char* path, int width, int height) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "UiFrames.h"
 #include "core/CCNode.h"
 #include "gfx/CCGLProgram.h"
 #include "gfx/CCImage.h"
@@ -14,15 +15,7 @@
 
 namespace buttonstest {
 
-inline void addFrame(const char* name, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
-    auto* texture = new cocos2d::CCTexture2D();
-    texture->initWithData(pixels.data(), cocos2d::kCCTexture2DPixelFormat_RGBA8888, width, height,
-                          cocos2d::CCSize(width, height));
-    cocos2d::CCSpriteFrame* frame = cocos2d::CCSpriteFrame::createWithTexture(texture, cocos2d::CCRect(0, 0, width, height));
-    texture->release();
-    cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(frame, name);
-}
+using uitest::addFrame;
 
 inline std::string programOf(cocos2d::CCNode* node) {
     auto* program = node ? node->getShaderProgram<cocos2d::CCGLProgram>() : nullptr;

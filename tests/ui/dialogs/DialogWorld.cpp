@@ -21,15 +21,6 @@ USING_NS_CC;
 
 namespace dialogtest {
 
-void addFrame(const char* name, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
-    CCTexture2D* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
-    CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, width, height));
-    texture->release();
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(frame, name);
-}
-
 void writeConfigPackage(const std::string& root, const std::vector<std::pair<std::string, std::string>>& files) {
     const std::filesystem::path pack = std::filesystem::path(root) / "pack";
     std::filesystem::create_directories(pack);

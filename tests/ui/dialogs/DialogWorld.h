@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "UiFrames.h"
 #include "UiWorld.h"
 #include "core/CCObject.h"
 #include "ui/AlertMsg.h"
@@ -12,7 +13,7 @@
 namespace dialogtest {
 
 // Registers a plain white frame of the size under the name.
-void addFrame(const char* name, int width, int height);
+using uitest::addFrame;
 
 // Packs the files (name, text) into the resource root's configuration package, "data/config.cmd".
 void writeConfigPackage(const std::string& root, const std::vector<std::pair<std::string, std::string>>& files);
