@@ -304,4 +304,23 @@ TEST_F(TreeTest, SubDataNeedsAnExistingRoot) {
     EXPECT_EQ(tree->getSubIdxOfSelectedSubCell(), -1);
 }
 
+TEST_F(TreeTest, MultiExpandKeepsSeveralRootsOpen) {
+    tree->setMultiExpand(true);
+    tree->reloadData();
+    stepFrames(1);
+    touch().tap(rowAt(0));  // A opens
+    touch().tap(rowAt(3));  // B opens too
+    stepFrames(1);
+    EXPECT_EQ(texts(), std::vector<std::string>({"A", "a0", "a1", "B", "b0", "b1", "b2", "C"}));
+    EXPECT_TRUE(listener.touched.empty()) << "root rows only toggle";
+    touch().tap(rowAt(4));  // b0, the last row on screen
+    stepFrames(1);
+    ASSERT_EQ(listener.touched.size(), 1u);
+    EXPECT_EQ(listener.touched[0], std::make_pair(1, 0));
+    EXPECT_EQ(tree->getFocusedCell(), tree->getTableView()->cellAtIndex(4));
+    touch().tap(rowAt(0));  // A closes, B stays open
+    stepFrames(1);
+    EXPECT_EQ(texts(), std::vector<std::string>({"A", "B", "b0", "b1", "b2", "C"}));
+}
+
 }  // namespace
