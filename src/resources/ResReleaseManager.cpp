@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/ccMacros.h"
+#include "resources/CBFileUtils.h"
 #include "resources/DownloadStorage.h"
 
 using cocos2d::CCLog;
@@ -25,38 +26,6 @@ namespace {
 
 constexpr size_t kMaxEntryName = 4096;
 constexpr size_t kReadChunk = 64 * 1024;
-
-// Number of entries, 0 when the archive cannot be opened or read.
-int fileNumInZip(const std::string& path) {
-    unzFile zip = unzOpen64(path.c_str());
-    if (!zip) {
-        CCLog("can not open downloaded zip file %s", path.c_str());
-        return 0;
-    }
-    unz_global_info64 info{};
-    int count = 0;
-    if (unzGetGlobalInfo64(zip, &info) != UNZ_OK) CCLog("can not read file global info of %s", path.c_str());
-    else count = static_cast<int>(std::min<ZPOS64_T>(info.number_entry, INT_MAX));
-    unzClose(zip);
-    return count;
-}
-
-// Sum of the declared uncompressed sizes; entries whose information cannot be read are skipped.
-int64_t uncompressedSizeInZip(const std::string& path) {
-    unzFile zip = unzOpen64(path.c_str());
-    if (!zip) {
-        CCLog("[ERROR] can't open zip file : %s", path.c_str());
-        return 0;
-    }
-    uint64_t total = 0;
-    for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
-        unz_file_info64 info{};
-        if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) continue;
-        total += std::min<uint64_t>(info.uncompressed_size, INT64_MAX - total);
-    }
-    unzClose(zip);
-    return static_cast<int64_t>(std::min<uint64_t>(total, INT64_MAX));
-}
 
 bool isKeptFile(const std::string& path) { return path.find(ResReleaseManager::kKeptFileName) != std::string::npos; }
 
@@ -252,7 +221,7 @@ void ResReleaseManager::release2Local() {
     std::filesystem::create_directories(m_root, ignored);
     if (m_fromAppPackage) emptyDirectory(m_root, m_archivePath);
 
-    const int64_t uncompressed = uncompressedSizeInZip(m_archivePath);
+    const int64_t uncompressed = CBFileUtils::getUncompressedSizeInZip(m_archivePath);
     const int64_t free = DownloadStorage::freeSpace(m_root);
     CCLog("uncompressedSize: %lld", static_cast<long long>(uncompressed));
     if (uncompressed >= free) {
@@ -261,7 +230,7 @@ void ResReleaseManager::release2Local() {
         return;
     }
 
-    const int total = fileNumInZip(m_archivePath);
+    const int total = CBFileUtils::getFileNumInZip(m_archivePath);
     if (total == 0) {
         CCLog("[WARNING] zip file is empty!!!");
         finish(kErrorBadArchive, 0);
