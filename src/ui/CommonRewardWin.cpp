@@ -4,11 +4,14 @@
 
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
+#include "features/items/ItemInfoView.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "ui/AlertView.h"
 #include "ui/TagParser.h"
+#include "ui/UIHandle.h"
+#include "ui/UIHelper.h"
 #include "ui/widgets/ClientTradeItemCell.h"
 #include "ui/widgets/UDButton.h"
 
@@ -35,6 +38,8 @@ std::string formatWithParts(const char* format, const std::vector<std::string>& 
 }
 
 namespace {
+// Left, bottom, right, top: the reward tip beside its cell.
+const CCRect kTipMargins(5, 5, 5, 20);
 const char* tableString(const char* key) {
     const char* text = Strings::Instance()->strForKey(CommonRewardWin::kStringTable, key);
     return text ? text : "";
@@ -167,9 +172,16 @@ void CommonRewardWin::onConfirmBtnClicked() {
     removeFromParentAndCleanup(true);
 }
 
-// The item tip of the touched entry comes with the item store's windows; until then a touch on
-// a reward cell only selects it.
-void CommonRewardWin::cellTouchedForTimes(UDPageCell* cell, int times) {}
+void CommonRewardWin::cellTouchedForTimes(UDPageCell* cell, int times) {
+    if (!cell) return;
+    const int64_t index = cell->getIdentifier();
+    if (index < 0 || static_cast<uint64_t>(index) >= m_items.size() || !m_items[index]) return;
+    ItemInfoView* tip = ItemInfoView::create(m_items[index]);
+    if (!tip) return;
+    tip->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    UIHandle::Instance()->addChild(tip);
+    ccnode_adjust_postion(tip, cell, kTipMargins);
+}
 
 void CommonRewardWin::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
     if (button == kAlertBtnSure) NetworkLogic::send_message(GameMessageFactory::construct_DARTCAR_TELEPORT_TO_DARTCAR_REQ(1));

@@ -4,6 +4,7 @@
 #include "core/CCTouch.h"
 #include "core/CCTouchDispatcher.h"
 #include "ext/CCScrollView.h"
+#include "features/items/ArticleSprite.h"
 #include "ui/UIHelper.h"
 #include "ui/widgets/TagNode.h"
 
@@ -49,6 +50,12 @@ void show_tips_view::set_context(const char* text, int itemIcon) {
     m_scrollView->setContainer(content);
     m_scrollView->setContentSize(CCSize(m_scrollView->getViewSize().width, height));
     m_scrollView->setContentOffset(m_scrollView->minContainerOffset());  // the top shows
+    if (itemIcon == kNoIcon) return;
+    if (ArticleSprite* icon = ArticleSprite::create(itemIcon)) {
+        icon->setAnchorPoint(ccp(1, 1));
+        icon->setPosition(ccp(content->getContentSize().width, height));
+        content->addChild(icon);
+    }
 }
 
 void show_tips_view::autoAdjustPosition(CCNode* anchorNode) { ccnode_adjust_postion(this, anchorNode, kPlacementMargins); }

@@ -17,6 +17,7 @@ public:
     static constexpr int kTouchPriority = -150;
     static constexpr int kScrollTouchPriority = -151;
     static constexpr float kMargin = 15;
+    static constexpr int kNoIcon = -1;
 
     static show_tips_view* create(const char* frameName, const cocos2d::CCSize& size);
     using cocos2d::extension::CCScale9Sprite::init;

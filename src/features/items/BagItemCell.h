@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "ext/CCStandardLoaders.h"
+#include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDPageCell.h"
 
 namespace cocos2d {
@@ -66,3 +68,5 @@ private:
     cocos2d::CCSprite* m_lockFlag = nullptr;
     cocos2d::CCSprite* m_grayMask = nullptr;
 };
+
+class BagItemCellLoader : public ccbClassLoader<BagItemCell, BagItemCellLoader, cocos2d::extension::CCSpriteLoader> {};

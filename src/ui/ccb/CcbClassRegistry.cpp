@@ -10,6 +10,7 @@
 #include "ui/ccb/CcbClassRegistry.h"
 
 #include "ext/CCNodeLoaderLibrary.h"
+#include "features/items/BagItemCell.h"
 #include "features/social/ChatInputBox.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbObject.h"
@@ -62,6 +63,7 @@ const Row kStartUpClasses[] = {
     {"UDMenuItemImage", &loadOf<UDMenuItemImageLoader>},
     {"UDSelectBox", &loadOf<UDSelectBoxLoader>},
     {"UDRadioBox", &loadOf<UDRadioBoxLoader>},
+    {"BagItemCell", &loadOf<BagItemCellLoader>},
     {"ChatInputBox", &loadOf<ChatInputBoxLoader>},
     {"keyboard_number", &loadOf<keyboard_numberLoader>},
     {"switch_menu", &loadOf<switch_menuLoader>},

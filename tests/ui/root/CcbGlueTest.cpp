@@ -17,6 +17,7 @@
 #include "ui/NumberInputView.h"
 #include "ui/TextInputView.h"
 #include "ui/TotalInputView.h"
+#include "ui/new_item_prompt.h"
 #include "ui/player_status_prompt.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/TouchEffect.h"
@@ -184,6 +185,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<TextInputViewLoader>(TextInputView::kClassName);
     registerLayoutClass<TotalInputViewLoader>(TotalInputView::kClassName);
     registerLayoutClass<player_status_promptLoader>(player_status_prompt::kClassName);
+    registerLayoutClass<new_item_promptLoader>(new_item_prompt::kClassName);
     registerLayoutClass<FullMsgDialogLoader>("FullMsgDialog");
     registerLayoutClass<CommonRewardWinLoader>(CommonRewardWin::kClassName);
     registerLayoutClass<TouchEffectLoader>(TouchEffect::kLayoutName);
