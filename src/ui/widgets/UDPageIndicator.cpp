@@ -1,6 +1,7 @@
 #include "ui/widgets/UDPageIndicator.h"
 
 #include "gfx/CCSprite.h"
+#include "ui/UIHelper.h"
 
 USING_NS_CC;
 
@@ -42,9 +43,7 @@ void UDPageIndicator::setPageNumber(int page) {
 
 bool UDPageIndicator::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) {
     if (!m_delegate) return false;
-    CCPoint p = pTouch->getLocation();
-    if (CCNode* parent = getParent()) p = parent->convertToNodeSpace(p);
-    return boundingBox().containsPoint(p);
+    return touchInSelf(this, pTouch);
 }
 
 void UDPageIndicator::ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent) {
