@@ -18,8 +18,8 @@ bool GameNetworkEvents::checkWaitingMsgBySeqNum(int32_t seqNum) {
 void GameNetworkEvents::postNewWaitingMsgNotifi() { Global::Instance()->postNewWaitingMsgNotifi(); }
 
 void GameNetworkEvents::showOffline(MessageUpdate* delegate) {
-    // The server's function buttons belong to the lost session.
-    Utility::Singleton<GangDynamicMenuManager>::shared()->clearAllBtns();
+    // The server's function buttons belong to the lost session. No manager yet means none shown.
+    if (GangDynamicMenuManager* menus = Utility::Singleton<GangDynamicMenuManager>::existing()) menus->clearAllBtns();
     AlertView::Instance()->show(Strings::shared()->strForKey("offline"), static_cast<AlertViewDelegate*>(delegate), false);
 }
 

@@ -9,9 +9,15 @@
 #include "core/CCLayer.h"
 #include "gfx/CCSprite.h"
 #include "ui/UIHandle.h"
+#include "ui/widgets/UDTabBar.h"
 
-class MainUIPage : public cocos2d::CCLayer, public once_singleton<MainUIPage> {
+class MainUIPage : public cocos2d::CCLayer, public UDTabBarDelegate, public once_singleton<MainUIPage> {
 public:
+    // What the tab bar the page delegates for shows: 1 VIP, 2 money exchange.
+    static constexpr int kViewTypeVip = 1;
+    static constexpr int kViewTypeMoneyExchange = 2;
+    static constexpr int kVipTag = 33;
+    static constexpr int kMoneyExchangeTag = 37;
     static constexpr const char* kStartImageFrame = "count_down_start.png";
     static constexpr int kStartImageTag = 50;
     static constexpr float kStartImageTime = 0.5f;
@@ -58,7 +64,15 @@ public:
         return m_rightUpNode;
     }
 
+    // The store button: the mall, shaded, under its tag.
+    void button_store(cocos2d::CCObject* sender = nullptr);
+    int getCurViewType() const { return m_curViewType; }
+    void setCurViewType(int type) { m_curViewType = type; }
+    // The view of the tab bar's tab for the current view type; null for a view not built yet.
+    cocos2d::CCNode* tabBarSelectAtIndex(UDTabBar* bar, int index) override;
+
 private:
     cocos2d::CCNode* m_stick = nullptr;
+    int m_curViewType = 0;
     cocos2d::CCNode* m_rightUpNode = nullptr;  // a child of the page
 };

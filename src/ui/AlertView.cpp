@@ -13,6 +13,8 @@
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSpriteFrameCache.h"
+#include "features/gangs/LJ_ArenaJoin.h"
+#include "hud/MainUIPage.h"
 #include "ui/WaitingLayer.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/TagNode.h"
@@ -260,7 +262,11 @@ void AlertView::showFront(int seconds) {
     }
     AlertViewSprite* box = AlertViewSprite::create(m_queue.front());
     if (!box) return;
-    if (seconds > 0) box->addCountdown(seconds);
+    if (seconds > 0) {
+        box->addCountdown(seconds);
+        // A timed question takes the place of the battlefield sign-up list.
+        if (LJ_ArenaJoin::m_instance) LJ_ArenaJoin::m_instance->removeFromParentAndCleanup(true);
+    }
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     box->setPosition(ccp(win.width / 2, win.height / 2));
     m_box = box;
@@ -364,4 +370,20 @@ void AlertView::removeMsgsFor(AlertViewDelegate* delegate, CCObject* target) {
 
 void AlertView::boxDestroyed(AlertViewSprite* box) {
     if (m_box == box) m_box = nullptr;
+}
+
+GameAlert::GameAlert() {
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(
+        this, callfuncO_selector(GameAlert::openStore), kShoppingNotification, nullptr);
+}
+
+GameAlert::~GameAlert() { CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this); }
+
+void GameAlert::shoppingGuide(std::string text) {
+    AlertView::Instance()->show(text.c_str(), kShoppingNotification, true);
+}
+
+void GameAlert::openStore(CCObject* object) {
+    // Off the game scene there is no page and so no store to open.
+    if (MainUIPage* page = MainUIPage::existing()) page->button_store(nullptr);
 }

@@ -1,6 +1,7 @@
 // The modal message box shown over whatever scene runs. Messages queue and show one at a time;
 // each answer calls its sender back (a delegate, a notification or a target's member function).
 #pragma once
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -111,4 +112,20 @@ private:
     unsigned m_nextId = 1;
     AlertViewSprite* m_box = nullptr;  // not retained: the scene holds it, its destructor clears this
     bool m_retryArmed = false;
+};
+
+// Asks whether to open the store when the server says an item must be bought first; the confirm
+// opens it through the main page's store button.
+class GameAlert : public cocos2d::CCObject, public Utility::Singleton<GameAlert> {
+    friend class Utility::Singleton<GameAlert>;
+
+public:
+    static constexpr const char* kShoppingNotification = "game_alert_shopping";
+
+    ~GameAlert() override;
+    void shoppingGuide(std::string text);
+
+private:
+    GameAlert();
+    void openStore(cocos2d::CCObject* object);
 };

@@ -1,9 +1,12 @@
 #include "ui/UICenter.h"
 
 #include "app/GlobalUI.h"
+#include "app/Strings.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
 #include "ext/CCNodeLoaderLibrary.h"
+#include "features/trade/MallView.h"
+#include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "ui/AlertView.h"
@@ -43,7 +46,7 @@ const LayoutWindow kLayoutWindows[] = {
 // recharge centre, mall, money exchange, VIP, minimap, the main page's store and competition
 // buttons, the gang window).
 bool waitsForItsWindow(int type) {
-    return (type >= 15 && type <= 17) || (type >= 22 && type <= 26) || type == 29 || type == 30 || type == 31 ||
+    return (type >= 15 && type <= 17) || type == 22 || type == 26 || type == 29 || type == 30 || type == 31 ||
            type == 32;
 }
 
@@ -81,11 +84,39 @@ void UICenter::openWindows(int type, int segment) {
         }
         return;
     }
+    if (type == 23) {
+        if (MallView* mall = MallView::create()) {
+            root->addChildWithShader(mall, MallView::kTag, 0, true, UIHandle::kChildNormal, true);
+        }
+        return;
+    }
+    if (type == 24) {
+        openPageTabBar(MainUIPage::kViewTypeMoneyExchange, "me_tag", MainUIPage::kMoneyExchangeTag);
+        return;
+    }
+    if (type == 25) {
+        openPageTabBar(MainUIPage::kViewTypeVip, "vipTag", MainUIPage::kVipTag);
+        return;
+    }
     if (waitsForItsWindow(type)) {
         CCLog("UICenter::openWindows <case %d:> window not built yet", type);
         return;
     }
     CCLog("UICenter::openWindows <case %d:> can't realize", type);
+}
+
+void UICenter::openPageTabBar(int viewType, const char* titlesKey, int tag) {
+    MainUIPage* page = MainUIPage::existing();
+    if (!page) {
+        CCLog("UICenter::openPageTabBar no main page for view type %d", viewType);
+        return;
+    }
+    page->setCurViewType(viewType);
+    UDTabBar* bar = UDTabBar::create(Strings::shared()->strArrayForKey(titlesKey));
+    if (!bar) return;
+    bar->setDelegate(page);
+    if (CCNode* view = page->tabBarSelectAtIndex(bar, 0)) bar->defaultViewAtIndex(view, 0);
+    UIHandle::Instance()->addChildWithShader(bar, tag, 0, true, UIHandle::kChildNormal, true);
 }
 
 void UICenter::open_dialog(int& id, std::string& text, std::vector<std::string>& options) {

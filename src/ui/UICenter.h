@@ -35,6 +35,8 @@ public:
 
 private:
     void dialog(int id, const std::string& text, int seconds);
+    // A tab bar the main page delegates for, titled from the string table, shaded under its tag.
+    void openPageTabBar(int viewType, const char* titlesKey, int tag);
 };
 
 // Carries no behaviour; kept for the script side.

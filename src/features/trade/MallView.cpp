@@ -1,0 +1,1 @@
+#include "features/trade/MallView.h"
