@@ -5,6 +5,8 @@
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
 #include "ext/CCNodeLoaderLibrary.h"
+#include "features/social/ChatManager.h"
+#include "features/social/ChatPrivate.h"
 #include "features/trade/MallView.h"
 #include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
@@ -148,6 +150,21 @@ void UICenter::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
     } else if (msg.msgType == kDialogTransaction) {
         sendRequest(GameMessageFactory::construct_NOTIFY_TRANSACTION_RES(-1, msg.msgTag, pressed == 0 ? 1 : 0));
     }
+}
+
+void UICenter::openMessage(int playerId, std::string name, int flag) {
+    UIHandle* root = UIHandle::Instance();
+    root->closeViews();
+    CCObject* open = ChatManager::shared()->getPrivates()->objectForKey(playerId);
+    if (ChatPrivate* window = dynamic_cast<ChatPrivate*>(open)) {
+        if (window->getViewState() == kChatPrivMin) window->setViewState(kChatPrivMax);
+        return;
+    }
+    ChatPrivate* window = ChatPrivate::createFromLayout();
+    if (!window) return;
+    window->initTargetInfo(playerId, name, flag);
+    root->addChild(window, kChatPrivateTag, UIHandle::kChildKeep, kChatPrivateZ);
+    window->setViewState(kChatPrivMax);
 }
 
 NumberInputView* UICenter::openDepotKeyBoard(int64_t min, int64_t max) {

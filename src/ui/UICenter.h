@@ -16,6 +16,8 @@ public:
     static constexpr int kDepotKeyboardTag = 10038;
     static constexpr int kDepotKeyboardKind = 5;
     static constexpr int kDepotKeyboardZ = 2;
+    static constexpr int kChatPrivateTag = -1;
+    static constexpr int kChatPrivateZ = 1;
     static constexpr const char* kDialogClickedNotification = "sys_window_btn_clicked";
 
     // Message kinds of the confirm dialogs.
@@ -29,6 +31,10 @@ public:
     void open_dialog(int& id, std::string& text, std::vector<std::string>& options);
     void open_dialogwithcountDown(int& id, std::string& text, std::vector<std::string>& options, int seconds);
     void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override;
+
+    // The private chat window with the player: a minimised one is maximised, an open one stays,
+    // otherwise a new one opens maximised.
+    void openMessage(int playerId, std::string name, int flag);
 
     // The one amount keypad under the window root: reused with new limits when it is open.
     NumberInputView* openDepotKeyBoard(int64_t min, int64_t max);

@@ -1,0 +1,118 @@
+#include "features/social/ChatPrivate.h"
+
+#include <cstring>
+
+#include "app/GlobalUI.h"
+#include "core/CCDirector.h"
+#include "features/social/ChatManager.h"
+#include "gfx/CCLabelTTF.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/UDButton.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+const CCPoint kMaxNamePosition(-10, 190);
+const CCPoint kMaxClosePosition(211, 222);
+const CCPoint kMinNamePosition(0, -40);
+const CCPoint kMinClosePosition(39, 0);
+const ccColor3B kMinNameColour = {255, 255, 0};
+}  // namespace
+
+ChatPrivate* ChatPrivate::createFromLayout() {
+    registerLayoutClass<ChatPrivateLoader>(kLayoutName);
+    return dynamic_cast<ChatPrivate*>(ccb::readLayout(kLayoutName, kLayoutFolder));
+}
+
+bool ChatPrivate::onAssignCCBMemberVariable(CCObject* pTarget, const char* name, CCNode* pNode) {
+    if (pTarget != this) return false;
+    struct Member {
+        const char* name;
+        CCNode** slot;
+    };
+    const Member members[] = {{"_name", &m_name},       {"_head", &m_head}, {"_maxView", &m_maxView},
+                              {"_minView", &m_minView}, {"close", &m_close}};
+    for (const Member& member : members) {
+        if (std::strcmp(name, member.name) == 0) {
+            *member.slot = pNode;
+            return true;
+        }
+    }
+    // Bound by the layout, used once the conversation panel is built.
+    return std::strcmp(name, "_maxNameBg") == 0 || std::strcmp(name, "minBtn") == 0 ||
+           std::strcmp(name, "titleBtn") == 0;
+}
+
+SEL_MenuHandler ChatPrivate::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* name) {
+    if (pTarget != this) return nullptr;
+    if (std::strcmp(name, "minimizeWindow") == 0) return menu_selector(ChatPrivate::minimizeWindow);
+    if (std::strcmp(name, "closeClicked") == 0) return menu_selector(ChatPrivate::closeClicked);
+    return nullptr;
+}
+
+void ChatPrivate::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    setPosition(CCPoint(win.width / 2, (win.height + kRaise) / 2));
+    m_minPosition = getPosition();
+    m_maxPosition = getPosition();
+    if (UDButton* close = dynamic_cast<UDButton*>(m_close)) {
+        close->registerMenuHandler(this, menu_selector(ChatPrivate::closeClicked));
+    }
+}
+
+void ChatPrivate::onExit() {
+    // A closed window must not be found again as the partner's open window.
+    if (ChatManager* chat = ChatManager::existing()) {
+        if (chat->getPrivates()->objectForKey(m_targetId) == this) chat->getPrivates()->removeObjectForKey(m_targetId);
+    }
+    if (m_viewState == kChatPrivMax) leaveMaximised();
+    m_viewState = -1;
+    ccbClass<ChatPrivate, CCNode>::onExit();
+}
+
+void ChatPrivate::initTargetInfo(int32_t id, const std::string& name, int headId) {
+    m_targetId = id;
+    m_targetName = name;
+    if (CCLabelProtocol* label = dynamic_cast<CCLabelProtocol*>(m_name)) label->setString(name.c_str());
+    // Head pictures come with the role portraits; until then the head stays hidden.
+    if (m_head) m_head->setVisible(false);
+    ChatManager::shared()->getPrivates()->setObject(this, id);
+}
+
+void ChatPrivate::setViewState(int state) {
+    if (state == kChatPrivMax) {
+        UIHandle::Instance()->closeViews();
+        if (m_viewState != kChatPrivMax) ++s_maximised;
+        m_viewState = kChatPrivMax;
+        if (m_maxView) m_maxView->setVisible(true);
+        if (m_minView) m_minView->setVisible(false);
+        if (m_name) m_name->setPosition(kMaxNamePosition);
+        if (m_close) m_close->setPosition(kMaxClosePosition);
+        setPosition(m_maxPosition);
+        ChatManager* chat = ChatManager::shared();
+        chat->setCurTargetId(m_targetId);
+        chat->setChatState(kChatPrivate7);
+        ShowWithBackOutAct(this);
+        return;
+    }
+    if (m_viewState == kChatPrivMax) leaveMaximised();
+    m_viewState = kChatPrivMin;
+    if (m_maxView) m_maxView->setVisible(false);
+    if (m_minView) m_minView->setVisible(true);
+    if (m_name) m_name->setPosition(kMinNamePosition);
+    if (m_close) m_close->setPosition(kMinClosePosition);
+    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(m_name)) label->setColor(kMinNameColour);
+    setPosition(m_minPosition);
+}
+
+void ChatPrivate::leaveMaximised() {
+    if (--s_maximised < 0) {
+        CCLog("[WARN] chatting views number count error");
+        s_maximised = 0;
+    }
+}
+
+void ChatPrivate::minimizeWindow(CCObject* sender) { setViewState(kChatPrivMin); }
+
+void ChatPrivate::closeClicked(CCObject* sender) { removeFromParentAndCleanup(true); }
