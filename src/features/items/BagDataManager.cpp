@@ -30,9 +30,12 @@ BoxedInt64* BoxedInt64::create(int64_t value) {
     return boxed;
 }
 
-BagDataManager::BagDataManager() {
-    // Bag cells sound their item's material; the lookup lives with the bag.
-    media_manager::Instance()->setCellMaterialLookup(&BagDataManager::materialOfCell);
+BagDataManager::BagDataManager() { installMaterialLookup(); }
+
+void BagDataManager::installMaterialLookup() {
+    // Bag cells sound their item's material; the lookup lives with the bag. The sound manager
+    // is made at start-up; the store does not bring it to life on its own.
+    if (media_manager* media = media_manager::existing()) media->setCellMaterialLookup(&BagDataManager::materialOfCell);
 }
 
 BagDataManager::~BagDataManager() {

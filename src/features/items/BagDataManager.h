@@ -78,6 +78,8 @@ public:
 
     // The material number of the bag item a bag cell shows, -1 for anything else.
     static int materialOfCell(class UDPageCell* cell);
+    // Hands materialOfCell to the sound manager when it exists.
+    static void installMaterialLookup();
 
 private:
     void sendUse(int32_t bagIndex, long long itemId);

@@ -19,8 +19,8 @@ bool BagItemCell::init() {
     if (!initWithSpriteFrameName(kEmptyFrame) && !UDPageCell::init()) return false;
     m_frameName = kEmptyFrame;
     setCellType(kBagCellType);
-    // Whoever shows bag cells has the bag store, which brings the cells' material sound.
-    BagDataManager::Instance();
+    // A bag cell on screen sounds its item's material when touched.
+    BagDataManager::installMaterialLookup();
     return true;
 }
 
