@@ -17,6 +17,8 @@
 #include "entry/SdkLogo.h"
 #include "ext/CCLuaBindings.h"
 #include "ext/CCLuaEngine.h"
+#include "features/activities/RechargeCenter.h"
+#include "features/activities/recharge_data_manager.h"
 #include "gfx/CCFileUtils.h"
 #include "net/MessageUpdate.h"
 #include "platform/LocalNotifyManager.h"
@@ -115,6 +117,8 @@ void AppDelegate::applicationDidEnterBackground() {
     WDL_Print("---------- applicationDidEnterBackground ----------");
     // A background app may be ended without exit handlers: keep the player's switches now.
     player_setting_manager::shared()->save_settings();
+    // An open recharge centre still shows its cards; otherwise the next opening asks again.
+    if (!RechargeCenter::openedView) recharge_data_manager::Instance()->clearAllOldData();
     LocalNotifyManager::Instance()->addDynamicDefaultLocalNotification();
 }
 
