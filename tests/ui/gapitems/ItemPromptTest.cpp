@@ -452,3 +452,95 @@ TEST_F(ItemsWorld, StoreAnswersContainersColoursAndPendingRequests) {
 }
 
 }  // namespace
+
+namespace {
+
+// A usable template with a cool-down and a cast time, one stack of `count` in bag cell 1.
+void stockUseable(long long itemId, int articleId, int count, int32_t useTime, int64_t coolDownMs) {
+    BagDataManager* bag = BagDataManager::Instance();
+    UseableArticle article;
+    article.setId(articleId);
+    article.setIcon(5000);
+    article.setArticleType(3);
+    article.setCoolDown(coolDownMs);
+    bag->addUseableArticle(article);
+    auto* item = new Item();
+    item->itemId = itemId;
+    item->articleId = articleId;
+    item->count = static_cast<int16_t>(count);
+    item->useTime = useTime;
+    bag->addItem(item);
+    std::vector<long long> ids = {-1, itemId, -1};
+    bag->setItemIdsInContainer(kContainerBag, ids);
+}
+
+class RecordingDelegate : public ItemInfoViewDelegate {
+public:
+    void doThingWithItem(const int& index, const int& operation) override { calls.emplace_back(index, operation); }
+    std::vector<std::pair<int, int>> calls;
+};
+
+}  // namespace
+
+TEST_F(PromptUseTest, CastTimeUsesAfterTheBarAndTheCoolDownHoldsASecondUse) {
+    for (const char* frame : {ProgressBar::kBackgroundFrame, ProgressBar::kLineFrame, ProgressBar::kBrokenLineFrame,
+                              ProgressBar::kGlowFrame, ProgressBar::kRingFrame}) {
+        uitest::addFrame(frame, 200, 20);
+    }
+    stockUseable(88, 600, 1, 1, 60000);
+    BagDataManager* bag = BagDataManager::Instance();
+    ASSERT_EQ(Global::checkAction(BagDataManager::kUseAction), kActionAllowed);
+    bag->useItemByItemId(88);
+    ASSERT_NE(ProgressBar::openedView, nullptr) << "a cast bar first";
+    stepFrames(20);
+    EXPECT_TRUE(server.requests().empty()) << "nothing before the bar ends";
+    stepFrames(40);
+    ASSERT_TRUE(server.waitForRequests(1));
+    wire::Request got = server.requests().back();
+    EXPECT_EQ(got.type, static_cast<uint32_t>(OutgoingType::USE_ITEM_REQ));
+    ASSERT_EQ(got.body.size(), 4u);
+    EXPECT_EQ(got.body[3], 1) << "the bag index";
+    EXPECT_TRUE(bag->isUseableArticleColding(600));
+    stepFrames(60);
+    bag->useItemByItemId(88);
+    EXPECT_EQ(ProgressBar::openedView, nullptr) << "cooling: nothing happens";
+    bag->cleanArticleCold(600);  // the server refused the use
+    EXPECT_FALSE(bag->isUseableArticleColding(600));
+    for (long long id : {-1LL, 12345LL}) bag->useItemByItemId(id);
+    stepFrames(60);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(ItemsWorld, TipButtonsFollowTheItemKindAndPassActionsToTheDelegate) {
+    struct Case {
+        const char* name;
+        int count;
+        bool left, right, middle;
+    };
+    for (const Case& c : {Case{"usable single", 1, true, true, false}, Case{"usable stack", 3, true, true, true}}) {
+        BagDataManager::DestoryInstance();
+        stockUseable(88, 600, c.count, 0, 0);
+        ItemInfoView* tip = ItemInfoView::create(nullptr, 88, 4, false);
+        ASSERT_NE(tip, nullptr);
+        root()->addChild(tip, 1);
+        tip->retain();
+        RecordingDelegate delegate;
+        tip->setDelegate(&delegate);
+        EXPECT_EQ(tip->getButton(ItemInfoView::kLeft) != nullptr, c.left) << c.name;
+        EXPECT_EQ(tip->getButton(ItemInfoView::kRight) != nullptr, c.right) << c.name;
+        EXPECT_EQ(tip->getButton(ItemInfoView::kMiddle) != nullptr, c.middle) << c.name;
+        EXPECT_FLOAT_EQ(tip->getContentSize().height, ItemInfoView::kButtonRowHeight);
+        if (c.middle) {
+            tip->midButtonClicked();
+            EXPECT_EQ(tip->getParent(), root()) << "splitting leaves the tip open";
+        }
+        tip->secondButtonClicked();
+        EXPECT_EQ(tip->getParent(), nullptr);
+        std::vector<std::pair<int, int>> expect;
+        if (c.middle) expect.emplace_back(4, 1);
+        expect.emplace_back(4, 0);
+        EXPECT_EQ(delegate.calls, expect) << c.name;
+        tip->release();
+        stepFrames(1);
+    }
+}
