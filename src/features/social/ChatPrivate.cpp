@@ -32,7 +32,7 @@ bool ChatPrivate::onAssignCCBMemberVariable(CCObject* pTarget, const char* name,
         CCNode** slot;
     };
     const Member members[] = {{"_name", &m_name},       {"_head", &m_head}, {"_maxView", &m_maxView},
-                              {"_minView", &m_minView}, {"close", &m_close}};
+                              {"_minView", &m_minView}, {"close", &m_close}, {"minBtn", &m_minBtn}};
     for (const Member& member : members) {
         if (std::strcmp(name, member.name) == 0) {
             *member.slot = pNode;
@@ -40,8 +40,7 @@ bool ChatPrivate::onAssignCCBMemberVariable(CCObject* pTarget, const char* name,
         }
     }
     // Bound by the layout, used once the conversation panel is built.
-    return std::strcmp(name, "_maxNameBg") == 0 || std::strcmp(name, "minBtn") == 0 ||
-           std::strcmp(name, "titleBtn") == 0;
+    return std::strcmp(name, "_maxNameBg") == 0 || std::strcmp(name, "titleBtn") == 0;
 }
 
 SEL_MenuHandler ChatPrivate::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* name) {
@@ -58,6 +57,9 @@ void ChatPrivate::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
     m_maxPosition = getPosition();
     if (UDButton* close = dynamic_cast<UDButton*>(m_close)) {
         close->registerMenuHandler(this, menu_selector(ChatPrivate::closeClicked));
+    }
+    if (UDButton* minimise = dynamic_cast<UDButton*>(m_minBtn)) {
+        minimise->registerMenuHandler(this, menu_selector(ChatPrivate::minimizeWindow));
     }
 }
 

@@ -48,6 +48,10 @@ public:
     // Windows open in the maximised state, over the whole process.
     static int maximisedCount() { return s_maximised; }
 
+    cocos2d::CCNode* getNameLabel() const { return m_name; }
+    cocos2d::CCNode* getMaxView() const { return m_maxView; }
+    cocos2d::CCNode* getMinView() const { return m_minView; }
+
 private:
     void leaveMaximised();
 
@@ -56,6 +60,7 @@ private:
     cocos2d::CCNode* m_maxView = nullptr;
     cocos2d::CCNode* m_minView = nullptr;
     cocos2d::CCNode* m_close = nullptr;
+    cocos2d::CCNode* m_minBtn = nullptr;
     int32_t m_targetId = -1;
     std::string m_targetName;
     int m_channelType = kDefaultChannel;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "UiWorld.h"
@@ -8,22 +10,26 @@
 #include "features/social/ChatPrivate.h"
 #include "gfx/CCLabelTTF.h"
 #include "ui/UICenter.h"
+#include "ui/widgets/StrokeLabel.h"
+#include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
 
 namespace {
 
-const char* kLayout = R"({"format": "layout/1", "root": {"class": "ChatPrivate", "children": [
-  {"class": "CCLabelTTF", "member": {"name": "_name", "target": "root"},
-   "props": {"string": "", "fontName": "Arial", "fontSize": 20}},
-  {"class": "CCNode", "member": {"name": "_maxView", "target": "root"}},
-  {"class": "CCNode", "member": {"name": "_minView", "target": "root"}}]}})";
+std::string shippedLayout() {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/ChatPrivate.ccbi");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class OpenMessageTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
         UiWorld::SetUp();
-        writeFile("ccb/ccb/ChatPrivate.ccbi", kLayout);
+        writeFile("ccb/ccb/ChatPrivate.ccbi", shippedLayout());
+        // Start-up classes the layout uses.
+        registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
+        registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
     }
     void TearDown() override {
         UICenter::DestoryInstance();
@@ -42,9 +48,6 @@ protected:
         }
         return n;
     }
-    CCNode* member(ChatPrivate* window, unsigned index) {
-        return dynamic_cast<CCNode*>(window->getChildren()->objectAtIndex(index));
-    }
 };
 
 TEST_F(OpenMessageTest, OpensMaximisedAndReshowsAMinimisedWindow) {
@@ -56,17 +59,17 @@ TEST_F(OpenMessageTest, OpensMaximisedAndReshowsAMinimisedWindow) {
     EXPECT_EQ(window->getViewState(), kChatPrivMax);
     EXPECT_EQ(window->getPosition().x, 480);
     EXPECT_EQ(window->getPosition().y, (640 + ChatPrivate::kRaise) / 2);
-    EXPECT_STREQ(dynamic_cast<CCLabelTTF*>(member(window, 0))->getString(), "Ann");
-    EXPECT_TRUE(member(window, 1)->isVisible());
-    EXPECT_FALSE(member(window, 2)->isVisible());
+    EXPECT_STREQ(dynamic_cast<CCLabelTTF*>(window->getNameLabel())->getString(), "Ann");
+    EXPECT_TRUE(window->getMaxView()->isVisible());
+    EXPECT_FALSE(window->getMinView()->isVisible());
     EXPECT_EQ(ChatManager::shared()->getCurTargetId(), 7);
     EXPECT_EQ(ChatManager::shared()->getChatState(), kChatPrivate7);
     EXPECT_EQ(ChatPrivate::maximisedCount(), 1);
 
     window->minimizeWindow();
     EXPECT_EQ(ChatPrivate::maximisedCount(), 0);
-    EXPECT_FALSE(member(window, 1)->isVisible());
-    EXPECT_TRUE(member(window, 2)->isVisible());
+    EXPECT_FALSE(window->getMaxView()->isVisible());
+    EXPECT_TRUE(window->getMinView()->isVisible());
 
     struct Case {
         const char* name;

@@ -8,6 +8,7 @@
 #include "ext/CCBReader.h"
 #include "ext/CCNodeLoaderLibrary.h"
 #include "ext/CCStandardLoaders.h"
+#include "features/social/ChatPrivate.h"
 #include "gfx/CCSprite.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbClassRegistry.h"
@@ -189,6 +190,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<FullMsgDialogLoader>("FullMsgDialog");
     registerLayoutClass<CommonRewardWinLoader>(CommonRewardWin::kClassName);
     registerLayoutClass<TouchEffectLoader>(TouchEffect::kLayoutName);
+    registerLayoutClass<ChatPrivateLoader>(ChatPrivate::kLayoutName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;
