@@ -11,6 +11,7 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCTime.h"
 #include "core/ccMacros.h"
+#include "features/quests/NewGuideManager.h"
 #include "gfx/CCFileUtils.h"
 #include "net/MessageUpdate.h"
 #include "roles/Hero.h"
@@ -222,6 +223,16 @@ void Global::sendGuideCheckNotify(CCObject* obj) {
 void Global::sendGuideTargetClickNotify(CCObject* obj) {
     CCNotificationCenter::sharedNotificationCenter()->postNotification(kGuideTargetNotification, obj);
 }
+
+bool Global::isGuideing() const {
+    // Asking makes no manager: without one no guide can be running.
+    NewGuideManager* guides = NewGuideManager::existing();
+    return guides && guides->isGuideing();
+}
+
+bool Global::isFinishAllGuide() const { return NewGuideManager::Instance()->isAllGuideFinish(); }
+
+void Global::cleanGuideState() { NewGuideManager::Instance()->finishGuide(); }
 
 int Global::checkAction(int type) {
     Hero* hero = Hero::Instance();

@@ -181,6 +181,10 @@ public:
     static constexpr const char* kGuideTargetNotification = "guide_target_step_trigger";
     void sendGuideCheckNotify(cocos2d::CCObject* obj);
     void sendGuideTargetClickNotify(cocos2d::CCObject* obj);
+    // Forwards to the tutorial manager.
+    bool isGuideing() const;
+    bool isFinishAllGuide() const;
+    void cleanGuideState();
 
     // UI helpers (GlobalUI.cpp): head pictures, blends, recolouring, marks and effects, taps
     static constexpr int kNoticeFlagTag = 10000;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/Global.h"
 #include "app/GlobalUI.h"
 #include "app/media_manager.h"
 #include "core/CCDirector.h"
@@ -328,9 +329,11 @@ void UIHandle::dropTargets(CCTouch* touch) {
     targets->release();
 }
 
-// The tutorial gate joins here once the global state answers whether a guide runs; until then
-// no guide ever runs and moves are always routed.
-bool UIHandle::isGuideRunning() { return false; }
+// While a guide runs, moves would drag windows away from the control the finger points at.
+bool UIHandle::isGuideRunning() {
+    Global* global = Global::existing();
+    return global && global->isGuideing();
+}
 
 CCNode* UIHandle::topLevelWindowOf(CCNode* node) {
     CCNode* window = node;
