@@ -107,4 +107,23 @@ TEST_F(OpenMessageTest, AClosedWindowIsNotFoundAgain) {
     stepFrames(1);
 }
 
+TEST_F(OpenMessageTest, TheLayoutButtonsMinimiseAndClose) {
+    UICenter::Instance()->openMessage(7, "Ann", 2);
+    ChatPrivate* window = windowOf(7);
+    ASSERT_NE(window, nullptr);
+    stepFrames(20);  // past the pop-in
+    const CCPoint at = window->getPosition();
+    touch().tap(CCPoint(at.x - 223 + 40, at.y - 230 + 430));  // "minBtn" in the maximised panel
+    stepFrames(1);
+    EXPECT_EQ(window->getViewState(), kChatPrivMin);
+    EXPECT_EQ(window->getNameLabel()->getPosition().y, -40);
+
+    UICenter::Instance()->openMessage(7, "Ann", 2);
+    stepFrames(20);
+    touch().tap(CCPoint(at.x + 211, at.y + 222));  // "close"
+    stepFrames(1);
+    EXPECT_EQ(windowOf(7), nullptr);
+    EXPECT_EQ(chatWindows(), 0u);
+}
+
 }  // namespace
