@@ -19,6 +19,7 @@
 #include "ext/CCLuaEngine.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
+#include "features/quests/MovieHouse.h"
 #include "gfx/CCFileUtils.h"
 #include "net/MessageUpdate.h"
 #include "platform/LocalNotifyManager.h"
@@ -57,6 +58,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     CCLuaEngine* lua = CCLuaEngine::defaultEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(lua);
+    tolua_MyLuaClass_open(lua->getLuaStack()->getLuaState());
     tolua_extensions_ccb_open(lua->getLuaStack()->getLuaState());
 
     // The frame size: what the director reports as its window size before a design size is set.
