@@ -8,6 +8,9 @@
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
 #include "platform/LocalNotifyManager.h"
+#include "NpkWriter.h"
+#include "roles/Hero.h"
+#include "shell/ShellBridge.h"
 
 USING_NS_CC;
 
@@ -20,9 +23,21 @@ std::unique_ptr<RechargeItem> offer(const char* price, int8_t flag) {
     return item;
 }
 
+// Notes, when the reminder reaches the shell, how many offers are still cached.
+class OfferWitnessShell : public shell::DesktopShell {
+public:
+    bool addAlarmNotify(int8_t repeat, int8_t code, const std::string& message, int daysLater, int hour, int minute,
+                        int8_t weekMask) override {
+        offersAtAlarm = recharge_data_manager::Instance()->getDataSize();
+        return DesktopShell::addAlarmNotify(repeat, code, message, daysLater, hour, minute, weekMask);
+    }
+    int offersAtAlarm = -1;
+};
+
 class RechargeBackgroundTest : public apptest::AppTest {
 protected:
     void TearDown() override {
+        Hero::clearInstance();
         recharge_data_manager::DestoryInstance();
         LocalNotifyManager::DestoryInstance();
         media_manager::DestoryInstance();
@@ -60,6 +75,35 @@ TEST_F(RechargeBackgroundTest, OffersKeptOnlyWhileTheCentreIsOpen) {
         EXPECT_EQ(RechargeCenter::openedView, nullptr);
     }
     director->purgeDirector();
+}
+
+TEST_F(RechargeBackgroundTest, OffersGoBeforeTheReminderIsScheduled) {
+    std::string root = writable().string() + "/.wendrel_vexa_res/";
+    apptest::writeText(base() / "pack" / "Strings.plist",
+                       "<plist><dict><key>pushLocalNotifyText</key><dict><key>tili_full</key><dict>"
+                       "<key>notifyType</key><string>1</string><key>notifyCode</key><string>100</string>"
+                       "<key>msg</key><string>full</string><key>day</key><string>0</string>"
+                       "<key>hour</key><string>0</string><key>min</key><string>0</string>"
+                       "<key>period</key><string>0</string></dict></dict></dict></plist>");
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    Hero* hero = Hero::makeInstance();
+    hero->getInfo()->setMaxPower(100);
+    hero->getInfo()->setCurPower(95);
+    std::filesystem::create_directories(root + "data");
+    ASSERT_TRUE(fixtures::packFolder((base() / "pack").string(), root + "data/config.cmd", 27, 0x1010));
+    Strings::purgeShared();
+    ResManager::purgeShared();
+
+    recharge_data_manager::Instance()->addRechargeItem(offer("6", 0));
+    OfferWitnessShell witness;
+    shell::ShellBridge::install(&witness);
+    app.applicationDidEnterBackground();
+    shell::ShellBridge::install(nullptr);
+    ASSERT_EQ(witness.callsOf("addAlarmNotify").size(), 1u);
+    EXPECT_EQ(witness.offersAtAlarm, 0);
+    app.applicationWillEnterForeground();
+    CCDirector::sharedDirector()->purgeDirector();
 }
 
 TEST(RechargeDataManager, ListAndDoubleSign) {
