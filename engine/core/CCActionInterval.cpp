@@ -83,6 +83,26 @@ std::vector<CCFiniteTimeAction*> collect(CCArray* array) {
   }
   return out;
 }
+
+// Folds a list into nested pairs. A single action is paired with an empty one, so the result is
+// always of the pair's own type.
+template <class Pair>
+Pair* chainPairs(const std::vector<CCFiniteTimeAction*>& actions) {
+  if (actions.empty()) {
+    return nullptr;
+  }
+  CCFiniteTimeAction* prev = actions[0];
+  if (actions.size() == 1) {
+    return Pair::createWithTwoActions(prev, CCDelayTime::create(0));
+  }
+  for (size_t i = 1; i < actions.size(); ++i) {
+    prev = Pair::createWithTwoActions(prev, actions[i]);
+    if (!prev) {
+      return nullptr;
+    }
+  }
+  return static_cast<Pair*>(prev);
+}
 }  // namespace
 
 CCSequence::~CCSequence() {
@@ -101,21 +121,7 @@ CCSequence* CCSequence::createWithTwoActions(CCFiniteTimeAction* pActionOne, CCF
 }
 
 CCSequence* CCSequence::createWithList(const std::vector<CCFiniteTimeAction*>& actions) {
-  if (actions.empty()) {
-    return nullptr;
-  }
-  // A single action runs after an empty one, so the result is always a sequence.
-  CCFiniteTimeAction* prev = actions[0];
-  if (actions.size() == 1) {
-    return createWithTwoActions(prev, CCDelayTime::create(0));
-  }
-  for (size_t i = 1; i < actions.size(); ++i) {
-    prev = createWithTwoActions(prev, actions[i]);
-    if (!prev) {
-      return nullptr;
-    }
-  }
-  return static_cast<CCSequence*>(prev);
+  return chainPairs<CCSequence>(actions);
 }
 
 CCSequence* CCSequence::create(CCFiniteTimeAction* pAction1, ...) {
@@ -377,20 +383,7 @@ CCSpawn* CCSpawn::createWithTwoActions(CCFiniteTimeAction* pAction1, CCFiniteTim
 }
 
 CCSpawn* CCSpawn::createWithList(const std::vector<CCFiniteTimeAction*>& actions) {
-  if (actions.empty()) {
-    return nullptr;
-  }
-  CCFiniteTimeAction* prev = actions[0];
-  if (actions.size() == 1) {
-    return createWithTwoActions(prev, CCDelayTime::create(0));
-  }
-  for (size_t i = 1; i < actions.size(); ++i) {
-    prev = createWithTwoActions(prev, actions[i]);
-    if (!prev) {
-      return nullptr;
-    }
-  }
-  return static_cast<CCSpawn*>(prev);
+  return chainPairs<CCSpawn>(actions);
 }
 
 CCSpawn* CCSpawn::create(CCFiniteTimeAction* pAction1, ...) {
