@@ -1,5 +1,5 @@
+#include "support/ConnectedServer.h"
 #include "AppTestSupport.h"
-#include "GameServer.h"
 #include "app/DataCollectManager.h"
 #include "app/GameNetworkEvents.h"
 #include "net/GameMessageFactory.h"
@@ -27,19 +27,15 @@ protected:
         AppTest::SetUp();
         NetworkEvents::install(&GameNetworkEvents::shared());
         NetworkLogic::resetTimeSync();
-        ASSERT_NE(server.start(), 0);
-        ASSERT_TRUE(NetworkLogic::start());
-        NetSock::setTarget("127.0.0.1", server.port());
-        ASSERT_EQ(NetworkLogic::connect_server(), 1);
-        ASSERT_TRUE(server.waitForClients(1));
+        ASSERT_TRUE(link.start());
     }
     void TearDown() override {
-        NetworkLogic::shutdown();
-        server.stop();
+        link.stop();
         NetworkEvents::install(nullptr);
         AppTest::TearDown();
     }
-    GameServer server;
+    ConnectedServer link;
+    GameServer& server = link.server;
 };
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ConnectedServer.h"
 #include "BarsSupport.h"
-#include "GameServer.h"
 #include "NpkWriter.h"
 #include "UiWorld.h"
 #include "WireCodec.h"
@@ -250,18 +250,14 @@ class CartArrivedTest : public RewardWorld {
 protected:
     void SetUp() override {
         RewardWorld::SetUp();
-        ASSERT_NE(server.start(), 0);
-        ASSERT_TRUE(NetworkLogic::start());
-        NetSock::setTarget("127.0.0.1", server.port());
-        ASSERT_EQ(NetworkLogic::connect_server(), 1);
-        ASSERT_TRUE(server.waitForClients(1));
+        ASSERT_TRUE(link.start());
     }
     void TearDown() override {
-        NetworkLogic::shutdown();
-        server.stop();
+        link.stop();
         RewardWorld::TearDown();
     }
-    GameServer server;
+    ConnectedServer link;
+    GameServer& server = link.server;
 };
 
 TEST_F(CartArrivedTest, ConfirmTeleportsToTheCartAndCancelOnlyCloses) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "GameServer.h"
+#include "support/ConnectedServer.h"
 #include "UiWorld.h"
 #include "WireCodec.h"
 #include "app/GameNetworkEvents.h"
@@ -133,12 +133,9 @@ TEST_F(GangDynamicMenuTest, HighlightOnceAndOnlyForTheFirstFourIds) {
 }
 
 TEST_F(GangDynamicMenuTest, ATapReportsTheFunctionIdToTheServer) {
-    GameServer server;
-    ASSERT_NE(server.start(), 0);
-    ASSERT_TRUE(NetworkLogic::start());
-    NetSock::setTarget("127.0.0.1", server.port());
-    ASSERT_EQ(NetworkLogic::connect_server(), 1);
-    ASSERT_TRUE(server.waitForClients(1));
+    ConnectedServer link;
+    GameServer& server = link.server;
+    ASSERT_TRUE(link.start());
 
     DynamicMenuFunction f = function(0x0102, "", -1, -1);
     manager()->addMenu(&f);
@@ -150,8 +147,7 @@ TEST_F(GangDynamicMenuTest, ATapReportsTheFunctionIdToTheServer) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].type, 0x00000881u);
     EXPECT_EQ(got[0].body, (wire::Bytes{0, 0, 1, 2}));
-    NetworkLogic::shutdown();
-    server.stop();
+    link.stop();
 }
 
 // In the game with the device online and no connection.

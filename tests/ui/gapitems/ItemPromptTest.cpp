@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameServer.h"
+#include "support/ConnectedServer.h"
 #include "UiFrames.h"
 #include "UiWorld.h"
 #include "WireCodec.h"
@@ -213,22 +213,18 @@ class PromptUseTest : public ItemsWorld {
 protected:
     void SetUp() override {
         ItemsWorld::SetUp();
-        ASSERT_NE(server.start(), 0);
-        ASSERT_TRUE(NetworkLogic::start());
-        NetSock::setTarget("127.0.0.1", server.port());
-        ASSERT_EQ(NetworkLogic::connect_server(), 1);
-        ASSERT_TRUE(server.waitForClients(1));
+        ASSERT_TRUE(link.start());
     }
     void TearDown() override {
-        NetworkLogic::shutdown();
-        server.stop();
+        link.stop();
         ItemsWorld::TearDown();
     }
     void tapPrompt(new_item_prompt* prompt) {
         const CCSize size = prompt->getContentSize();
         touch().tap(prompt->convertToWorldSpace(CCPoint(size.width / 3, size.height / 2)));
     }
-    GameServer server;
+    ConnectedServer link;
+    GameServer& server = link.server;
 };
 
 TEST_F(PromptUseTest, TapUsesAtOnceOrOpensTheTip) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GameServer.h"
+#include "support/ConnectedServer.h"
 #include "SelectTestSupport.h"
 #include "UiWorld.h"
 #include "WireCodec.h"
@@ -107,16 +107,11 @@ class UICenterDialogTest : public UICenterTest {
 protected:
     void SetUp() override {
         UICenterTest::SetUp();
-        ASSERT_NE(server.start(), 0);
-        ASSERT_TRUE(NetworkLogic::start());
-        NetSock::setTarget("127.0.0.1", server.port());
-        ASSERT_EQ(NetworkLogic::connect_server(), 1);
-        ASSERT_TRUE(server.waitForClients(1));
+        ASSERT_TRUE(link.start());
         notes().listen(UICenter::kDialogClickedNotification);
     }
     void TearDown() override {
-        NetworkLogic::shutdown();
-        server.stop();
+        link.stop();
         UICenterTest::TearDown();
     }
     // The one request the server got, after the dialog was answered with the button.
@@ -127,7 +122,8 @@ protected:
         std::vector<wire::Request> got = server.requests();
         return got.empty() ? wire::Request{} : got.back();
     }
-    GameServer server;
+    ConnectedServer link;
+    GameServer& server = link.server;
 };
 
 TEST_F(UICenterDialogTest, ServerDialogIsQueuedAsADelegateAlert) {
