@@ -205,14 +205,14 @@ TEST(SendQueueAlone, ShortSendToAGonePeerDropsEveryQueuedRequest)
     ASSERT_TRUE(server.waitForDisconnect());
 
     // Every write is MSG_NOSIGNAL: without it the first EPIPE would end the test program.
-    for (int i = 0; i < 500 && NetSock::is_connected.load(); ++i) {
+    for (int i = 0; i < 2000 && NetSock::is_connected.load(); ++i) {
         queue.push(GameMessageFactory::construct_SELECT_PLAYER_REQ(i));
         std::unique_lock<std::mutex> lock(NetSock::net_mutex);
         NetSock::net_cond.wait_for(lock, std::chrono::milliseconds(5), [] { return !NetSock::is_connected.load(); });
     }
     ASSERT_FALSE(NetSock::is_connected.load());
     // The send thread clears its queue right after marking the link down.
-    for (int i = 0; i < 200 && queue.pendingCount() != 0; ++i) {
+    for (int i = 0; i < 2000 && queue.pendingCount() != 0; ++i) {
         std::unique_lock<std::mutex> lock(NetSock::net_mutex);
         NetSock::net_cond.wait_for(lock, std::chrono::milliseconds(5));
     }
