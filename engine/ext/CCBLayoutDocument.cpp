@@ -1,5 +1,6 @@
 #include "ext/CCBLayoutDocument.h"
 
+#include <exception>
 #include <json/reader.h>
 
 #include <algorithm>
@@ -176,7 +177,14 @@ std::unique_ptr<CCBLayoutDocument> parseCCBLayout(const char* data, size_t size,
     Json::Value root;
     std::string parseErrors;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(data, data + size, &root, &parseErrors)) {
+    bool parsed = false;
+    try {
+        parsed = reader->parse(data, data + size, &root, &parseErrors);
+    } catch (const std::exception& e) {
+        // jsoncpp throws, rather than failing, past its nesting limit.
+        parseErrors = e.what();
+    }
+    if (!parsed) {
         error = "not valid JSON: " + parseErrors;
         while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
         return nullptr;

@@ -32,7 +32,13 @@ GuideTalkMap parseGuideTalk(const std::string& text) {
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) return talk;
+    bool parsed = false;
+    try {
+        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    } catch (const std::exception&) {
+        // jsoncpp throws, rather than failing, past its nesting limit: the server's text is malformed.
+    }
+    if (!parsed || !root.isObject()) return talk;
     for (const std::string& name : root.getMemberNames()) {
         int step = stepOfName(name);
         if (step == 0 || talk.count(step)) continue;

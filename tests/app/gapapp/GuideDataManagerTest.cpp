@@ -29,7 +29,9 @@ TEST(GuideTalk, StepsAndLines) {
         const char* text;
         GuideTalkMap expect;
     };
+    const std::string tooDeep = "{\"1\":" + std::string(2000, '[') + std::string(2000, ']') + "}";
     for (const Case& c : {
+             Case{"nested past the JSON limit", tooDeep.c_str(), {}},
              Case{"strings only, step 0 ignored", R"({"1":["a","b"],"2":["c",5],"0":["x"]})",
                   {{1, Lines{"a", "b"}}, {2, Lines{"c"}}}},
              Case{"same number: first name wins", R"({"01":["first"],"1":["second"]})", {{1, Lines{"first"}}}},

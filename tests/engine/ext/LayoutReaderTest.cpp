@@ -267,6 +267,7 @@ TEST_F(ExtLayoutReaderTest, MalformedLayoutsGiveNullAndAClearReason) {
         {"negative duration", wrap("{\"class\": \"CCNode\"}", ", \"sequences\": [{\"name\": \"a\", \"duration\": -1}]"), "duration"},
         {"huge duration", wrap("{\"class\": \"CCNode\"}", ", \"sequences\": [{\"name\": \"a\", \"duration\": 1e300}]"), "duration"},
         {"trailing bytes", wrap("{\"class\": \"CCNode\"}") + "}", "not valid JSON"},
+        {"nested past the JSON limit", wrap("{\"class\": \"CCNode\", \"x\": " + std::string(300, '[') + std::string(300, ']') + "}"), "not valid JSON"},
     };
     for (const Case& c : cases) {
         CCBReader::clearLog();
