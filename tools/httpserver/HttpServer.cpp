@@ -70,11 +70,11 @@ bool parseInt64(std::string_view s, int64_t* out) {
 bool parseRange(std::string_view header, int64_t size, int64_t* first, int64_t* last, bool* satisfiable) {
     header = trim(header);
     if (header.substr(0, 6) != "bytes=") return false;
-    std::string_view spec = header.substr(6);
-    if (spec.find(',') != std::string_view::npos) return false;
-    size_t dash = spec.find('-');
+    std::string_view ranges = header.substr(6);
+    if (ranges.find(',') != std::string_view::npos) return false;
+    size_t dash = ranges.find('-');
     if (dash == std::string_view::npos) return false;
-    std::string_view a = trim(spec.substr(0, dash)), b = trim(spec.substr(dash + 1));
+    std::string_view a = trim(ranges.substr(0, dash)), b = trim(ranges.substr(dash + 1));
     int64_t x = 0, y = 0;
     *satisfiable = true;
     if (a.empty()) {
