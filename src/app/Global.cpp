@@ -12,9 +12,11 @@
 #include "core/CCTime.h"
 #include "core/ccMacros.h"
 #include "features/quests/NewGuideManager.h"
+#include "features/quests/TaskManager.h"
 #include "gfx/CCFileUtils.h"
 #include "net/MessageUpdate.h"
 #include "roles/Hero.h"
+#include "roles/SkillCenter.h"
 #include "ui/widgets/ProgressBar.h"
 
 USING_NS_CC;
@@ -270,8 +272,14 @@ bool Global::breakoffByAction(int type) {
     case kActionTypeDead:
     case kActionTypeChooseTarget:
     case kActionTypeTask:
-        // Steering the hero keeps its walk going; everything else stops it.
-        if (type != kActionTypeMove && hero) hero->getMoveManager()->stopMove();
+        SkillCenter::Instance()->stopAutoAttack();
+        if (hero) {
+            hero->getMoveManager()->autoFindingWayBreakoff();
+            // Steering the hero keeps its walk going; everything else stops it.
+            if (type != kActionTypeMove) hero->getMoveManager()->stopMove();
+        }
+        SkillCenter::Instance()->skillBreakOff();
+        TaskManager::Instance()->taskBreak();
         if (bar) bar->breakOff();
         return true;
     case kActionTypeHurt:
@@ -287,7 +295,10 @@ bool Global::breakoffByAction(int type) {
     case kActionTypeSkill:
     case kActionTypeItem:
     case kActionTypeBuff:
-        if (hero) hero->getMoveManager()->stopMove();
+        if (hero) {
+            hero->getMoveManager()->autoFindingWayBreakoff();
+            hero->getMoveManager()->stopMove();
+        }
         return bar == nullptr;
     default:
         return true;

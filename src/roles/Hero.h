@@ -44,10 +44,17 @@ public:
     void stopFaceToTarget() { m_faceToTarget = false; }
     // Stops the role's motion-streak trail; nothing while none runs (no role draws one yet).
     void stopAddMotionStreak() {}
+    // About to rush at the target, and rushing.
+    void setWillRush(bool on) { m_willRush = on; }
+    bool getWillRush() const { return m_willRush; }
+    void setIsRushing(bool on) { m_rushing = on; }
+    bool getIsRushing() const { return m_rushing; }
 
 private:
     RoleBase* m_target = nullptr;
     bool m_faceToTarget = false;
+    bool m_willRush = false;
+    bool m_rushing = false;
 };
 
 class PlayerBase : public RoleBase {
@@ -69,12 +76,14 @@ public:
     static Hero* Instance() { return s_instance; }
     static Hero* makeInstance();
     static void clearInstance();
+    Hero() { m_moveManager.setRole(this); }
 
     void setIsDoubleChoosedTarget(bool chosen) { m_doubleChosen = chosen; }
     bool getIsDoubleChoosedTarget() const { return m_doubleChosen; }
     MoveManager* getMoveManager() { return &m_moveManager; }
 
 private:
+
     static inline Hero* s_instance = nullptr;
     bool m_doubleChosen = false;
     MoveManager m_moveManager;

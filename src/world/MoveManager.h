@@ -1,10 +1,22 @@
-// The hero's movement manager, so far only as the joystick drives it: the joystick's direction
-// and move style, and stopping. Walking along the map's collision regions and the move traces
-// sent to the server come with the map scene.
+// The hero's movement manager, so far as the joystick and the action break-offs drive it: the
+// joystick's direction and move style, stopping (with the stop told to the server), and the
+// break-off of a cross-map walk. Walking along the map's collision regions, the move traces and
+// the route search come with the map scene.
 #pragma once
 #include <cmath>
 
 #include "core/CCGeometry.h"
+
+namespace cocos2d {
+class CCNode;
+}
+
+// Whoever asked for a cross-map walk; told when the walk is broken off.
+class AutoFindingProtocol {
+public:
+    virtual ~AutoFindingProtocol() = default;
+    virtual void autoFindingWayBreakoff() = 0;
+};
 
 class MoveManager {
 public:
@@ -13,27 +25,28 @@ public:
     static constexpr float kNoAngle = 10000;
     static constexpr float kJoystickReach = 10000;
 
+    // The role this manager walks; its position is what a stop reports.
+    void setRole(cocos2d::CCNode* role) { m_role = role; }
+
     // Walks along the vector, far ahead of the hero; a zero vector keeps the hero where it is.
-    void moveBy(const cocos2d::CCPoint& delta) {
-        m_style = kStyleJoystick;
-        m_delta = delta;
-        m_lastAngle = kNoAngle;
-        const float length = std::sqrt(delta.x * delta.x + delta.y * delta.y);
-        if (length == 0) return;
-        m_destination = cocos2d::CCPoint(m_origin.x + delta.x / length * kJoystickReach,
-                                         m_origin.y + delta.y / length * kJoystickReach);
-        m_moving = true;
-        ++m_moveCount;
-    }
-    // Safe when the hero stands still.
-    void stopMove() {
-        if (m_moving) ++m_stopCount;
-        m_moving = false;
-        m_style = kStyleNone;
-    }
+    void moveBy(const cocos2d::CCPoint& delta);
+    // Safe when the hero stands still; only a hero that was moving tells the server it stopped.
+    void stopMove();
+
+    // Drops a cross-map walk, telling whoever asked for it first.
+    void autoFindingWayBreakoff();
+    // Ends a cross-map walk without telling anyone.
+    void autoFindingWayStoped();
+    // A cross-map walk for the requester (may be null); the route itself comes with the map scene.
+    void beginFindingWay(AutoFindingProtocol* requester);
+    bool getFindingWay() const { return m_findingWay; }
+
+    // The wire form of a y position: the current map's height minus y (y itself with no map).
+    static float synY(float y);
 
     void setOrigin(const cocos2d::CCPoint& origin) { m_origin = origin; }
     bool isMoving() const { return m_moving; }
+    bool getIsMoving() const { return m_moving; }
     int getMoveStyle() const { return m_style; }
     const cocos2d::CCPoint& getDelta() const { return m_delta; }
     const cocos2d::CCPoint& getDestination() const { return m_destination; }
@@ -41,12 +54,15 @@ public:
     int stopCount() const { return m_stopCount; }
 
 private:
+    cocos2d::CCNode* m_role = nullptr;
+    AutoFindingProtocol* m_requester = nullptr;
     cocos2d::CCPoint m_origin;
     cocos2d::CCPoint m_delta;
     cocos2d::CCPoint m_destination;
     float m_lastAngle = kNoAngle;
     int m_style = kStyleNone;
     bool m_moving = false;
+    bool m_findingWay = false;
     int m_moveCount = 0;
     int m_stopCount = 0;
 };

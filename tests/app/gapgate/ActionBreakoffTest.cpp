@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/ConnectedServer.h"
+#include "UiWorld.h"
+#include "WireCodec.h"
+#include "app/Global.h"
+#include "features/quests/TaskManager.h"
+#include "gfx/CCSpriteFrame.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "gfx/CCTexture2D.h"
+#include "net/GameMessageFactory.h"
+#include "roles/Hero.h"
+#include "roles/SkillCenter.h"
+#include "ui/widgets/ProgressBar.h"
+#include "world/GMapLayer.h"
+
+USING_NS_CC;
+
+namespace {
+
+void addFrame(const char* name, int width, int height) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
+    auto* texture = new CCTexture2D();
+    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
+    texture->autorelease();
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+        CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, width, height)), name);
+}
+
+struct CountingRequester : public AutoFindingProtocol {
+    int breakoffs = 0;
+    void autoFindingWayBreakoff() override { ++breakoffs; }
+};
+
+class ActionBreakoffTest : public uitest::UiWorld {
+protected:
+    static constexpr unsigned kFadeFrames = 50;  // past the one-second fade of a broken bar
+
+    void SetUp() override {
+        UiWorld::SetUp();
+        addFrame(ProgressBar::kBackgroundFrame, 300, 30);
+        addFrame(ProgressBar::kLineFrame, 260, 10);
+        addFrame(ProgressBar::kBrokenLineFrame, 260, 10);
+        addFrame(ProgressBar::kGlowFrame, 20, 20);
+        addFrame(ProgressBar::kRingFrame, 24, 24);
+        hero = Hero::makeInstance();
+    }
+    void TearDown() override {
+        Global::Instance()->setMap(nullptr);
+        if (map) map->release();
+        Hero::clearInstance();
+        SkillCenter::DestoryInstance();
+        TaskManager::DestoryInstance();
+        Global::DestoryInstance();
+        UiWorld::TearDown();
+    }
+    void enterMap(int32_t height) {
+        map = GMapLayer::create();
+        map->retain();
+        map->setMapHeight(height);
+        Global::Instance()->setMap(map);
+    }
+    ProgressBar* openBar(kProgressType type) {
+        ProgressBar* bar = ProgressBar::create(10.0f, "Casting", type);
+        bar->run();
+        stepFrames(1);
+        return bar;
+    }
+    void closeBar() {
+        stepFrames(kFadeFrames);
+        if (ProgressBar::openedView) ProgressBar::openedView->removeFromParentAndCleanup(true);
+    }
+    Hero* hero = nullptr;
+    GMapLayer* map = nullptr;
+};
+
+TEST_F(ActionBreakoffTest, OnlyAMovingHeroTellsTheServerItStopped) {
+    ConnectedServer link;
+    GameServer& server = link.server;
+    ASSERT_TRUE(link.start());
+    MoveManager* move = hero->getMoveManager();
+
+    // Off the map nothing is sent, moving or not.
+    move->stopMove();
+    move->moveBy(CCPoint(1, 0));
+    move->stopMove();
+    EXPECT_FALSE(move->isMoving());
+
+    enterMap(1000);
+    hero->setPosition(CCPoint(120.7f, 300.2f));
+    move->stopMove();  // standing still
+    move->moveBy(CCPoint(0, 0));
+    move->stopMove();  // a zero joystick vector never set the hero walking
+    move->moveBy(CCPoint(0, -1));
+    move->stopMove();
+    move->stopMove();  // already stopped
+
+    ASSERT_TRUE(server.waitForRequests(1));
+    // A second request would be a stop from a hero that stood still; a later marker shows it is not.
+    NetworkLogic::send_message(GameMessageFactory::construct_STOP_MOVETRACE_REQ(-1, -1));
+    ASSERT_TRUE(server.waitForRequests(2));
+    std::vector<wire::Request> got = server.requests();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].type, static_cast<uint32_t>(OutgoingType::STOP_MOVETRACE_REQ));
+    // x 120, y 1000 - 300.2 cut to 699, both big-endian int32.
+    EXPECT_EQ(got[0].body, (wire::Bytes{0, 0, 0, 120, 0, 0, 0x02, 0xbb}));
+    EXPECT_EQ(got[1].body, (wire::Bytes{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}));
+    link.stop();
+}
+
+TEST_F(ActionBreakoffTest, SkillQuestAndPathFindingBreakOffByActionType) {
+    struct Case {
+        const char* name;
+        int type;
+        bool skillBroken;  // auto attack, running skill and quest
+        bool wayBroken;
+        bool stillMoving;
+    };
+    const Case cases[] = {
+        {"everything", kActionTypeAll, true, true, false},
+        {"steering", kActionTypeMove, true, true, true},
+        {"death", kActionTypeDead, true, true, false},
+        {"picking a target", kActionTypeChooseTarget, true, true, false},
+        {"a quest step", kActionTypeTask, true, true, false},
+        {"a hit", kActionTypeHurt, false, false, true},
+        {"a skill", kActionTypeSkill, false, true, false},
+        {"an item", kActionTypeItem, false, true, false},
+        {"a buff", kActionTypeBuff, false, true, false},
+        {"another type", 5, false, false, true},
+    };
+    SkillCenter* skills = SkillCenter::Instance();
+    TaskManager* tasks = TaskManager::Instance();
+    MoveManager* move = hero->getMoveManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingRequester requester;
+        skills->setIsAutoAttack(true);
+        skills->setSkillUseNext(7);
+        skills->setRunningSkillId(7);
+        skills->setLastShownSkillId(7);
+        tasks->setCurTaskId(42);
+        hero->setWillRush(true);
+        move->beginFindingWay(&requester);
+        move->moveBy(CCPoint(1, 1));
+
+        EXPECT_TRUE(Global::Instance()->breakoffByAction(c.type));
+        EXPECT_EQ(skills->getIsAutoAttack(), !c.skillBroken);
+        EXPECT_EQ(skills->getSkillUseNext() == SkillCenter::kNoSkill, c.skillBroken);
+        EXPECT_EQ(skills->getRunningSkillId() == SkillCenter::kNoSkill, c.skillBroken);
+        EXPECT_EQ(skills->getLastShownSkillId() == SkillCenter::kNoSkill, c.skillBroken);
+        EXPECT_EQ(hero->getWillRush(), !c.skillBroken);
+        EXPECT_EQ(tasks->getCurTaskId() == TaskManager::kNoTask, c.skillBroken);
+        EXPECT_EQ(move->getFindingWay(), !c.wayBroken);
+        EXPECT_EQ(requester.breakoffs, c.wayBroken ? 1 : 0);
+        EXPECT_EQ(move->isMoving(), c.stillMoving);
+        move->autoFindingWayStoped();
+        move->stopMove();
+    }
+}
+
+TEST_F(ActionBreakoffTest, ASkillBreakOffSparesAnItemBar) {
+    struct Case {
+        kProgressType type;
+        bool broken;
+    };
+    for (const Case& c : {Case{kProgressSkill, true}, Case{kProgressItem, false}, Case{kProgressContact, true}}) {
+        SCOPED_TRACE(c.type);
+        ProgressBar* bar = openBar(c.type);
+        SkillCenter::Instance()->skillBreakOff();
+        stepFrames(kFadeFrames);
+        EXPECT_EQ(ProgressBar::openedView == nullptr, c.broken);
+        EXPECT_TRUE(c.broken || ProgressBar::openedView == bar);
+        closeBar();
+    }
+    SkillCenter::Instance()->skillBreakOff();  // no bar: nothing to break
+    EXPECT_EQ(ProgressBar::openedView, nullptr);
+}
+
+TEST_F(ActionBreakoffTest, ABrokenQuestWalkEndsTheQuest) {
+    TaskManager* tasks = TaskManager::Instance();
+    MoveManager* move = hero->getMoveManager();
+    tasks->setCurTaskId(42);
+    move->beginFindingWay(tasks);
+    move->autoFindingWayBreakoff();
+    EXPECT_EQ(tasks->getCurTaskId(), TaskManager::kNoTask);
+    EXPECT_FALSE(move->getFindingWay());
+    move->autoFindingWayBreakoff();  // no walk left: nothing more
+    tasks->taskBreak();              // no quest left: nothing more
+    EXPECT_EQ(tasks->getCurTaskId(), TaskManager::kNoTask);
+
+    // A walk ended quietly leaves the quest running.
+    tasks->setCurTaskId(43);
+    move->beginFindingWay(tasks);
+    move->autoFindingWayStoped();
+    EXPECT_EQ(tasks->getCurTaskId(), 43);
+}
+
+}  // namespace
