@@ -20,20 +20,10 @@ std::unique_ptr<GameCommodity> GameCommodity::readShop(ByteBuffer& in)
     return r;
 }
 
+// The fortune shop's form is the shop form with a mark flag after it.
 std::unique_ptr<GameCommodity> GameCommodity::readFortune(ByteBuffer& in)
 {
-    auto r = std::make_unique<GameCommodity>();
-    r->commodityId = in.readInt64();
-    r->articleId = in.readInt32();
-    r->name = in.readString();
-    r->simpleRes = in.readString();
-    r->count = in.readInt32();
-    r->realPrice = in.readInt32();
-    r->currencyType = in.readInt8();
-    r->activity = in.readInt8();
-    r->limitCount = in.readInt32();
-    r->num = in.readInt32();
-    r->colorType = in.readInt8();
+    auto r = readShop(in);
     r->markFlag = in.readInt8();
     return r;
 }
