@@ -80,6 +80,23 @@ const CCString* CCDictionary::valueForKey(const std::string& key) { return asStr
 
 const CCString* CCDictionary::valueForKey(intptr_t key) { return asStringOrEmpty(objectForKey(key)); }
 
+// Takes a reference to the new object before dropping the old one, so setting an object under
+// the key it already has is safe.
+template <class Index, class Key>
+void CCDictionary::putObject(Index& index, const Key& key, CCObject* pObject) {
+  pObject->retain();
+  auto it = index.find(key);
+  if (it != index.end()) {
+    CCObject* old = it->second->m_pObject;
+    it->second->m_pObject = pObject;
+    old->release();
+    return;
+  }
+  CCDictElement* e = new CCDictElement(key, pObject);
+  m_elements.push_back(e);
+  index[key] = e;
+}
+
 void CCDictionary::setObject(CCObject* pObject, const std::string& key) {
   if (!pObject) {
     CCAssert(false, "Invalid Argument!");
@@ -90,17 +107,7 @@ void CCDictionary::setObject(CCObject* pObject, const std::string& key) {
     return;
   }
   m_eDictType = kCCDictStr;
-  pObject->retain();
-  auto it = m_byString.find(key);
-  if (it != m_byString.end()) {
-    CCObject* old = it->second->m_pObject;
-    it->second->m_pObject = pObject;
-    old->release();
-    return;
-  }
-  CCDictElement* e = new CCDictElement(key, pObject);
-  m_elements.push_back(e);
-  m_byString[key] = e;
+  putObject(m_byString, key, pObject);
 }
 
 void CCDictionary::setObject(CCObject* pObject, intptr_t key) {
@@ -113,17 +120,7 @@ void CCDictionary::setObject(CCObject* pObject, intptr_t key) {
     return;
   }
   m_eDictType = kCCDictInt;
-  pObject->retain();
-  auto it = m_byInt.find(key);
-  if (it != m_byInt.end()) {
-    CCObject* old = it->second->m_pObject;
-    it->second->m_pObject = pObject;
-    old->release();
-    return;
-  }
-  CCDictElement* e = new CCDictElement(key, pObject);
-  m_elements.push_back(e);
-  m_byInt[key] = e;
+  putObject(m_byInt, key, pObject);
 }
 
 void CCDictionary::removeElementAt(size_t index) {

@@ -70,6 +70,8 @@ class CCDictionary : public CCObject {
 
  private:
   void removeElementAt(size_t index);
+  template <class Index, class Key>
+  void putObject(Index& index, const Key& key, CCObject* pObject);
   CCDictType m_eDictType = kCCDictUnknown;
   std::vector<CCDictElement*> m_elements;
   std::unordered_map<std::string, CCDictElement*> m_byString;
