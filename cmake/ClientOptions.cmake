@@ -7,6 +7,12 @@ if(CLIENT_WERROR)
   list(APPEND CLIENT_WARNINGS -Werror)
 endif()
 
+# Thin archives: a static library refers to its object files instead of holding a second copy.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 if(CLIENT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -17,10 +23,14 @@ function(client_target_defaults target)
   target_compile_options(${target} PRIVATE ${CLIENT_WARNINGS})
 endfunction()
 
-# client_library(name SOURCES ... [DEPS ...] [PUBLIC_INCLUDE dir...])
+# client_library(name SOURCES ... [DEPS ...] [PUBLIC_INCLUDE dir...] [TOOL]): a static library of
+# the client (engine, shell, game) or, with TOOL, of the test tools, which never join the client.
 function(client_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_INCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "TOOL" "" "SOURCES;DEPS;PUBLIC_INCLUDE" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  if(NOT ARG_TOOL)
+    set_property(GLOBAL APPEND PROPERTY CLIENT_RUNTIME_LIBRARIES ${name})
+  endif()
   client_target_defaults(${name})
   if(ARG_PUBLIC_INCLUDE)
     target_include_directories(${name} PUBLIC ${ARG_PUBLIC_INCLUDE})
@@ -30,12 +40,52 @@ function(client_library name)
   endif()
 endfunction()
 
+# With CLIENT_SHARED_RUNTIME every client library is also linked whole into one shared library,
+# client_runtime, and programs link that instead of the static libraries. The sanitizer build uses
+# it: each of its test programs would otherwise carry its own instrumented copy of the whole client.
+function(client_runtime_library)
+  if(NOT CLIENT_SHARED_RUNTIME)
+    return()
+  endif()
+  get_property(libraries GLOBAL PROPERTY CLIENT_RUNTIME_LIBRARIES)
+  add_library(client_runtime SHARED ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  client_target_defaults(client_runtime)
+  set(archives)
+  foreach(library ${libraries})
+    list(APPEND archives $<TARGET_FILE:${library}>)
+    target_include_directories(client_runtime INTERFACE $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(client_runtime INTERFACE $<TARGET_PROPERTY:${library},INTERFACE_COMPILE_DEFINITIONS>)
+  endforeach()
+  add_dependencies(client_runtime ${libraries})
+  target_link_libraries(client_runtime PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive
+    ${TOLUA_LIBRARY})
+  # What the client's libraries call outside; programs may call these directly too.
+  target_link_libraries(client_runtime PUBLIC dep::threads dep::zlib dep::curl dep::png dep::jpeg
+    dep::expat dep::jsoncpp dep::minizip dep::luajit dep::speex dep::speexdsp dep::egl dep::glesv2 dep::freetype)
+endfunction()
+
+# client_link(target scope deps...): target_link_libraries, with the client libraries replaced by
+# client_runtime when it exists.
+function(client_link target scope)
+  set(deps)
+  get_property(libraries GLOBAL PROPERTY CLIENT_RUNTIME_LIBRARIES)
+  foreach(dep ${ARGN})
+    if(CLIENT_SHARED_RUNTIME AND (dep STREQUAL "engine" OR dep IN_LIST libraries))
+      list(APPEND deps client_runtime)
+    else()
+      list(APPEND deps ${dep})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES deps)
+  target_link_libraries(${target} ${scope} ${deps})
+endfunction()
+
 # client_test(name SOURCES ... [DEPS ...]): one GoogleTest program, each case its own ctest entry.
 function(client_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   client_target_defaults(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  client_link(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CLIENT_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -47,7 +97,7 @@ function(client_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   client_target_defaults(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  client_link(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
 endfunction()
 
 # client_fuzzer(name SOURCES ... [DEPS ...]): a libFuzzer target under clang with CLIENT_FUZZ;
@@ -60,13 +110,23 @@ function(client_fuzzer name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()
+    # libFuzzer needs the parser's own sources compiled into the target for their coverage; the
+    # replayer takes them from the client's libraries instead, so they are not linked twice.
+    if(CLIENT_SHARED_RUNTIME)
+      set(client_sources ${ARG_SOURCES})
+      list(FILTER client_sources INCLUDE REGEX "^${PROJECT_SOURCE_DIR}/(engine|shell|src)/")
+      if(client_sources)
+        list(FILTER ARG_SOURCES EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/(engine|shell|src)/")
+        list(APPEND ARG_DEPS engine)
+      endif()
+    endif()
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
     if(CLIENT_TESTS)
       add_test(NAME fuzz_replay.${name} COMMAND ${name} ${corpus})
     endif()
   endif()
   client_target_defaults(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  client_link(${name} PRIVATE ${ARG_DEPS})
 endfunction()
 
 # Adds every direct subfolder that has a CMakeLists.txt, in name order, so each area owns its own.
