@@ -226,6 +226,8 @@ void Global::sendGuideTargetClickNotify(CCObject* obj) {
     CCNotificationCenter::sharedNotificationCenter()->postNotification(kGuideTargetNotification, obj);
 }
 
+void Global::GuideCheck(CCArray* check) { NewGuideManager::Instance()->checkGuide(check); }
+
 bool Global::isGuideing() const {
     // Asking makes no manager: without one no guide can be running.
     NewGuideManager* guides = NewGuideManager::existing();

@@ -18,6 +18,7 @@ class GMapLayer;
 class MessageUpdate;
 class PlayerBaseInfoPojo;
 namespace cocos2d {
+class CCArray;
 class CCNode;
 class CCSprite;
 class CCTexture2D;
@@ -181,7 +182,9 @@ public:
     static constexpr const char* kGuideTargetNotification = "guide_target_step_trigger";
     void sendGuideCheckNotify(cocos2d::CCObject* obj);
     void sendGuideTargetClickNotify(cocos2d::CCObject* obj);
-    // Forwards to the tutorial manager.
+    // Forwards to the tutorial manager; GuideCheck matches a check at once, with no level or
+    // scene test.
+    void GuideCheck(cocos2d::CCArray* check);
     bool isGuideing() const;
     bool isFinishAllGuide() const;
     void cleanGuideState();

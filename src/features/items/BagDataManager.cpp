@@ -184,6 +184,30 @@ Item* BagDataManager::getEquippedItemOnPart(int part) {
     return nullptr;
 }
 
+int BagDataManager::getItemCountByArticleId(int articleId) {
+    std::vector<long long>* ids = getItemIdsInContainer(kContainerBag);
+    if (!ids) return 0;
+    int total = 0;
+    for (long long id : *ids) {
+        Item* item = getItem(id);
+        if (item && item->articleId == articleId && item->count > 0) total += item->count;
+    }
+    return total;
+}
+
+std::vector<long long> BagDataManager::getEquipItemsCountInContainerByPart(kItemsContainerType type, int part) {
+    std::vector<long long> found;
+    std::vector<long long>* ids = getItemIdsInContainer(type);
+    if (!ids) return found;
+    for (long long id : *ids) {
+        Item* item = getItem(id);
+        if (!item) continue;
+        EquipArticle* article = getEquipArticle(item->articleId, false);
+        if (article && article->getPart() == part) found.push_back(id);
+    }
+    return found;
+}
+
 void BagDataManager::sendUse(int32_t bagIndex, long long itemId) {
     NetworkLogic::send_message(GameMessageFactory::construct_USE_ITEM_REQ(bagIndex));
     center()->postNotification(kUseItem, BoxedInt64::create(itemId));

@@ -67,6 +67,10 @@ public:
     bool isItemInContainer(kItemsContainerType type, long long itemId);
     bool isItemInBag(long long itemId);
     Item* getEquippedItemOnPart(int part);
+    // Sum of the counts of the bag's items of that template.
+    int getItemCountByArticleId(int articleId);
+    // Ids in the container, in cell order, whose equipment template is for that part.
+    std::vector<long long> getEquipItemsCountInContainerByPart(kItemsContainerType type, int part);
 
     // Use and cool-down.
     void useItemByItemId(long long itemId);

@@ -1,0 +1,3 @@
+#include "features/activities/FirstPayGuideView.h"
+
+void FirstPayGuideView::onExitView() { removeFromParentAndCleanup(true); }

@@ -1,0 +1,3 @@
+#include "features/items/NewGoodThingPrompt.h"
+
+void NewGoodThingPrompt::onExitView() { removeFromParentAndCleanup(true); }
