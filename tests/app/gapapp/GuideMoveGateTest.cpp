@@ -26,6 +26,8 @@ TEST_F(GuideMoveGateTest, MovesStopWhileAGuideRuns) {
     button->setPosition(CCPoint(50, 25));
     window->addChild(button);
     root()->addChild(window, 1, UIHandle::kChildNormal, 0);
+    // Starting a guide closes every window; the guide's steps open the ones they point into.
+    window->retain();
     Global::Instance();
 
     struct Step {
@@ -38,6 +40,7 @@ TEST_F(GuideMoveGateTest, MovesStopWhileAGuideRuns) {
         SCOPED_TRACE(s.name);
         if (s.guide) {
             NewGuideManager::Instance()->startGuide(0);
+            root()->addChild(window, 1, UIHandle::kChildNormal, 0);
         } else {
             NewGuideManager::Instance()->finishGuide();
         }
@@ -48,4 +51,5 @@ TEST_F(GuideMoveGateTest, MovesStopWhileAGuideRuns) {
         EXPECT_EQ(button->moved, expected);
         EXPECT_EQ(button->clicks > 0, true) << "taps still reach the control the guide points at";
     }
+    window->release();
 }
