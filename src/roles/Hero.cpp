@@ -1,11 +1,31 @@
 #include "roles/Hero.h"
 
+#include "core/CCInteger.h"
+#include "core/CCNotificationCenter.h"
+
+namespace {
+constexpr const char* kPropertyChanged = "propertyChanged";
+}  // namespace
+
 RoleBase::~RoleBase() { setTarget(nullptr); }
 
 void RoleBase::setTarget(RoleBase* target) {
     if (target) target->retain();
     if (m_target) m_target->release();
     m_target = target;
+}
+
+PlayerBase::PlayerBase() : m_info(std::make_unique<PlayerBattleAgent>()) { m_info->setDelegate(this); }
+
+void PlayerBase::setInfo(std::unique_ptr<PlayerBattleAgent> info) {
+    if (!info) info = std::make_unique<PlayerBattleAgent>();
+    m_info = std::move(info);
+    m_info->setDelegate(this);
+}
+
+Hero::Hero() {
+    getInfo()->setIsHero(true);
+    m_moveManager.setRole(this);
 }
 
 Hero* Hero::makeInstance() {
@@ -16,8 +36,26 @@ Hero* Hero::makeInstance() {
     return s_instance;
 }
 
+Hero* Hero::makeInstance(std::unique_ptr<PlayerBattleAgent> record) {
+    Hero* hero = makeInstance();
+    hero->setInfo(std::move(record));
+    hero->getInfo()->setInited(true);
+    return hero;
+}
+
 void Hero::clearInstance() {
     Hero* hero = s_instance;
     s_instance = nullptr;
     if (hero) hero->release();
+}
+
+void Hero::setInfo(std::unique_ptr<PlayerBattleAgent> info) {
+    if (!info) info = std::make_unique<PlayerBattleAgent>();
+    info->setIsHero(true);
+    PlayerBase::setInfo(std::move(info));
+}
+
+void Hero::playerValueChanged(kPlayerMem member) {
+    cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification(
+        kPropertyChanged, cocos2d::CCInteger::create(member));
 }

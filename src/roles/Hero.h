@@ -1,36 +1,12 @@
 // The roles as far as the hero's action gate and the stamina reminder need them so far: the
-// hero's state flags, stamina, stall and target.
+// hero's record, stall and target.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "core/CCNode.h"
+#include "roles/PlayerBattleAgent.h"
 #include "world/MoveManager.h"
-
-// The hero's data record; the flags are set from the server's field changes.
-class AbstractPlayer {
-public:
-    bool& getDead() { return m_dead; }
-    bool& getHorde() { return m_horde; }
-    bool& getDizz() { return m_dizz; }
-    bool& getSilence() { return m_silence; }
-    // Stamina.
-    int getMaxPower() const { return m_maxPower; }
-    void setMaxPower(int v) { m_maxPower = v; }
-    int getCurPower() const { return m_curPower; }
-    void setCurPower(int v) { m_curPower = v; }
-    // The action state; 4 while casting or gathering.
-    int getState() const { return m_state; }
-    void setState(int v) { m_state = v; }
-
-private:
-    bool m_dead = false;
-    bool m_horde = false;
-    bool m_dizz = false;
-    bool m_silence = false;
-    int m_maxPower = 0;
-    int m_curPower = 0;
-    int m_state = 0;
-};
 
 class RoleBase : public cocos2d::CCNode {
 public:
@@ -57,17 +33,22 @@ private:
     bool m_rushing = false;
 };
 
-class PlayerBase : public RoleBase {
+// A player on the map. It owns its record and is the record's delegate; a new player holds an
+// empty record until the server's arrives.
+class PlayerBase : public RoleBase, public PlayerDelegate {
 public:
-    AbstractPlayer* getInfo() { return &m_info; }
-    void setState(int state) { m_info.setState(state); }
+    PlayerBase();
+    PlayerBattleAgent* getInfo() { return m_info.get(); }
+    const PlayerBattleAgent* getInfo() const { return m_info.get(); }
+    // Takes the record, dropping the one held; null keeps an empty record.
+    virtual void setInfo(std::unique_ptr<PlayerBattleAgent> info);
+    void setState(int state) { m_info->setState(static_cast<int8_t>(state)); }
     // A player is stalling while its stall has a name.
-    bool isStalling() const { return !m_stallName.empty(); }
-    void setStallName(const std::string& name) { m_stallName = name; }
+    bool isStalling() const { return !m_info->getStallName().empty(); }
+    void setStallName(const std::string& name) { m_info->setStallName(name); }
 
 private:
-    AbstractPlayer m_info;
-    std::string m_stallName;
+    std::unique_ptr<PlayerBattleAgent> m_info;
 };
 
 class Hero : public PlayerBase {
@@ -75,8 +56,15 @@ public:
     // Null before the world entry made the hero.
     static Hero* Instance() { return s_instance; }
     static Hero* makeInstance();
+    // With the server's record: the hero takes it as its own, and from then on the record's
+    // changes raise the hero's tips.
+    static Hero* makeInstance(std::unique_ptr<PlayerBattleAgent> record);
     static void clearInstance();
-    Hero() { m_moveManager.setRole(this); }
+    Hero();
+
+    void setInfo(std::unique_ptr<PlayerBattleAgent> info) override;
+    // Every change of the hero's record ends with "propertyChanged" and the member number.
+    void playerValueChanged(kPlayerMem member) override;
 
     void setIsDoubleChoosedTarget(bool chosen) { m_doubleChosen = chosen; }
     bool getIsDoubleChoosedTarget() const { return m_doubleChosen; }

@@ -2,6 +2,7 @@
 
 #include "net/messages/RecordField.h"
 #include "net/messages/WorldEntryMessages.h"
+#include "roles/Monster.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,48 +52,6 @@ struct EntitySummoned {
     std::vector<int16_t> list2;
 
     static std::unique_ptr<EntitySummoned> read(ByteBuffer& in);
-};
-
-// A monster's data as the server sends it; a new record has id -1 and prop mark 128.
-class Monster {
-    RECORD_FIELD(std::string, Name)
-    RECORD_FIELD(int8_t, MonsterType)
-    RECORD_FIELD(int8_t, MonsterQuailty)
-    RECORD_FIELD(int8_t, PoliticalCamp)
-    RECORD_FIELD(int16_t, Level)
-    RECORD_FIELD(int8_t, CreateSystem)
-    RECORD_FIELD(int32_t, CreatePlayerID)
-    RECORD_FIELD(bool, Dead)
-    RECORD_FIELD(int8_t, Aura)
-    RECORD_FIELD(int8_t, EncloseEffect)
-    RECORD_FIELD(int8_t, HeadEffect)
-    RECORD_FIELD(int32_t, Hp)
-    RECORD_FIELD(int32_t, TotalHP)
-    RECORD_FIELD(int32_t, X)
-    RECORD_FIELD(int32_t, Y)
-    RECORD_FIELD(int8_t, Direction)
-    RECORD_FIELD(bool, Ignition)
-    RECORD_FIELD(bool, Silence)
-    RECORD_FIELD(bool, Dizz)
-    RECORD_FIELD(bool, Horde)
-    RECORD_FIELD(bool, Accelerate)
-    RECORD_FIELD(bool, Decelerate)
-    RECORD_FIELD(int32_t, BuffFlag)
-    RECORD_FIELD(std::string, HateTargetName)
-public:
-    Monster() = default;
-    virtual ~Monster() = default;
-
-    int32_t getId() const { return m_Id; }
-    void setId(int32_t id) { m_Id = id; }
-    uint8_t getPropMark() const { return m_PropMark; }
-    void setPropMark(uint8_t mark) { m_PropMark = mark; }
-
-    static std::unique_ptr<Monster> read(ByteBuffer& in);
-
-private:
-    int32_t m_Id = -1;
-    uint8_t m_PropMark = 128;
 };
 
 class SummonedMonster : public Monster {

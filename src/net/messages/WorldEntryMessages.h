@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/messages/RecordField.h"
+#include "roles/PlayerBattleAgent.h"
 
 #include <cstdint>
 #include <memory>
@@ -60,33 +61,6 @@ struct ClientNPC {
     int8_t questState = 0;
 
     static std::unique_ptr<ClientNPC> read(ByteBuffer& in);
-};
-
-// The full data of a player: the hero's record and the records of other players in view.
-class PlayerBattleAgent {
-#define FIELD(TYPE, NAME) RECORD_FIELD(TYPE, NAME)
-#include "net/messages/PlayerBattleAgentFields.def"
-#undef FIELD
-public:
-    // Not on the wire: set by the reactions that show the player.
-    bool getInited() const { return m_Inited; }
-    void setInited(bool inited) { m_Inited = inited; }
-    bool getIsHero() const { return m_IsHero; }
-    void setIsHero(bool isHero) { m_IsHero = isHero; }
-    bool getOnline() const { return m_Online; }
-    void setOnline(bool online) { m_Online = online; }
-
-    // The hero's record of NOTIFY_BATTLE_AGENT_REQ.
-    static PlayerBattleAgent readHero(ByteBuffer& in);
-    // Another player coming into view (AROUND_CHANGE_REQ).
-    static std::unique_ptr<PlayerBattleAgent> readAround(ByteBuffer& in);
-    // A team or gang member (ORGANIZATION_QUERY_PLAYER_RES).
-    static std::unique_ptr<PlayerBattleAgent> readMember(ByteBuffer& in);
-
-private:
-    bool m_Inited = false;
-    bool m_IsHero = false;
-    bool m_Online = true;
 };
 
 // One map of the world's map graph.

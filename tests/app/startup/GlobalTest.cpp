@@ -247,10 +247,10 @@ TEST_F(GlobalTest, ActionGateReasonCodes) {
     Hero* hero = Hero::makeInstance();
     for (const Case& c : cases) {
         AbstractPlayer* info = hero->getInfo();
-        info->getDead() = c.dead;
-        info->getHorde() = c.horde;
-        info->getDizz() = c.dizzy;
-        info->getSilence() = c.silenced;
+        info->setDead(c.dead);
+        info->setHorde(c.horde);
+        info->setDizz(c.dizzy);
+        info->setSilence(c.silenced);
         hero->setStallName(c.stalling ? "stall" : "");
         EXPECT_EQ(Global::checkAction(c.type), c.expect) << c.name;
     }

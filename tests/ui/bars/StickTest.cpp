@@ -155,12 +155,12 @@ TEST_F(StickTest, RefusedWalkingFreezesTheKnobAndACancelEndsTheDrag) {
     startAt(CCPoint(400, 300), 40);
     touch().move(0, CCPoint(400, 340));
     const CCPoint knob = stick->getKnob()->getPosition();
-    Hero::Instance()->getInfo()->getDead() = true;
+    Hero::Instance()->getInfo()->setDead(true);
     touch().move(0, CCPoint(450, 300));
     EXPECT_FLOAT_EQ(stick->getKnob()->getPositionX(), knob.x);
     EXPECT_FLOAT_EQ(stick->getKnob()->getPositionY(), knob.y);
     EXPECT_FLOAT_EQ(stick->getDelta().y, 40);
-    Hero::Instance()->getInfo()->getDead() = false;
+    Hero::Instance()->getInfo()->setDead(false);
 
     touch().cancel(0);
     EXPECT_FALSE(stick->isScheduled());

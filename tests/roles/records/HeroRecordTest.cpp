@@ -1,0 +1,213 @@
+// The hero's record on a running scene: the hero takes the server's record, reports every
+// change as "propertyChanged", and raises money and attribute tips through the tip centre.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "NpkWriter.h"
+#include "RecordBytes.h"
+#include "UiWorld.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "resources/ResManager.h"
+#include "roles/Hero.h"
+#include "ui/AlertView.h"
+#include "ui/TipsCenter.h"
+#include "ui/WaitingLayer.h"
+
+using namespace recordtest;
+
+namespace {
+
+class HeroRecordTest : public uitest::UiWorld {
+protected:
+    void TearDown() override {
+        Hero::clearInstance();
+        AlertView::DestoryInstance();
+        WaitingLayer::purgeInstance();
+        TipsCenter::DestoryInstance();
+        Global::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        uitest::UiWorld::TearDown();
+    }
+
+    // The tip table of the configuration package, "tipStrings.plist".
+    void writeTipTable(const std::vector<std::pair<std::string, std::string>>& entries) {
+        std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+        for (const auto& [key, value] : entries) plist += "<key>" + key + "</key><string>" + value + "</string>";
+        plist += "</dict></plist>\n";
+        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
+        std::filesystem::create_directories(pack);
+        std::ofstream(pack / "tipStrings.plist", std::ios::binary) << plist;
+        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
+        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+    }
+
+    // The inited hero, with a record the test fills first.
+    Hero* heroWith(void (*fill)(PlayerBattleAgent&)) {
+        auto record = std::make_unique<PlayerBattleAgent>();
+        fill(*record);
+        return Hero::makeInstance(std::move(record));
+    }
+
+    // The instant tip lines the tip centre logs while `change` runs.
+    template <class Fn>
+    std::vector<std::string> tipLines(Fn change) {
+        testing::internal::CaptureStderr();
+        change();
+        std::istringstream log(testing::internal::GetCapturedStderr());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(log, line);) {
+            const std::string prefix = "SYSTEM_MSG: ";
+            if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
+        }
+        return lines;
+    }
+};
+
+TEST_F(HeroRecordTest, TheHeroTakesTheServersRecordAsItsOwn) {
+    Hero* hero = heroWith([](PlayerBattleAgent& r) {
+        r.setId(77);
+        r.setLevel(12);
+        r.setStrength(40);  // filled before the hand-over: no tip
+    });
+    PlayerBattleAgent* info = hero->getInfo();
+    EXPECT_EQ(info->getId(), 77);
+    EXPECT_EQ(info->getLevel(), 12);
+    EXPECT_TRUE(info->getIsHero());
+    EXPECT_TRUE(info->getInited());
+    EXPECT_EQ(info->getDelegate(), hero);
+    EXPECT_EQ(TipsCenter::existing(), nullptr) << "the first fill raised no tip";
+
+    // A record handed over again replaces the first one.
+    Hero::makeInstance(std::make_unique<PlayerBattleAgent>());
+    EXPECT_EQ(Hero::Instance(), hero);
+    EXPECT_EQ(hero->getInfo()->getId(), -1);
+    EXPECT_EQ(hero->getInfo()->getDelegate(), hero);
+}
+
+TEST_F(HeroRecordTest, AHeroMadeBeforeItsRecordHoldsAnEmptyOne) {
+    Hero* hero = Hero::makeInstance();
+    ASSERT_NE(hero->getInfo(), nullptr);
+    EXPECT_TRUE(hero->getInfo()->getIsHero());
+    EXPECT_FALSE(hero->getInfo()->getInited());
+    hero->setStallName("Pots");
+    EXPECT_TRUE(hero->isStalling());
+    EXPECT_EQ(hero->getInfo()->getStallName(), "Pots");
+}
+
+TEST_F(HeroRecordTest, EveryChangeOfTheHerosRecordPostsPropertyChangedWithItsMember) {
+    Hero* hero = heroWith([](PlayerBattleAgent&) {});
+    notes().listen("propertyChanged");
+    hero->getInfo()->setSelfValue(0, bigEndian(5000, 8));  // Exp
+    hero->getInfo()->setValue(3, bigEndian(1, 1));         // Dead
+    hero->getInfo()->setSelfValue(107, bigEndian(3, 4));   // Function
+    hero->getInfo()->setSelfValue(108, bigEndian(3, 4));   // past the table
+    hero->getInfo()->setValue(31, bigEndian(3, 4));        // not used
+    std::vector<int> members;
+    for (const auto& event : notes().events()) members.push_back(event.value);
+    EXPECT_EQ(members, (std::vector<int>{32, 3, 139}));
+    EXPECT_EQ(hero->getInfo()->getExp(), 5000);
+    EXPECT_TRUE(hero->getInfo()->getDead());
+}
+
+TEST_F(HeroRecordTest, MoneyTipsShowTheDifferenceGreenForAGainRedForALoss) {
+    writeTipTable({{"goldcoin_a", "Coins +%d"}, {"goldcoin_r", "Coins -%d"}, {"goldingotBind_a", "Bound ingots +%d"}});
+    struct Case {
+        const char* name;
+        int privateId;
+        int from;
+        int to;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"coins lost", 3, 100, 40, {"<|t|ff0000|20|Coins -60>"}},
+        {"coins gained", 3, 40, 100, {"<|t|00ff00|20|Coins +60>"}},
+        {"coins unchanged", 3, 40, 40, {}},
+        {"bound ingots gained", 7, 0, 25, {"<|t|00ff00|20|Bound ingots +25>"}},
+        {"bound ingots lost: no text for the key", 7, 25, 0, {}},
+        {"coins across the whole range", 3, INT_MIN, INT_MAX, {"<|t|00ff00|20|Coins +4294967295>"}},
+        {"bound coins have no tip", 5, 0, 50, {}},
+    };
+    Hero* hero = heroWith([](PlayerBattleAgent&) {});
+    for (const Case& c : cases) {
+        hero->getInfo()->setSelfValue(c.privateId, bigEndian(uint32_t(c.from), 4));
+        const auto lines = tipLines([&] { hero->getInfo()->setSelfValue(c.privateId, bigEndian(uint32_t(c.to), 4)); });
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
+    EXPECT_EQ(hero->getInfo()->getGoldcoin(), INT_MAX);
+}
+
+TEST_F(HeroRecordTest, ATipTextWithOtherConversionsShowsThemAsWritten) {
+    writeTipTable({{"goldcoin_a", "%s%n got %d"}});
+    Hero* hero = heroWith([](PlayerBattleAgent&) {});
+    const auto lines = tipLines([&] { hero->getInfo()->setSelfValue(3, bigEndian(60, 4)); });
+    EXPECT_EQ(lines, std::vector<std::string>{"<|t|00ff00|20|%s%n got 60>"});
+}
+
+TEST_F(HeroRecordTest, AttributeTipsRiseOnlyForTheInitedHeroAndARealChange) {
+    auto queued = [] { return TipsCenter::existing() ? TipsCenter::existing()->roleAttribute()->queued() : 0u; };
+
+    // Another player's record, even inited, raises nothing.
+    PlayerBattleAgent other;
+    other.setInited(true);
+    other.setSelfValue(31, bigEndian(20, 2));
+    EXPECT_EQ(queued(), 0u);
+
+    // The hero before its record is inited raises nothing either.
+    Hero* hero = Hero::makeInstance();
+    hero->getInfo()->setSelfValue(31, bigEndian(20, 2));
+    EXPECT_EQ(queued(), 0u);
+
+    hero = heroWith([](PlayerBattleAgent& r) { r.setStrength(20); });
+    hero->getInfo()->setSelfValue(31, bigEndian(20, 2));  // the same value
+    EXPECT_EQ(queued(), 0u);
+    hero->getInfo()->setSelfValue(31, bigEndian(25, 2));  // Strength +5
+    EXPECT_EQ(queued(), 1u);
+    hero->getInfo()->setSelfValue(42, bigEndian(uint32_t(INT_MIN), 4));  // PhyDef, a wide drop
+    hero->getInfo()->setSelfValue(42, bigEndian(uint32_t(INT_MAX), 4));  // and back: the delta is held at INT_MAX
+    EXPECT_EQ(queued(), 3u);
+    hero->getInfo()->setSelfValue(100, bigEndian(9, 2));  // Energy
+    EXPECT_EQ(queued(), 4u);
+    hero->getInfo()->setSelfValue(35, bigEndian(9, 2));  // Spirit has no tip
+    EXPECT_EQ(queued(), 4u);
+}
+
+TEST_F(HeroRecordTest, TheOtherTipGroupsFollowTheirOwnRules) {
+    writeTipTable({{"level", "Level %d!"},
+                   {"train", "Train value %.1f"},
+                   {"mount_t", "Transformed"},
+                   {"mount_f", "Back to normal"},
+                   {"magicHigh", "Magic %+d (from %d)"}});
+    Hero* hero = heroWith([](PlayerBattleAgent&) {});
+    PlayerBattleAgent* info = hero->getInfo();
+    struct Case {
+        const char* name;
+        int member;
+        const char* key;
+        int from;
+        int to;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"level up", kPlayerMem_Level, "level", 5, 6, {"Level 6!"}},
+        {"level down shows nothing", kPlayerMem_Level, "level", 6, 5, {}},
+        {"train value in tenths", kPlayerMem_TrainValue, "train", 100, 125, {"Train value 12.5"}},
+        {"switched on", kPlayerMem_Transform, "mount", 0, 3, {"Transformed"}},
+        {"switched off", kPlayerMem_Transform, "mount", 3, 0, {"Back to normal"}},
+        {"on to on", kPlayerMem_Transform, "mount", 1, 2, {}},
+        {"signed loss", kPlayerMem_MagicAtkHigh, "magicHigh", 10, 7, {"<|t|ff0000|20|Magic -3 (from 10)>"}},
+        {"signed gain", kPlayerMem_MagicAtkHigh, "magicHigh", 7, 10, {"<|t|00ff00|20|Magic +3 (from 7)>"}},
+        {"signed unchanged", kPlayerMem_MagicAtkHigh, "magicHigh", 7, 7, {}},
+        {"member of no group", kPlayerMem_Hp, "level", 1, 2, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tipLines([&] { info->showTip(c.member, c.key, c.from, c.to); }), c.lines) << c.name;
+    }
+}
+
+}  // namespace
