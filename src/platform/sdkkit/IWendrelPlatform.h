@@ -2,6 +2,7 @@
 // notification path into the game. Only what the transport needs lives here so far; the facade,
 // the Java-side natives and the remaining operations come with the platform's own work.
 #pragma once
+#include <atomic>
 #include <string>
 
 #include "platform/sdkkit/WendrelNotify.h"
@@ -41,7 +42,7 @@ protected:
 
 private:
     wdl_UserInfo* m_userInfo = nullptr;
-    bool m_paying = false;
+    std::atomic<bool> m_paying{false};   // set by Java threads, read on the main thread
 };
 
 // The Android platform: every request becomes a notification for the Java side of the kit.
