@@ -40,17 +40,8 @@ struct ButtonGuide {
 };
 constexpr ButtonGuide kButtonGuides[] = {{1, 0}, {2, 9}, {4, 4}, {5, 1}, {7, 8}};
 
-// The record's level and the skill centre's levels are read where they exist; until then the
-// level rule never fires and the skill guides' conditions never hold.
-template <class Info>
-int levelOf(Info* info) {
-    if constexpr (requires { info->getLevel(); }) {
-        return static_cast<int>(info->getLevel());
-    } else {
-        return 0;
-    }
-}
-
+// The skill centre's levels are read once it keeps them; until then the skill guides'
+// conditions never hold, so those guides wait rather than teach a skill already learned.
 template <class Skills>
 int skillLevelAtIndex(Skills* skills, char index) {
     if constexpr (requires { skills->getSkillLevelAtIndex(index, true); }) {
@@ -118,7 +109,7 @@ void NewGuideManager::setDefaultState(int64_t finished) {
 void NewGuideManager::conditionTrigger(CCObject* object) {
     if (!isGameSceneOpen() || isGuideing()) return;
     Hero* hero = Hero::Instance();
-    if (hero && levelOf(hero->getInfo()) > kLastGuideLevel) {
+    if (hero && hero->getInfo()->getLevel() > kLastGuideLevel) {
         // Past the tutorial's levels: everything counts as taught, on the server too.
         m_finished = -1;
         NetworkLogic::send_message(GameMessageFactory::construct_TRIGGER_EVENT_OK_REQ(m_finished));

@@ -452,3 +452,29 @@ TEST_F(GuideRunnerTest, AShownStepCarriesItsLinesAndViewType) {
     guides()->startGuide(11);
     EXPECT_FALSE(guides()->prepareStep(target, 0, CCPoint())) << "no entry for the running guide";
 }
+
+TEST_F(GuideRunnerTest, ANotifiedCheckPastLevelFiftyEndsTheTutorialButADirectOneDoesNot) {
+    ConnectedServer link;
+    GameServer& server = link.server;
+    ASSERT_TRUE(link.start());
+    openMainMenu();
+    openGameScene();
+    setEntries({{15, 3, 51, 0}});
+    guides()->setDefaultState(0);
+    Hero::makeInstance()->getInfo()->setLevel(51);
+
+    Global::Instance()->GuideCheck(check({3, 51, 0}));
+    EXPECT_EQ(guides()->getRunningGuideId(), 15) << "a direct check knows no level rule";
+    guides()->stopGuide();
+    EXPECT_FALSE(guides()->isAllGuideFinish());
+
+    Global::Instance()->sendGuideCheckNotify(check({3, 51, 0}));
+    EXPECT_FALSE(guides()->isGuideing());
+    EXPECT_EQ(guides()->getFinishedSet(), -1);
+    ASSERT_TRUE(server.waitForRequests(1));
+    std::vector<wire::Request> got = server.requests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].type, kTriggerEventOkReq);
+    EXPECT_EQ(got[0].body, int64Body(-1));
+    link.stop();
+}
