@@ -40,15 +40,13 @@ struct ButtonGuide {
 };
 constexpr ButtonGuide kButtonGuides[] = {{1, 0}, {2, 9}, {4, 4}, {5, 1}, {7, 8}};
 
-// The skill centre's levels are read once it keeps them; until then the skill guides'
-// conditions never hold, so those guides wait rather than teach a skill already learned.
-template <class Skills>
-int skillLevelAtIndex(Skills* skills, char index) {
-    if constexpr (requires { skills->getSkillLevelAtIndex(index, true); }) {
-        return static_cast<int>(skills->getSkillLevelAtIndex(index, true));
-    } else {
-        return -1;
-    }
+// The hero's current level of the skill at that panel index, 0 when not learned: the record keeps
+// one byte per index, and an index past them is a skill not learned yet.
+int currentSkillLevel(size_t index) {
+    Hero* hero = Hero::Instance();
+    if (!hero) return 0;
+    const std::string& levels = hero->getInfo()->getSkillCurLevels();
+    return index < levels.size() ? static_cast<unsigned char>(levels[index]) : 0;
 }
 
 bool heroIsDead() {
@@ -180,9 +178,9 @@ bool NewGuideManager::canStartGuide(GuideId id, int secondParam) const {
     size_t petCount = pets->getPetIds().size();
     switch (id) {
     case 0:
-        return skillLevelAtIndex(SkillCenter::Instance(), 1) == 0;
+        return currentSkillLevel(1) == 0;
     case 3:
-        return skillLevelAtIndex(SkillCenter::Instance(), 2) == 0;
+        return currentSkillLevel(2) == 0;
     case 1: {
         BagDataManager* bag = BagDataManager::Instance();
         bool weapon = bag->getEquippedItemOnPart(kWeaponPart) ||

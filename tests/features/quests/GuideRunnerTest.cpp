@@ -272,6 +272,21 @@ TEST_F(GuideRunnerTest, StartConditionsReadTheBagThePetsAndTheCheck) {
     }
 }
 
+TEST_F(GuideRunnerTest, TheSkillGuidesWaitForAnUnlearnedSkill) {
+    Hero* hero = Hero::makeInstance();
+    struct Case {
+        std::string levels;  // one byte per skill index
+        GuideId guide;
+        bool starts;
+    };
+    for (const Case& c : {Case{std::string(2, '\0'), 0, true}, Case{std::string("\0\3", 2), 0, false},
+                          Case{std::string("\0\3", 2), 3, true}, Case{std::string("\0\3\1", 3), 3, false}}) {
+        SCOPED_TRACE(c.guide);
+        hero->getInfo()->setSkillCurLevels(c.levels);
+        EXPECT_EQ(guides()->canStartGuide(c.guide, -1), c.starts);
+    }
+}
+
 TEST_F(GuideRunnerTest, AWornWeaponCountsForTheForgingGuide) {
     addBagItems(kForgingStone, 1);
     addBagItems(22000500, 1, 5);
