@@ -2,9 +2,25 @@
 
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
+#include "ui/TagParser.h"
 
 namespace {
 constexpr const char* kPropertyChanged = "propertyChanged";
+
+// What rich text shows of the hero: nothing before the world entry made one.
+TagHeroInfo heroForMarkup() {
+    TagHeroInfo info;
+    Hero* hero = Hero::Instance();
+    if (!hero) return info;
+    const PlayerBattleAgent* record = hero->getInfo();
+    info.present = true;
+    info.level = record->getLevel();
+    info.career = record->getCareer();
+    info.sex = record->getSex();
+    info.name = record->getName();
+    info.gangName = record->getGangName();
+    return info;
+}
 }  // namespace
 
 RoleBase::~RoleBase() { setTarget(nullptr); }
@@ -32,6 +48,7 @@ Hero* Hero::makeInstance() {
     if (!s_instance) {
         s_instance = new Hero();
         s_instance->init();
+        TagParser::setHeroSource(&heroForMarkup);
     }
     return s_instance;
 }

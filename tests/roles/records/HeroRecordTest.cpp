@@ -15,6 +15,7 @@
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
+#include "ui/TagParser.h"
 #include "ui/TipsCenter.h"
 #include "ui/WaitingLayer.h"
 
@@ -88,6 +89,26 @@ TEST_F(HeroRecordTest, TheHeroTakesTheServersRecordAsItsOwn) {
     EXPECT_EQ(Hero::Instance(), hero);
     EXPECT_EQ(hero->getInfo()->getId(), -1);
     EXPECT_EQ(hero->getInfo()->getDelegate(), hero);
+}
+
+TEST_F(HeroRecordTest, RichTextSeesTheHerosRecordWhileThereIsAHero) {
+    heroWith([](PlayerBattleAgent& r) {
+        r.setLevel(30);
+        r.setCareer(2);
+        r.setSex(1);
+        r.setName("Ann");
+        r.setGangName("Wolves");
+    });
+    Hero::Instance()->getInfo()->setValue(2, bigEndian(31, 2));
+    TagHeroInfo seen = TagParser::heroInfo();
+    EXPECT_TRUE(seen.present);
+    EXPECT_EQ(seen.level, 31);
+    EXPECT_EQ(seen.career, 2);
+    EXPECT_EQ(seen.sex, 1);
+    EXPECT_EQ(seen.name, "Ann");
+    EXPECT_EQ(seen.gangName, "Wolves");
+    Hero::clearInstance();
+    EXPECT_FALSE(TagParser::heroInfo().present);
 }
 
 TEST_F(HeroRecordTest, AHeroMadeBeforeItsRecordHoldsAnEmptyOne) {
