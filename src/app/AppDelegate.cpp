@@ -26,6 +26,7 @@
 #include "platform/WdlPrint.h"
 #include "platform/WendrelSdkInterface.h"
 #include "resources/CBFileUtils.h"
+#include "resources/CheckVersionLayer.h"
 #include "resources/DownloadStorage.h"
 #include "resources/MapResManager.h"
 #include "resources/ResManager.h"
@@ -98,6 +99,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     global->setNetworkMessageUpdate(pump);
     if (pump) pump->release();
 
+    SdkLogo::setNextScene(&CheckVersionLayer::scene);
     director->runWithScene(SdkLogo::createWithSpriteFrameName(kSplashImage));
 
     if (!global->isNeed2ndRes()) MapResManager::Instance()->set2ndResInLocal();
