@@ -73,12 +73,17 @@ CCScene* CheckVersionLayer::scene() {
     return scene;
 }
 
-CheckVersionLayer::CheckVersionLayer() {
+CheckVersionLayer::CheckVersionLayer() { m_releaser.setDelegate(this); }
+
+// Once, on the first entry rather than in the constructor: reading a layout (the layout checks do
+// that for every shipped file) must not bring up the string table and the file utilities.
+void CheckVersionLayer::prepare() {
+    if (m_prepared) return;
+    m_prepared = true;
     m_resInApk = CBFileUtils::sharedCBFileUtils()->isResInApk();
     m_simpleStrings = CCDictionary::createWithContentsOfFile(kSimpleStringsFile);
     if (m_simpleStrings) m_simpleStrings->retain();
     else CCLog("[ERROR] %s missing or malformed", kSimpleStringsFile);
-    m_releaser.setDelegate(this);
 }
 
 CheckVersionLayer::~CheckVersionLayer() {
@@ -100,6 +105,7 @@ std::string CheckVersionLayer::simpleText(const char* key) const {
 
 void CheckVersionLayer::onEnter() {
     CCLayer::onEnter();
+    prepare();
     Global* global = Global::Instance();
     global->saveNewResVersionNum(Global::getLocalResVersionNumber());
 

@@ -108,6 +108,7 @@ public:
     std::string simpleText(const char* key) const;
 
 private:
+    void prepare();
     void sendVersionRequest();
     void checkLocalResource();
     void checkResVersion();
@@ -134,6 +135,7 @@ private:
     int m_fetchingVersion = -1;
     bool m_stepDone = false;
     bool m_versionAnswered = false;
+    bool m_prepared = false;
     bool m_resInApk = false;
     double m_fileSize = 0;
     cocos2d::CCLabelTTF* m_tipsLabel = nullptr;

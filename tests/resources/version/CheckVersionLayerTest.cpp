@@ -17,7 +17,8 @@ TEST_F(CheckVersionTest, ArchivesComeOneVersionAtATimeWithOneThreadEach) {
     prepareRoot(7, 5);
     serveVersion(versionAnswer(5, 9));
     server.serveFile("/res/8.zip", resourceArchive(8), 1000);
-    server.serveFile("/res/9.zip", resourceArchive(9), 1000);
+    const std::string archive9 = resourceArchive(9);
+    server.serveFile("/res/9.zip", archive9, 1000);
     start();
     ASSERT_TRUE(pumpUntil([&] { return logins > 0 || alertShown(); })) << layer->getLoadingState();
     EXPECT_FALSE(alertShown()) << alertText();
@@ -43,6 +44,9 @@ TEST_F(CheckVersionTest, ArchivesComeOneVersionAtATimeWithOneThreadEach) {
     EXPECT_EQ(Global::Instance()->getDownloadResUrl(), server.url("/res/"));
     EXPECT_EQ(layer->getLoadingState(), CheckVersionLayer::kStateDone);
     EXPECT_FALSE(fs::exists(fs::path(root) / "downloadTemp")) << "released archives are removed";
+    EXPECT_EQ(std::string(layer->getProgressLabel()->getString()),
+              simple("sync_res_ver_tip") + " 9 / 9   " + CheckVersionLayer::sizeText(double(archive9.size())));
+    EXPECT_TRUE(layer->getProgressLabel()->isVisible());
 }
 
 TEST_F(CheckVersionTest, ResourcesAtOrAboveTheRequiredVersionFetchNothing) {

@@ -10,6 +10,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "features/social/ChatPrivate.h"
 #include "gfx/CCSprite.h"
+#include "resources/CheckVersionLayer.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbClassRegistry.h"
 #include "ui/CommonRewardWin.h"
@@ -191,6 +192,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<CommonRewardWinLoader>(CommonRewardWin::kClassName);
     registerLayoutClass<TouchEffectLoader>(TouchEffect::kLayoutName);
     registerLayoutClass<ChatPrivateLoader>(ChatPrivate::kLayoutName);
+    registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;
