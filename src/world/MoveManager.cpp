@@ -56,3 +56,8 @@ float MoveManager::synY(float y) {
     GMapLayer* map = Global::Instance()->getMap();
     return map ? static_cast<float>(map->getMapHeight()) - y : y;
 }
+
+bool MoveManager::isPointInCollisionRegion(const cocos2d::CCPoint& point) {
+    GMapLayer* map = Global::Instance()->getMap();
+    return map && map->isPointInCollisionRegion(point);
+}

@@ -43,6 +43,8 @@ public:
 
     // The wire form of a y position: the current map's height minus y (y itself with no map).
     static float synY(float y);
+    // The current map's 40-pixel edge band or any of its collision polygons; false without a map.
+    static bool isPointInCollisionRegion(const cocos2d::CCPoint& point);
 
     void setOrigin(const cocos2d::CCPoint& origin) { m_origin = origin; }
     bool isMoving() const { return m_moving; }

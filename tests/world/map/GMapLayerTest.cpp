@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MapWorld.h"
+#include "NpkWriter.h"
 #include "core/CCArray.h"
 #include "world/GTelepoter.h"
 #include "world/LandObject.h"
@@ -283,7 +284,12 @@ TEST_F(GMapLayerTest, CollisionRegion) {
         {CCPoint(30, 500), true},                              // the 40-pixel band
         {CCPoint(1000, 700), true}, {CCPoint(800, 600), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(map->isPointInCollisionRegion(c.at), c.inside) << c.at.x << "," << c.at.y;
+    for (const Case& c : cases) {
+        EXPECT_EQ(map->isPointInCollisionRegion(c.at), c.inside) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(MoveManager::isPointInCollisionRegion(c.at), c.inside) << c.at.x << "," << c.at.y;
+    }
+    Global::Instance()->setMap(nullptr);
+    EXPECT_FALSE(MoveManager::isPointInCollisionRegion(CCPoint(500, 384)));
 }
 
 TEST_F(GMapLayerTest, TeleporterNearestToTheHero) {
@@ -324,4 +330,28 @@ TEST_F(GMapLayerTest, JumpPositionCentresThePointInsideTheMap) {
     GMapLayer* small = GMapLayer::create("small");
     ASSERT_NE(small, nullptr);
     EXPECT_TRUE(small->layerPositionCentring(CCPoint(500, 10)).equals(CCPoint((960 - 512) / 2, (640 - 384) / 2)));
+}
+
+TEST_F(GMapLayerTest, ResourceConfigurationNamesTheTilesAndFlipsTheGround) {
+    fixtures::NpkWriter package(27);
+    package.add(ResManager::configEntryName(kConfigMapConfigs),
+                R"({"mirror": {"resName": "mirror_res", "flip": true}, "odd": {"resName": "../../etc"}})", 0x1010);
+    ASSERT_TRUE(package.writeFile(path(ResManager::kConfigPackage)));
+    ResManager::Instance()->initMapConfigs();
+    for (const char* name : {"mirror", "odd", "plain"}) writeMap(name, mapdata::sampleMap());
+
+    GMapLayer* mirror = makeMap("mirror");
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_TRUE(mirror->getIsFlipped());
+    EXPECT_EQ(mirror->tilePathOf(3), "map/mirror_res/3");
+    // A resource name that would leave the tile folder is not used.
+    GMapLayer* odd = makeMap("odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_FALSE(odd->getIsFlipped());
+    EXPECT_EQ(odd->tilePathOf(3), "map/odd/3");
+    // Without a configuration: its own name, not flipped.
+    GMapLayer* plain = makeMap("plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->getIsFlipped());
+    EXPECT_EQ(plain->getResName(), "plain");
 }
