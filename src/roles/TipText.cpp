@@ -57,20 +57,20 @@ std::string formatTipNumbers(const std::string& format, const std::vector<TipNum
             continue;
         }
         ++pos;
-        std::string spec = "%" + flags + width + (hasPrecision ? "." + precision : "");
+        std::string printfForm = "%" + flags + width + (hasPrecision ? "." + precision : "");
         char buffer[512];  // room for the widest double at two-digit width and precision
         const TipNumber& number = numbers[next++];
         if (conversion == 'd' || conversion == 'i') {
-            spec += "ll";
-            spec += conversion;
-            std::snprintf(buffer, sizeof buffer, spec.c_str(), number.integer);
+            printfForm += "ll";
+            printfForm += conversion;
+            std::snprintf(buffer, sizeof buffer, printfForm.c_str(), number.integer);
         } else if (isInteger) {
-            spec += "ll";
-            spec += conversion;
-            std::snprintf(buffer, sizeof buffer, spec.c_str(), static_cast<unsigned long long>(number.integer));
+            printfForm += "ll";
+            printfForm += conversion;
+            std::snprintf(buffer, sizeof buffer, printfForm.c_str(), static_cast<unsigned long long>(number.integer));
         } else {
-            spec += conversion;
-            std::snprintf(buffer, sizeof buffer, spec.c_str(), number.real);
+            printfForm += conversion;
+            std::snprintf(buffer, sizeof buffer, printfForm.c_str(), number.real);
         }
         out += buffer;
     }
