@@ -122,4 +122,10 @@ bool DesktopShell::cancleAlarmNotify(int8_t repeat, int8_t code) {
     return m_settings.hasAlarms;
 }
 
+bool DesktopShell::cToJavaCallBack(const std::string& json) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("cToJavaCallBack", {json});
+    return m_settings.hasSdkKit;
+}
+
 }  // namespace shell

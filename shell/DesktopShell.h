@@ -22,6 +22,7 @@ struct DesktopShellSettings {
     bool hasLibraryCopy = true;
     bool hasRestart = true;
     bool hasAlarms = true;
+    bool hasSdkKit = true;
 };
 
 struct ShellCall {
@@ -57,6 +58,7 @@ public:
     bool addAlarmNotify(int8_t repeat, int8_t code, const std::string& message, int daysLater, int hour, int minute,
                         int8_t weekMask) override;
     bool cancleAlarmNotify(int8_t repeat, int8_t code) override;
+    bool cToJavaCallBack(const std::string& json) override;
 
 private:
     void record(const char* method, std::vector<std::string> args = {});

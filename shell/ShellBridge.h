@@ -28,6 +28,9 @@ public:
     virtual bool addAlarmNotify(int8_t repeat, int8_t code, const std::string& message, int daysLater, int hour,
                                 int minute, int8_t weekMask) = 0;
     virtual bool cancleAlarmNotify(int8_t repeat, int8_t code) = 0;
+    // The SDK kit's Java side: JavaLogic.cToJavaCallBack with a {"notifyType":T,"notifyCode":C}
+    // text. A shell without the kit answers false.
+    virtual bool cToJavaCallBack(const std::string& json) { return false; }
 
     // The shell in use; never null (the desktop shell until another is installed).
     static ShellBridge& current();

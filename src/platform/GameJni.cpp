@@ -42,3 +42,5 @@ void addLocalNotifyJNI(int8_t repeat, int8_t code, const std::string& message, i
 }
 
 void cancleAlarmNotifyJNI(int8_t repeat, int8_t code) { shell::ShellBridge::current().cancleAlarmNotify(repeat, code); }
+
+bool cToJavaCallBackJNI(const std::string& json) { return shell::ShellBridge::current().cToJavaCallBack(json); }

@@ -18,3 +18,5 @@ std::string getPackageNameJNI();
 void addLocalNotifyJNI(int8_t repeat, int8_t code, const std::string& message, int daysLater, int hour, int minute,
                        int8_t weekMask);
 void cancleAlarmNotifyJNI(int8_t repeat, int8_t code);
+// The SDK kit's JavaLogic.cToJavaCallBack; false when the shell has no such method.
+bool cToJavaCallBackJNI(const std::string& json);

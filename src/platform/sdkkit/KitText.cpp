@@ -218,7 +218,7 @@ void kitLog(const std::string& line) {
     if (g_printer) {
         g_printer(line, g_printerUser);
     } else {
-        WDL_Print("%s", line.c_str());
+        _WDL_Print("%s", line.c_str());
     }
 }
 

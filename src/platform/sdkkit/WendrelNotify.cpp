@@ -5,6 +5,7 @@
 
 #include <json/value.h>
 
+#include "platform/GameJni.h"
 #include "platform/sdkkit/KitText.h"
 
 namespace sp_platform {
@@ -61,16 +62,21 @@ AndroidNotifyCallBack::AndroidNotifyCallBack(const std::string& text) {
 }
 
 std::string AndroidNotifyCallBack::toString() const {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "{\"notifyType\":%d,\"notifyCode\":%d}", notifyType, notifyCode);
-    return buffer;
+    char buffer[1024];
+    int length = std::snprintf(buffer, sizeof buffer, "{\"notifyType\":%d,\"notifyCode\":%d", notifyType, notifyCode);
+    if (length < 0) return "{}";
+    return std::string(buffer) + "}";
 }
 
 int AndroidNotifyCallBack::SendAndroidNotify(int type, int code) {
     std::string text = AndroidNotifyCallBack(type, code).toString();
     kitLog("SendAndroidNotify: " + text);
     std::lock_guard<std::recursive_mutex> lock(g_javaMutex);
-    if (g_java) g_java(text, g_javaUser);
+    if (g_java) {
+        g_java(text, g_javaUser);
+    } else if (!cToJavaCallBackJNI(text)) {
+        kitLog("cToJavaCallBack not found");
+    }
     return 0;
 }
 

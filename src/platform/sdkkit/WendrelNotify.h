@@ -32,7 +32,17 @@ enum AndroidNotifyType {
     ANDROID_NOTIFY_TYPE_LOGIN_RESLUT = 8,
     ANDROID_NOTIFY_TYPE_CREATE_ORDER = 257,
     ANDROID_NOTIFY_TYPE_ORDERSUBMITED = 258,
+    ANDROID_NOTIFY_TYPE_OPEN_USER_CENTER = 513,
+    ANDROID_NOTIFY_TYPE_OPEN_BBS = 514,
+    ANDROID_NOTIFY_TYPE_OPEN_REFLECT = 515,
+    ANDROID_NOTIFY_TYPE_LOGIN_OUT = 769,
+    ANDROID_NOTIFY_TYPE_REGIST = 770,
+    ANDROID_NOTIFY_TYPE_GAME_PAUSE = 771,
+    ANDROID_NOTIFY_TYPE_ACCOUNT_SWITCH = 772,
+    ANDROID_NOTIFY_TYPE_CONNECTION_CREATE = 1025,
     ANDROID_NOTIFY_TYPE_CONNECTION_TIMEOUT = 1026,
+    ANDROID_NOTIFY_TYPE_WBEVIEW_COLSE = 1281,
+    ANDROID_NOTIFY_TYPE_ROLE_INFO = 1537,
 };
 
 struct _wendrel_CallBackNotifyData {
@@ -63,13 +73,13 @@ struct AndroidNotifyCallBack {
 
     std::string toString() const;
 
-    // Builds the text, logs it and hands it to the Java side's cToJavaCallBack. Without a Java
-    // side installed nothing is sent, as when the method cannot be found. Returns 0.
+    // Builds the text, logs it and hands it to the Java side's cToJavaCallBack (the shell's, unless
+    // a callback is installed below). A shell without the method gets nothing. Returns 0.
     static int SendAndroidNotify(int type, int code);
 };
 
-// The Java side's cToJavaCallBack as the kit reaches it; nullptr when there is none. Called from
-// whichever thread sends (the HTTP worker among them).
+// Takes the place of the shell's cToJavaCallBack while set (nullptr goes back to the shell).
+// Called from whichever thread sends (the HTTP worker among them).
 using JavaCallBack = void (*)(const std::string& text, void* user);
 void setJavaCallBack(JavaCallBack callback, void* user);
 

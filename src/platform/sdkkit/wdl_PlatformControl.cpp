@@ -60,6 +60,11 @@ wdl_PlatformControl* wdl_PlatformControl::getSingleton() {
     return g_control;
 }
 
+wdl_PlatformControl* wdl_PlatformControl::current() {
+    std::lock_guard<std::mutex> lock(g_controlMutex);
+    return g_control;
+}
+
 void wdl_PlatformControl::destroySingleton() {
     std::lock_guard<std::mutex> lock(g_controlMutex);
     if (!g_control) return;

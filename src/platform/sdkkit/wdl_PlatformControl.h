@@ -52,6 +52,8 @@ class wdl_PlatformControl {
 public:
     // Created and initialised on first use.
     static wdl_PlatformControl* getSingleton();
+    // The control when it exists, without creating it.
+    static wdl_PlatformControl* current();
     // Releases the control and frees it with the transport; the next getSingleton starts afresh.
     static void destroySingleton();
 
