@@ -3,6 +3,19 @@
 #include "net/ByteBuffer.h"
 #include "net/EmptyMessageHandler.h"
 
+#include <sstream>
+
+std::string Article::getUUBDesc(Item*, AbstractPlayer*) { return "[color=#cceeff]普通物品[/color]"; }
+
+std::string Article::toBytes() const
+{
+    // Bytes go out as numbers so the text stays readable.
+    std::ostringstream out;
+    out << int(getType()) << int(getIcon()) << int(getColorType()) << getName() << int(getMaterial())
+        << int(getArticleType()) << getSellPrice();
+    return out.str();
+}
+
 void Article::readHead(ByteBuffer& in)
 {
     setId(in.readInt32());

@@ -9,6 +9,17 @@
 
 class ByteBuffer;
 
+struct Item;
+class AbstractPlayer;
+
+// The flag bits of an article's type.
+enum _ArticleType : int8_t {
+    kArticleEquipable = 1 << 0,
+    kArticleUsable = 1 << 1,
+    kArticleThrowable = 1 << 2,
+    kArticleEnhancable = 1 << 3,
+};
+
 // An item template.
 class Article {
     RECORD_FIELD(int32_t, Id)
@@ -27,9 +38,23 @@ class Article {
     RECORD_FIELD(bool, DescriptionRequested)
 public:
     Article() = default;
+    Article(const Article&) = default;
+    Article& operator=(const Article&) = default;
     virtual ~Article() = default;
 
     static Article read(ByteBuffer& in);
+
+    void setType(_ArticleType type) { m_Type = static_cast<int8_t>(type); }
+    bool isEquipable() const { return (m_Type & kArticleEquipable) != 0; }
+    bool isUsable() const { return (m_Type & kArticleUsable) != 0; }
+    bool isThrowable() const { return (m_Type & kArticleThrowable) != 0; }
+    bool isEnhancable() const { return (m_Type & kArticleEnhancable) != 0; }
+    int getColorValue() const { return 1; }
+    // The same plain-goods markup for every item and player.
+    virtual std::string getUUBDesc(Item* item, AbstractPlayer* player);
+    virtual void load(const char* data, int length) {}
+    // type, icon, colour, name, material, article type and sell price as text.
+    virtual std::string toBytes() const;
 
 protected:
     // id, flags, icon, colour, name: the head all three template messages share.

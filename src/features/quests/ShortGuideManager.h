@@ -1,0 +1,20 @@
+// Light hints that complete when the player does one thing. The game calls these hooks at those
+// moments; this build loads no hints, so every hook is without effect.
+#pragma once
+#include <string>
+
+#include "app/Singleton.h"
+
+class ShortGuideManager : public Utility::Singleton<ShortGuideManager> {
+public:
+    void checkShortGuide() {}
+    void checkShortGuideLevel(int level) {}
+    // An item of the article arrived in the bag.
+    void checkShortGuideItem(int articleId) {}
+    void checkShortGuideNPC(const std::string& first, const std::string& second) {}
+    void checkShortGuideTask(const std::string& text) {}
+    void checkShortGuideMap(const std::string& mapName) {}
+    void hideGuideButtonIfNeed() {}
+    void readShortGuideConfig() {}
+    void purgePersonalData() {}
+};
