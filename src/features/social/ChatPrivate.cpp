@@ -4,9 +4,11 @@
 
 #include "app/GlobalUI.h"
 #include "core/CCDirector.h"
+#include "features/social/ChatBubble.h"
 #include "features/social/ChatManager.h"
 #include "gfx/CCLabelTTF.h"
 #include "ui/UIHandle.h"
+#include "ui/widgets/TagNode.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -18,6 +20,9 @@ const CCPoint kMaxClosePosition(211, 222);
 const CCPoint kMinNamePosition(0, -40);
 const CCPoint kMinClosePosition(39, 0);
 const ccColor3B kMinNameColour = {255, 255, 0};
+constexpr unsigned char kShineDim = 150;
+constexpr unsigned char kShineFull = 255;
+const CCPoint kListTop(-150, 170);
 }  // namespace
 
 ChatPrivate* ChatPrivate::createFromLayout() {
@@ -70,6 +75,7 @@ void ChatPrivate::onExit() {
     }
     if (m_viewState == kChatPrivMax) leaveMaximised();
     m_viewState = -1;
+    stopShine();
     ccbClass<ChatPrivate, CCNode>::onExit();
 }
 
@@ -79,7 +85,62 @@ void ChatPrivate::initTargetInfo(int32_t id, const std::string& name, int headId
     if (CCLabelProtocol* label = dynamic_cast<CCLabelProtocol*>(m_name)) label->setString(name.c_str());
     // Head pictures come with the role portraits; until then the head stays hidden.
     if (m_head) m_head->setVisible(false);
-    ChatManager::shared()->getPrivates()->setObject(this, id);
+    ChatManager* chat = ChatManager::shared();
+    chat->getPrivates()->setObject(this, id);
+    if (const std::deque<ChatMsg>* saved = chat->loadSavedPrivateMsg(id)) {
+        for (const ChatMsg& msg : *saved) {
+            if (TagNode* line = ChatManager::makePrivateLine(msg)) addMessage(line, !ChatManager::isHero(msg.getSenderId()));
+        }
+    }
+}
+
+void ChatPrivate::addMessage(TagNode* line, bool fromPartner) {
+    if (!line) return;
+    ChatBubble* bubble = ChatBubble::create(line, fromPartner ? kBubbleLeft : kBubbleRight, 0);
+    if (!bubble) return;
+    if (!m_list) {
+        m_list = CCNode::create();
+        m_list->setPosition(kListTop);
+        (m_maxView ? m_maxView : static_cast<CCNode*>(this))->addChild(m_list);
+    }
+    if (m_messages.size() >= kMaxShownLines) {
+        m_messages.front()->removeFromParentAndCleanup(true);
+        m_messages.erase(m_messages.begin());
+    }
+    m_messages.push_back(bubble);
+    m_list->addChild(bubble);
+    layoutMessages();
+    if (m_viewState == kChatPrivMin) beginShine();
+}
+
+// Oldest bubble at the top; the partner's on the left, the hero's on the right.
+void ChatPrivate::layoutMessages() {
+    float y = 0;
+    for (ChatBubble* bubble : m_messages) {
+        y -= bubble->getContentSize().height;
+        const float x = bubble->getStyle() == kBubbleLeft ? 0 : -kListTop.x * 2 - bubble->getContentSize().width;
+        bubble->setPosition(CCPoint(x, y));
+    }
+}
+
+void ChatPrivate::beginShine() {
+    if (m_shining) return;
+    m_shining = true;
+    m_dimmed = false;
+    schedule(schedule_selector(ChatPrivate::shine), kShineInterval);
+}
+
+void ChatPrivate::stopShine() {
+    if (!m_shining) return;
+    m_shining = false;
+    m_dimmed = false;
+    unschedule(schedule_selector(ChatPrivate::shine));
+    if (CCRGBAProtocol* name = dynamic_cast<CCRGBAProtocol*>(m_name)) name->setOpacity(kShineFull);
+}
+
+void ChatPrivate::shine(float dt) {
+    m_dimmed = !m_dimmed;
+    if (CCRGBAProtocol* name = dynamic_cast<CCRGBAProtocol*>(m_name)) name->setOpacity(m_dimmed ? kShineDim : kShineFull);
 }
 
 void ChatPrivate::setViewState(int state) {
@@ -87,6 +148,7 @@ void ChatPrivate::setViewState(int state) {
         UIHandle::Instance()->closeViews();
         if (m_viewState != kChatPrivMax) ++s_maximised;
         m_viewState = kChatPrivMax;
+        stopShine();
         if (m_maxView) m_maxView->setVisible(true);
         if (m_minView) m_minView->setVisible(false);
         if (m_name) m_name->setPosition(kMaxNamePosition);

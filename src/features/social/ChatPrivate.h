@@ -1,15 +1,19 @@
 // A private chat window with one partner: a small tag when minimised, the conversation panel when
-// maximised. So far opening, the two view states and the window's place in the chat store; the
-// conversation list, blinking and the input bar come with the chat panel.
+// maximised. So far opening, the two view states, the window's place in the chat store, the
+// conversation's bubbles and blinking; the scrolling list, dragging and the input bar come with
+// the chat panel.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/CCGeometry.h"
 #include "core/CCNode.h"
 #include "ext/CCStandardLoaders.h"
 #include "ui/ccb/CcbObject.h"
 
+class ChatBubble;
+class TagNode;
 class UDButton;
 
 enum kChatPrivState { kChatPrivMin = 0, kChatPrivMax = 1 };
@@ -21,6 +25,9 @@ public:
     static constexpr int kDefaultChannel = 7;
     // Loaded centred this far above the middle: both the minimised and the maximised place.
     static constexpr float kRaise = 90;
+    static constexpr float kShineInterval = 0.3f;
+    // The store keeps ten lines per partner; a long-open window keeps a few screens of them.
+    static constexpr size_t kMaxShownLines = 30;
 
     // The layout read from its file, or null.
     static ChatPrivate* createFromLayout();
@@ -32,8 +39,16 @@ public:
     void onNodeLoaded(cocos2d::CCNode* pNode, cocos2d::extension::CCNodeLoader* pNodeLoader) override;
     void onExit() override;
 
-    // Keeps the partner, shows the name and enters the window in the chat store under the id.
+    // Keeps the partner, shows the name, enters the window in the chat store under the id and
+    // replays the partner's stored lines.
     void initTargetInfo(int32_t id, const std::string& name, int headId);
+    // A laid-out line in a bubble: left when the partner wrote it, right for the hero.
+    void addMessage(TagNode* line, bool fromPartner);
+    const std::vector<ChatBubble*>& getMessages() const { return m_messages; }
+    // The name blinks while the window is minimised with unread lines.
+    void beginShine();
+    void stopShine();
+    bool isShining() const { return m_shining; }
     void setViewState(int state);
     int getViewState() const { return m_viewState; }
     void minimizeWindow(cocos2d::CCObject* sender = nullptr);
@@ -54,6 +69,8 @@ public:
 
 private:
     void leaveMaximised();
+    void shine(float dt);
+    void layoutMessages();
 
     cocos2d::CCNode* m_name = nullptr;
     cocos2d::CCNode* m_head = nullptr;
@@ -67,6 +84,10 @@ private:
     int m_viewState = -1;  // neither, until first set
     cocos2d::CCPoint m_minPosition;
     cocos2d::CCPoint m_maxPosition;
+    cocos2d::CCNode* m_list = nullptr;  // a child holding the bubbles
+    std::vector<ChatBubble*> m_messages;  // children of m_list
+    bool m_shining = false;
+    bool m_dimmed = false;
     static inline int s_maximised = 0;
 };
 

@@ -5,6 +5,8 @@
 namespace {
 // A burst of taps cannot grow the queue without bound; the oldest requests are the stale ones.
 constexpr size_t kMaxPendingPlays = 32;
+// A busy channel must not pile up clips nobody will hear; the newest ones matter.
+constexpr size_t kMaxWaitingSounds = 10;
 }  // namespace
 
 void TalkingRecordeManager::playByTalkId(int voiceId) {
@@ -14,3 +16,9 @@ void TalkingRecordeManager::playByTalkId(int voiceId) {
 }
 
 std::vector<int> TalkingRecordeManager::takePendingPlays() { return std::exchange(m_pending, {}); }
+
+void TalkingRecordeManager::addWaitForPlaySound(std::unique_ptr<SoundRecordeData> clip) {
+    if (!clip || clip->empty()) return;
+    if (m_waiting.size() >= kMaxWaitingSounds) m_waiting.pop_front();
+    m_waiting.push_back(std::move(clip));
+}

@@ -1,9 +1,13 @@
-// The voice message manager. So far only what the voice buttons of the rich text need: the
-// request to play a message by its id. Recording, fetching and decoding come with the chat.
+// The voice message manager. So far what the voice buttons of the rich text and the chat store
+// need: the request to play a message by its id and the clips that arrived for automatic
+// playback. Recording, fetching and decoding come with the voice player.
 #pragma once
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "app/Singleton.h"
+#include "features/social/SoundRecordeData.h"
 
 class TalkingRecordeManager : public Utility::Singleton<TalkingRecordeManager> {
 public:
@@ -21,6 +25,11 @@ public:
     const std::vector<int>& pendingPlays() const { return m_pending; }
     std::vector<int> takePendingPlays();
 
+    // A received clip for automatic playback, oldest first; an empty clip is not kept.
+    virtual void addWaitForPlaySound(std::unique_ptr<SoundRecordeData> clip);
+    const std::deque<std::unique_ptr<SoundRecordeData>>& waitingSounds() const { return m_waiting; }
+
 private:
     std::vector<int> m_pending;
+    std::deque<std::unique_ptr<SoundRecordeData>> m_waiting;
 };

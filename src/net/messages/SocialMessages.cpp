@@ -105,7 +105,7 @@ std::unique_ptr<ChatMsg> ChatMsg::read(ByteBuffer& in)
     line->setSenderId(in.readInt32());
     line->setSenderName(in.readString());
     line->setContent(in.readString());
-    line->setValue(in.readInt32());
+    line->setTargetId(in.readInt32());
     line->setSendHeadId(in.readInt8());
     line->setVipLevel(in.readInt16());
     return line;

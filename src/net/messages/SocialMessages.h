@@ -100,13 +100,13 @@ struct PlayerInfoVo {
     static PlayerInfoVo read(ByteBuffer& in);
 };
 
-// One chat line as the chat manager shows it.
+// One chat line as the chat manager shows it; copies are deep (every field is a value).
 class ChatMsg {
     RECORD_FIELD(int8_t, Channel)
     RECORD_FIELD(int32_t, SenderId)
     RECORD_FIELD(std::string, SenderName)
     RECORD_FIELD(std::string, Content)
-    RECORD_FIELD(int32_t, Value)
+    RECORD_FIELD(int32_t, TargetId) // receiving player of a private line; -1 for public lines
     RECORD_FIELD(int8_t, SendHeadId)
     RECORD_FIELD(int16_t, VipLevel)
     RECORD_FIELD(int8_t, ChatMode) // 0 text, 1 voice

@@ -66,7 +66,7 @@ void put(ByteBuffer& out, const MoveTrace4Client& trace) {
 void put(ByteBuffer& out, const ChatMsg& line) {
     put(out, line.getChannel());
     putString(out, line.getContent());
-    put(out, line.getValue());
+    put(out, line.getTargetId());
     put(out, line.getSendHeadId());
 }
 

@@ -22,7 +22,7 @@ void show(std::ostream& os, const PlayerInfoVo& r)
 }
 void show(std::ostream& os, const ChatMsg& r)
 {
-    fields(os, r.getChannel(), r.getSenderId(), r.getSenderName(), r.getContent(), r.getValue(), r.getSendHeadId(),
+    fields(os, r.getChannel(), r.getSenderId(), r.getSenderName(), r.getContent(), r.getTargetId(), r.getSendHeadId(),
            r.getVipLevel());
 }
 void show(std::ostream& os, const VoiceMessage& r)

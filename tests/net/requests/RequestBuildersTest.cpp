@@ -167,7 +167,7 @@ void enc(Bytes& out, const ChatMsg& m)
 {
     enc(out, m.getChannel());
     enc(out, m.getContent());
-    enc(out, m.getValue());
+    enc(out, m.getTargetId());
     enc(out, m.getSendHeadId());
 }
 void enc(Bytes& out, const VoiceMessage& v)
@@ -200,7 +200,7 @@ ChatMsg makeChat(int8_t channel, const std::string& text, int32_t target, int8_t
     ChatMsg m;
     m.setChannel(channel);
     m.setContent(text);
-    m.setValue(target);
+    m.setTargetId(target);
     m.setSendHeadId(head);
     // Fields the server fills in itself; none of them goes on the wire.
     m.setSenderId(99);
