@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/sdkkit/JniLogic.h"
+#include "platform/sdkkit/JniLogicNatives.h"
 
 namespace {
 
@@ -78,3 +79,38 @@ JNIEXPORT void JNICALL Java_wendrel_sdk_android_framework_JniLogic_javaToCCallBa
 }
 
 }  // extern "C"
+
+namespace sp_platform::jni_logic {
+
+bool registerNatives(JNIEnv* env, jclass jniLogicClass) {
+    if (!env || !jniLogicClass) return false;
+    constexpr const char* kText = "(Ljava/lang/String;)V";
+    constexpr const char* kGet = "()Ljava/lang/String;";
+    const JNINativeMethod methods[] = {
+        {const_cast<char*>("InitWendrelSDK"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(&Java_wendrel_sdk_android_framework_JniLogic_InitWendrelSDK)},
+        {const_cast<char*>("GetInitInfo"), const_cast<char*>(kGet),
+         reinterpret_cast<void*>(&Java_wendrel_sdk_android_framework_JniLogic_GetInitInfo)},
+        {const_cast<char*>("GetRoleInfo"), const_cast<char*>(kGet),
+         reinterpret_cast<void*>(&Java_wendrel_sdk_android_framework_JniLogic_GetRoleInfo)},
+        {const_cast<char*>("SetLoginCheckInfo"), const_cast<char*>(kText),
+         reinterpret_cast<void*>(&Java_wendrel_sdk_android_framework_JniLogic_SetLoginCheckInfo)},
+        {const_cast<char*>("SetLoginReslutInfo"), const_cast<char*>(kText),
+         reinterpret_cast<void*>(&Java_wendrel_sdk_android_framework_JniLogic_SetLoginReslutInfo)},
+        {const_cast<char*>("SetPayParam"), const_cast<char*>(kText),
+         reinterpret_cast<void*>(&Java_wendrel_sdk_android_framework_JniLogic_SetPayParam)},
+        {const_cast<char*>("GetOrderParam"), const_cast<char*>(kGet),
+         reinterpret_cast<void*>(&Java_wendrel_sdk_android_framework_JniLogic_GetOrderParam)},
+        {const_cast<char*>("GetWendrelTokenParam"), const_cast<char*>(kGet),
+         reinterpret_cast<void*>(&Java_wendrel_sdk_android_framework_JniLogic_GetWendrelTokenParam)},
+        {const_cast<char*>("Set3rdSdkInfo"), const_cast<char*>(kText),
+         reinterpret_cast<void*>(&Java_wendrel_sdk_android_framework_JniLogic_Set3rdSdkInfo)},
+        {const_cast<char*>("javaToCCallBack"), const_cast<char*>(kText),
+         reinterpret_cast<void*>(&Java_wendrel_sdk_android_framework_JniLogic_javaToCCallBack)},
+    };
+    if (env->RegisterNatives(jniLogicClass, methods, sizeof methods / sizeof methods[0]) == JNI_OK) return true;
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    return false;
+}
+
+}  // namespace sp_platform::jni_logic
