@@ -328,7 +328,7 @@ TEST_F(ShopManagerTest, TheMeritMarkReplacesTheIconUnderItsParent) {
     CCSprite* icon = CCSprite::create();
     icon->setContentSize(CCSize(40, 40));
     panel->addChild(icon);
-    // The panel held the only reference: the sprite must live through the fitting.
+    stepFrames(1);  // the pool lets go: the panel holds the only reference
     shops().setCurrencyIcon(icon, 4);
     ASSERT_EQ(panel->getChildrenCount(), 1u);
     auto* label = dynamic_cast<CCLabelBMFont*>(panel->getChildren()->objectAtIndex(0));
