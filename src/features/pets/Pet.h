@@ -4,7 +4,6 @@
 // the pet code links the protocol, not the other way round.
 
 #include "net/ByteBuffer.h"
-#include "net/messages/RecordField.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,78 +30,89 @@ struct PetSkillPojo {
     static PetSkillPojo readInfo(ByteBuffer& in);
 };
 
-// The generated field record of a pet; every number starts at 0.
+// One field of the pet record: a virtual setter, then its getter, as the record's slots run.
+#define PET_FIELD(TYPE, NAME)                                       \
+public:                                                             \
+    virtual void set##NAME(const TYPE& value) { m_##NAME = value; } \
+    virtual const TYPE& get##NAME() const { return m_##NAME; }      \
+                                                                    \
+private:                                                            \
+    TYPE m_##NAME{};
+
+// The generated field record of a pet; every number starts at 0, Bound false, strings empty.
 class AbstractPet {
-    RECORD_FIELD(std::string, Name)
-    RECORD_FIELD(int16_t, Level)
-    RECORD_FIELD(int8_t, Ploes)
-    RECORD_FIELD(int8_t, AttkType)
-    RECORD_FIELD(int8_t, PetType)
-    RECORD_FIELD(int16_t, MonsterType)
-    RECORD_FIELD(int8_t, ActionStatus)
-    RECORD_FIELD(int16_t, CarryTrainLimit)
-    RECORD_FIELD(int32_t, Perception)
-    RECORD_FIELD(int16_t, PerceptionPlusPercent)
-    RECORD_FIELD(int32_t, Grow)
-    RECORD_FIELD(int32_t, Loyalty)
-    RECORD_FIELD(int32_t, Intimacy)
-    RECORD_FIELD(int32_t, Tacit)
-    RECORD_FIELD(int32_t, LifeValue)
-    RECORD_FIELD(int32_t, MaxLifeValue)
-    RECORD_FIELD(int32_t, CurExp)
-    RECORD_FIELD(int32_t, NextLevelExp)
-    RECORD_FIELD(int32_t, Hp)
-    RECORD_FIELD(int32_t, TotalHp)
-    RECORD_FIELD(int32_t, TotalAngry)
-    RECORD_FIELD(int32_t, CurAngry)
-    RECORD_FIELD(std::string, CharacterName)
-    RECORD_FIELD(bool, Bound)
-    RECORD_FIELD(int32_t, PhyHit)
-    RECORD_FIELD(int32_t, PhyDodge)
-    RECORD_FIELD(int32_t, PhyDef)
-    RECORD_FIELD(int32_t, PhyCrit)
-    RECORD_FIELD(int32_t, PhyAtkLow)
-    RECORD_FIELD(int32_t, PhyAtkHigh)
-    RECORD_FIELD(int32_t, MagicHit)
-    RECORD_FIELD(int32_t, MagicDodge)
-    RECORD_FIELD(int32_t, MagicDef)
-    RECORD_FIELD(int32_t, MagicCrit)
-    RECORD_FIELD(int32_t, MagicAtkLow)
-    RECORD_FIELD(int32_t, MagicAtkHigh)
-    RECORD_FIELD(int16_t, FreeProPoint)
-    RECORD_FIELD(int8_t, QualificationStar)
-    RECORD_FIELD(int32_t, Strength)
-    RECORD_FIELD(int32_t, StrengthQualification)
-    RECORD_FIELD(int32_t, StrengthQualificationHigh)
-    RECORD_FIELD(int32_t, StrengthQualificationLow)
-    RECORD_FIELD(int32_t, StrengthQualificationA)
-    RECORD_FIELD(int32_t, Agility)
-    RECORD_FIELD(int32_t, AgilityQualification)
-    RECORD_FIELD(int32_t, AgilityQualificationHigh)
-    RECORD_FIELD(int32_t, AgilityQualificationLow)
-    RECORD_FIELD(int32_t, AgilityQualificationA)
-    RECORD_FIELD(int32_t, Intelligence)
-    RECORD_FIELD(int32_t, IntelligenceQualification)
-    RECORD_FIELD(int32_t, IntelligenceQualificationHigh)
-    RECORD_FIELD(int32_t, IntelligenceQualificationLow)
-    RECORD_FIELD(int32_t, IntelligenceQualificationA)
-    RECORD_FIELD(int32_t, Endurance)
-    RECORD_FIELD(int32_t, EnduranceQualification)
-    RECORD_FIELD(int32_t, EnduranceQualificationHigh)
-    RECORD_FIELD(int32_t, EnduranceQualificationLow)
-    RECORD_FIELD(int32_t, EnduranceQualificationA)
-    RECORD_FIELD(int32_t, Spirit)
-    RECORD_FIELD(int32_t, SpiritQualification)
-    RECORD_FIELD(int32_t, SpiritQualificationHigh)
-    RECORD_FIELD(int32_t, SpiritQualificationLow)
-    RECORD_FIELD(int32_t, SpiritQualificationA)
-    RECORD_FIELD(int8_t, MaxSkillNum)
-    RECORD_FIELD(int16_t, SkillPlusPercent)
-    RECORD_FIELD(std::string, DefaultPossessionEffect)
+    PET_FIELD(std::string, Name)
+    PET_FIELD(int16_t, Level)
+    PET_FIELD(int8_t, Ploes)
+    PET_FIELD(int8_t, AttkType)
+    PET_FIELD(int8_t, PetType)
+    PET_FIELD(int16_t, MonsterType)
+    PET_FIELD(int8_t, ActionStatus)
+    PET_FIELD(int16_t, CarryTrainLimit)
+    PET_FIELD(int32_t, Perception)
+    PET_FIELD(int16_t, PerceptionPlusPercent)
+    PET_FIELD(int32_t, Grow)
+    PET_FIELD(int32_t, Loyalty)
+    PET_FIELD(int32_t, Intimacy)
+    PET_FIELD(int32_t, Tacit)
+    PET_FIELD(int32_t, LifeValue)
+    PET_FIELD(int32_t, MaxLifeValue)
+    PET_FIELD(int32_t, CurExp)
+    PET_FIELD(int32_t, NextLevelExp)
+    PET_FIELD(int32_t, Hp)
+    PET_FIELD(int32_t, TotalHp)
+    PET_FIELD(int32_t, TotalAngry)
+    PET_FIELD(int32_t, CurAngry)
+    PET_FIELD(std::string, CharacterName)
+    PET_FIELD(bool, Bound)
+    PET_FIELD(int32_t, PhyHit)
+    PET_FIELD(int32_t, PhyDodge)
+    PET_FIELD(int32_t, PhyDef)
+    PET_FIELD(int32_t, PhyCrit)
+    PET_FIELD(int32_t, PhyAtkLow)
+    PET_FIELD(int32_t, PhyAtkHigh)
+    PET_FIELD(int32_t, MagicHit)
+    PET_FIELD(int32_t, MagicDodge)
+    PET_FIELD(int32_t, MagicDef)
+    PET_FIELD(int32_t, MagicCrit)
+    PET_FIELD(int32_t, MagicAtkLow)
+    PET_FIELD(int32_t, MagicAtkHigh)
+    PET_FIELD(int16_t, FreeProPoint)
+    PET_FIELD(int8_t, QualificationStar)
+    PET_FIELD(int32_t, Strength)
+    PET_FIELD(int32_t, StrengthQualification)
+    PET_FIELD(int32_t, StrengthQualificationHigh)
+    PET_FIELD(int32_t, StrengthQualificationLow)
+    PET_FIELD(int32_t, StrengthQualificationA)
+    PET_FIELD(int32_t, Agility)
+    PET_FIELD(int32_t, AgilityQualification)
+    PET_FIELD(int32_t, AgilityQualificationHigh)
+    PET_FIELD(int32_t, AgilityQualificationLow)
+    PET_FIELD(int32_t, AgilityQualificationA)
+    PET_FIELD(int32_t, Intelligence)
+    PET_FIELD(int32_t, IntelligenceQualification)
+    PET_FIELD(int32_t, IntelligenceQualificationHigh)
+    PET_FIELD(int32_t, IntelligenceQualificationLow)
+    PET_FIELD(int32_t, IntelligenceQualificationA)
+    PET_FIELD(int32_t, Endurance)
+    PET_FIELD(int32_t, EnduranceQualification)
+    PET_FIELD(int32_t, EnduranceQualificationHigh)
+    PET_FIELD(int32_t, EnduranceQualificationLow)
+    PET_FIELD(int32_t, EnduranceQualificationA)
+    PET_FIELD(int32_t, Spirit)
+    PET_FIELD(int32_t, SpiritQualification)
+    PET_FIELD(int32_t, SpiritQualificationHigh)
+    PET_FIELD(int32_t, SpiritQualificationLow)
+    PET_FIELD(int32_t, SpiritQualificationA)
+    PET_FIELD(int8_t, MaxSkillNum)
+    PET_FIELD(int16_t, SkillPlusPercent)
+    PET_FIELD(std::string, DefaultPossessionEffect)
 public:
     AbstractPet() = default;
     AbstractPet(const AbstractPet&) = default;
     AbstractPet& operator=(const AbstractPet&) = default;
+    AbstractPet(AbstractPet&&) = default;
+    AbstractPet& operator=(AbstractPet&&) = default;
     virtual ~AbstractPet() = default;
 
     // Field changes name fields by id; other players' pets take none.
@@ -115,17 +125,38 @@ public:
     static constexpr int kFieldIdCount = 47;
 };
 
-// One pet of a player. The skill list is filled from the skills that come beside the pets.
+#undef PET_FIELD
+
+// One pet of a player: the field record plus what the client keeps beside it. Copies are whole
+// (strings and skill list included); screens that keep a pet past one call keep a copy or its id.
 class Pet : public AbstractPet {
-    RECORD_FIELD(int32_t, Id)
-    RECORD_FIELD(int32_t, OpaqueValue)
-    RECORD_FIELD(std::vector<PetSkillPojo>, Skills)
-    RECORD_FIELD(bool, OnStall)
-    RECORD_FIELD(int32_t, StallPrice)
-    RECORD_FIELD(int32_t, GrowUpperLimit)
 public:
-    Pet() { setId(-1); }
+    int32_t id = -1;  // unique among one player's pets
+    int32_t opaqueValue = 0;  // follows the name on the wire; kept, never shown
+    // By slot: 0 to 6 fight skills, 7 on attach skills.
+    std::vector<PetSkillPojo> skills;
+    bool onStall = false;
+    int32_t stallPrice = 0;
+
+    virtual const int32_t& getGrowUpperLimit() const { return m_GrowUpperLimit; }
+    virtual void setGrowUpperLimit(const int32_t& value) { m_GrowUpperLimit = value; }
+
+    const int32_t& getId() const { return id; }
+    void setId(const int32_t& value) { id = value; }
+    const int32_t& getOpaqueValue() const { return opaqueValue; }
+    void setOpaqueValue(const int32_t& value) { opaqueValue = value; }
+    const std::vector<PetSkillPojo>& getSkills() const { return skills; }
+    void setSkills(const std::vector<PetSkillPojo>& value) { skills = value; }
+    const bool& getOnStall() const { return onStall; }
+    void setOnStall(const bool& value) { onStall = value; }
+    const int32_t& getStallPrice() const { return stallPrice; }
+    void setStallPrice(const int32_t& value) { stallPrice = value; }
+
+    // One pet in the wire form of the pet data answer, into a fresh record.
     static std::unique_ptr<Pet> read(ByteBuffer& in);
+
+private:
+    int32_t m_GrowUpperLimit = 0;  // thousandths, as Grow
 };
 
 inline PetSkillPojo PetSkillPojo::read(ByteBuffer& in)
