@@ -1,5 +1,6 @@
 #include "desktop/CCDesktopMain.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "cocos2d.h"
+#include "ext/CCHttpClient.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCGLRenderer.h"
 
@@ -22,6 +24,12 @@ namespace {
 constexpr unsigned int kMaxFrames = 10u * 1000u * 1000u;
 constexpr float kMaxFrameSide = 8192;
 constexpr const char* kScreenshotName = "last-frame.png";
+constexpr size_t kMaxShots = 100;
+constexpr size_t kMaxShotName = 64;
+// On the virtual clock a frame waits for HTTP answers in flight, so a headless run sees each
+// answer at the same frame every time. A service that never answers costs at most the budget.
+constexpr int kHttpWaitPerFrameMs = 2000;
+constexpr int kHttpWaitBudgetMs = 20000;
 
 std::atomic<bool> s_stopRequested{false};
 
@@ -54,6 +62,29 @@ bool parseSize(const std::string& text, CCSize& out) {
   return true;
 }
 
+// "FRAME:NAME" with a frame from 1 and a plain file name: it never leaves the output folder.
+bool parseShot(const std::string& text, CCDesktopShot& out) {
+  size_t colon = text.find(':');
+  if (colon == std::string::npos || !parseCount(text.substr(0, colon), out.frame) || out.frame == 0) {
+    return false;
+  }
+  out.name = text.substr(colon + 1);
+  return !out.name.empty() && out.name.size() <= kMaxShotName &&
+         out.name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
+             std::string::npos;
+}
+
+bool writeScreenshot(const std::string& folder, const std::string& name) {
+  std::string path = (std::filesystem::path(folder) / name).string();
+  CCRenderer* renderer = CCRenderer::current();
+  if (renderer && renderer->saveScreenshot(path)) {
+    std::printf("wrote %s after %u frames\n", path.c_str(), CCDirector::sharedDirector()->getTotalFrames());
+    return true;
+  }
+  std::fprintf(stderr, "could not write %s\n", path.c_str());
+  return false;
+}
+
 // Shown until the game's start-up registers its own application.
 class DefaultApplication : public CCApplication {
  public:
@@ -83,26 +114,76 @@ bool ensureFolder(const std::string& path, const char* what) {
   return true;
 }
 
-void runFrames(const CCDesktopArguments& args) {
-  CCDirector* director = CCDirector::sharedDirector();
-  if (!args.realTime) {
-    for (unsigned int i = 0; i < args.options.frames && !director->isEndRequested() && !s_stopRequested; ++i) {
-      director->mainLoop();
+class FrameRun {
+ public:
+  explicit FrameRun(const CCDesktopArguments& args) : m_args(args) {}
+
+  // False when a screenshot could not be written or the run ended before its frame.
+  bool run() {
+    if (m_args.realTime) {
+      runRealTime();
+    } else {
+      runVirtual();
     }
-    return;
+    for (; m_nextShot < m_args.shots.size(); ++m_nextShot) {
+      const CCDesktopShot& shot = m_args.shots[m_nextShot];
+      std::fprintf(stderr, "the run ended after %u frames, before %s at frame %u\n", m_frames, shot.name.c_str(),
+                   shot.frame);
+      m_ok = false;
+    }
+    return m_ok;
   }
-  using clock = std::chrono::steady_clock;
-  auto last = clock::now();
-  while (!director->isEndRequested() && !s_stopRequested) {
-    auto frameStart = clock::now();
-    std::chrono::duration<double> dt = frameStart - last;
-    last = frameStart;
-    director->step(static_cast<float>(dt.count()));
-    auto next = frameStart + std::chrono::duration_cast<clock::duration>(
-                                 std::chrono::duration<double>(director->getAnimationInterval()));
-    std::this_thread::sleep_until(next);
+
+ private:
+  void runVirtual() {
+    CCDirector* director = CCDirector::sharedDirector();
+    extension::CCHttpClient* http = extension::CCHttpClient::getInstance();
+    int budgetMs = kHttpWaitBudgetMs;
+    while (m_frames < m_args.options.frames && !director->isEndRequested() && !s_stopRequested) {
+      director->mainLoop();
+      afterFrame();
+      if (http->pendingCount() > 0 && budgetMs > 0) {
+        auto start = std::chrono::steady_clock::now();
+        http->waitForResponse(std::min(kHttpWaitPerFrameMs, budgetMs));
+        auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        budgetMs -= std::max(1, static_cast<int>(spent.count()));
+        if (budgetMs <= 0) {
+          std::fprintf(stderr, "HTTP answers are late; frames no longer wait for them\n");
+        }
+      }
+    }
   }
-}
+
+  void runRealTime() {
+    CCDirector* director = CCDirector::sharedDirector();
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!director->isEndRequested() && !s_stopRequested) {
+      auto frameStart = clock::now();
+      std::chrono::duration<double> dt = frameStart - last;
+      last = frameStart;
+      director->step(static_cast<float>(dt.count()));
+      afterFrame();
+      auto next = frameStart + std::chrono::duration_cast<clock::duration>(
+                                   std::chrono::duration<double>(director->getAnimationInterval()));
+      std::this_thread::sleep_until(next);
+    }
+  }
+
+  void afterFrame() {
+    ++m_frames;
+    for (; m_nextShot < m_args.shots.size() && m_args.shots[m_nextShot].frame <= m_frames; ++m_nextShot) {
+      if (!writeScreenshot(m_args.options.outputDir, m_args.shots[m_nextShot].name + ".png")) {
+        m_ok = false;
+      }
+    }
+  }
+
+  const CCDesktopArguments& m_args;
+  unsigned int m_frames = 0;
+  size_t m_nextShot = 0;
+  bool m_ok = true;
+};
 
 }  // namespace
 
@@ -136,12 +217,41 @@ bool ccParseDesktopArguments(int argc, const char* const* argv, CCDesktopArgumen
       out.options.resourceRoot = value;
     } else if (name == "--writable") {
       out.options.writablePath = value;
+    } else if (name == "--shot") {
+      CCDesktopShot shot;
+      if (!parseShot(value, shot)) {
+        error = "--shot wants FRAME:NAME with a frame from 1 and a name of letters, digits, _ and -, got \"" +
+                value + "\"";
+        return false;
+      }
+      if (out.shots.size() >= kMaxShots) {
+        error = "at most " + std::to_string(kMaxShots) + " --shot options";
+        return false;
+      }
+      for (const CCDesktopShot& other : out.shots) {
+        if (other.name == shot.name) {
+          error = "--shot names " + shot.name + " twice";
+          return false;
+        }
+      }
+      out.shots.push_back(shot);
     } else {
       error = "unknown option " + name;
       return false;
     }
   }
   out.realTime = out.options.frames == 0;
+  if (!out.shots.empty() && out.options.outputDir.empty()) {
+    error = "--shot needs --out";
+    return false;
+  }
+  std::stable_sort(out.shots.begin(), out.shots.end(),
+                   [](const CCDesktopShot& a, const CCDesktopShot& b) { return a.frame < b.frame; });
+  if (!out.realTime && !out.shots.empty() && out.shots.back().frame > out.options.frames) {
+    error = "--shot " + out.shots.back().name + " at frame " + std::to_string(out.shots.back().frame) +
+            " is after the last frame " + std::to_string(out.options.frames);
+    return false;
+  }
   return true;
 }
 
@@ -186,23 +296,17 @@ int ccRunDesktop(const CCDesktopArguments& args) {
   }
   if (!app || app->run() != 0) {
     std::fprintf(stderr, "the application did not finish launching\n");
+    extension::CCHttpClient::destroyInstance();
     director->purgeDirector();
     return 1;
   }
 
-  runFrames(args);
-
-  int status = 0;
-  if (!o.outputDir.empty()) {
-    std::string path = (std::filesystem::path(o.outputDir) / kScreenshotName).string();
-    CCRenderer* renderer = CCRenderer::current();
-    if (renderer && renderer->saveScreenshot(path)) {
-      std::printf("wrote %s after %u frames\n", path.c_str(), director->getTotalFrames());
-    } else {
-      std::fprintf(stderr, "could not write %s\n", path.c_str());
-      status = 3;
-    }
+  int status = FrameRun(args).run() ? 0 : 3;
+  if (!o.outputDir.empty() && !writeScreenshot(o.outputDir, kScreenshotName)) {
+    status = 3;
   }
+  // Requests still in flight are dropped and the transfer thread joined before the tree goes.
+  extension::CCHttpClient::destroyInstance();
   director->purgeDirector();
   owned.reset();
   return status;

@@ -13,9 +13,12 @@ int main(int argc, char** argv) {
   }
   if (args.help) {
     std::printf(
-        "usage: %s [--frames N] [--out DIR] [--res DIR] [--writable DIR] [--size WxH]\n"
-        "  --frames N    run N frames on the virtual clock; 0 runs in real time until stopped\n"
+        "usage: %s [--frames N] [--out DIR] [--shot FRAME:NAME]... [--res DIR] [--writable DIR] [--size WxH]\n"
+        "  --frames N    run N frames on the virtual clock (each frame waits for HTTP answers in\n"
+        "                flight, so every run sees them at the same frame); 0 runs in real time\n"
+        "                until stopped\n"
         "  --out DIR     write DIR/last-frame.png at the end\n"
+        "  --shot FRAME:NAME  also write DIR/NAME.png after frame FRAME (repeatable)\n"
         "  --res DIR     resource root\n"
         "  --writable DIR  writable folder (settings, downloads)\n"
         "  --size WxH    frame size in pixels (default 960x640)\n",

@@ -3,6 +3,9 @@
 // before main); without either, an empty scene runs.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/CCApplication.h"
 
 // Returns a new application the desktop main owns and deletes at exit.
@@ -10,9 +13,16 @@ cocos2d::CCApplication* ccDesktopCreateApplication() __attribute__((weak));
 
 namespace cocos2d {
 
+// --shot FRAME:NAME writes OUT/NAME.png once FRAME frames have run.
+struct CCDesktopShot {
+  unsigned int frame = 0;
+  std::string name;
+};
+
 // Parsed command line of the desktop program.
 struct CCDesktopArguments {
   CCLaunchOptions options;
+  std::vector<CCDesktopShot> shots;  // in frame order
   bool realTime = false;  // --frames 0: run at the animation interval in real time
   bool help = false;
 };

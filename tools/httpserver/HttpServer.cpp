@@ -147,19 +147,31 @@ std::string httpDate(int64_t seconds) {
     return buf;
 }
 
-HttpServer::HttpServer() {
+HttpServer::HttpServer() : HttpServer(0) {}
+
+HttpServer::HttpServer(uint16_t port) {
     m_fallback = [](const HttpRequest&) { return HttpResponse::text(404, "not found"); };
-    if (::pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe failed");
+    // The destructor does not run for a constructor that throws: close what is open first.
+    auto fail = [this, port](const char* what) {
+        const int error = errno;
+        std::string message = std::string(what) + " 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(error);
+        if (m_listenFd >= 0) ::close(m_listenFd);
+        if (m_wakePipe[0] >= 0) ::close(m_wakePipe[0]);
+        if (m_wakePipe[1] >= 0) ::close(m_wakePipe[1]);
+        throw std::runtime_error(message);
+    };
+    if (::pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) fail("pipe failed");
     m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_listenFd < 0) throw std::runtime_error("socket failed");
+    if (m_listenFd < 0) fail("socket failed");
     int one = 1;
     ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listenFd, 64) != 0)
-        throw std::runtime_error("bind/listen failed");
+    addr.sin_port = htons(port);
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        fail("cannot bind");
+    if (::listen(m_listenFd, 64) != 0) fail("listen failed");
     socklen_t len = sizeof addr;
     ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
     m_port = ntohs(addr.sin_port);

@@ -111,6 +111,8 @@ class HttpServer {
 public:
     // Binds 127.0.0.1 on a free port and serves from its own thread at once.
     HttpServer();
+    // Binds 127.0.0.1:port (0: a free one); throws std::runtime_error when the port is taken.
+    explicit HttpServer(uint16_t port);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
