@@ -23,6 +23,8 @@
 #include "gfx/CCSpriteFrame.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTextureCache.h"
+#include "net/ByteBuffer.h"
+#include "net/EmptyMessageHandler.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 
@@ -90,6 +92,49 @@ CCTexture2D* cachedTexture(const char* path, int width, int height) {
     image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, width, height);
     const std::string key = CCFileUtils::sharedFileUtils()->fullPathForFilename(path);
     return CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
+}
+
+// The reactions to the shop messages, as the game's handler makes them.
+class ShopReactions : public EmptyMessageHandler {
+public:
+    void handle_SHOP_GET_CARGO_LIST_RES(int32_t shopId, int8_t rate, std::vector<std::unique_ptr<GameCommodity>>& goods) override {
+        shop_manager::shared()->push_shop_data(shopId, static_cast<uint8_t>(rate), &goods);
+    }
+    void handle_SHOP_DELETE_GOODS_REQ(int32_t shopId, std::vector<int64_t>& ids) override {
+        shop_manager::shared()->delectGoods(shopId, ids);
+    }
+    void handle_SHOP_ITEM_DETAIL_QUERY_RES(int64_t itemId, const std::string& text) override {
+        shop_manager::shared()->push_wait_data(itemId, -1, text);
+    }
+    void handle_SHOP_WINDOW_INFO_NPC_REQ(int32_t shopId, const std::string& shopName, int8_t secret, int8_t payOrder,
+                                         int32_t articleId, const std::string& articleName, int32_t iconId) override {
+        shop_manager::shared()->storeNpcShopInfo(shopId, shopName, secret, payOrder, articleId, articleName, iconId);
+    }
+};
+
+// Feeds a body written by `write` to one decoder.
+template <class Write, class Decode>
+void feed(Write write, Decode decode) {
+    ByteBuffer out;
+    write(out);
+    std::vector<char> bytes(out.getOutputData(), out.getOutputData() + out.getSize());
+    ByteBuffer in;
+    in.setInput(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    decode(in);
+}
+
+void writeShopGoods(ByteBuffer& out, int64_t id, const char* name, int32_t iconId, int32_t price) {
+    out.writeInt64(static_cast<unsigned long long>(id));
+    out.writeInt32(900);       // article id
+    out.writeString(name);
+    out.writeString("<b>x</b>");
+    out.writeInt32(static_cast<unsigned>(iconId));
+    out.writeInt32(static_cast<unsigned>(price));
+    out.writeInt8(2);          // ingot
+    out.writeInt8(13);         // a discount mark of 3
+    out.writeInt32(1);         // bundle count
+    out.writeInt32(99);        // num
+    out.writeInt8(4);          // colour type
 }
 
 class ShopManagerTest : public uitest::UiWorld {
@@ -169,6 +214,67 @@ TEST_F(ShopManagerTest, APushReplacesTheShopsListAndPostsOncePerPush) {
     shops().clear_shop(12);
     EXPECT_EQ(shops().get_shop_data(12), nullptr);
     shops().clear_shop(12);  // clearing nothing is harmless
+}
+
+TEST_F(ShopManagerTest, TheShopMessagesReachTheStoreFromTheWire) {
+    ShopNotes notes;
+    ShopReactions reactions;
+    feed([](ByteBuffer& out) {
+             out.writeInt32(17);
+             out.writeInt8(3);
+             out.writeInt32(2);
+             writeShopGoods(out, 5001, "Sword", 1234, 250);
+             writeShopGoods(out, 5002, "Shield", 1235, 400);
+         },
+         [&](ByteBuffer& in) { reactions.doHandle_SHOP_GET_CARGO_LIST_RES(in); });
+    shop_manager::GoodsList* held = shops().get_shop_data(17);
+    ASSERT_NE(held, nullptr);
+    ASSERT_EQ(held->size(), 2u);
+    const GameCommodity& sword = *(*held)[0];
+    EXPECT_EQ(sword.commodityId, 5001);
+    EXPECT_EQ(sword.name, "Sword");
+    EXPECT_EQ(sword.count, 1234) << "the icon id";
+    EXPECT_EQ(sword.realPrice, 250);
+    EXPECT_EQ(sword.activity, 13);
+    EXPECT_EQ(sword.num, 99);
+    EXPECT_EQ(sword.colorType, 4);
+    EXPECT_EQ(shops().getRefreshRate(), 3);
+
+    feed([](ByteBuffer& out) {
+             out.writeInt32(17);
+             out.writeInt32(1);
+             out.writeInt64(5001);
+         },
+         [&](ByteBuffer& in) { reactions.doHandle_SHOP_DELETE_GOODS_REQ(in); });
+    EXPECT_EQ(idsOf(shops().get_shop_data(17)), (std::vector<int64_t>{5002}));
+
+    feed([](ByteBuffer& out) {
+             out.writeInt64(88);
+             out.writeString("A fine blade");
+         },
+         [&](ByteBuffer& in) { reactions.doHandle_SHOP_ITEM_DETAIL_QUERY_RES(in); });
+    ASSERT_NE(shops().get_wait_data(88), nullptr);
+    EXPECT_EQ(shops().get_wait_data(88)->iconId, -1);
+    EXPECT_EQ(shops().get_wait_data(88)->text, "A fine blade");
+
+    feed([](ByteBuffer& out) {
+             out.writeInt32(95);
+             out.writeString("Merit hall");
+             out.writeInt8(0);
+             out.writeInt8(4);
+             out.writeInt32(static_cast<unsigned>(-1));
+             out.writeString("Merit");
+             out.writeInt32(0);
+         },
+         [&](ByteBuffer& in) { reactions.doHandle_SHOP_WINDOW_INFO_NPC_REQ(in); });
+    EXPECT_EQ(shops().get_pay_order(), 4);
+    EXPECT_EQ(shops().get_article_id(), -1);
+    EXPECT_EQ(shops().getCurrencyArticleName(), "Merit");
+    EXPECT_EQ(shops().getSecret(), 0);
+
+    std::vector<std::string> names;
+    for (const auto& h : notes.heard) names.push_back(h.name + ":" + std::to_string(h.value));
+    EXPECT_EQ(names, (std::vector<std::string>{"shop:17", "shop_goods_change:17", "tips_wait_view:88"}));
 }
 
 TEST_F(ShopManagerTest, ShopsSharingALowByteKeepTheirOwnLists) {
