@@ -11,6 +11,7 @@
 #include "features/items/ArticleSprite.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/RandomPickupManager.h"
+#include "features/quests/NewGuideManager.h"
 #include "features/quests/ShortGuideManager.h"
 #include "gfx/CCTextureCache.h"
 #include "hud/DynamicMenu.h"
@@ -190,10 +191,11 @@ ccColor3B BagDataManager::getTypeColor(int quality) {
 }
 
 void BagDataManager::sendGuideCheck(int articleId) {
-    Global* global = Global::Instance();
-    if (global->isFinishAllGuide()) return;
+    // Only the tutorial manager hears the check; the store does not bring it to life.
+    NewGuideManager* guides = NewGuideManager::existing();
+    if (!guides || guides->isAllGuideFinish()) return;
     CCArray* check = CCArray::create(CCInteger::create(kGuideCheckItem), CCInteger::create(articleId), nullptr);
-    global->sendGuideCheckNotify(check);
+    Global::Instance()->sendGuideCheckNotify(check);
 }
 
 void BagDataManager::addItem(Item* item) {
@@ -294,7 +296,10 @@ void BagDataManager::checkCapacity() {
             row->removeButton(kDynamicMenuBagFull);
         }
     }
-    if (m_bagFull && !full) RandomPickupManager::Instance()->checkResevrdItems();
+    if (m_bagFull && !full) {
+        // Without the roll manager no roll was ever held back.
+        if (RandomPickupManager* rolls = RandomPickupManager::existing()) rolls->checkResevrdItems();
+    }
     m_bagFull = full;
 }
 

@@ -48,6 +48,7 @@ TEST_F(BagDataManagerTest, TemplateMissesAskOncePerIdUntilAnswered) {
 
 TEST_F(BagDataManagerTest, AddingAnItemReplacesTheOldRecordAndAnnouncesIt) {
     heard().listen({BagDataManager::kNewItem, BagDataManager::kNewArticle, Global::kGuideCheckNotification});
+    NewGuideManager::Instance();  // no guide finished yet
     bag()->addNormalArticle(normal(30));
     item(5000000000LL, 30, 2);
     auto* newer = new Item();
