@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/Singleton.h"
+#include "features/gangs/GangRecords.h"
 #include "net/messages/ScenePanelMessages.h"
 #include "net/messages/SkillMessages.h"
-#include "net/messages/WindowTeamMessages.h"
 
 class GangDataManager : public Utility::Singleton<GangDataManager> {
 public:

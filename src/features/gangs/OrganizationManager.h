@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/Singleton.h"
+#include "features/gangs/GangRecords.h"
 #include "net/messages/SocialMessages.h"
-#include "net/messages/WindowTeamMessages.h"
 
 class OrganizationManager : public Utility::Singleton<OrganizationManager> {
 public:
