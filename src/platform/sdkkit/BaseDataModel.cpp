@@ -222,8 +222,8 @@ std::unique_ptr<BillingCheckDataHandle> BillingCheckDataHandle::CreateBeanForJso
     bean->commodity = readText(answer, "commodity");
     bean->commodityId = readText(answer, "commodityId");
     bean->amount = readInt(answer, "amount");
-    bean->unitPrice = static_cast<float>(readDouble(answer, "unitPrice"));
-    bean->money = static_cast<float>(readDouble(answer, "money"));
+    bean->unitPrice = readFloat(answer, "unitPrice");
+    bean->money = readFloat(answer, "money");
     bean->reserve_1 = readText(answer, "reserve_1");
     return bean;
 }

@@ -118,8 +118,8 @@ void SetPayParam(const std::string& json) {
     pay.serverCode = readText(value, "serverCode");
     pay.productId = readText(value, "productId");
     pay.productName = readText(value, "productName");
-    pay.unitPrice = static_cast<float>(readDouble(value, "unitPrice"));
-    pay.totalMoney = static_cast<float>(readDouble(value, "totalMoney"));
+    pay.unitPrice = readFloat(value, "unitPrice");
+    pay.totalMoney = readFloat(value, "totalMoney");
     pay.reserve_1 = readText(value, "reserve_1");
     wdl_UserInfo::GetSingleton()->setPayData(pay);
 }

@@ -1,11 +1,13 @@
 #include "platform/sdkkit/KitText.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <locale>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -211,6 +213,12 @@ double readDouble(const Json::Value& object, const char* key) {
     if (!object.isObject()) return 0;
     const Json::Value& value = object[key];
     return value.isNumeric() ? value.asDouble() : 0;
+}
+
+float readFloat(const Json::Value& object, const char* key) {
+    double value = readDouble(object, key);
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -kMax, kMax));
 }
 
 void kitLog(const std::string& line) {

@@ -31,6 +31,9 @@ std::string readText(const Json::Value& object, const char* key);
 int readInt(const Json::Value& object, const char* key);
 unsigned readUInt(const Json::Value& object, const char* key);
 double readDouble(const Json::Value& object, const char* key);
+// A price as the beans keep it: a number past a float's range is held at the range's end, since
+// narrowing it as it is would be undefined.
+float readFloat(const Json::Value& object, const char* key);
 
 // The kit's log line, through the installed printer or else `WDL_Print`. Callers redact first.
 // Any thread may log; the printer is called under the kit's log lock.

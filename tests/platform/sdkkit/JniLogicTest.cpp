@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -311,6 +312,15 @@ TEST_F(JniLogicTest, PayParametersFromJavaAndRoleDataForJava) {
     EXPECT_EQ(pay.reserve_1, "x");
     jni::SetPayParam("{\"roleId\":");
     EXPECT_EQ(WendrelPlatform::getWendrelSDK()->getPayParam().roleId, "r7");
+    // Prices past a float's range are held at its end, from Java and from the billing centre alike.
+    jni::SetPayParam("{\"roleId\":\"r8\",\"unitPrice\":1e40,\"totalMoney\":-1e300}");
+    pay = WendrelPlatform::getWendrelSDK()->getPayParam();
+    EXPECT_EQ(pay.unitPrice, std::numeric_limits<float>::max());
+    EXPECT_EQ(pay.totalMoney, -std::numeric_limits<float>::max());
+    auto bean = BillingCheckDataHandle::CreateBeanForJson(parseJsonText("{\"errorCode\":0,\"unitPrice\":1e39,\"money\":2}"));
+    ASSERT_NE(bean, nullptr);
+    EXPECT_EQ(bean->unitPrice, std::numeric_limits<float>::max());
+    EXPECT_EQ(bean->money, 2.0f);
 
     // Java asks for role data; the game's provider is asked first.
     WendrelPlatform::getWendrelSDK()->setRoleInfoUpdateSelect([] {
