@@ -116,10 +116,10 @@ public:
     virtual ~AbstractPet() = default;
 
     // Field changes name fields by id; other players' pets take none.
-    virtual void setValue(int id, std::vector<char>& bytes);
+    virtual void setValue(int id, const std::vector<char>& bytes);
     // Stores the big-endian value in `bytes` through the setter of field `id`. An unknown id,
     // or a value shorter than the field, changes nothing; bytes past the value are ignored.
-    virtual void setSelfValue(int id, std::vector<char>& bytes);
+    virtual void setSelfValue(int id, const std::vector<char>& bytes);
 
     // Field ids past the last one the server names.
     static constexpr int kFieldIdCount = 47;
@@ -263,9 +263,9 @@ inline std::unique_ptr<Pet> Pet::read(ByteBuffer& in)
     return r;
 }
 
-inline void AbstractPet::setValue(int id, std::vector<char>& bytes) {}
+inline void AbstractPet::setValue(int id, const std::vector<char>& bytes) {}
 
-inline void AbstractPet::setSelfValue(int id, std::vector<char>& bytes)
+inline void AbstractPet::setSelfValue(int id, const std::vector<char>& bytes)
 {
     if (id < 0 || id >= kFieldIdCount) {
         return;
