@@ -193,6 +193,8 @@ void secondPrinter(const char* format, ...) {
 }  // namespace
 
 TEST(WdlPrintTest, SecondPrinterFirstThenFirstAndLinesAreCut) {
+    g_first.clear();
+    g_second.clear();
     INIT_WDL_PRINT(&firstPrinter);
     WDL_Print("a %d", 1);
     INIT_WDL_PRINT_2(&secondPrinter);
