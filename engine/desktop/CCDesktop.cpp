@@ -140,17 +140,18 @@ class FrameRun {
     extension::CCHttpClient* http = extension::CCHttpClient::getInstance();
     int budgetMs = kHttpWaitBudgetMs;
     while (m_frames < m_args.options.frames && !director->isEndRequested() && !s_stopRequested) {
-      director->mainLoop();
-      afterFrame();
+      // Before the frame, so a request sent at launch or in frame N is answered in the next frame.
       if (http->pendingCount() > 0 && budgetMs > 0) {
         auto start = std::chrono::steady_clock::now();
-        http->waitForResponse(std::min(kHttpWaitPerFrameMs, budgetMs));
+        http->waitForAllResponses(std::min(kHttpWaitPerFrameMs, budgetMs));
         auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         budgetMs -= std::max(1, static_cast<int>(spent.count()));
         if (budgetMs <= 0) {
           std::fprintf(stderr, "HTTP answers are late; frames no longer wait for them\n");
         }
       }
+      director->mainLoop();
+      afterFrame();
     }
   }
 

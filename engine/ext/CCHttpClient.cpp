@@ -126,5 +126,7 @@ void CCHttpClient::dispatchResponseCallbacks(float) {
 
 bool CCHttpClient::waitForResponse(int timeoutMs) { return worker_->waitForResult(timeoutMs); }
 
+bool CCHttpClient::waitForAllResponses(int timeoutMs) { return worker_->waitUntilIdle(timeoutMs); }
+
 }  // namespace extension
 NS_CC_END

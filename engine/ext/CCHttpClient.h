@@ -34,6 +34,8 @@ public:
     void dispatchResponseCallbacks(float dt);
     // Bounded wait until the worker has an answer ready (tests; never called by the game).
     bool waitForResponse(int timeoutMs);
+    // Bounded wait until every request sent has its answer ready (headless runs on the virtual clock).
+    bool waitForAllResponses(int timeoutMs);
 
     ~CCHttpClient() override;
 

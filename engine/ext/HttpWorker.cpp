@@ -70,6 +70,11 @@ bool HttpWorker::waitForResult(int timeoutMs) {
     return done_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !results_.empty(); });
 }
 
+bool HttpWorker::waitUntilIdle(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return done_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return jobs_.empty() && !busy_; });
+}
+
 void HttpWorker::stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);

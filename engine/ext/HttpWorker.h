@@ -49,6 +49,8 @@ public:
     bool idle() const;
     // Waits (bounded) until a result is ready; for tests and shutdown paths.
     bool waitForResult(int timeoutMs);
+    // Waits (bounded) until every submitted job has its result; false on time-out.
+    bool waitUntilIdle(int timeoutMs);
 
 private:
     void run();
