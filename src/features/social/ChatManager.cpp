@@ -39,6 +39,8 @@ constexpr int kPrivateWindowZOrder = -1;
 // The input bar composes at size 20; a bigger run from outside is somebody shouting.
 constexpr int kMaxContentTextSize = 30;
 constexpr float kMaxFaceScale = 1.0f;
+// Partners remembered for the refusal gap; past this the expired ones are forgotten.
+constexpr size_t kMaxRefusalPartners = 256;
 
 ChatManager::RoleFinder& roleFinder() {
     static ChatManager::RoleFinder finder;
@@ -281,6 +283,9 @@ void ChatManager::answerRefusal(const ChatMsg& msg) {
     answer.setTargetId(msg.getSenderId());
     answer.setSendHeadId(hero ? hero->getCareer() : 0);
     NetworkLogic::send_message(GameMessageFactory::construct_CHAT_SEND_REQ(answer));
+    if (m_lastRefusal.size() >= kMaxRefusalPartners) {
+        std::erase_if(m_lastRefusal, [now](const auto& entry) { return now - entry.second >= kRefusalGapMillis; });
+    }
     m_lastRefusal[msg.getSenderId()] = now;
 }
 
