@@ -64,6 +64,14 @@ public:
         return m_rightUpNode;
     }
 
+    // The map's PvP mode (the map allows flying); the page's switch shows it.
+    void updatePVPMode(bool pvp) { m_pvpMode = pvp; }
+    bool getPVPMode() const { return m_pvpMode; }
+    // Whether the daily-activity and game-notice popups open on this world entry; the welcome
+    // panel of a new player suppresses them.
+    static inline bool _showDailyActiveView = true;
+    static inline bool _showGameNoticeView = true;
+
     // The store button: the mall, shaded, under its tag.
     void button_store(cocos2d::CCObject* sender = nullptr);
     int getCurViewType() const { return m_curViewType; }
@@ -74,5 +82,6 @@ public:
 private:
     cocos2d::CCNode* m_stick = nullptr;
     int m_curViewType = 0;
+    bool m_pvpMode = false;
     cocos2d::CCNode* m_rightUpNode = nullptr;  // a child of the page
 };

@@ -13,6 +13,8 @@ public:
     }
     // Not retained: the roles belong to the map, and the list is emptied when the touch ends.
     std::vector<RoleBase*>& getChoosedRoles() { return m_choosedRoles; }
+    // The touch on the chosen roles ended: they are let go.
+    void touchOnRolesEnd() { m_choosedRoles.clear(); }
 
 private:
     std::vector<RoleBase*> m_choosedRoles;

@@ -18,6 +18,17 @@ void MoveManager::moveBy(const cocos2d::CCPoint& delta) {
     ++m_moveCount;
 }
 
+void MoveManager::moveTo(const cocos2d::CCPoint& point, int style) {
+    const cocos2d::CCPoint from = m_role ? m_role->getPosition() : m_origin;
+    m_style = style;
+    m_delta = cocos2d::CCPoint(point.x - from.x, point.y - from.y);
+    m_lastAngle = kNoAngle;
+    if (m_delta.x == 0 && m_delta.y == 0) return;
+    m_destination = point;
+    m_moving = true;
+    ++m_moveCount;
+}
+
 void MoveManager::stopMove() {
     const bool wasMoving = m_moving;
     m_moving = false;

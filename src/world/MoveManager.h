@@ -30,6 +30,8 @@ public:
 
     // Walks along the vector, far ahead of the hero; a zero vector keeps the hero where it is.
     void moveBy(const cocos2d::CCPoint& delta);
+    // Walks to the point (layer coordinates) in the style given; the hero's own point is no walk.
+    void moveTo(const cocos2d::CCPoint& point, int style);
     // Safe when the hero stands still; only a hero that was moving tells the server it stopped.
     void stopMove();
 

@@ -17,6 +17,9 @@ public:
     // A walk asked for by a quest was broken off: the quest stops too.
     void autoFindingWayBreakoff() override { taskBreak(); }
 
+    // Drops the quest data of the role that leaves the world.
+    void clear() { m_curTaskId = kNoTask; }
+
     int getCurTaskId() const { return m_curTaskId; }
     void setCurTaskId(int id) { m_curTaskId = id; }
 

@@ -1,0 +1,434 @@
+#include "world/GameScene.h"
+
+#include <cstdio>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "app/media_manager.h"
+#include "app/player_setting_manager.h"
+#include "core/CCActionInstant.h"
+#include "core/CCActionInterval.h"
+#include "core/CCDirector.h"
+#include "core/CCNotificationCenter.h"
+#include "core/CCScene.h"
+#include "core/CCTouch.h"
+#include "core/CCTouchDispatcher.h"
+#include "ext/SimpleAudioEngine.h"
+#include "features/activities/ActiveMgr.h"
+#include "features/activities/RedPacketDataManager.h"
+#include "features/activities/SignInData.h"
+#include "features/activities/VIPManager.h"
+#include "features/activities/WelfareManager.h"
+#include "features/activities/recharge_data_manager.h"
+#include "features/gangs/GangDynamicMenuManager.h"
+#include "features/gangs/OrganizationManager.h"
+#include "features/items/BagDataManager.h"
+#include "features/pets/PetDataManager.h"
+#include "features/quests/TaskManager.h"
+#include "features/quests/WelcomeView.h"
+#include "features/social/ChatManager.h"
+#include "features/social/MailData.h"
+#include "features/social/Team.h"
+#include "gfx/CCScale9Sprite.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "gfx/CCTextureCache.h"
+#include "hud/MainUIPage.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkEvents.h"
+#include "net/NetworkLogic.h"
+#include "resources/GTexture.h"
+#include "resources/ResManager.h"
+#include "roles/BattleSystem.h"
+#include "roles/HangSettingManager.h"
+#include "roles/Hero.h"
+#include "ui/AlertView.h"
+#include "ui/UIHandle.h"
+#include "ui/ccb/CcbObject.h"
+#include "ui/widgets/ControlStick.h"
+#include "ui/widgets/UDMoveTo.h"
+#include "world/LoadingLayer.h"
+#include "world/MapTileThread.h"
+
+USING_NS_CC;
+
+namespace {
+
+// Map name to music type, 93 maps; every other map plays type 0.
+const std::unordered_map<std::string_view, int>& musicTable() {
+    static const std::unordered_map<std::string_view, int> table = [] {
+        std::unordered_map<std::string_view, int> t;
+        for (const char* name : {"banghui", "hangzhou", "jinling", "yishi", "youzhou"}) t[name] = 1;
+        for (const char* name :
+             {"beimangshan", "duanqintai", "fengmojindi", "luorixiagu", "lvyezhaoze", "moyangfeng", "qianxueconglin",
+              "qixingze", "suimengling", "tianguanfu", "xianjiezhen", "xianzonglin", "xiaoyaoguan", "xinshoucun",
+              "xinshoucun01", "xinshoucun02", "xiongshazhidi", "xuelianshan", "yangjiazhen", "youmingdong"})
+            t[name] = 2;
+        for (const char* name :
+             {"biwu_jintao", "biwu_liming", "biwu_yaoxie", "biwu_zhaoxing", "biwu1", "biwu2", "biwu3", "biwu4",
+              "biwu5", "biwu6", "biwu7", "biwu8", "biwu9", "biwu10", "biwu11", "biwu12", "biwu13", "biwu14", "biwu15",
+              "biwu16", "biwu17", "biwu18", "biwu19", "biwu20", "biwu21", "biwu22", "biwu23", "biwu24", "biwu25",
+              "biwujindi", "chengmoxinmeng", "fengmohuanjing", "fengmohuanjing2", "fengmozhilu", "fuhuozhidi",
+              "huanjingliexi", "juehuanmizhen", "juhunzhen", "kuileizhen", "lihunxiang", "lingxiaohuanjing",
+              "lingxiaojing-hangzhou", "luohuntang", "luoyinggu", "mizhenshenchu", "qunxianlunjian",
+              "qunxianlunjian_close", "qunxianlunjianold", "shilianchang01", "shilianchang02", "tianqianhuanjing01_2",
+              "tianqianhuanjing02_2", "tianqianhuanjing03_4", "tianqianhuanjing04_4", "xiandaomijing", "xiezhen",
+              "xijingzhilu", "xinhuanjingliexi", "xiulianmisuo", "xuanbingzhidian", "yanzhizhen", "yaodangdating",
+              "yinjuchu", "yunxianku", "yuxianchi", "yuxianti", "zhengxiandao", "zuixianju"})
+            t[name] = 3;
+        return t;
+    }();
+    return table;
+}
+
+// Four directions (0 up, 1 down, 2 left, 3 right) from a point towards another, in layer
+// coordinates: the larger of the two distances decides.
+int8_t fourDirTo(const CCPoint& from, const CCPoint& to) {
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    if (std::abs(dx) >= std::abs(dy)) return dx < 0 ? 2 : 3;
+    return dy > 0 ? 0 : 1;
+}
+
+// Moves a node from wherever it hangs to the new parent, keeping it alive across the move.
+void reparent(CCNode* node, CCNode* parent, int zOrder) {
+    if (node->getParent() == parent) return;
+    node->retain();
+    if (node->getParent()) node->removeFromParentAndCleanup(false);
+    parent->addChild(node, zOrder);
+    node->release();
+}
+
+}  // namespace
+
+CCScene* GameScene::scene(const std::string& mapName) {
+    CCScene* scene = CCScene::create();
+    auto* layer = new GameScene();
+    if (!layer->initWithMap(mapName)) {
+        delete layer;
+        return scene;
+    }
+    layer->autorelease();
+    scene->addChild(layer, 0, kSceneTag);
+    return scene;
+}
+
+int GameScene::musicTypeOf(const std::string& mapName) {
+    const auto& table = musicTable();
+    auto it = table.find(mapName);
+    return it == table.end() ? 0 : it->second;
+}
+
+GameScene::GameScene() { setInstance(this); }
+
+GameScene::~GameScene() {
+    CCLog("~GameScene");
+    if (openedView == this) openedView = nullptr;
+    if (Global::Instance()->getScene() == this) Global::Instance()->setScene(nullptr);
+    if (ResManager* res = ResManager::existing()) res->removeUnusedAnimationRes();
+}
+
+bool GameScene::initWithMap(const std::string& mapName) {
+    if (!CCLayer::init()) return false;
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    m_mapName = mapName;
+    registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
+    if (LoadingLayer* loading = LoadingLayer::createFile(LoadingLayer::kClassName, LoadingLayer::kFolder)) {
+        loading->setEstimate(kFirstEstimate);
+        addChild(loading, kLoadingZOrder, kLoadingTag);
+    }
+    return true;
+}
+
+void GameScene::registerWithTouchDispatcher() {
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kLogoSheet);
+    m_loadCountdown = kLoadFrames;
+    if (!m_observingOffline) {
+        CCNotificationCenter::sharedNotificationCenter()->addObserver(
+            this, callfuncO_selector(GameScene::offline), kOfflineNotification, nullptr);
+        m_observingOffline = true;
+    }
+    openedView = this;
+    Global::Instance()->setScene(this);
+    NetworkLogic::send_message(GameMessageFactory::construct_GET_MAIL_LIST_REQ());
+    if (Hero* hero = Hero::Instance()) {
+        NetworkLogic::send_message(GameMessageFactory::construct_BUFF_QUERY_REQ(0, hero->getInfo()->getId()));
+    }
+    scheduleUpdate();
+}
+
+void GameScene::update(float dt) {
+    if (m_loadCountdown > 0 && --m_loadCountdown == 0) {
+        m_loadCountdown = -1;
+        loadScene();
+    }
+}
+
+void GameScene::visit() {
+    // One texture upload per frame across the loaders: the flag is cleared before the map draws.
+    s_loadedImageInThisFrame = false;
+    CCLayer::visit();
+}
+
+void GameScene::loadScene() {
+    Hero* hero = Hero::Instance();
+    if (ResManager* res = ResManager::Instance(); res && hero) {
+        char sheet[32];
+        std::snprintf(sheet, sizeof sheet, "skillIcon_%d", hero->getInfo()->getCareer());
+        res->loadIfNotExist(sheet);
+    }
+    BattleSystem::Instance();
+    LoadingLayer::increase(kLoadStep);
+
+    MainUIPage* page = MainUIPage::existing();
+    if (!page) page = MainUIPage::create();
+    reparent(page, this, 0);
+    reparent(UIHandle::Instance(), this, 0);
+    if (!m_floaterLayer) {
+        m_floaterLayer = CCNode::create();
+        addChild(m_floaterLayer, kFloaterZOrder);
+    }
+    m_stick = dynamic_cast<ControlStick*>(page->getStick());
+    if (!m_stick) {
+        CCLog("add stick");
+        m_stick = ControlStick::create();
+        page->setStick(m_stick);
+    }
+    if (m_stick && hero) m_stick->setTarget(hero);
+    LoadingLayer::increase(kLoadStep);
+    exchangeMap(m_mapName);
+}
+
+void GameScene::discardMapConfigs() {
+    if (m_floaterLayer) m_floaterLayer->removeAllChildrenWithCleanup(true);
+    if (Hero* hero = Hero::Instance(); hero && hero->getParent()) hero->removeFromParentAndCleanup(false);
+    if (m_map) {
+        m_map->stopAllActions();
+        m_map->removeAllChildrenWithCleanup(true);
+        m_map->removeFromParentAndCleanup(true);
+        m_map = nullptr;
+    }
+    MapTileThread::shared()->removeAllLoadedTiles();
+}
+
+void GameScene::exchangeMap(const std::string& mapName) {
+    discardMapConfigs();
+    m_mapName = mapName;
+    loadMap(mapName);
+    if (m_map) {
+        if (MainUIPage* page = MainUIPage::existing()) page->updatePVPMode(m_map->getAllowFly());
+    }
+    unschedule(schedule_selector(GameScene::checkTimeout));
+    scheduleOnce(schedule_selector(GameScene::checkTimeout), kChangeTimeout);
+}
+
+void GameScene::loadMap(const std::string& mapName) {
+    m_map = GMapLayer::create(mapName);
+    if (!m_map) {
+        // The limit's alert takes the player back to the login scene.
+        CCLog("GameScene: no map \"%s\"", mapName.c_str());
+        return;
+    }
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    const float mapWidth = static_cast<float>(m_map->getMapWidth());
+    const float mapHeight = static_cast<float>(m_map->getMapHeight());
+    CCPoint heroAt;
+    if (Hero* hero = Hero::Instance()) {
+        // The hero's position is in map coordinates until it stands on the layer.
+        const CCPoint mapPoint = hero->getPosition();
+        heroAt = CCPoint(mapPoint.x, mapHeight - mapPoint.y);
+        hero->setPosition(heroAt);
+        m_map->addChild(hero, static_cast<int>(-heroAt.y));
+    }
+    const CCPoint offset(0, GMapLayer::kHeroViewOffsetY);
+    float x = win.width / 2 - (heroAt.x + offset.x);
+    float y = win.height / 2 - (heroAt.y + offset.y);
+    x = std::max(std::min(x, 0.0f), win.width - mapWidth);
+    y = std::max(std::min(y, 0.0f), win.height - mapHeight);
+    m_map->setPosition(CCPoint(x, y));
+    addChild(m_map, kMapZOrder);
+    if (Hero* hero = Hero::Instance()) {
+        if (UDFollow* follow = UDFollow::create(hero, CCRect(0, 0, mapWidth, mapHeight), offset)) m_map->runAction(follow);
+    }
+    m_map->startLoad(this);
+    removeChildByTag(kBackgroundTag, true);
+}
+
+void GameScene::mapCreateFinished() {
+    CCLog("mapCreateFinished");
+    if (!m_adjustingHeroPos) {
+        NetworkLogic::send_message(GameMessageFactory::construct_ENTER_GAME_REQ());
+        return;
+    }
+    m_adjustingHeroPos = false;
+    enterGame();
+}
+
+void GameScene::enterGame() {
+    m_firstEnter = false;
+    unschedule(schedule_selector(GameScene::checkTimeout));
+
+    if (CCNode* loading = getChildByTag(kLoadingTag)) {
+        LoadingLayer::increase(kLoadEnd);
+        if (m_map) m_map->setVisible(true);
+        (void)loading;
+    } else {
+        CCLog("can't find loading layer");
+    }
+
+    if (!player_setting_manager::Instance()->is_deny(kMusicDenySetting)) {
+        CocosDenshion::SimpleAudioEngine::sharedEngine()->stopBackgroundMusic();
+        playBgMusic();
+    }
+
+    if (Hero* hero = Hero::Instance()) {
+        if (hero->getInfo()->getDead()) {
+            hero->playerValueChanged(static_cast<kPlayerMem>(3));
+        } else if (m_map) {
+            const CCPoint centre(m_map->getMapWidth() / 2.0f, m_map->getMapHeight() / 2.0f);
+            hero->getInfo()->setDirection(fourDirTo(hero->getPosition(), centre));
+        }
+    }
+
+    Hero* hero = Hero::Instance();
+    if (!WelcomeView::showUIFlag && hero && hero->getInfo()->getLevel() == 1) {
+        registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
+        if (WelcomeView* welcome = WelcomeView::createFile(WelcomeView::kClassName, WelcomeView::kFolder)) {
+            WelcomeView::showUIFlag = true;
+            const CCSize win = CCDirector::sharedDirector()->getWinSize();
+            welcome->setPosition(CCPoint(win.width / 2, win.height / 2));
+            UIHandle::Instance()->addChildWithShader(welcome);
+            MainUIPage::_showDailyActiveView = false;
+            MainUIPage::_showGameNoticeView = false;
+        }
+    }
+}
+
+void GameScene::checkTimeout(float dt) {
+    m_alertReason = kAlertTimeout;
+    AlertView::Instance()->show(Strings::shared()->strForKey("dlServerBusy"), this, false);
+}
+
+void GameScene::keyBackClicked() {
+    if (m_alertShown) return;
+    m_alertShown = true;
+    m_alertReason = kAlertQuit;
+    AlertView::Instance()->show(Strings::shared()->strForKey("toQuit"), this, true);
+}
+
+void GameScene::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
+    m_alertShown = false;
+    if (button != kAlertBtnSure) return;
+    if (Hero* hero = Hero::Instance()) hero->getMoveManager()->stopMove();
+    if (m_alertReason == kAlertQuit) {
+        NetworkLogic::send_message(GameMessageFactory::construct_OFF_LINE_REQ(0));
+        CCDirector::sharedDirector()->end();
+    } else {
+        NetworkEvents::current().goBackLoginScene();
+    }
+}
+
+void GameScene::offline(CCObject* object) { NetworkEvents::current().goBackLoginScene(); }
+
+bool GameScene::ccTouchBegan(CCTouch* touch, CCEvent* event) {
+    BattleSystem* battle = BattleSystem::Instance();
+    if (!battle->getChoosedRoles().empty()) {
+        battle->touchOnRolesEnd();
+        return false;
+    }
+    if (Hero* hero = Hero::Instance()) hero->setIsDoubleChoosedTarget(false);
+    return true;
+}
+
+void GameScene::ccTouchEnded(CCTouch* touch, CCEvent* event) {
+    if (m_stick && m_stick->isShown()) {
+        m_stick->show(false);
+        return;
+    }
+    Hero* hero = Hero::Instance();
+    if (!hero || !m_map || hero->getIsRushing()) return;
+    Global::Instance()->breakoffByAction(kBreakoffTap);
+    const CCPoint at = m_map->convertToNodeSpace(touch->getLocation());
+    hero->getMoveManager()->moveTo(at, 0);
+    CCLog("touch: %g, %g", at.x, at.y);
+}
+
+void GameScene::playBgMusic() {
+    if (!m_map || CocosDenshion::SimpleAudioEngine::sharedEngine()->isBackgroundMusicPlaying()) return;
+    media_manager::Instance()->playGameMusicByType(1, musicTypeOf(m_map->getMapName()), true);
+    unschedule(schedule_selector(GameScene::checkBgMusicState));
+    schedule(schedule_selector(GameScene::checkBgMusicState), kMusicCheckInterval);
+}
+
+void GameScene::checkBgMusicState(float dt) {
+    if (CocosDenshion::SimpleAudioEngine::sharedEngine()->isBackgroundMusicPlaying()) return;
+    unschedule(schedule_selector(GameScene::checkBgMusicState));
+    scheduleOnce(schedule_selector(GameScene::playBgMusicDelay), kMusicRetryDelay);
+}
+
+void GameScene::playBgMusicDelay(float dt) { playBgMusic(); }
+
+void GameScene::showHurtEffect() {
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    extension::CCScale9Sprite* flash = extension::CCScale9Sprite::create(kHurtPicture);
+    if (!flash) return;
+    flash->setContentSize(win);
+    flash->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    flash->setPosition(CCPoint(win.width / 2, win.height / 2));
+    addChild(flash, 0);
+    flash->runAction(CCSequence::createWithTwoActions(CCFadeOut::create(kHurtFadeTime), CCRemoveSelf::create()));
+}
+
+void GameScene::onExit() {
+    discardMapConfigs();
+    UIHandle::Instance()->removeAllChildren();
+    Global::Instance()->breakoffByAction(kBreakoffAll);
+    // The page goes with the scene; the next world entry builds a new one.
+    if (MainUIPage* page = MainUIPage::existing(); page && page->getParent() == this) {
+        page->removeFromParentAndCleanup(true);
+    }
+    m_stick = nullptr;
+    Hero::clearInstance();
+    clearPlayerData();
+    if (openedView == this) openedView = nullptr;
+    if (Global::Instance()->getScene() == this) Global::Instance()->setScene(nullptr);
+    CCLayer::onExit();
+}
+
+void GameScene::clearPlayerData() {
+    if (TaskManager* tasks = TaskManager::existing()) tasks->clear();
+    if (WelfareManager* welfare = WelfareManager::existing()) welfare->clear();
+    Team::setTeam(nullptr);
+    Utility::Singleton<OrganizationManager>::DestoryInstance();
+    if (ChatManager* chat = ChatManager::existing()) chat->clearMessages();
+    PetDataManager::DestoryInstance();
+    if (recharge_data_manager* recharge = recharge_data_manager::existing()) recharge->clearAllOldData();
+    if (m_observingOffline) {
+        CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kOfflineNotification);
+        m_observingOffline = false;
+    }
+    if (!player_setting_manager::Instance()->is_deny(kMusicDenySetting)) {
+        unschedule(schedule_selector(GameScene::checkBgMusicState));
+        unschedule(schedule_selector(GameScene::playBgMusicDelay));
+    }
+    if (VIPManager* vip = VIPManager::existing()) vip->reset();
+    if (AlertView* alerts = AlertView::existing()) alerts->removeMsgsForDelegateOrTarget(this);
+    if (BagDataManager* bag = BagDataManager::existing()) bag->purgePersonalDatas();
+    if (MailData* mail = MailData::existing()) mail->clear();
+    Global::Instance()->cleanGuideState();
+    if (GangDynamicMenuManager* gang = GangDynamicMenuManager::existing()) gang->clearAllBtns();
+    if (ActiveMgr* active = ActiveMgr::existing()) active->purgeData();
+    if (SignInData* signIn = SignInData::existing()) signIn->purgeData();
+    if (HangSettingManager* hang = HangSettingManager::existing()) hang->stopHangByClient();
+    Global::Instance()->setDeltaTime(0);
+    WelcomeView::showUIFlag = false;
+    if (RedPacketDataManager* packets = RedPacketDataManager::existing()) packets->clearData();
+}

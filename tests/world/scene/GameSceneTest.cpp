@@ -1,0 +1,388 @@
+// The game scene on a real map with the scripted server: the entry sequence and what it sends,
+// the 60-second limit, the back key, the welcome panel, music, taps and the clean-up on leaving.
+#include <gtest/gtest.h>
+
+#include "SceneWorld.h"
+#include "core/CCArray.h"
+#include "core/CCKeypadDispatcher.h"
+#include "core/CCNotificationCenter.h"
+#include "features/activities/ActiveMgr.h"
+#include "features/activities/RedPacketDataManager.h"
+#include "features/activities/SignInData.h"
+#include "features/activities/VIPManager.h"
+#include "features/activities/WelfareManager.h"
+#include "features/gangs/OrganizationManager.h"
+#include "features/pets/PetDataManager.h"
+#include "features/quests/TaskManager.h"
+#include "features/quests/WelcomeView.h"
+#include "features/social/MailData.h"
+#include "features/social/Team.h"
+#include "hud/MainUIPage.h"
+#include "roles/BattleSystem.h"
+#include "roles/HangSettingManager.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/ControlStick.h"
+
+using namespace cocos2d;
+using namespace scenetest;
+
+namespace {
+
+class GameSceneTest : public SceneWorld {
+protected:
+    void SetUp() override {
+        SceneWorld::SetUp();
+        WelcomeView::showUIFlag = false;
+        // A one-node welcome panel for the new players' cases.
+        writeFile("ccb/ccb/WelcomeView.ccbi", LayoutBuilder(LayoutNode("WelcomeView").contentSize(400, 300)).text());
+    }
+    void TearDown() override {
+        SceneWorld::TearDown();
+        WelcomeView::showUIFlag = false;
+        MainUIPage::_showDailyActiveView = true;
+        MainUIPage::_showGameNoticeView = true;
+    }
+
+    // Enters the world up to the first complete view of tiles.
+    GameScene* enterUntilMapShown(const std::string& map = kMapName) {
+        GameScene* scene = enterWorld(map);
+        if (!scene) return nullptr;
+        if (!stepUntil([&] { return scene->getMap() && scene->getMap()->isVisible(); })) return nullptr;
+        return scene;
+    }
+    static int welcomePanels() {
+        int n = 0;
+        CCArray* children = UIHandle::Instance()->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            n += dynamic_cast<WelcomeView*>(children->objectAtIndex(i)) ? 1 : 0;
+        }
+        return n;
+    }
+    int alertsFor(GameScene* scene) {
+        int n = 0;
+        for (const AlertMsg& msg : AlertView::Instance()->queue()) n += msg.delegate == scene ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(GameSceneTest, EntryBuildsTheSceneAfterTwoFramesAndAsksToEnterOnceTheViewIsComplete) {
+    makeHero();
+    GameScene* scene = enterWorld();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(GameScene::openedView, scene);
+    EXPECT_EQ(Global::Instance()->getScene(), scene);
+    EXPECT_EQ(scene->getTag(), GameScene::kSceneTag);
+    LoadingLayer* loading = loadingOf(scene);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FLOAT_EQ(loading->getEstimate(), GameScene::kFirstEstimate);
+    EXPECT_EQ(loading->getZOrder(), GameScene::kLoadingZOrder);
+    ASSERT_TRUE(waitForRequest(kMailListReq));
+    ASSERT_TRUE(waitForRequest(kBuffQueryReq));
+
+    // Two frames pass so the loading screen shows before the heavy work.
+    EXPECT_EQ(scene->getMap(), nullptr);
+    stepFrames(1);
+    EXPECT_EQ(scene->getMap(), nullptr);
+    stepFrames(1);
+    ASSERT_NE(scene->getMap(), nullptr);
+    EXPECT_EQ(scene->getLoadCountdown(), -1);
+    EXPECT_EQ(LoadingLayer::getCurPercent(), 20);
+    EXPECT_EQ(scene->getMap()->getZOrder(), GameScene::kMapZOrder);
+    EXPECT_EQ(MainUIPage::existing()->getParent(), scene);
+    EXPECT_EQ(UIHandle::Instance()->getParent(), scene);
+    ASSERT_NE(scene->getFloaterLayer(), nullptr);
+    EXPECT_EQ(scene->getFloaterLayer()->getZOrder(), GameScene::kFloaterZOrder);
+    ASSERT_NE(scene->getStick(), nullptr);
+    EXPECT_EQ(MainUIPage::existing()->getStick(), scene->getStick());
+
+    // The hero stands on the layer at layer y = 768 - 400; the camera keeps it in view.
+    Hero* hero = Hero::Instance();
+    EXPECT_EQ(hero->getParent(), scene->getMap());
+    EXPECT_TRUE(hero->getPosition().equals(CCPoint(300, 368)));
+    EXPECT_TRUE(scene->getMap()->getPosition().equals(CCPoint(0, -88)));
+    EXPECT_EQ(countRequests(kEnterGameReq), 0);
+
+    ASSERT_TRUE(stepUntil([&] { return scene->getMap()->isVisible(); }));
+    ASSERT_TRUE(waitForRequest(kEnterGameReq));
+    EXPECT_TRUE(scene->isFirstEnter());
+
+    // The reply's handler ends the entry: the screen completes and goes 0.1 s later.
+    scene->enterGame();
+    EXPECT_FALSE(scene->isFirstEnter());
+    EXPECT_EQ(LoadingLayer::getCurPercent(), 100);
+    stepFrames(8);
+    EXPECT_EQ(loadingOf(scene), nullptr);
+    // The hero at the map's upper left turns right, towards the centre.
+    EXPECT_EQ(hero->getInfo()->getDirection(), 3);
+    // No alert comes after the limit once the map was entered.
+    advanceCoarsely(61);
+    EXPECT_EQ(alertsFor(scene), 0);
+}
+
+TEST_F(GameSceneTest, AdjustingTheHeroEntersWithoutAskingTheServer) {
+    makeHero();
+    GameScene* scene = enterWorld();
+    ASSERT_NE(scene, nullptr);
+    scene->setAdjustingHeroPos(true);
+    ASSERT_TRUE(stepUntil([&] { return scene->getMap() && scene->getMap()->isVisible(); }));
+    EXPECT_FALSE(scene->getAdjustingHeroPos());
+    EXPECT_FALSE(scene->isFirstEnter());
+    EXPECT_EQ(LoadingLayer::getCurPercent(), 100);
+    // Everything the client sent is on the wire before the mail request is counted twice.
+    ASSERT_TRUE(waitForRequest(kBuffQueryReq));
+    EXPECT_EQ(countRequests(kEnterGameReq), 0);
+}
+
+TEST_F(GameSceneTest, NoEntryWithinSixtySecondsOffersTheWayBackToLogin) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    advanceCoarsely(55);
+    EXPECT_EQ(alertsFor(scene), 0);
+    advanceCoarsely(6);
+    ASSERT_EQ(alertsFor(scene), 1);
+    EXPECT_EQ(scene->getAlertReason(), GameScene::kAlertTimeout);
+    EXPECT_FALSE(AlertView::Instance()->queue().front().hasCancel);
+    EXPECT_EQ(AlertView::Instance()->queue().front().text, Strings::shared()->strForKey("dlServerBusy"));
+
+    AlertView::Instance()->alert_view_sprite_callback(kAlertBtnSure);
+    stepFrames(1);
+    EXPECT_EQ(events.backToLogin, 1);
+    EXPECT_EQ(countRequests(kOffLineReq), 0);
+}
+
+TEST_F(GameSceneTest, MissingMapFileLeavesTheScreenUpUntilTheLimit) {
+    makeHero();
+    GameScene* scene = enterWorld("nosuchmap");
+    ASSERT_NE(scene, nullptr);
+    stepFrames(5);
+    EXPECT_EQ(scene->getMap(), nullptr);
+    EXPECT_NE(loadingOf(scene), nullptr);
+    EXPECT_EQ(Hero::Instance()->getParent(), nullptr);
+    advanceCoarsely(61);
+    EXPECT_EQ(alertsFor(scene), 1);
+    // A tap with no map walks nowhere.
+    touch().tap(CCPoint(400, 300));
+    stepFrames(1);
+    EXPECT_FALSE(Hero::Instance()->getMoveManager()->isMoving());
+}
+
+TEST_F(GameSceneTest, BackKeyTwiceShowsOneQuitAlertAndConfirmingQuits) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    director()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+    director()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+    ASSERT_EQ(alertsFor(scene), 1);
+    EXPECT_TRUE(scene->isAlertShown());
+    EXPECT_TRUE(AlertView::Instance()->queue().front().hasCancel);
+
+    // Cancel: nothing more, and the key works again.
+    AlertView::Instance()->alert_view_sprite_callback(kAlertBtnCancel);
+    stepFrames(1);
+    EXPECT_FALSE(scene->isAlertShown());
+    EXPECT_FALSE(director()->isEndRequested());
+    director()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+    ASSERT_EQ(alertsFor(scene), 1);
+
+    AlertView::Instance()->alert_view_sprite_callback(kAlertBtnSure);
+    stepFrames(1);
+    ASSERT_TRUE(waitForRequest(kOffLineReq));
+    EXPECT_TRUE(director()->isEndRequested());
+    EXPECT_EQ(events.backToLogin, 0);
+}
+
+TEST_F(GameSceneTest, NewPlayerSeesTheWelcomePanelOnTheFirstEntryOnly) {
+    makeHero(1);
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    stepFrames(1);
+    ASSERT_TRUE(WelcomeView::showUIFlag);
+    EXPECT_EQ(welcomePanels(), 1);
+    EXPECT_FALSE(MainUIPage::_showDailyActiveView);
+    EXPECT_FALSE(MainUIPage::_showGameNoticeView);
+
+    UIHandle::Instance()->removeAllChildren();
+    MainUIPage::_showDailyActiveView = true;
+    scene->setAdjustingHeroPos(true);
+    scene->exchangeMap(kMapName);
+    ASSERT_TRUE(stepUntil([&] { return !scene->getAdjustingHeroPos(); }));
+    EXPECT_EQ(welcomePanels(), 0);
+    EXPECT_TRUE(MainUIPage::_showDailyActiveView);
+}
+
+TEST_F(GameSceneTest, HigherLevelsNeverSeeTheWelcomePanel) {
+    makeHero(2);
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    EXPECT_FALSE(WelcomeView::showUIFlag);
+}
+
+TEST_F(GameSceneTest, MusicTypeByMapName) {
+    struct Case { const char* map; int type; };
+    for (const Case& c : {Case{"hangzhou", 1}, Case{"youzhou", 1}, Case{"xinshoucun", 2}, Case{"youmingdong", 2},
+                          Case{"biwu1", 3}, Case{"biwu25", 3}, Case{"lingxiaojing-hangzhou", 3}, Case{"zuixianju", 3},
+                          Case{"biwu26", 0}, Case{"nosuchmap", 0}, Case{"", 0}}) {
+        EXPECT_EQ(GameScene::musicTypeOf(c.map), c.type) << c.map;
+    }
+}
+
+TEST_F(GameSceneTest, MapMusicStartsOnEntryAndAgainTenSecondsAfterItStops) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    auto* audio = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    scene->enterGame();
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(audio->backgroundMusicPath().rfind("music/scene/2", 0), 0u) << audio->backgroundMusicPath();
+    EXPECT_TRUE(audio->isBackgroundMusicLooping());
+
+    audio->stopBackgroundMusic();
+    // The check a second later sees it stopped; the retry comes 10 s after that.
+    director()->advance(1.5);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    director()->advance(8.5);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    director()->advance(1.5);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying()) << "started again 10 s after the check saw it stop";
+}
+
+TEST_F(GameSceneTest, MusicSwitchedOffPlaysNothing) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    player_setting_manager::Instance()->set_deny(GameScene::kMusicDenySetting, true, false);
+    scene->enterGame();
+    EXPECT_FALSE(CocosDenshion::SimpleAudioEngine::sharedEngine()->isBackgroundMusicPlaying());
+}
+
+TEST_F(GameSceneTest, TapWalksTheHeroUnlessTheJoystickIsShown) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    stepFrames(8);
+    MoveManager* move = Hero::Instance()->getMoveManager();
+
+    scene->getStick()->show(true);
+    touch().tap(CCPoint(600, 300));
+    stepFrames(1);
+    EXPECT_FALSE(scene->getStick()->isShown()) << "the tap only hides the joystick";
+    EXPECT_FALSE(move->isMoving());
+
+    touch().tap(CCPoint(600, 300));
+    stepFrames(1);
+    ASSERT_TRUE(move->isMoving());
+    // Screen (600, 300) on the layer placed at (0, -88).
+    const CCPoint layerPos = scene->getMap()->getPosition();
+    EXPECT_TRUE(move->getDestination().equals(CCPoint(600 - layerPos.x, 300 - layerPos.y)));
+}
+
+TEST_F(GameSceneTest, TouchOnChosenRolesIsLeftToThem) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    stepFrames(8);  // the loading screen takes every touch while it is up
+    BattleSystem::Instance()->getChoosedRoles().push_back(Hero::Instance());
+    Hero::Instance()->setIsDoubleChoosedTarget(true);
+    touch().tap(CCPoint(600, 300));
+    stepFrames(1);
+    EXPECT_TRUE(BattleSystem::Instance()->getChoosedRoles().empty());
+    EXPECT_TRUE(Hero::Instance()->getIsDoubleChoosedTarget()) << "the scene did not take the touch";
+    EXPECT_FALSE(Hero::Instance()->getMoveManager()->isMoving());
+}
+
+TEST_F(GameSceneTest, HurtFlashCoversTheScreenAndFades) {
+    writeBinary(GameScene::kHurtPicture, mapdata::tileJpeg(200, 32));
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    const unsigned before = scene->getChildrenCount();
+    scene->showHurtEffect();
+    EXPECT_EQ(scene->getChildrenCount(), before + 1);
+    director()->advance(0.4);
+    EXPECT_EQ(scene->getChildrenCount(), before);
+}
+
+TEST_F(GameSceneTest, LeavingTheWorldClearsThePlayersData) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    stepFrames(8);
+
+    TaskManager::Instance()->setCurTaskId(12);
+    auto team = std::make_unique<Team>();
+    team->addMember(7001);
+    Team::setTeam(std::move(team));
+    std::vector<std::unique_ptr<ClientMail>> mails;
+    mails.push_back(std::make_unique<ClientMail>());
+    MailData::Instance()->setMails(mails);
+    std::vector<std::unique_ptr<Welfare>> welfares;
+    welfares.push_back(std::make_unique<Welfare>());
+    welfares.back()->type = "vip";
+    WelfareManager::Instance()->setWelfares(welfares);
+    std::vector<std::unique_ptr<PlayerCurVipRecord>> records;
+    records.push_back(std::make_unique<PlayerCurVipRecord>());
+    VIPManager::Instance()->setVipRecords(records);
+    ActiveMgr::Instance()->setUngained(20001, true);
+    SignInData::Instance()->setSigned(3);
+    RedPacketDataManager::Instance()->addPacket(99);
+    HangSettingManager::Instance()->startHang();
+    PetDataManager::Instance();
+    OrganizationManager::Instance();
+    Global::Instance()->setDeltaTime(1234);
+    UIHandle::Instance()->addChild(CCNode::create(), 77);
+    WelcomeView::showUIFlag = true;
+    scene->keyBackClicked();
+    ASSERT_EQ(alertsFor(scene), 1);
+
+    director()->replaceScene(CCScene::create());
+    stepFrames(2);
+    EXPECT_EQ(GameScene::existing(), nullptr);
+    EXPECT_EQ(GameScene::openedView, nullptr);
+    EXPECT_EQ(Global::Instance()->getScene(), nullptr);
+    EXPECT_EQ(Hero::Instance(), nullptr);
+    EXPECT_EQ(MainUIPage::existing(), nullptr);
+    EXPECT_EQ(Global::Instance()->getMap(), nullptr);
+    EXPECT_EQ(UIHandle::Instance()->getChildrenCount(), 0u);
+    EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), TaskManager::kNoTask);
+    EXPECT_EQ(Team::getTeam(), nullptr);
+    EXPECT_TRUE(MailData::Instance()->getMails().empty());
+    EXPECT_TRUE(WelfareManager::Instance()->getWelfares().empty());
+    EXPECT_TRUE(VIPManager::Instance()->getVipRecords().empty());
+    EXPECT_FALSE(ActiveMgr::Instance()->hasUngained());
+    EXPECT_EQ(SignInData::Instance()->signedCount(), 0);
+    EXPECT_TRUE(RedPacketDataManager::Instance()->getPackets().empty());
+    EXPECT_FALSE(HangSettingManager::Instance()->isHanging());
+    EXPECT_EQ(PetDataManager::existing(), nullptr);
+    EXPECT_EQ(OrganizationManager::existing(), nullptr);
+    EXPECT_EQ(Global::Instance()->getDeltaTime(), 0);
+    EXPECT_FALSE(WelcomeView::showUIFlag);
+    EXPECT_EQ(AlertView::Instance()->queue().size(), 0u) << "the scene's alerts are withdrawn";
+
+    // "offline" no longer reaches a scene that is gone.
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(GameScene::kOfflineNotification);
+    EXPECT_EQ(events.backToLogin, 0);
+
+    for (auto destroy : {&MailData::DestoryInstance, &WelfareManager::DestoryInstance}) destroy();
+    VIPManager::DestoryInstance();
+    ActiveMgr::DestoryInstance();
+    SignInData::DestoryInstance();
+    RedPacketDataManager::DestoryInstance();
+    HangSettingManager::DestoryInstance();
+    TaskManager::DestoryInstance();
+}
+
+TEST_F(GameSceneTest, OfflineNoticeGoesBackToLogin) {
+    makeHero();
+    GameScene* scene = enterWorld();
+    ASSERT_NE(scene, nullptr);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(GameScene::kOfflineNotification);
+    EXPECT_EQ(events.backToLogin, 1);
+}
+
+}  // namespace
