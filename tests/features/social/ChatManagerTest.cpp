@@ -318,6 +318,17 @@ TEST_F(ChatWorld, PrivateLinesOpenAMinimisedBlinkingWindowAndKeepTenPerPartner) 
     EXPECT_TRUE(window->isShining());
     ASSERT_EQ(window->getMessages().size(), 11u) << "the first replayed on opening, ten added";
     EXPECT_EQ(window->getMessages().front()->getStyle(), kBubbleLeft);
+    auto* name = dynamic_cast<CCRGBAProtocol*>(window->getNameLabel());
+    ASSERT_NE(name, nullptr);
+    stepFrames(15);
+    EXPECT_EQ(name->getOpacity(), 150) << "blinks every 0.3 s";
+    stepFrames(14);
+    EXPECT_EQ(name->getOpacity(), 255);
+    window->setViewState(kChatPrivMax);
+    EXPECT_FALSE(window->isShining());
+    stepFrames(15);
+    EXPECT_EQ(name->getOpacity(), 255);
+    window->setViewState(kChatPrivMin);
 
     // The hero's answer is stored under the partner and shown on the right.
     ChatMsg mine = textLine(8, kHeroId, "Hero", "<|t|ffffff|20|yes>", 7);
