@@ -127,6 +127,8 @@ GameScene::~GameScene() {
     if (openedView == this) openedView = nullptr;
     if (Global::Instance()->getScene() == this) Global::Instance()->setScene(nullptr);
     if (ResManager* res = ResManager::existing()) res->removeUnusedAnimationRes();
+    // No map is left to load tiles for; the worker is joined, and the next world starts a new one.
+    MapTileThread::purgeInstance();
 }
 
 bool GameScene::initWithMap(const std::string& mapName) {
