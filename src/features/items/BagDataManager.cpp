@@ -228,6 +228,7 @@ int BagDataManager::getItemsCountInContainer(kItemsContainerType type) {
 
 void BagDataManager::setItemIdsInContainer(kItemsContainerType type, std::vector<long long>& ids) {
     std::vector<long long>& cells = m_containers[type];
+    if (ids.size() > kMaxContainerCells) CCLog("container %d: %zu cells, kept %zu", int(type), ids.size(), kMaxContainerCells);
     cells.assign(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), kMaxContainerCells)));
 }
 
@@ -410,11 +411,11 @@ std::vector<long long> BagDataManager::getFilterItemsByType(kItemsContainerType 
     if (f < 0 || f > kBagFilterMax) return {};
     if (f <= 4) {
         return bagIdsWhere(type, [this](const Item& item, const Article& article) {
-            return article.getType() == kEquipmentArticleType && getEquipArticle(item.articleId, false) != nullptr;
+            return article.getType() == kArticleEquipable && getEquipArticle(item.articleId, false) != nullptr;
         });
     }
     if (f == 5 || f == 12) {
-        return bagIdsWhere(type, [](const Item&, const Article& article) { return article.getType() == kEquipmentArticleType; });
+        return bagIdsWhere(type, [](const Item&, const Article& article) { return article.getType() == kArticleEquipable; });
     }
     const std::string wanted = kInterfaceByFilter[f - 6];
     return bagIdsWhere(type, [&](const Item&, const Article& article) { return article.getUserInterface() == wanted; });
