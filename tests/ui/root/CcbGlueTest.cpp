@@ -24,6 +24,7 @@
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/TouchEffect.h"
 #include "ui/widgets/UDCutNode.h"
+#include "world/LoadingLayer.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -193,6 +194,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<TouchEffectLoader>(TouchEffect::kLayoutName);
     registerLayoutClass<ChatPrivateLoader>(ChatPrivate::kLayoutName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
+    registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;

@@ -2,6 +2,9 @@
 // never fall behind the percentage, removal after it reaches 100, and the map change it starts.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "SceneWorld.h"
 #include "core/CCTouchDispatcher.h"
 #include "gfx/CCLabelTTF.h"
@@ -57,6 +60,17 @@ TEST_F(LoadingLayerTest, DesignWidthKeepsTheLayoutAndThePictureFillsTheGap) {
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->getPosition().equals(CCPoint(100, 10)));
     EXPECT_FLOAT_EQ(loading->getLoadValue()->getFontSize(), LoadingLayer::kLabelFontSize);
+}
+
+TEST_F(LoadingLayerTest, ShippedLayoutGivesLabelBarAndPicture) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/LoadingLayer.ccbi");
+    ASSERT_TRUE(in.good());
+    writeFile("ccb/ccb/LoadingLayer.ccbi", std::string(std::istreambuf_iterator<char>(in), {}));
+    LoadingLayer* loading = makeLoading();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_NE(loading->getLoadValue(), nullptr);
+    EXPECT_NE(loading->getBar(), nullptr);
+    EXPECT_NE(loading->getPicture(), nullptr);
 }
 
 TEST_F(WideLoadingLayerTest, OtherWidthsRecentreAndWidenTheBands) {
