@@ -26,6 +26,7 @@
 #include "features/gangs/OrganizationManager.h"
 #include "features/items/BagDataManager.h"
 #include "features/pets/PetDataManager.h"
+#include "features/quests/ShortGuideManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/WelcomeView.h"
 #include "features/social/ChatManager.h"
@@ -207,6 +208,7 @@ void GameScene::loadScene() {
     if (m_stick && hero) m_stick->setTarget(hero);
     LoadingLayer::increase(kLoadStep);
     exchangeMap(m_mapName);
+    ShortGuideManager::Instance()->checkShortGuide();
 }
 
 void GameScene::discardMapConfigs() {
