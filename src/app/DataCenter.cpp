@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "app/NumberText.h"
 #include "core/ccMacros.h"
 #include "gfx/CCUserDefault.h"
 
@@ -69,20 +70,7 @@ int DataCenter::hexToChar(char high, char low) {
     return h * 16 + l;
 }
 
-int DataCenter::parseInt(const std::string& text) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) break;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
+int DataCenter::parseInt(const std::string& text) { return leadingIntOf(text); }
 
 std::string DataCenter::keyText(kSaveData_int_key key) { return std::to_string(static_cast<int>(key)); }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/DataCenter.h"
+#include "app/JsonText.h"
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCTime.h"
@@ -93,20 +94,9 @@ bool Global::applyConfig(const char* data, size_t length) {
         CCLog("[ERROR] %s is too large; using the built-in settings", kConfigFile);
         return false;
     }
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    builder["collectComments"] = false;
-    builder["stackLimit"] = kMaxConfigDepth;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(data, data + length, &root, &errors);
-    } catch (const std::exception& e) {
-        // jsoncpp throws past its nesting limit.
-        errors = e.what();
-    }
+    bool parsed = parseJsonText(std::string_view(data, length), root, {true, kMaxConfigDepth}, &errors);
     if (!parsed || !root.isObject()) {
         CCLog("[ERROR] %s is malformed; using the built-in settings: %s", kConfigFile, errors.c_str());
         return false;

@@ -5,6 +5,7 @@
 #include <json/json.h>
 #include <memory>
 
+#include "app/JsonText.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCSprite.h"
 #include "resources/GFileReader.h"
@@ -24,17 +25,7 @@ constexpr int kOwnAvatarKeyStart = 1000000000;
 constexpr int kLowestAvatarKey = 10000;
 
 bool parseJson(const std::string& text, Json::Value& root) {
-    if (text.empty()) return false;
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &root, &errors) && root.isObject();
-    } catch (const std::exception&) {
-        return false;  // nested past the parser's depth limit
-    }
+    return !text.empty() && parseJsonText(text, root, {true}) && root.isObject();
 }
 
 std::string stringMember(const Json::Value& object, const char* name) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "app/JsonText.h"
 #include "features/quests/NewGuideManager.h"
 
 namespace {
@@ -27,18 +28,8 @@ int stepOfName(const std::string& name) {
 GuideTalkMap parseGuideTalk(const std::string& text) {
     GuideTalkMap talk;
     if (text.empty()) return talk;
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception&) {
-        // jsoncpp throws, rather than failing, past its nesting limit: the server's text is malformed.
-    }
-    if (!parsed || !root.isObject()) return talk;
+    if (!parseJsonText(text, root) || !root.isObject()) return talk;
     for (const std::string& name : root.getMemberNames()) {
         int step = stepOfName(name);
         if (step == 0 || talk.count(step)) continue;

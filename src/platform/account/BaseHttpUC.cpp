@@ -4,6 +4,8 @@
 #include <memory>
 #include <sstream>
 
+#include "app/JsonText.h"
+#include "app/NumberText.h"
 #include "core/ccMacros.h"
 
 USING_NS_CC;
@@ -46,37 +48,10 @@ std::string BaseHttpUCReq::spliceUrlParamsExt(const std::string& action, const s
 }
 
 bool BaseHttpUCRes::parseJson(const std::string& text, Json::Value& root) {
-    root = Json::Value();
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    try {
-        Json::Value parsed;
-        if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &errors)) return false;
-        root = std::move(parsed);
-        return true;
-    } catch (const std::exception& e) {
-        // jsoncpp throws past its nesting limit.
-        CCLog("[ERROR] answer is not readable JSON: %s", e.what());
-        return false;
-    }
+    return parseJsonText(text, root);
 }
 
-int BaseHttpUCRes::leadingInt(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) break;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
+int BaseHttpUCRes::leadingInt(const std::string& text) { return leadingIntOf(text); }
 
 std::string UCKeyedReader::text(const char* key) const {
     if (!m_root.isObject()) return "";

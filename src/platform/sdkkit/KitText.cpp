@@ -14,6 +14,7 @@
 
 #include <json/json.h>
 
+#include "app/JsonText.h"
 #include "platform/WdlPrint.h"
 
 namespace sp_platform {
@@ -174,19 +175,8 @@ std::string redactSecrets(std::string_view text) {
 }
 
 Json::Value parseJsonText(std::string_view text, bool* ok) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception&) {
-        // jsoncpp throws past its nesting limit instead of failing: the answer is malformed.
-        parsed = false;
-    }
-    if (!parsed) root = Json::Value();
+    bool parsed = ::parseJsonText(text, root);
     if (ok) *ok = parsed;
     return root;
 }
