@@ -4,12 +4,15 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/Singleton.h"
 #include "app/Strings.h"
 #include "core/CCArray.h"
 #include "core/CCString.h"
+#include "net/messages/LoginMessages.h"
 
 class CareerManager : public Utility::Singleton<CareerManager> {
 public:
@@ -44,6 +47,18 @@ public:
         return name ? name->getCString() : "";
     }
 
+    // The career list the login answers carry; replaces the one held.
+    void setCareers(std::vector<Career> careers) { m_careers = std::move(careers); }
+    const std::vector<Career>& getAllCareers(int& count) const {
+        count = int(m_careers.size());
+        return m_careers;
+    }
+    // Throws std::out_of_range outside the list.
+    const Career& getCareer(int index) const {
+        if (index < 0) throw std::out_of_range("career index");
+        return m_careers.at(size_t(index));
+    }
+
 private:
     struct Layers {
         int career;
@@ -58,4 +73,5 @@ private:
     };
 
     int8_t m_slots[kCareerCount * kSexCount * kSlotCount];
+    std::vector<Career> m_careers;
 };

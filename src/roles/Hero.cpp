@@ -23,15 +23,11 @@ TagHeroInfo heroForMarkup() {
 }
 }  // namespace
 
-RoleBase::~RoleBase() { setTarget(nullptr); }
-
-void RoleBase::setTarget(RoleBase* target) {
-    if (target) target->retain();
-    if (m_target) m_target->release();
-    m_target = target;
-}
-
 PlayerBase::PlayerBase() : m_info(std::make_unique<PlayerBattleAgent>()) { m_info->setDelegate(this); }
+
+void PlayerBase::moveWithDirectionID(int direction) {
+    if (direction >= kDirectionUp && direction <= kDirectionRight) m_info->setDirection(static_cast<int8_t>(direction));
+}
 
 void PlayerBase::setInfo(std::unique_ptr<PlayerBattleAgent> info) {
     if (!info) info = std::make_unique<PlayerBattleAgent>();

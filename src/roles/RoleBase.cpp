@@ -1,0 +1,492 @@
+#include "roles/RoleBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "app/Global.h"
+#include "core/CCActionInstant.h"
+#include "core/CCActionInterval.h"
+#include "core/CCDirector.h"
+#include "core/CCTouchDispatcher.h"
+#include "features/quests/MovieHouse.h"
+#include "roles/BattleSystem.h"
+#include "roles/Hero.h"
+#include "roles/SkillCenter.h"
+#include "world/GMapLayer.h"
+#include "world/GPathFinder.h"
+
+USING_NS_CC;
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+float segmentSum(const std::vector<int16_t>& lengths, size_t from = 0) {
+    float sum = 0;
+    for (size_t i = from; i < lengths.size(); ++i) sum += lengths[i];
+    return sum;
+}
+
+// A speed that cannot walk (zero, negative, infinite or NaN) means the role is already there.
+bool walkable(float speed) { return std::isfinite(speed) && speed > 0; }
+}  // namespace
+
+RoleBase::RoleBase() = default;
+
+RoleBase::~RoleBase() {
+    setTarget(nullptr);
+    if (m_profile) m_profile->release();
+    if (m_shadow) {
+        m_shadow->removeFromParentAndCleanup(true);
+        m_shadow->release();
+    }
+}
+
+bool RoleBase::init() {
+    if (!CCNode::init()) return false;
+    CCNode* profile = CCNode::create();
+    setProfile(profile);
+    return true;
+}
+
+void RoleBase::setProfile(CCNode* profile) {
+    if (profile == m_profile) return;
+    if (m_profile) {
+        m_profile->removeFromParentAndCleanup(true);
+        m_profile->release();
+    }
+    m_profile = profile;
+    if (m_profile) {
+        m_profile->retain();
+        if (!m_profile->getParent()) addChild(m_profile, -1);
+    }
+}
+
+void RoleBase::setShadow(CCNode* shadow) {
+    if (shadow) shadow->retain();
+    if (m_shadow) m_shadow->release();
+    m_shadow = shadow;
+}
+
+GMapLayer* RoleBase::mapLayer() const {
+    GMapLayer* map = Global::Instance()->getMap();
+    return map && m_pParent == map ? map : nullptr;
+}
+
+float RoleBase::mapHeight() {
+    GMapLayer* map = Global::Instance()->getMap();
+    return map ? static_cast<float>(map->getMapHeight()) : 0.f;
+}
+
+CCPoint RoleBase::getSynPosition() { return CCPoint(getPositionX(), mapHeight() - getPositionY()); }
+
+void RoleBase::setSynPosition(float x, float y) { setPosition(CCPoint(x, mapHeight() - y)); }
+
+void RoleBase::setSynPosition(const CCPoint& mapPoint) { setSynPosition(mapPoint.x, mapPoint.y); }
+
+void RoleBase::addToCurrentMap() {
+    GMapLayer* map = Global::Instance()->getMap();
+    if (!map) return;
+    const float nodeY = map->getMapHeight() - getPositionY();
+    setPositionY(nodeY);
+    if (getParent()) removeFromParentAndCleanup(false);
+    map->addChild(this, -static_cast<int>(nodeY));
+}
+
+int RoleBase::fourDirOf(const CCPoint& vector) {
+    const float degrees = std::atan2(vector.y, vector.x) * 180.f / kPi;
+    if (degrees >= -45 && degrees <= 45) return kDirectionRight;
+    if (degrees > 45 && degrees < 135) return kDirectionUp;
+    if (degrees >= 135 || degrees <= -135) return kDirectionLeft;
+    if (degrees > -135 && degrees < -45) return kDirectionDown;
+    CCLOG("direction convert fail: %g, %g, %g", vector.x, vector.y, degrees);
+    return kDirectionUp;
+}
+
+int RoleBase::getFourDirToTargetPoint(const CCPoint& point) {
+    return fourDirOf(CCPoint(point.x - getPositionX(), point.y - getPositionY()));
+}
+
+void RoleBase::setTarget(RoleBase* target) {
+    if (target) target->retain();
+    if (m_target) m_target->release();
+    m_target = target;
+    if (target) {
+        m_targetId = target->getId();
+        m_targetType = target->getRoleType();
+        return;
+    }
+    m_targetId = kNoTarget;
+    m_targetType = kNoTarget;
+    if (Hero* hero = Hero::Instance(); hero == this) hero->setIsDoubleChoosedTarget(false);
+}
+
+bool RoleBase::isHero() {
+    Hero* hero = Hero::Instance();
+    if (m_roleType != kRoleTypePlayer || !hero) return false;
+    return this == hero || (dynamic_cast<PlayerBase*>(this) && getId() == hero->getId());
+}
+
+int RoleBase::getRoleLevel() {
+    if (auto* player = dynamic_cast<PlayerBase*>(this)) return player->getInfo()->getLevel();
+    return -1;
+}
+
+void RoleBase::setTouchEnabled(bool on) {
+    m_touchEnabled = on;
+    CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+    if (!dispatcher) return;
+    if (on && !m_touchRegistered && isRunning() && !m_isActor) {
+        dispatcher->addTargetedDelegate(this, kTouchPriority, false);
+        m_touchRegistered = true;
+    } else if (!on && m_touchRegistered) {
+        dispatcher->removeDelegate(this);
+        m_touchRegistered = false;
+    }
+}
+
+void RoleBase::onEnter() {
+    CCNode::onEnter();
+    if (m_touchEnabled) setTouchEnabled(true);
+    if (m_currentAnimationId != -1) doAnimation();
+}
+
+void RoleBase::onExit() {
+    if (m_touchRegistered) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchRegistered = false;
+    }
+    if (Hero* hero = Hero::Instance(); hero && hero != this && hero->getTarget() == this) hero->setTarget(nullptr);
+    std::vector<RoleBase*>& touched = BattleSystem::Instance()->getChoosedRoles();
+    touched.erase(std::remove(touched.begin(), touched.end(), this), touched.end());
+    if (m_shadow) {
+        m_shadow->removeFromParentAndCleanup(true);
+        setShadow(nullptr);
+    }
+    m_isPulling = m_isBeingPull = m_isRushing = m_willRush = false;
+    m_pendingStart = false;
+    unscheduleAllSelectors();
+    CCNode::onExit();
+}
+
+void RoleBase::doAnimation() {
+    // The figure itself is chosen by the subclasses; the shadow and the plate come with their nodes.
+}
+
+// ---- traces
+
+bool RoleBase::traceConsistent() const {
+    return m_trace && m_trace->xs.size() == m_trace->ys.size() && m_trace->segmentLengths.size() + 1 >= m_trace->xs.size();
+}
+
+void RoleBase::dropTrace() {
+    m_trace.reset();
+    m_traceIndex = 0;
+}
+
+void RoleBase::jumpToTraceEnd() {
+    if (m_trace && !m_trace->xs.empty() && m_trace->xs.size() == m_trace->ys.size())
+        setPosition(CCPoint(m_trace->xs.back(), m_trace->ys.back()));
+    setState(kRoleStateStand);
+    dropTrace();
+}
+
+void RoleBase::stopRush() {
+    m_isRushing = false;
+    stopAddMotionStreak();
+}
+
+void RoleBase::setTrace(std::unique_ptr<MoveTrace4Client> trace) {
+    if (!trace || m_isPulling) return;
+    if (isHero()) {
+        CCLOG("hero set trace");
+        // The hero walks by its own requests; only a rush of its own is walked from a trace.
+        if (!m_isRushing) {
+            CCLOG("hero not follow a team, do nothing: t %p, autofollow %d", static_cast<void*>(this), 0);
+            return;
+        }
+    }
+    if (getDead()) return;
+    stopAllActions();
+    if (m_pendingStart) {
+        unschedule(schedule_selector(RoleBase::delayedBegin));
+        m_pendingStart = false;
+    }
+    m_trace = std::move(trace);
+    m_traceIndex = 0;
+    const float height = mapHeight();
+    for (int16_t& y : m_trace->ys) y = static_cast<int16_t>(height - y);
+    const float sum = segmentSum(m_trace->segmentLengths);
+    int64_t delayMs = 0;
+    if (m_isActor) {
+        m_synSpeed = kActorSpeed;
+    } else {
+        const int64_t now = Global::Instance()->getServerTime();
+        if (m_trace->startTime < now) m_trace->startTime = now;
+        delayMs = m_trace->startTime - now;
+        m_synSpeed = sum / (static_cast<float>(m_trace->arrivalTime - m_trace->startTime) / 1000.f);
+    }
+    if (delayMs > 0) {
+        setState(kRoleStateStand);
+        m_pendingStart = true;
+        scheduleOnce(schedule_selector(RoleBase::delayedBegin), static_cast<float>(delayMs) / 1000.f);
+    } else {
+        beginMoveInTrace();
+    }
+}
+
+void RoleBase::delayedBegin(float) {
+    m_pendingStart = false;
+    beginMoveInTrace();
+}
+
+void RoleBase::beginMoveInTrace() {
+    if (!m_trace) return;
+    if (!walkable(m_synSpeed)) {
+        jumpToTraceEnd();
+        return;
+    }
+    if (isHero()) SkillCenter::Instance()->stopAutoAttack();
+    m_traceIndex = 1;
+    if (traceConsistent() && !m_trace->xs.empty()) {
+        const CCPoint first(m_trace->xs[0], m_trace->ys[0]);
+        if (getPosition().getDistance(first) > kTraceJumpDistance) setPosition(first);
+    }
+    moveInTrace();
+}
+
+void RoleBase::moveInTrace() {
+    if (traceConsistent() && m_traceIndex > 0 && size_t(m_traceIndex) < m_trace->xs.size()) {
+        const CCPoint next(m_trace->xs[size_t(m_traceIndex)], m_trace->ys[size_t(m_traceIndex)]);
+        moveWithDirectionID(getFourDirToTargetPoint(next));
+        const float seconds = m_trace->segmentLengths[size_t(m_traceIndex - 1)] / m_synSpeed;
+        runAction(CCSequence::createWithTwoActions(
+            CCMoveTo::create(seconds > 0 ? seconds : 0, next),
+            CCCallFuncN::create(this, callfuncN_selector(RoleBase::endOfMoveToCallback))));
+        ++m_traceIndex;
+        return;
+    }
+    if (m_movieAct == 2) m_movieAct = 0;
+    dropTrace();
+    setState(kRoleStateStand);
+    if (m_isRushing) stopRush();
+    if (isHero()) {
+        if (Hero* hero = Hero::Instance()) hero->getMoveManager()->stopMove();
+    }
+}
+
+void RoleBase::endOfMoveToCallback(CCNode*) { moveInTrace(); }
+
+void RoleBase::stopMoveInTrace() {
+    if (!m_trace) return;
+    stopAllActions();
+    dropTrace();
+    stopRush();
+}
+
+void RoleBase::resetTraceDestinationTime(int64_t arrivalTime) {
+    if (!m_trace) return;
+    const int64_t now = Global::Instance()->getServerTime();
+    if (arrivalTime <= now) {
+        stopAllActions();
+        jumpToTraceEnd();
+        return;
+    }
+    if (m_traceIndex > 0) {
+        stopAllActions();
+        --m_traceIndex;
+        CCLOG("trace Index: %d, %ld", m_traceIndex, static_cast<long>(arrivalTime));
+        if (traceConsistent() && m_traceIndex > 0 && size_t(m_traceIndex) < m_trace->xs.size()) {
+            const CCPoint towards(m_trace->xs[size_t(m_traceIndex)], m_trace->ys[size_t(m_traceIndex)]);
+            auto& lengths = m_trace->segmentLengths;
+            lengths[size_t(m_traceIndex - 1)] = static_cast<int16_t>(getPosition().getDistance(towards));
+            CCLOG("old synspeed: %g", m_synSpeed);
+            m_synSpeed = segmentSum(lengths, size_t(m_traceIndex - 1)) / (static_cast<float>(arrivalTime - now) / 1000.f);
+            CCLOG("new synspeed: %g", m_synSpeed);
+        }
+        m_trace->arrivalTime = arrivalTime;
+        if (!walkable(m_synSpeed)) {
+            jumpToTraceEnd();
+            return;
+        }
+        moveInTrace();
+        return;
+    }
+    m_trace->arrivalTime = arrivalTime;
+    const int64_t start = std::max(m_trace->startTime, now);
+    m_synSpeed = segmentSum(m_trace->segmentLengths) / (static_cast<float>(arrivalTime - start) / 1000.f);
+}
+
+// ---- rush and flash
+
+void RoleBase::rushToTarget(const CCPoint& point, RoleBase*, bool) {
+    if (point.equals(getPosition())) return;
+    std::vector<CCPoint> path;
+    GMapLayer* map = Global::Instance()->getMap();
+    if (map && map->isWaylineIntersectCollisionLine(getPosition(), point)) {
+        GPathFinder* finder = GPathFinder::create();
+        path = finder->findNavigatorPath(map, getPosition(), point);
+    } else {
+        path = {getPosition(), point};
+    }
+    if (path.size() < 2) return;
+    if (isHero()) {
+        CCPoint& last = path.back();
+        const CCPoint& before = path[path.size() - 2];
+        const float length = before.getDistance(last);
+        if (length > kHeroRushStop) {
+            const float keep = (length - kHeroRushStop) / length;
+            last = CCPoint(before.x + (last.x - before.x) * keep, before.y + (last.y - before.y) * keep);
+        }
+    }
+    auto trace = std::make_unique<MoveTrace4Client>();
+    trace->roleType = static_cast<int8_t>(m_roleType);
+    trace->roleId = getId();
+    const float height = mapHeight();
+    float total = 0;
+    for (size_t i = 0; i < path.size(); ++i) {
+        trace->xs.push_back(static_cast<int16_t>(path[i].x));
+        trace->ys.push_back(static_cast<int16_t>(height - path[i].y));
+        if (i == 0) continue;
+        const float length = path[i - 1].getDistance(path[i]);
+        total += length;
+        if (length >= 1) trace->segmentLengths.push_back(static_cast<int16_t>(length));
+    }
+    trace->arrivalTime = Global::Instance()->getServerTime() + static_cast<int64_t>(total * 1000.f / kRushSpeed);
+    trace->startTime = 0;
+    m_isRushing = true;
+    setTrace(std::move(trace));
+}
+
+void RoleBase::flashMoveTo(const CCPoint& point) {
+    stopAllActions();
+    if (m_profile) m_profile->stopAllActions();
+    const float seconds = getPosition().getDistance(point) / kFlashSpeed;
+    runAction(CCSequence::createWithTwoActions(CCMoveTo::create(seconds, point),
+                                               CCCallFunc::create(this, callfunc_selector(RoleBase::flashMoveEnd))));
+}
+
+// ---- facing
+
+void RoleBase::setFaceToTarget(bool on) {
+    if (!on) {
+        stopFaceToTarget();
+        return;
+    }
+    m_faceToTarget = true;
+}
+
+void RoleBase::keepFaceToTarget(int distance) {
+    m_faceDistance = distance;
+    if (!m_target) return;
+    m_faceToTarget = true;
+    schedule(schedule_selector(RoleBase::faceToTarget), kFaceInterval);
+}
+
+void RoleBase::faceToTarget(float) {
+    RoleBase* target = m_target;
+    if (target && target->isRunning() && getPosition().getDistance(target->getPosition()) <= m_faceDistance) {
+        moveWithDirectionID(getFourDirToTargetPoint(target->getPosition()));
+        return;
+    }
+    stopFaceToTarget();
+    if (isHero()) SkillCenter::Instance()->skillBreakOff();
+}
+
+void RoleBase::stopFaceToTarget() {
+    m_faceToTarget = false;
+    unschedule(schedule_selector(RoleBase::faceToTarget));
+}
+
+// ---- bounds, drawing and touches
+
+CCRect RoleBase::getMaxBounding() {
+    if (!m_bounds.equals(CCRectZero) || !m_profile) return m_bounds;
+    CCArray* sprites = m_profile->getChildren();
+    if (!sprites || sprites->count() == 0) return m_bounds;
+    CCRect box;
+    bool first = true;
+    for (unsigned i = 0; i < sprites->count(); ++i) {
+        auto* child = dynamic_cast<CCNode*>(sprites->objectAtIndex(i));
+        if (!child) continue;
+        CCRect b = child->boundingBox();
+        b.origin = b.origin + m_profile->getPosition();
+        if (first) {
+            box = b;
+            first = false;
+            continue;
+        }
+        const float minX = std::min(box.getMinX(), b.getMinX()), minY = std::min(box.getMinY(), b.getMinY());
+        const float maxX = std::max(box.getMaxX(), b.getMaxX()), maxY = std::max(box.getMaxY(), b.getMaxY());
+        box = CCRect(minX, minY, maxX - minX, maxY - minY);
+    }
+    m_bounds = box;
+    return m_bounds;
+}
+
+CCRect RoleBase::boundingBox() {
+    CCRect box = getMaxBounding();
+    if (box.equals(CCRectZero))
+        box = CCRect(-kDefaultBoundsSize / 2, -kDefaultBoundsSize / 2, kDefaultBoundsSize, kDefaultBoundsSize);
+    box.origin = box.origin + getPosition();
+    return box;
+}
+
+void RoleBase::draw() {
+    if (GMapLayer* map = mapLayer()) {
+        const int z = -static_cast<int>(getPositionY());
+        if (getZOrder() != z) map->reorderChild(this, z);
+        setLucency(map->isHidedAt(getPosition()));
+    }
+    if (!isRunning() || m_hitTesting) return;
+    if (Global::Instance()->getVisibaleMapRect().intersectsRect(boundingBox())) {
+        if (m_currentAnimationId == -1 || m_currentAnimationId != getAnimationId()) doAnimation();
+    } else {
+        m_currentAnimationId = -1;
+        if (m_roleType == kRoleTypeNPC && m_profile) m_profile->removeAllChildrenWithCleanup(true);
+    }
+}
+
+void RoleBase::visit() {
+    if (MovieHouse::isShowing && !m_isActor) {
+        if (isVisible()) {
+            m_hiddenByMovie |= 1;
+            setVisible(false);
+        }
+        if (m_shadow && m_shadow->isVisible()) {
+            m_hiddenByMovie |= 2;
+            m_shadow->setVisible(false);
+        }
+    } else if (m_hiddenByMovie) {
+        if (m_hiddenByMovie & 1) setVisible(true);
+        if ((m_hiddenByMovie & 2) && m_shadow) m_shadow->setVisible(true);
+        m_hiddenByMovie = 0;
+    }
+    if (isVisible() && m_profile) {
+        if (CCArray* sprites = m_profile->getChildren()) {
+            for (unsigned i = 0; i < sprites->count(); ++i)
+                if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(sprites->objectAtIndex(i))) rgba->setOpacity(m_opacity);
+        }
+    }
+    CCNode::visit();
+}
+
+bool RoleBase::ccTouchBegan(CCTouch* touch, CCEvent*) {
+    if (!isVisible() || !m_pParent) return false;
+    const CCPoint local = m_pParent->convertTouchToNodeSpace(touch);
+    if (!boundingBox().containsPoint(local)) return false;
+    BattleSystem::Instance()->getChoosedRoles().push_back(this);
+    return true;
+}
+
+void RoleBase::ccTouchEnded(CCTouch*, CCEvent*) {
+    if (isHero())
+        CCLOG("touch on hero");
+    else if (m_roleType == kRoleTypePlayer)
+        CCLOG("touch on player");
+    else if (m_roleType == kRoleTypeMonster)
+        CCLOG("touch on monster");
+    else
+        CCLOG("touch on npc, state: %d", 0);
+}

@@ -1,0 +1,209 @@
+// The node of every figure on the map: the hero, other players, monsters and NPCs. It keeps the
+// figure node and the target, walks the movement traces the server sends, rushes, faces its
+// target and takes touches. Subclasses supply the record, the name, the colour and the figure.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/CCGeometry.h"
+#include "core/CCNode.h"
+#include "core/CCTouchDelegateProtocol.h"
+#include "core/ccTypes.h"
+#include "net/messages/PresenceMessages.h"
+
+class GMapLayer;
+
+enum kRoleType { kRoleTypePlayer = 0, kRoleTypeMonster = 1, kRoleTypeNPC = 4 };
+
+enum kRoleDirection { kDirectionUp = 0, kDirectionDown = 1, kDirectionLeft = 2, kDirectionRight = 3, kDirectionNone = 8 };
+
+enum kRoleState {
+    kRoleStateStand = 0,
+    kRoleStateWalk = 1,
+    kRoleStateDead = 2,
+    kRoleStateAttack = 3,
+    kRoleStateAttack2 = 4,
+    kRoleStateStall = 5,
+};
+
+class RoleBase : public cocos2d::CCNode, public cocos2d::CCTargetedTouchDelegate {
+public:
+    static constexpr int kNoTarget = -10;
+    static constexpr int kDefaultContactDistance = 80;
+    static constexpr int kTouchPriority = 5;
+    static constexpr uint8_t kLucentOpacity = 150;
+    // A cut-scene actor walks at this speed whatever the trace's times say.
+    static constexpr float kActorSpeed = 400;
+    // Farther than this from a trace's first point, the role jumps there before walking.
+    static constexpr float kTraceJumpDistance = 400;
+    static constexpr float kRushSpeed = 1000;  // pixels per second
+    static constexpr float kHeroRushStop = 80;  // the hero stops this short of a rush's end
+    static constexpr float kFlashSpeed = 700;
+    static constexpr float kFaceInterval = 0.1f;
+    // Unmeasured bounds stand for a box this size around the position.
+    static constexpr float kDefaultBoundsSize = 100;
+
+    RoleBase();
+    ~RoleBase() override;
+    bool init() override;
+
+    virtual cocos2d::ccColor3B get_color() { return cocos2d::ccc3(255, 255, 255); }
+    // Roles made before their record (and in tests) answer 0 and "".
+    virtual int getId() { return 0; }
+    virtual void setState(int state) {}
+    virtual std::string getName() { return ""; }
+    virtual int politicalCamp() { return 255; }
+    virtual bool getDead() { return false; }
+    virtual void moveWithDirectionID(int direction) {}
+    virtual void animationFinish(int kind) {}
+    virtual void attack(char kind) {}
+    virtual void doAnimation();
+    virtual void levelChanged() {}
+    virtual void imagesLoadFinished(cocos2d::CCObject* key) {}
+    virtual int getMappingFieldValue(int field) { return -1; }
+    virtual int getMappingID() { return -1; }
+    virtual int getAnimationId() { return -1; }
+    bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
+    void ccTouchMoved(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override {}
+    void ccTouchEnded(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
+    virtual void endOfMoveToCallback(cocos2d::CCNode* moved);
+    virtual void flashMoveEnd() {}
+    virtual void anchorPositionUpdate() {}
+
+    virtual bool getDoingAnimation() const { return m_doingAnimation; }
+    virtual void setDoingAnimation(bool v) { m_doingAnimation = v; }
+    virtual int getRoleType() const { return m_roleType; }
+    virtual void setRoleType(int v) { m_roleType = v; }
+    virtual cocos2d::CCNode* getProfile() const { return m_profile; }
+    virtual void setProfile(cocos2d::CCNode* profile);
+    virtual int getTargetId() const { return m_targetId; }
+    virtual void setTargetId(int v) { m_targetId = v; }
+    virtual int getTargetType() const { return m_targetType; }
+    virtual void setTargetType(int v) { m_targetType = v; }
+    virtual int getContactDistance() const { return m_contactDistance; }
+    virtual void setContactDistance(int v) { m_contactDistance = v; }
+    virtual cocos2d::CCNode* getShadow() const { return m_shadow; }
+    virtual void setShadow(cocos2d::CCNode* shadow);
+    virtual bool getIsActor() const { return m_isActor; }
+    virtual void setIsActor(bool v) { m_isActor = v; }
+    virtual char getMovieAct() const { return m_movieAct; }
+    virtual void setMovieAct(char v) { m_movieAct = v; }
+    virtual bool getIsPulling() const { return m_isPulling; }
+    virtual void setIsPulling(bool v) { m_isPulling = v; }
+    virtual bool getIsBeingPull() const { return m_isBeingPull; }
+    virtual void setIsBeingPull(bool v) { m_isBeingPull = v; }
+    virtual const cocos2d::CCPoint& getPullPos() const { return m_pullPos; }
+    virtual void setPullPos(const cocos2d::CCPoint& v) { m_pullPos = v; }
+    virtual bool getIsRushing() const { return m_isRushing; }
+    virtual void setIsRushing(bool v) { m_isRushing = v; }
+    virtual bool getWillRush() const { return m_willRush; }
+    virtual void setWillRush(bool v) { m_willRush = v; }
+
+    void onEnter() override;
+    void onExit() override;
+    void draw() override;
+    void visit() override;
+    // The measured bounds moved to the current position.
+    cocos2d::CCRect boundingBox();
+
+    // Map coordinates: origin top-left, y downwards; the height comes from the current map.
+    cocos2d::CCPoint getSynPosition();
+    void setSynPosition(float x, float y);
+    void setSynPosition(const cocos2d::CCPoint& mapPoint);
+    // Turns the map y into node y and joins the current map layer at z minus that y.
+    void addToCurrentMap();
+
+    // 0 up, 1 down, 2 left, 3 right from the vector's angle; a vector with no angle gives 0.
+    static int fourDirOf(const cocos2d::CCPoint& vector);
+    int getFourDirToTargetPoint(const cocos2d::CCPoint& point);
+
+    // The chosen target. Held retained, and mirrored in TargetId/TargetType; null clears both
+    // and, on the hero, its double-chosen flag.
+    void setTarget(RoleBase* target);
+    RoleBase* getTarget() const { return m_target; }
+    bool isHero();
+    int getRoleLevel();
+
+    bool isTouchEnabled() const { return m_touchEnabled; }
+    void setTouchEnabled(bool on);
+    void setLucency(bool lucent) { m_opacity = lucent ? kLucentOpacity : 255; }
+    uint8_t getLucencyOpacity() const { return m_opacity; }
+
+    // Walking the server's traces; the trace's y values are map coordinates.
+    void setTrace(std::unique_ptr<MoveTrace4Client> trace);
+    void beginMoveInTrace();
+    void moveInTrace();
+    void stopMoveInTrace();
+    void resetTraceDestinationTime(int64_t arrivalTime);
+    const MoveTrace4Client* getTrace() const { return m_trace.get(); }
+    int getTraceIndex() const { return m_traceIndex; }
+    float getSynSpeed() const { return m_synSpeed; }
+    // The trace's start lies ahead; beginMoveInTrace is due.
+    bool isTraceStartPending() const { return m_pendingStart; }
+
+    // Straight at the point (engine coordinates), or around the map's collision lines.
+    void rushToTarget(const cocos2d::CCPoint& point, RoleBase* target = nullptr, bool unused = false);
+    void flashMoveTo(const cocos2d::CCPoint& point);
+    // The trail is not drawn yet: no trail ever runs, so stopping one does nothing.
+    void stopAddMotionStreak() {}
+    bool isMoveWithMotionStreak() const { return false; }
+
+    // Faces the target every 0.1 s while it stays on stage within the distance.
+    void keepFaceToTarget(int distance);
+    void faceToTarget(float dt = 0);
+    void stopFaceToTarget();
+    // Whether the role keeps turning toward its target.
+    void setFaceToTarget(bool on);
+    bool isFaceToTarget() const { return m_faceToTarget; }
+
+    // The union of the figure's sprites, relative to the position; empty before measured.
+    cocos2d::CCRect getMaxBounding();
+    bool isDoingAnimation() const { return m_profile && m_profile->getChildrenCount() > 0; }
+    int getCurrentAnimationId() const { return m_currentAnimationId; }
+    void setCurrentAnimationId(int id) { m_currentAnimationId = id; }
+
+protected:
+    // The current map layer when this role stands on it.
+    GMapLayer* mapLayer() const;
+    static float mapHeight();
+    // What of a trace is walkable: the three lists agree.
+    bool traceConsistent() const;
+    void dropTrace();
+    void jumpToTraceEnd();
+    void delayedBegin(float dt);
+    void stopRush();
+
+    std::unique_ptr<MoveTrace4Client> m_trace;
+    int m_traceIndex = 0;
+    float m_synSpeed = 0;
+    bool m_pendingStart = false;
+    bool m_touchEnabled = true;
+    bool m_touchRegistered = false;
+    bool m_hitTesting = false;
+    cocos2d::CCRect m_bounds;
+    int m_currentAnimationId = -1;
+    int m_faceDistance = 0;
+    uint8_t m_opacity = 255;
+
+    bool m_doingAnimation = false;
+    int m_roleType = kRoleTypePlayer;
+    cocos2d::CCNode* m_profile = nullptr;
+    int m_targetId = kNoTarget;
+    int m_targetType = kNoTarget;
+    int m_contactDistance = kDefaultContactDistance;
+    cocos2d::CCNode* m_shadow = nullptr;
+    bool m_isActor = false;
+    char m_movieAct = 0;
+    // Bits of what a cut-scene hid: 1 role, 2 shadow.
+    int m_hiddenByMovie = 0;
+    bool m_isPulling = false;
+    bool m_isBeingPull = false;
+    cocos2d::CCPoint m_pullPos;
+    bool m_isRushing = false;
+    bool m_willRush = false;
+
+private:
+    RoleBase* m_target = nullptr;
+    bool m_faceToTarget = false;
+};

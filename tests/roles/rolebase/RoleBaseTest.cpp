@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "app/Global.h"
+#include "core/CCDirector.h"
+#include "core/CCScene.h"
+#include "features/quests/MovieHouse.h"
+#include "roles/BattleSystem.h"
+#include "roles/Hero.h"
+#include "roles/RoleBase.h"
+#include "UiWorld.h"
+#include "world/GMapLayer.h"
+
+USING_NS_CC;
+
+namespace {
+constexpr int kMapHeight = 2000;
+constexpr float kFrame = 1.f / 45;
+
+// A monster-like role that records what the base asks of it.
+class TestRole : public RoleBase {
+public:
+    static TestRole* create(int id) {
+        auto* role = new TestRole();
+        role->init();
+        role->m_id = id;
+        role->setRoleType(kRoleTypeMonster);
+        role->autorelease();
+        return role;
+    }
+    int getId() override { return m_id; }
+    void setState(int state) override { states.push_back(state); }
+    void moveWithDirectionID(int direction) override { directions.push_back(direction); }
+
+    int m_id = 0;
+    std::vector<int> states;
+    std::vector<int> directions;
+};
+
+std::unique_ptr<MoveTrace4Client> traceOf(std::vector<CCPoint> mapPoints, int64_t start, int64_t arrival) {
+    auto trace = std::make_unique<MoveTrace4Client>();
+    trace->startTime = start;
+    trace->arrivalTime = arrival;
+    for (size_t i = 0; i < mapPoints.size(); ++i) {
+        trace->xs.push_back(int16_t(mapPoints[i].x));
+        trace->ys.push_back(int16_t(mapPoints[i].y));
+        if (i > 0) trace->segmentLengths.push_back(int16_t(mapPoints[i - 1].getDistance(mapPoints[i])));
+    }
+    return trace;
+}
+
+class RoleBaseTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        map = GMapLayer::create();
+        map->setMapWidth(4000);
+        map->setMapHeight(kMapHeight);
+        director()->getRunningScene()->addChild(map);
+        Global::Instance()->setMap(map);
+    }
+    void TearDown() override {
+        MovieHouse::isShowing = false;
+        BattleSystem::Instance()->getChoosedRoles().clear();
+        map->removeFromParentAndCleanup(true);
+        Hero::clearInstance();
+        Global::DestoryInstance();
+        UiWorld::TearDown();
+    }
+    TestRole* addRole(int id, const CCPoint& mapPoint) {
+        TestRole* role = TestRole::create(id);
+        role->setPosition(mapPoint);
+        role->addToCurrentMap();
+        return role;
+    }
+    static int64_t now() { return Global::Instance()->getServerTime(); }
+    void stepSeconds(float seconds) { stepFrames(unsigned(std::lround(seconds / kFrame))); }
+
+    GMapLayer* map = nullptr;
+};
+}  // namespace
+
+TEST(RoleDirectionTest, AnglesMapToFourDirections) {
+    struct Case {
+        const char* name;
+        CCPoint vector;
+        int expect;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c : {Case{"45 degrees", {1, 1}, kDirectionRight}, Case{"135 degrees", {-1, 1}, kDirectionLeft},
+                          Case{"-45 degrees", {1, -1}, kDirectionRight}, Case{"-135 degrees", {-1, -1}, kDirectionLeft},
+                          Case{"straight up", {0, 5}, kDirectionUp}, Case{"straight down", {0, -5}, kDirectionDown},
+                          Case{"left", {-5, 0}, kDirectionLeft}, Case{"no angle", {nan, 1}, kDirectionUp}}) {
+        EXPECT_EQ(RoleBase::fourDirOf(c.vector), c.expect) << c.name;
+    }
+}
+
+TEST_F(RoleBaseTest, MapCoordinatesFlipAgainstTheMapHeight) {
+    TestRole* role = addRole(1, CCPoint(300, 500));
+    EXPECT_EQ(role->getParent(), map);
+    EXPECT_FLOAT_EQ(role->getPositionY(), kMapHeight - 500);
+    EXPECT_EQ(role->getZOrder(), -(kMapHeight - 500));
+    EXPECT_TRUE(role->getSynPosition().equals(CCPoint(300, 500)));
+    role->setSynPosition(40, 60);
+    EXPECT_TRUE(role->getPosition().equals(CCPoint(40, kMapHeight - 60)));
+    stepFrames(1);
+    EXPECT_EQ(role->getZOrder(), -(kMapHeight - 60)) << "the map reorders a role as it moves";
+}
+
+TEST_F(RoleBaseTest, DelayedTraceStandsThenWalksAtTheSyncedSpeed) {
+    TestRole* role = addRole(1, CCPoint(100, 100));
+    const int64_t start = now() + 2000;
+    // 300 px from the start's 2 s to the arrival 3 s later: 100 px per second.
+    role->setTrace(traceOf({{100, 100}, {400, 100}}, start, start + 3000));
+    EXPECT_TRUE(role->isTraceStartPending());
+    EXPECT_EQ(role->states.back(), kRoleStateStand);
+    EXPECT_FLOAT_EQ(role->getSynSpeed(), 100);
+    stepSeconds(1.9f);
+    EXPECT_FLOAT_EQ(role->getSynPosition().x, 100) << "still waiting for the start";
+    stepSeconds(1.1f);
+    EXPECT_FALSE(role->isTraceStartPending());
+    EXPECT_EQ(role->directions.front(), kDirectionRight);
+    EXPECT_NEAR(role->getSynPosition().x, 200, 6) << "one second of walking";
+    stepSeconds(2.5f);
+    EXPECT_FLOAT_EQ(role->getSynPosition().x, 400);
+    EXPECT_EQ(role->getTrace(), nullptr);
+    EXPECT_EQ(role->getTraceIndex(), 0);
+    EXPECT_EQ(role->states.back(), kRoleStateStand);
+}
+
+TEST_F(RoleBaseTest, TracesThatCannotBeWalkedEndAtOnce) {
+    struct Case {
+        const char* name;
+        int64_t duration;
+        bool breakLists;
+        CCPoint expect;
+    };
+    for (const Case& c : {Case{"arrival equals start", 0, false, {500, 300}},
+                          Case{"arrival before start", -500, false, {500, 300}},
+                          Case{"lists disagree", 1000, true, {100, 100}}}) {
+        TestRole* role = addRole(1, CCPoint(100, 100));
+        const int64_t start = now();
+        auto trace = traceOf({{100, 100}, {300, 100}, {500, 300}}, start, start + c.duration);
+        if (c.breakLists) trace->ys.pop_back();
+        role->setTrace(std::move(trace));
+        stepFrames(2);
+        EXPECT_TRUE(role->getSynPosition().equals(c.expect)) << c.name;
+        EXPECT_EQ(role->getTrace(), nullptr) << c.name;
+        EXPECT_EQ(role->getTraceIndex(), 0) << c.name;
+        EXPECT_EQ(role->states.back(), kRoleStateStand) << c.name;
+        role->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(RoleBaseTest, FarFromTheFirstPointJumpsThereBeforeWalking) {
+    struct Case {
+        CCPoint at;
+        bool jumps;
+    };
+    for (const Case& c : {Case{{100, 100}, true}, Case{{900, 800}, false}}) {
+        TestRole* role = addRole(1, CCPoint(c.at));
+        const int64_t start = now();
+        role->setTrace(traceOf({{1000, 1000}, {1100, 1000}}, start, start + 10000));
+        const CCPoint after = role->getSynPosition();
+        EXPECT_EQ(after.equals(CCPoint(1000, 1000)), c.jumps) << c.at.x;
+        role->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(RoleBaseTest, ArrivalChangesResyncTheWalk) {
+    TestRole* role = addRole(1, CCPoint(0, 100));
+    int64_t start = now();
+    role->setTrace(traceOf({{0, 100}, {1000, 100}}, start, start + 10000));
+    stepSeconds(2);
+    const float walked = role->getSynPosition().x;
+    EXPECT_NEAR(walked, 200, 6);
+    // The rest (about 800 px) is now due in 2 s.
+    role->resetTraceDestinationTime(now() + 2000);
+    EXPECT_NEAR(role->getSynSpeed(), (1000 - walked) / 2, 3);
+    stepSeconds(2.2f);
+    EXPECT_FLOAT_EQ(role->getSynPosition().x, 1000);
+    EXPECT_EQ(role->getTrace(), nullptr);
+
+    start = now();
+    role->setTrace(traceOf({{1000, 100}, {0, 100}}, start, start + 10000));
+    stepSeconds(1);
+    role->resetTraceDestinationTime(now());
+    EXPECT_FLOAT_EQ(role->getSynPosition().x, 0) << "an arrival that is not ahead jumps to the end";
+    EXPECT_EQ(role->getTrace(), nullptr);
+    role->resetTraceDestinationTime(now() + 1000);  // no trace: nothing
+    EXPECT_EQ(role->getTrace(), nullptr);
+}
+
+TEST_F(RoleBaseTest, HeroWalksOnlyItsOwnRushes) {
+    Hero* hero = Hero::makeInstance();
+    hero->getInfo()->setId(77);
+    hero->setPosition(CCPoint(500, 500));
+    hero->addToCurrentMap();
+    const int64_t start = now();
+    hero->setTrace(traceOf({{500, 500}, {800, 500}}, start, start + 1000));
+    EXPECT_EQ(hero->getTrace(), nullptr) << "the hero moves by its own requests";
+
+    struct Case {
+        float distance;
+        float expectEndX;
+    };
+    // A rush further than 80 px stops 80 px short; a shorter one is walked whole.
+    for (const Case& c : {Case{50, 550}, Case{300, 720}}) {
+        hero->setSynPosition(500, 500);
+        hero->rushToTarget(CCPoint(500 + c.distance, kMapHeight - 500));
+        ASSERT_NE(hero->getTrace(), nullptr) << c.distance;
+        EXPECT_TRUE(hero->getIsRushing());
+        EXPECT_EQ(hero->getTrace()->xs.back(), int16_t(c.expectEndX)) << c.distance;
+        stepSeconds(0.5f);
+        EXPECT_FLOAT_EQ(hero->getSynPosition().x, c.expectEndX) << c.distance;
+        EXPECT_FALSE(hero->getIsRushing()) << "the rush ends with its trace";
+    }
+    hero->rushToTarget(hero->getPosition());
+    EXPECT_EQ(hero->getTrace(), nullptr) << "rushing to where it stands is nothing";
+    hero->removeFromParentAndCleanup(true);
+}
+
+TEST_F(RoleBaseTest, CutSceneHidesAllButActorsAndRestoresThem) {
+    TestRole* extra = addRole(1, CCPoint(100, 100));
+    TestRole* actor = addRole(2, CCPoint(200, 100));
+    TestRole* hidden = addRole(3, CCPoint(300, 100));
+    actor->setIsActor(true);
+    hidden->setVisible(false);
+    MovieHouse::isShowing = true;
+    stepFrames(1);
+    EXPECT_FALSE(extra->isVisible());
+    EXPECT_TRUE(actor->isVisible());
+    MovieHouse::isShowing = false;
+    stepFrames(1);
+    EXPECT_TRUE(extra->isVisible());
+    EXPECT_FALSE(hidden->isVisible()) << "only what the cut-scene hid comes back";
+}
+
+TEST_F(RoleBaseTest, LeavingTheStageDropsTheHerosTargetAndTouches) {
+    Hero* hero = Hero::makeInstance();
+    TestRole* role = addRole(9, CCPoint(480, kMapHeight - 320));
+    hero->setTarget(role);
+    hero->setIsDoubleChoosedTarget(true);
+    EXPECT_EQ(hero->getTargetId(), 9);
+    EXPECT_EQ(hero->getTargetType(), kRoleTypeMonster);
+
+    touch().tap(CCPoint(480, 320));
+    std::vector<RoleBase*>& touched = BattleSystem::Instance()->getChoosedRoles();
+    ASSERT_EQ(touched.size(), 1u) << "a touch inside the role's bounds";
+    EXPECT_EQ(touched[0], role);
+
+    role->removeFromParentAndCleanup(true);
+    EXPECT_EQ(hero->getTarget(), nullptr);
+    EXPECT_EQ(hero->getTargetId(), RoleBase::kNoTarget);
+    EXPECT_FALSE(hero->getIsDoubleChoosedTarget());
+    EXPECT_TRUE(touched.empty()) << "a role that left is no longer a touched role";
+}
+
+TEST_F(RoleBaseTest, FacingFollowsTheTargetUntilItIsOutOfReach) {
+    TestRole* role = addRole(1, CCPoint(500, 500));
+    TestRole* target = addRole(2, CCPoint(500, 400));  // 100 px higher on screen
+    role->setTarget(target);
+    role->keepFaceToTarget(150);
+    stepSeconds(0.2f);
+    ASSERT_FALSE(role->directions.empty());
+    EXPECT_EQ(role->directions.back(), kDirectionUp);
+    target->setSynPosition(800, 500);
+    stepSeconds(0.2f);
+    EXPECT_FALSE(role->isFaceToTarget()) << "out of reach stops facing";
+    const size_t turns = role->directions.size();
+    target->setSynPosition(520, 500);
+    stepSeconds(0.3f);
+    EXPECT_EQ(role->directions.size(), turns);
+    role->setTarget(nullptr);
+}
