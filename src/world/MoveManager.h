@@ -16,6 +16,11 @@ class AutoFindingProtocol {
 public:
     virtual ~AutoFindingProtocol() = default;
     virtual void autoFindingWayBreakoff() = 0;
+    // The hero reached the requester's point.
+    virtual void autoFindingWayFinished() {}
+    // Where to walk once on the requested map.
+    virtual cocos2d::CCPoint getTargetPosOnTargetMap() { return cocos2d::CCPoint(0, 0); }
+    virtual bool closeFollow() { return true; }
 };
 
 class MoveManager {

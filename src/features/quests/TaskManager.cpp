@@ -1,6 +1,460 @@
 #include "features/quests/TaskManager.h"
 
+#include <algorithm>
+
+#include "app/DataCenter.h"
+#include "app/Global.h"
+#include "app/NumberText.h"
+#include "app/Strings.h"
+#include "core/CCArray.h"
+#include "core/CCDirector.h"
+#include "core/CCNotificationCenter.h"
+#include "core/CCNumbers.h"
+#include "core/CCScheduler.h"
+#include "features/items/BagDataManager.h"
+#include "features/quests/MovieHouse.h"
+#include "features/quests/NewGuideManager.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
+#include "roles/HangSettingManager.h"
+#include "roles/Hero.h"
+#include "roles/SkillCenter.h"
+#include "ui/TipsCenter.h"
+#include "world/GMapLayer.h"
+
+USING_NS_CC;
+
+namespace {
+
+constexpr int kStateOffered = 0;
+constexpr int kStateRunning = 1;
+constexpr int kStateDone = 2;
+constexpr int kStateInterrupted = 5;
+constexpr int kTypeKept = 2;
+constexpr int kKindAttack = 0;
+constexpr int kKindAttackToo = 2;
+constexpr int kKindEscort = 5;
+constexpr int kKindUseItem = 8;
+constexpr int kKindSlayerOrder = 14;
+
+std::string currentMapName() {
+    GMapLayer* map = Global::Instance()->getMap();
+    return map ? map->getMapName() : std::string();
+}
+
+std::string untracedKey() { return Global::Instance()->getUniqueKey() + TaskManager::kUntracedKey; }
+
+}  // namespace
+
+TaskManager::TaskManager() {
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(
+        this, callfuncO_selector(TaskManager::onGuideFinish), kGuideFinish, nullptr);
+}
+
+TaskManager::~TaskManager() {
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kGuideFinish);
+    removeDoTaskPromptSchedule();
+}
+
+Task* TaskManager::getTaskWithId(int id) {
+    auto found = m_allTasks.find(id);
+    return found == m_allTasks.end() ? nullptr : &found->second;
+}
+
+std::vector<Task*> TaskManager::getTasksWtihType(char type) {
+    std::vector<Task*> tasks;
+    for (auto& [id, task] : m_allTasks) {
+        if (task.getTaskType() == type) tasks.push_back(&task);
+    }
+    return tasks;
+}
+
+Task* TaskManager::getDefaultUnAcceptedTask() {
+    Task* candidate = nullptr;
+    for (auto& [id, task] : m_allTasks) {
+        if (task.getTaskState() != kStateOffered) continue;
+        if (!candidate) {
+            candidate = &task;
+        } else if (task.getTaskType() < candidate->getTaskType() ||
+                   (!candidate->isCurScene() && task.isCurScene())) {
+            candidate = &task;
+        }
+        if (candidate->getTaskType() == 0) return candidate;
+    }
+    return candidate;
+}
+
+bool TaskManager::isHaveAcceptedTask() const {
+    return std::any_of(m_allTasks.begin(), m_allTasks.end(), [](const auto& entry) { return entry.second.isAccept(); });
+}
+
+void TaskManager::guideHook(const Task& task) {
+    // Only a tutorial manager that exists hears it; asking must not create one.
+    NewGuideManager* guides = NewGuideManager::existing();
+    if (!guides || guides->isAllGuideFinish()) return;
+    CCArray* check = CCArray::create(CCInteger::create(0), CCInteger::create(task.getTaskId()),
+                                     CCInteger::create(task.getTaskState()), nullptr);
+    Global::Instance()->GuideCheck(check);
+}
+
+void TaskManager::addTask(const Task& task) {
+    if (m_allTasks.empty()) initSavedInfo();
+    m_allTasks[task.getTaskId()] = task;
+    guideHook(task);
+}
+
+void TaskManager::changeTaskState(int id) { changeTaskState(getTaskWithId(id)); }
+
+void TaskManager::changeTaskState(Task* task) {
+    if (!task) return;
+    int id = task->getTaskId();
+    int state = task->getTaskState();
+    if (id == m_curTaskId && state == kStateInterrupted) {
+        Global::Instance()->breakoffByAction(kActionTypeTask);
+    }
+    guideHook(*task);
+    if (state >= 3 && state <= 5 && task->getTaskType() != kTypeKept) {
+        m_allTasks.erase(id);
+    }
+    addDoTaskPromptSchedule();
+}
+
+void TaskManager::removeTaskWithId(int id) {
+    if (m_allTasks.erase(id) == 0) return;
+    if (id == m_curTaskId) {
+        m_curTaskId = kNoTask;
+        if (Hero* hero = Hero::Instance()) hero->getMoveManager()->stopMove();
+    }
+}
+
+void TaskManager::onQuestStateChanged(int id, int8_t state) {
+    Task* task = getTaskWithId(id);
+    if (!task) {
+        CCLOG("can't find task data");
+        return;
+    }
+    if (task->getTaskState() == state) {
+        CCLOG("TASK: task state setting repeat");
+        return;
+    }
+    int old = task->getTaskState();
+    task->setTaskState(state);
+    QuestCurProcess* goal = task->getProcessWithIndex(0);
+    if (state == kStateOffered && goal) goal->curNum = 0;
+    int kind = goal ? goal->conditionKey : -1;
+    changeTaskState(id);
+    // The quest may be gone now (ended); only the id and what was read before are used below.
+    if (Global::Instance()->isGuideing()) return;
+    if (old == kStateRunning && state == kStateDone) {
+        if (kind == 7) {
+            CCLOG("process: %d, %d, %d", id, old, state);
+        } else {
+            beginTask(id, false);
+        }
+    } else if (old == kStateOffered && (state == kStateRunning || state == kStateDone)) {
+        beginTask(id, false);
+    }
+}
+
+void TaskManager::onQuestProcessChanged(int id, const std::vector<int32_t>& values) {
+    Task* task = getTaskWithId(id);
+    QuestCurProcess* goal = task ? task->getProcessWithIndex(0) : nullptr;
+    if (!goal || values.empty()) return;
+    goal->curNum = values[0];
+    if (task->getTaskState() == kStateDone && goal->curNum < goal->totalNum) task->setTaskState(kStateRunning);
+    if (goal->totalNum != 0 && goal->totalNum >= goal->curNum) changeTaskState(id);
+}
+
+void TaskManager::onQuestCycleInfo(int id, const std::string& text) {
+    if (Task* task = getTaskWithId(id)) task->setDescription(task->getDescription() + text);
+}
+
+std::vector<int32_t> TaskManager::missingTaskIds(const std::vector<int32_t>& ids) const {
+    std::vector<int32_t> missing;
+    for (int32_t id : ids) {
+        if (!m_allTasks.count(id)) missing.push_back(id);
+    }
+    return missing;
+}
+
+bool TaskManager::isMapLinked(const std::string& name) {
+    std::string current = currentMapName();
+    return !name.empty() && !current.empty() && name == current;
+}
+
+void TaskManager::cannotFindWay() {
+    m_curTaskId = kNoTask;
+    TipsCenter::Instance()->addMessage(Strings::Instance()->strForKey("cannotFindWay"), TipsCenter::kInstant);
+}
+
+void TaskManager::goToMap(const std::string& map) {
+    Hero* hero = Hero::Instance();
+    if (!hero || map != currentMapName()) return;
+    MoveManager* mover = hero->getMoveManager();
+    CCPoint target = getTargetPosOnTargetMap();
+    mover->beginFindingWay(this);
+    mover->moveTo(target, 0);
+}
+
+void TaskManager::beginTask(int id, bool reportNoWay) {
+    HangSettingManager* hang = HangSettingManager::existing();
+    if (MovieHouse::isShowing || (hang && hang->isHanging())) return;
+    Global::Instance()->breakoffByAction(kActionTypeTask);
+    SkillCenter::Instance()->stopAutoAttack();
+    m_curTaskId = id;
+    Task* task = getTaskWithId(id);
+    if (!task) return;
+    std::string here = currentMapName();
+    switch (task->getTaskState()) {
+    case kStateOffered:
+        if (isMapLinked(task->getAcceptMap())) {
+            goToMap(task->getAcceptMap());
+        } else if (isMapLinked(task->getMidMap())) {
+            goToMap(task->getMidMap());
+        } else {
+            cannotFindWay();
+        }
+        return;
+    case kStateDone:
+        if (isMapLinked(task->getDeliverMap())) {
+            goToMap(task->getDeliverMap());
+        } else if (isMapLinked(task->getMidMap())) {
+            goToMap(task->getMidMap());
+        } else if (reportNoWay) {
+            cannotFindWay();
+        }
+        return;
+    case kStateRunning: break;
+    default: return;
+    }
+    QuestCurProcess* goal = task->getProcessWithIndex(0);
+    if (!goal) return;
+    // Dungeon quests start from the activity window, which comes with the activity pages.
+    if (!task->getInstanceId().empty()) return;
+    if (goal->conditionKey == kKindSlayerOrder) {
+        m_curTaskId = kNoTask;
+        const char* article = Strings::Instance()->strForKey("chuMoLingArtId");
+        Item* order = BagDataManager::Instance()->getItemByArticleId(leadingIntOf(article ? article : ""));
+        if (order) NetworkLogic::send_message(GameMessageFactory::construct_USE_FINDMONSTER_REQ(order->itemId));
+        return;
+    }
+    bool hasMid = !task->getMidMap().empty() && !task->getMidNPC().empty();
+    if (!isMapLinked(goal->mapName) && !isMapLinked(task->getMidMap())) {
+        if (goal->mapName.empty() && task->getMidMap().empty()) return;
+        cannotFindWay();
+        return;
+    }
+    if (hasMid) {
+        if (goal->mapName == here && task->getMidMap() != here) {
+            doTask(task);
+        } else {
+            goToMap(task->getMidMap());
+        }
+    } else if (goal->conditionKey == kKindEscort) {
+        doTask(task);
+    } else {
+        goToMap(goal->mapName);
+    }
+}
+
+void TaskManager::doTask(Task* task) {
+    const QuestCurProcess* goal = task ? task->firstProcess() : nullptr;
+    if (!goal) return;
+    switch (goal->conditionKey) {
+    case kKindUseItem:
+        BagDataManager::Instance()->useItemByArticleId(leadingIntOf(targetKey(*goal)));
+        break;
+    default:
+        // Attacking, talking and following need the role registry of the map.
+        break;
+    }
+}
+
 void TaskManager::taskBreak() {
     if (m_curTaskId == kNoTask) return;
+    if (Hero* hero = Hero::Instance()) hero->setIsDoubleChoosedTarget(false);
     m_curTaskId = kNoTask;
+}
+
+CCPoint TaskManager::getTargetPosOnTargetMap() {
+    Task* task = getCurTask();
+    if (!task) return CCPointZero;
+    Hero* hero = Hero::Instance();
+    auto fallBack = [hero](const CCPoint& point) {
+        if (hero) hero->setIsDoubleChoosedTarget(false);
+        return point;
+    };
+    std::string here = currentMapName();
+    switch (task->getTaskState()) {
+    case kStateOffered:
+        CCLOG("debug: 没找到接任务npc");
+        return fallBack(task->getAcceptPos());
+    case kStateDone:
+        CCLOG("debug: deliver npc not found: %s, %s, %s", task->getDeliverMap().c_str(), here.c_str(),
+              task->getDeliverNPC().c_str());
+        return fallBack(task->getDeliverPos());
+    case kStateRunning: break;
+    default: return CCPointZero;
+    }
+    if (!task->getMidMap().empty() && !task->getMidNPC().empty()) {
+        CCLOG("debug: not found mid npc");
+        return fallBack(task->getMidPos());
+    }
+    const QuestCurProcess* goal = task->firstProcess();
+    if (!goal) return CCPointZero;
+    CCPoint place(goal->x, goal->y);
+    bool attack = goal->conditionKey == kKindAttack || goal->conditionKey == kKindAttackToo;
+    if (goal->mapName != here) {
+        if (hero) hero->setIsDoubleChoosedTarget(true);
+        return attack ? convert(place) : place;
+    }
+    CCLOG("TASK: enter task excute map: %s", here.c_str());
+    // Without the role registry no monster or NPC can be chosen: the objective's point it is.
+    if (goal->conditionKey == kKindAttack || goal->conditionKey == kKindAttackToo || goal->conditionKey == 1 ||
+        goal->conditionKey == 4 || goal->conditionKey == 7) {
+        return fallBack(convert(place));
+    }
+    return convert(place);
+}
+
+void TaskManager::autoFindingWayFinished() {
+    CCLOG("TASK: move to target position, begin do task");
+    Task* task = getCurTask();
+    if (!task || task->getTaskState() != kStateRunning) return;
+    bool atMid = !task->getMidMap().empty() && !task->getMidNPC().empty() && task->getMidMap() == currentMapName();
+    if (!atMid) doTask(task);
+}
+
+void TaskManager::firstBeginTask() {
+    Hero* hero = Hero::Instance();
+    if (!hero) return;
+    MoveManager* mover = hero->getMoveManager();
+    if (mover->getIsMoving() || mover->getFindingWay() || !doTaskPrompt()) return;
+    if (Task* task = getDefaultUnAcceptedTask()) beginTask(task->getTaskId(), true);
+}
+
+void TaskManager::onGuideFinish(CCObject*) {
+    Task* task = getDefaultUnAcceptedTask();
+    if (task && task->getInstanceId().empty()) beginTask(task->getTaskId(), true);
+}
+
+bool TaskManager::isTaskTraced(const int& id) const {
+    if (std::find(m_untracedIds.begin(), m_untracedIds.end(), id) != m_untracedIds.end()) return false;
+    auto found = m_allTasks.find(id);
+    return found != m_allTasks.end() && isFitBaseTraceDemand(&found->second);
+}
+
+bool TaskManager::isFitBaseTraceDemand(const Task* task) const { return task && task->isAccept(); }
+
+void TaskManager::saveUntracedTaskIds(const int& id, const bool& traced) {
+    auto listed = std::find(m_untracedIds.begin(), m_untracedIds.end(), id);
+    if (traced && listed != m_untracedIds.end()) {
+        m_untracedIds.erase(listed);
+        saveUntracedTaskIds();
+    } else if (!traced && listed == m_untracedIds.end()) {
+        m_untracedIds.push_back(id);
+        saveUntracedTaskIds();
+    }
+}
+
+void TaskManager::saveUntracedTaskIds() {
+    std::string text;
+    for (int id : m_untracedIds) {
+        auto found = m_allTasks.find(id);
+        if (found == m_allTasks.end() || !found->second.isAccept()) continue;
+        if (!text.empty()) text += ",";
+        text += std::to_string(id);
+    }
+    DataCenter::Instance()->setStringForKey(text, untracedKey());
+}
+
+void TaskManager::initSavedInfo() {
+    m_untracedIds.clear();
+    std::string text = DataCenter::Instance()->getStringForKey(untracedKey(), kNothingSaved);
+    if (text == kNothingSaved) return;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        // Only whole decimal ids count; a damaged entry is skipped.
+        if (!part.empty() && part.find_first_not_of("-0123456789") == std::string::npos) {
+            m_untracedIds.push_back(leadingIntOf(part));
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+bool TaskManager::doTaskPrompt() const {
+    Hero* hero = Hero::Instance();
+    return hero && hero->getInfo() && hero->getInfo()->getLevel() <= kMaxPromptLevel;
+}
+
+void TaskManager::addDoTaskPromptSchedule() {
+    if (!doTaskPrompt()) return;
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    scheduler->unscheduleSelector(schedule_selector(TaskManager::promptTick), this);
+    scheduler->scheduleSelector(schedule_selector(TaskManager::promptTick), this, kPromptInterval, false);
+    m_promptScheduled = true;
+}
+
+void TaskManager::removeDoTaskPromptSchedule() {
+    if (!m_promptScheduled) return;
+    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(TaskManager::promptTick), this);
+    m_promptScheduled = false;
+}
+
+void TaskManager::promptTick(float) {
+    if (!doTaskPrompt()) removeDoTaskPromptSchedule();
+    // The prompt window itself comes with the quest windows.
+}
+
+void TaskManager::clear() {
+    m_allTasks.clear();
+    m_curTaskId = kNoTask;
+    removeDoTaskPromptSchedule();
+}
+
+ccColor3B TaskManager::stateColor(const Task& task) {
+    switch (task.getTaskState()) {
+    case 0:
+    case 2: return ccc3(102, 255, 95);
+    case 1: return ccc3(245, 3, 30);
+    default: return ccc3(255, 255, 255);
+    }
+}
+
+ccColor3B TaskManager::typeColor(const Task& task) {
+    switch (task.getTaskType()) {
+    case 0: return ccc3(252, 214, 96);
+    case 1: return ccc3(101, 255, 255);
+    case 2: return ccc3(220, 120, 254);
+    default: return ccc3(255, 255, 255);
+    }
+}
+
+std::string TaskManager::type_state_pic_name(const Task& task) {
+    int state = task.getTaskState();
+    if (state != kStateOffered && state != kStateDone) return "wenhao_h_01.png";
+    std::string name = state == kStateOffered ? "tanhao_" : "wenhao_";
+    return name + (task.getTaskType() > 1 ? "b_01.png" : "y_01.png");
+}
+
+std::string TaskManager::typePre(const Task& task) {
+    int entry = -1;
+    switch (task.getTaskType()) {
+    case 0: entry = 0; break;
+    case 1: entry = 1; break;
+    case 2: entry = 2; break;
+    case 5: entry = 3; break;
+    default: CCLOG("[WARING] unknown task type: %d", task.getTaskType()); return "";
+    }
+    const char* text = Strings::Instance()->strForKey("taskType", entry);
+    return text ? text : "";
+}
+
+CCPoint TaskManager::convert(const CCPoint& point) {
+    GMapLayer* map = Global::Instance()->getMap();
+    float height = map ? static_cast<float>(map->getMapHeight()) : 0;
+    return CCPoint(point.x, height - point.y);
 }

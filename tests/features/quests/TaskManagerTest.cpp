@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UiWorld.h"
+#include "app/DataCenter.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "features/items/BagDataManager.h"
+#include "features/quests/MovieHouse.h"
+#include "features/quests/TaskManager.h"
+#include "roles/HangSettingManager.h"
+#include "roles/Hero.h"
+#include "roles/SkillCenter.h"
+#include "ui/TipsCenter.h"
+#include "world/GMapLayer.h"
+
+USING_NS_CC;
+
+namespace {
+
+Task makeTask(int id, int state, int type, const std::string& acceptMap = "", int kind = -1) {
+    Task task;
+    task.setTaskId(id);
+    task.setTaskState(static_cast<int8_t>(state));
+    task.setTaskType(static_cast<int8_t>(type));
+    task.setAcceptMap(acceptMap);
+    if (kind >= 0) {
+        QuestCurProcess goal;
+        goal.conditionKey = kind;
+        task.setCurProcess({goal});
+    }
+    return task;
+}
+
+class TaskManagerTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        Global::Instance()->getCurServ() = "s1";
+        Global::Instance()->getCurRole() = "hero";
+    }
+    void TearDown() override {
+        if (m_map) {
+            Global::Instance()->setMap(nullptr);
+            m_map->release();
+        }
+        MovieHouse::isShowing = false;
+        TaskManager::DestoryInstance();
+        HangSettingManager::DestoryInstance();
+        SkillCenter::DestoryInstance();
+        BagDataManager::DestoryInstance();
+        TipsCenter::DestoryInstance();
+        Hero::clearInstance();
+        Strings::purgeShared();
+        DataCenter::DestoryInstance();
+        Global::DestoryInstance();
+        UiWorld::TearDown();
+    }
+
+    void loadMap(const std::string& name, int height = 1000) {
+        m_map = GMapLayer::create();
+        m_map->retain();
+        m_map->setMapName(name);
+        m_map->setMapHeight(height);
+        Global::Instance()->setMap(m_map);
+    }
+    Hero* makeHero(int level) {
+        Hero* hero = Hero::makeInstance();
+        hero->getInfo()->setLevel(static_cast<int16_t>(level));
+        return hero;
+    }
+    TaskManager* tasks() { return TaskManager::Instance(); }
+
+    GMapLayer* m_map = nullptr;
+};
+
+std::unique_ptr<QuestCurProcess> goal(int kind, const std::string& text, const std::string& place,
+                                      const std::string& target) {
+    auto received = std::make_unique<QuestCurProcess>();
+    received->conditionKey = kind;
+    received->excutePos = text;  // the decoder keeps the record's strings in reading order
+    received->curNum = 1;
+    received->totalNum = 5;
+    received->text1 = place;
+    received->text2 = target;
+    return received;
+}
+
+TEST(TaskRecordTest, BuiltFromTheServersRecord) {
+    QuestInfo info;
+    info.questId = 42;
+    info.questType = 1;
+    info.state = 1;
+    info.acceptNpc = "Elder";
+    info.acceptPlace = "village,120,340";
+    info.deliverPlace = "town,7";  // too short: no place
+    info.midNpc = "";
+    info.midPlace = "cave,1,2";  // no mid NPC: no mid station
+    info.goals.push_back(goal(0, "Slay wolves", "forest,10.5,20.25,dungeon7", "Wolf"));
+    info.goals.push_back(nullptr);
+    info.awards = {"item,101,2,102,3,103", "exp,Experience,500", "gold,Gold,0", "petItem,x,77", "title,a,b",
+                   "item,201,1", ",,", "bad"};
+    Task task = Task::fromQuestInfo(info);
+
+    EXPECT_EQ(task.getAcceptMap(), "village");
+    EXPECT_EQ(task.getAcceptPos().x, 120);
+    EXPECT_EQ(task.getAcceptPos().y, 340);
+    EXPECT_EQ(task.getDeliverMap(), "");
+    EXPECT_EQ(task.getDeliverPos().x, 0);
+    EXPECT_EQ(task.getMidMap(), "");
+    EXPECT_EQ(task.getMidNPC(), "");
+    ASSERT_EQ(task.getCurProcess().size(), 1u);
+    const QuestCurProcess& first = task.getCurProcess()[0];
+    EXPECT_EQ(processDesc(first), "Slay wolves");
+    EXPECT_EQ(targetKey(first), "Wolf");
+    EXPECT_EQ(first.mapName, "forest");
+    EXPECT_FLOAT_EQ(first.x, 10.5f);
+    EXPECT_FLOAT_EQ(first.y, 20.25f);
+    EXPECT_EQ(task.getInstanceId(), "dungeon7");
+    EXPECT_EQ(task.getArticleIds(), std::vector<int32_t>{201});
+    EXPECT_EQ(task.getArticleCount(), std::vector<int32_t>{1});
+    EXPECT_EQ(task.getAwardNames(), std::vector<std::string>{"Experience"});
+    EXPECT_EQ(task.getAwardVals(), std::vector<std::string>{"500"});
+    EXPECT_EQ(task.getAwardTypes(), std::vector<std::string>{"exp"});
+    EXPECT_EQ(task.getAwardPetType(), 77);
+    EXPECT_EQ(task.getProcessWithIndex(1), nullptr);
+    EXPECT_EQ(task.getProcessWithIndex(-1), nullptr);
+}
+
+TEST(TaskRecordTest, ANewTaskIsEmptyWithNoPetAward) {
+    Task task;
+    EXPECT_EQ(task.getTaskId(), 0);
+    EXPECT_EQ(task.getAwardPetType(), -1);
+    EXPECT_TRUE(task.getCurProcess().empty());
+    EXPECT_EQ(task.firstProcess(), nullptr);
+}
+
+TEST(TaskRecordTest, ShowPriorityByStateThenTypeWrappingAsAByte) {
+    struct Case {
+        int state, type, otherState, otherType, expected;
+    } cases[] = {
+        {1, 0, 1, 0, 0}, {0, 0, 2, 0, 2}, {2, 0, 0, 0, 254}, {3, 1, 5, 1, 0},
+        {4, 2, 6, 2, 0}, {1, 0, 1, 5, 251}, {1, 5, 1, 0, 5},
+    };
+    for (const Case& c : cases) {
+        Task a = makeTask(1, c.state, c.type), b = makeTask(2, c.otherState, c.otherType);
+        EXPECT_EQ(a.compareShowPriority(b), c.expected) << c.state << "/" << c.type << " vs " << c.otherState;
+    }
+}
+
+TEST(TaskRecordTest, MarkPictureAndColours) {
+    struct Case {
+        int state, type;
+        const char* picture;
+    } cases[] = {
+        {0, 0, "tanhao_y_01.png"}, {0, 2, "tanhao_b_01.png"}, {2, 1, "wenhao_y_01.png"},
+        {2, 5, "wenhao_b_01.png"}, {1, 0, "wenhao_h_01.png"}, {4, 2, "wenhao_h_01.png"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TaskManager::type_state_pic_name(makeTask(1, c.state, c.type)), c.picture);
+    }
+    ccColor3B running = TaskManager::stateColor(makeTask(1, 1, 0));
+    EXPECT_EQ(running.r, 245);
+    EXPECT_EQ(running.b, 30);
+    ccColor3B other = TaskManager::typeColor(makeTask(1, 0, 9));
+    EXPECT_EQ(other.r + other.g + other.b, 3 * 255);
+    EXPECT_EQ(TaskManager::typePre(makeTask(1, 0, 9)), "");
+}
+
+TEST_F(TaskManagerTest, EndedStatesDropTheQuestUnlessItIsKept) {
+    struct Case {
+        int type, newState;
+        bool stays;
+    } cases[] = {{2, 3, true}, {1, 3, false}, {1, 4, false}, {0, 5, false}, {2, 5, true}, {1, 2, true}};
+    for (const Case& c : cases) {
+        tasks()->addTask(makeTask(7, 1, c.type));
+        tasks()->onQuestStateChanged(7, static_cast<int8_t>(c.newState));
+        Task* stored = tasks()->getTaskWithId(7);
+        EXPECT_EQ(stored != nullptr, c.stays) << "type " << c.type << " state " << c.newState;
+        if (stored) {
+            EXPECT_EQ(stored->getTaskState(), c.newState);
+        }
+        tasks()->clear();
+    }
+}
+
+TEST_F(TaskManagerTest, RepeatedOrUnknownStateChangesNothing) {
+    tasks()->addTask(makeTask(3, 1, 0, "", 0));
+    tasks()->getTaskWithId(3)->getCurProcess()[0].curNum = 4;
+    tasks()->onQuestStateChanged(3, 1);
+    tasks()->onQuestStateChanged(99, 2);
+    EXPECT_EQ(tasks()->getTaskWithId(3)->getCurProcess()[0].curNum, 4);
+    EXPECT_EQ(tasks()->getTaskCount(), 1u);
+    // Going back to offered resets the progress.
+    tasks()->onQuestStateChanged(3, 0);
+    EXPECT_EQ(tasks()->getTaskWithId(3)->getCurProcess()[0].curNum, 0);
+}
+
+TEST_F(TaskManagerTest, ProgressBelowTheGoalReopensADoneQuest) {
+    Task task = makeTask(5, 2, 0, "", 0);
+    task.getCurProcess()[0].curNum = 3;
+    task.getCurProcess()[0].totalNum = 3;
+    tasks()->addTask(task);
+    tasks()->onQuestProcessChanged(5, {2});
+    EXPECT_EQ(tasks()->getTaskWithId(5)->getTaskState(), 1);
+    EXPECT_EQ(tasks()->getTaskWithId(5)->getCurProcess()[0].curNum, 2);
+    tasks()->onQuestProcessChanged(5, {});
+    tasks()->onQuestProcessChanged(77, {1});
+    tasks()->onQuestCycleInfo(5, " (2/10)");
+    tasks()->onQuestCycleInfo(77, "x");
+    EXPECT_EQ(tasks()->getTaskWithId(5)->getDescription(), " (2/10)");
+    EXPECT_EQ(tasks()->missingTaskIds({4, 5, 6}), (std::vector<int32_t>{4, 6}));
+}
+
+TEST_F(TaskManagerTest, DefaultQuestPrefersLowTypeThenTheCurrentMap) {
+    loadMap("town");
+    tasks()->addTask(makeTask(1, 0, 1, "town"));
+    tasks()->addTask(makeTask(2, 0, 0, "far"));
+    tasks()->addTask(makeTask(3, 0, 0, "town"));
+    tasks()->addTask(makeTask(4, 1, 0, "town"));
+    EXPECT_EQ(tasks()->getDefaultUnAcceptedTask()->getTaskId(), 2);
+
+    tasks()->clear();
+    tasks()->addTask(makeTask(1, 0, 2, "far"));
+    tasks()->addTask(makeTask(2, 0, 3, "town"));
+    tasks()->addTask(makeTask(3, 0, 3, "far"));
+    EXPECT_EQ(tasks()->getDefaultUnAcceptedTask()->getTaskId(), 2);
+    EXPECT_TRUE(tasks()->getTaskWithId(2)->isCurScene());
+
+    tasks()->clear();
+    tasks()->addTask(makeTask(1, 1, 0));
+    EXPECT_EQ(tasks()->getDefaultUnAcceptedTask(), nullptr);
+    EXPECT_TRUE(tasks()->isHaveAcceptedTask());
+}
+
+TEST_F(TaskManagerTest, UntracedQuestsAreSavedPerPlayerOnlyWhileAccepted) {
+    tasks()->addTask(makeTask(10, 1, 0));
+    tasks()->addTask(makeTask(11, 2, 1));
+    tasks()->addTask(makeTask(12, 0, 0));
+    EXPECT_TRUE(tasks()->isTaskTraced(10));
+    EXPECT_FALSE(tasks()->isTaskTraced(12));
+    tasks()->saveUntracedTaskIds(10, false);
+    tasks()->saveUntracedTaskIds(11, false);
+    tasks()->saveUntracedTaskIds(12, false);
+    EXPECT_FALSE(tasks()->isTaskTraced(10));
+    EXPECT_FALSE(tasks()->getTaskWithId(10)->isTraced());
+    EXPECT_EQ(DataCenter::Instance()->getStringForKey("s1hero" + std::string(TaskManager::kUntracedKey)), "10,11");
+
+    // Quest 10 ends: the next save leaves it out, though it stays listed in memory.
+    tasks()->onQuestStateChanged(10, 3);
+    tasks()->saveUntracedTaskIds(11, true);
+    EXPECT_EQ(DataCenter::Instance()->getStringForKey("s1heroutracedTask"), "");
+    EXPECT_EQ(tasks()->getUntracedTaskIds(), (std::vector<int>{10, 12}));
+}
+
+TEST_F(TaskManagerTest, TheUntracedListIsLoadedWithTheFirstQuest) {
+    DataCenter::Instance()->setStringForKey("5,x1,,-3,8", "s1heroutracedTask");
+    DataCenter::Instance()->setStringForKey("99", "s2otheruntracedTask");
+    tasks()->addTask(makeTask(5, 1, 0));
+    EXPECT_EQ(tasks()->getUntracedTaskIds(), (std::vector<int>{5, -3, 8}));
+    EXPECT_FALSE(tasks()->isTaskTraced(5));
+
+    // Another player enters after the scene was left.
+    tasks()->clear();
+    Global::Instance()->getCurServ() = "s2";
+    Global::Instance()->getCurRole() = "other";
+    tasks()->addTask(makeTask(5, 1, 0));
+    EXPECT_EQ(tasks()->getUntracedTaskIds(), (std::vector<int>{99}));
+    EXPECT_TRUE(tasks()->isTaskTraced(5));
+}
+
+TEST_F(TaskManagerTest, BeginTaskDoesNothingDuringACutSceneOrAutoBattle) {
+    loadMap("town");
+    makeHero(5);
+    tasks()->addTask(makeTask(1, 0, 0, "town"));
+    MovieHouse::isShowing = true;
+    tasks()->beginTask(1, true);
+    EXPECT_EQ(tasks()->getCurTaskId(), TaskManager::kNoTask);
+    MovieHouse::isShowing = false;
+    HangSettingManager::Instance()->startHang();
+    tasks()->beginTask(1, true);
+    EXPECT_EQ(tasks()->getCurTaskId(), TaskManager::kNoTask);
+}
+
+TEST_F(TaskManagerTest, BeginTaskWalksOnTheMapOrGivesUpWithoutAWay) {
+    loadMap("town", 1000);
+    Hero* hero = makeHero(5);
+    Task offered = makeTask(1, 0, 0, "town");
+    offered.setAcceptPos(CCPoint(300, 200));
+    tasks()->addTask(offered);
+    tasks()->beginTask(1, true);
+    EXPECT_EQ(tasks()->getCurTaskId(), 1);
+    EXPECT_TRUE(hero->getMoveManager()->getFindingWay());
+    EXPECT_EQ(hero->getMoveManager()->getDestination().x, 300);
+
+    // Breaking the walk off ends the quest's run.
+    Global::Instance()->breakoffByAction(kActionTypeMove);
+    EXPECT_EQ(tasks()->getCurTaskId(), TaskManager::kNoTask);
+
+    struct Case {
+        int state;
+        bool reportNoWay;
+        int expectedCurrent;
+    } cases[] = {{0, false, TaskManager::kNoTask}, {2, false, 2}, {2, true, TaskManager::kNoTask}};
+    for (const Case& c : cases) {
+        Task far = makeTask(2, c.state, 0, "elsewhere");
+        far.setDeliverMap("elsewhere");
+        far.setMidMap("cave");  // no mid NPC: not a mid station
+        tasks()->addTask(far);
+        tasks()->beginTask(2, c.reportNoWay);
+        EXPECT_EQ(tasks()->getCurTaskId(), c.expectedCurrent) << c.state << " " << c.reportNoWay;
+        tasks()->taskBreak();
+    }
+}
+
+TEST_F(TaskManagerTest, ObjectivePositionsAreTurnedIntoMapCoordinates) {
+    loadMap("forest", 1000);
+    makeHero(5);
+    Task task = makeTask(4, 1, 0, "", 0);
+    task.getCurProcess()[0].mapName = "forest";
+    task.getCurProcess()[0].setPosition(100, 300);
+    task.getCurProcess()[0].totalNum = 2;
+    tasks()->addTask(task);
+    tasks()->setCurTaskId(4);
+    CCPoint target = tasks()->getTargetPosOnTargetMap();
+    EXPECT_EQ(target.x, 100);
+    EXPECT_EQ(target.y, 700);
+    tasks()->setCurTaskId(TaskManager::kNoTask);
+    EXPECT_EQ(tasks()->getTargetPosOnTargetMap().x, 0);
+}
+
+TEST_F(TaskManagerTest, RemovingTheCurrentQuestStopsTheRun) {
+    makeHero(5);
+    tasks()->addTask(makeTask(8, 1, 0));
+    tasks()->setCurTaskId(8);
+    tasks()->removeTaskWithId(8);
+    EXPECT_EQ(tasks()->getCurTaskId(), TaskManager::kNoTask);
+    EXPECT_EQ(tasks()->getTaskWithId(8), nullptr);
+}
+
+TEST_F(TaskManagerTest, ThePromptStopsOnceTheHeroOutgrowsIt) {
+    Hero* hero = makeHero(20);
+    tasks()->addTask(makeTask(1, 1, 0));
+    tasks()->onQuestStateChanged(1, 2);
+    EXPECT_TRUE(tasks()->isPromptScheduled());
+    hero->getInfo()->setLevel(21);
+    stepFrames(46 * 45);
+    EXPECT_FALSE(tasks()->isPromptScheduled());
+
+    // Above level 20 the first quest is not started either.
+    tasks()->addTask(makeTask(2, 0, 0));
+    tasks()->firstBeginTask();
+    EXPECT_EQ(tasks()->getCurTaskId(), TaskManager::kNoTask);
+}
+
+}  // namespace
