@@ -8,6 +8,7 @@
 #include "ext/CCBReader.h"
 #include "ext/CCNodeLoaderLibrary.h"
 #include "ext/CCStandardLoaders.h"
+#include "entry/LoadingResProgress.h"
 #include "features/social/ChatPrivate.h"
 #include "gfx/CCSprite.h"
 #include "resources/CheckVersionLayer.h"
@@ -195,6 +196,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<ChatPrivateLoader>(ChatPrivate::kLayoutName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
+    registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;
