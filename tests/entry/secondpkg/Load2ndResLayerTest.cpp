@@ -162,8 +162,12 @@ TEST_F(Load2ndResLayerTest, DownloadsReleasesMarksAndLeaves) {
     EXPECT_EQ(recorder.results, std::vector<int>{0});
     EXPECT_EQ(readFile(fs::path(resourceRoot()) / "second/marker.txt"), "second package");
     EXPECT_TRUE(MapResManager::Instance()->is2ndResInLocal());
-    EXPECT_EQ(CCUserDefault::sharedUserDefault()->getIntegerForKey(MapResManager::k2ndResPackageKey, 0),
-              MapResManager::kInLocal);
+    EXPECT_EQ(DataCenter::Instance()->getValueForKey(MapResManager::k2ndResPackageKey, 0), MapResManager::kInLocal);
+    // The mark is in the settings file, so the next entry to a server finds the package present.
+    DataCenter::DestoryInstance();
+    MapResManager::DestoryInstance();
+    CCUserDefault::purgeSharedUserDefault();
+    EXPECT_TRUE(MapResManager::Instance()->is2ndResInLocal());
     EXPECT_FALSE(layer->getProgressView()->getTitleTips()->isVisible());
     EXPECT_EQ(sizeLine(), "Download done");
     EXPECT_NE(progressLine().find("Unpacking..."), std::string::npos) << progressLine();
