@@ -13,6 +13,7 @@
 #include "features/quests/MovieHouse.h"
 #include "roles/BattleSystem.h"
 #include "roles/Hero.h"
+#include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "world/GMapLayer.h"
 #include "world/GPathFinder.h"
@@ -148,11 +149,13 @@ void RoleBase::setTouchEnabled(bool on) {
 
 void RoleBase::onEnter() {
     CCNode::onEnter();
+    RoleManager::Instance()->roleEntered(this);
     if (m_touchEnabled) setTouchEnabled(true);
     if (m_currentAnimationId != -1) doAnimation();
 }
 
 void RoleBase::onExit() {
+    if (RoleManager* registry = RoleManager::existing()) registry->roleLeft(this);
     if (m_touchRegistered) {
         CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
         m_touchRegistered = false;

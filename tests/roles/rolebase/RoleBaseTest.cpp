@@ -12,6 +12,7 @@
 #include "roles/BattleSystem.h"
 #include "roles/Hero.h"
 #include "roles/RoleBase.h"
+#include "roles/RoleManager.h"
 #include "UiWorld.h"
 #include "world/GMapLayer.h"
 
@@ -276,4 +277,103 @@ TEST_F(RoleBaseTest, FacingFollowsTheTargetUntilItIsOutOfReach) {
     stepSeconds(0.3f);
     EXPECT_EQ(role->directions.size(), turns);
     role->setTarget(nullptr);
+}
+
+namespace {
+// A named role of any kind, with or without a figure.
+class NamedRole : public TestRole {
+public:
+    static NamedRole* create(int id, int kind, const std::string& name, bool figure) {
+        auto* role = new NamedRole();
+        role->init();
+        role->m_id = id;
+        role->m_name = name;
+        role->setRoleType(kind);
+        if (figure) role->getProfile()->addChild(CCNode::create());
+        role->autorelease();
+        return role;
+    }
+    std::string getName() override { return m_name; }
+    std::string m_name;
+};
+}  // namespace
+
+class RoleRegistryTest : public RoleBaseTest {
+protected:
+    NamedRole* place(int id, int kind, const std::string& name, const CCPoint& mapPoint, bool figure = true) {
+        NamedRole* role = NamedRole::create(id, kind, name, figure);
+        role->setPosition(mapPoint);
+        role->addToCurrentMap();
+        return role;
+    }
+    RoleManager* registry() { return RoleManager::Instance(); }
+};
+
+TEST_F(RoleRegistryTest, RolesRegisterByKindAndIdWhileOnStage) {
+    Hero* hero = Hero::makeInstance();
+    hero->getInfo()->setId(5);
+    hero->addToCurrentMap();
+    NamedRole* monster = place(5, kRoleTypeMonster, "wolf", {100, 100});
+    NamedRole* npc = place(8, kRoleTypeNPC, "smith", {200, 100});
+    NamedRole* actor = NamedRole::create(9, kRoleTypeMonster, "extra", true);
+    actor->setIsActor(true);
+    actor->addToCurrentMap();
+
+    EXPECT_EQ(registry()->getRole(5, kRoleTypePlayer), hero);
+    EXPECT_EQ(registry()->getRole(5, kRoleTypeMonster), monster) << "the hero's id with kind 1 looks at monsters";
+    EXPECT_EQ(registry()->getRole(8, kRoleTypeNPC), npc);
+    EXPECT_EQ(registry()->getRole(8, 2), nullptr);
+    EXPECT_FALSE(registry()->isRoleExist(9, kRoleTypeMonster)) << "cut-scene actors stay out";
+    EXPECT_TRUE(registry()->getPlayerList().empty()) << "the hero is kept apart";
+    EXPECT_TRUE(registry()->isHero(5, false));
+    EXPECT_FALSE(registry()->isHero(5, true));
+
+    // The same player id entering twice keeps one entry, the newer node; the older leaving
+    // does not take it away.
+    NamedRole* older = place(30, kRoleTypePlayer, "bob", {300, 300});
+    NamedRole* newer = place(30, kRoleTypePlayer, "bob", {310, 300});
+    EXPECT_EQ(registry()->getPlayerList().size(), 1u);
+    EXPECT_EQ(registry()->getRole(30, kRoleTypePlayer), newer);
+    older->removeFromParentAndCleanup(true);
+    EXPECT_EQ(registry()->getRole(30, kRoleTypePlayer), newer);
+
+    monster->removeFromParentAndCleanup(true);
+    EXPECT_EQ(registry()->getRole(5, kRoleTypeMonster), nullptr);
+    registry()->removeAllRoleFromScene();
+    EXPECT_TRUE(registry()->getPlayerList().empty());
+    EXPECT_TRUE(registry()->getNPCList().empty());
+    EXPECT_EQ(npc->getParent(), nullptr);
+    hero->removeFromParentAndCleanup(true);
+}
+
+TEST_F(RoleRegistryTest, NearestAndRandomRolesOfAKind) {
+    Hero* hero = Hero::makeInstance();
+    hero->setPosition(CCPoint(1000, 1000));
+    hero->addToCurrentMap();
+    NamedRole* tieFirst = place(1, kRoleTypeMonster, "wolf", {1100, 1000});
+    place(2, kRoleTypeMonster, "wolf", {900, 1000});  // as near: the lower id stays the answer
+    NamedRole* bear = place(3, kRoleTypeMonster, "bear", {1050, 1000});
+    NamedRole* bare = place(4, kRoleTypeMonster, "wolf", {1020, 1000}, false);
+    NamedRole* far = place(6, kRoleTypeMonster, "wolf", {1300, 1000});
+
+    EXPECT_EQ(registry()->getNearestRoleWithType("wolf", kRoleTypeMonster, 0, true), tieFirst);
+    EXPECT_EQ(registry()->getNearestRoleWithType("", kRoleTypeMonster, 0, true), bear) << "an empty name matches all";
+    EXPECT_EQ(registry()->getNearestRoleWithType("wolf", kRoleTypeMonster, 0, false), bare);
+    EXPECT_EQ(registry()->getNearestRoleWithType("wolf", kRoleTypeMonster, 200, true), far);
+    EXPECT_EQ(registry()->getNearestRoleWithType("wolf", kRoleTypeMonster, 500, true), tieFirst)
+        << "none that far: searched again from the hero";
+    EXPECT_EQ(registry()->getNearestRoleWithType("wolf", 3, 0, true), nullptr);
+    EXPECT_EQ(registry()->getNearestRoleWithType("deer", kRoleTypeMonster, 0, true), nullptr);
+
+    EXPECT_EQ(registry()->getRandomRoleWithType("bear", kRoleTypeMonster), bear);
+    EXPECT_EQ(registry()->getRandomRoleWithType("wolf", 2), nullptr);
+    bear->setVisible(false);
+    EXPECT_EQ(registry()->getRandomRoleWithType("bear", kRoleTypeMonster), nullptr) << "hidden roles are not chosen";
+    for (int i = 0; i < 8; ++i) {
+        RoleBase* wolf = registry()->getRandomRoleWithType("wolf", kRoleTypeMonster);
+        ASSERT_NE(wolf, nullptr);
+        EXPECT_NE(wolf, bare) << "a role without a figure is not chosen";
+    }
+    registry()->removeAllRoleFromScene();
+    hero->removeFromParentAndCleanup(true);
 }

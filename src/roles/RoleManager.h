@@ -1,0 +1,56 @@
+// The roles on the current map by kind and id: players, monsters (summons and carts too) and
+// NPCs. The hero is kept apart as the single Hero and answered by the lookups. Roles enter and
+// leave these lists by themselves as they enter and leave the stage.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+
+#include "app/Singleton.h"
+
+class RoleBase;
+
+class RoleManager : public Utility::Singleton<RoleManager> {
+public:
+    // Id order, so ties between equal candidates go to the lowest id.
+    using RoleList = std::map<int, RoleBase*>;
+
+    RoleManager();
+    ~RoleManager();
+
+    // Kind 0 with the hero's id gives the hero; 0, 1 and 4 look in their lists; others give none.
+    RoleBase* getRole(int id, int kind);
+    bool isRoleExist(int id, int kind) { return getRole(id, kind) != nullptr; }
+    bool isHero(int id, bool flag);
+
+    // Among the visible roles of the kind on stage with a figure whose name matches, one at random.
+    RoleBase* getRandomRoleWithType(const std::string& name, int kind);
+    // The role of the kind nearest the hero at least minDistance away; an empty name matches
+    // every role. Nothing found away from the hero retries from distance 0 with figures only.
+    RoleBase* getNearestRoleWithType(const std::string& name, int kind, int minDistance, bool needFigure);
+
+    // Takes every registered role off the map; each leaves its list as it leaves the stage.
+    void removeAllRoleFromScene();
+
+    // Called by the roles themselves on entering and leaving the stage.
+    void roleEntered(RoleBase* role);
+    void roleLeft(RoleBase* role);
+
+    const RoleList& getPlayerList() const { return m_players; }
+    const RoleList& getMonsterList() const { return m_monsters; }
+    const RoleList& getNPCList() const { return m_npcs; }
+    int getAutoExplore() const { return m_autoExplore; }
+    void setAutoExplore(int v) { m_autoExplore = v; }
+    void seedRandom(uint32_t seed) { m_random.seed(seed); }
+
+private:
+    RoleList* listOf(int kind);
+    static void clear(RoleList& list);
+
+    RoleList m_players;
+    RoleList m_monsters;
+    RoleList m_npcs;
+    int m_autoExplore = 0;
+    std::mt19937 m_random;
+};
