@@ -173,6 +173,9 @@ TEST_F(Load2ndResLayerTest, DownloadsReleasesMarksAndLeaves) {
     EXPECT_NE(progressLine().find("Unpacking..."), std::string::npos) << progressLine();
     EXPECT_FALSE(alertShown());
 
+    CCSize win = director()->getWinSize();
+    EXPECT_FLOAT_EQ(layer->getProgressView()->getPosition().x, win.width / 2);
+    EXPECT_FLOAT_EQ(layer->getProgressView()->getPosition().y, win.height / 2);
     ASSERT_NE(layer->getParent(), nullptr);
     director()->advance(0.15);
     EXPECT_EQ(layer->getParent(), nullptr);
@@ -277,6 +280,31 @@ TEST_F(Load2ndResLayerTest, ReleaseFailuresReportAndAlertWithQuit) {
         layer->release();
         layer = nullptr;
     }
+}
+
+TEST_F(Load2ndResLayerTest, FinishedDownloadWithNothingToReleaseFailsInsteadOfHanging) {
+    makeLayer(false);
+    layer->downloadFinished();
+    EXPECT_FALSE(layer->getProgressView()->getTitleTips()->isVisible());
+    EXPECT_EQ(recorder.results, std::vector<int>{ResReleaseManager::kErrorBadArchive});
+    EXPECT_EQ(alertText(), "Invalid package");
+    EXPECT_TRUE(layer->isQuitFlag());
+    EXPECT_FALSE(MapResManager::Instance()->is2ndResInLocal());
+}
+
+TEST_F(Load2ndResLayerTest, LeavingMidDownloadStopsTheWorkersQuietly) {
+    server.serveFile(packagePath(), std::string(200000, 'q'), 1700000000);
+    server.addFault(packagePath(), testpeer::FileFault::stallAfter(1000).always());
+    makeLayer(true);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getDownloader()->getState() >= CCBHttpDownloadExp::kStateDownloading; }));
+    EXPECT_EQ(layer->getDownloader()->getRanges().size(), 5u);
+    layer->removeFromParentAndCleanup(true);
+    layer->release();
+    layer = nullptr;
+    server.releaseStalls();
+    director()->advance(1.0);
+    EXPECT_TRUE(recorder.results.empty());
+    EXPECT_FALSE(MapResManager::Instance()->is2ndResInLocal());
 }
 
 TEST_F(Load2ndResLayerTest, CancelButtonRemovesWithoutQuitting) {
