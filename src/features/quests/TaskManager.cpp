@@ -20,6 +20,7 @@
 #include "roles/Hero.h"
 #include "roles/SkillCenter.h"
 #include "ui/TipsCenter.h"
+#include "ui/player_status_prompt.h"
 #include "world/GMapLayer.h"
 
 USING_NS_CC;
@@ -128,6 +129,8 @@ void TaskManager::removeTaskWithId(int id) {
 }
 
 void TaskManager::onQuestStateChanged(int id, int8_t state) {
+    if (state == kStateDone) player_status_prompt::show(player_status_prompt::kQuestFinished);
+    if (state == kStateRunning) player_status_prompt::show(player_status_prompt::kQuestAccepted);
     Task* task = getTaskWithId(id);
     if (!task) {
         CCLOG("can't find task data");
@@ -167,6 +170,13 @@ void TaskManager::onQuestProcessChanged(int id, const std::vector<int32_t>& valu
 
 void TaskManager::onQuestCycleInfo(int id, const std::string& text) {
     if (Task* task = getTaskWithId(id)) task->setDescription(task->getDescription() + text);
+}
+
+void TaskManager::onClickNpcEnd() {
+    // A talk objective is done once the talk ends: go on to the next step.
+    Task* task = getCurTask();
+    const QuestCurProcess* goal = task ? task->firstProcess() : nullptr;
+    if (goal && task->getTaskState() == kStateRunning && goal->conditionKey == 1) beginTask(m_curTaskId, true);
 }
 
 std::vector<int32_t> TaskManager::missingTaskIds(const std::vector<int32_t>& ids) const {

@@ -52,6 +52,8 @@ public:
     void onQuestStateChanged(int id, int8_t state);
     void onQuestProcessChanged(int id, const std::vector<int32_t>& values);
     void onQuestCycleInfo(int id, const std::string& text);
+    // The talk with an NPC ended.
+    void onClickNpcEnd();
     // The ids among `ids` whose quest is not stored yet (to be asked for).
     std::vector<int32_t> missingTaskIds(const std::vector<int32_t>& ids) const;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,11 +13,16 @@
 #include "features/items/BagDataManager.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
+#include "resources/ResManager.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
 #include "roles/SkillCenter.h"
 #include "ui/TipsCenter.h"
 #include "world/GMapLayer.h"
+#include "ui/player_status_prompt.h"
+#include "gfx/CCSpriteFrame.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "gfx/CCTexture2D.h"
 
 USING_NS_CC;
 
@@ -41,6 +48,21 @@ protected:
         UiWorld::SetUp();
         Global::Instance()->getCurServ() = "s1";
         Global::Instance()->getCurRole() = "hero";
+        // Accepting and finishing show the status notice.
+        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/player_status_prompt.ccbi", std::ios::binary);
+        std::stringstream layout;
+        layout << in.rdbuf();
+        writeFile("ccb/ccb/player_status_prompt.ccbi", layout.str());
+        addFrame(player_status_prompt::kQuestAccepted);
+        addFrame(player_status_prompt::kQuestFinished);
+    }
+    static void addFrame(const char* name) {
+        std::vector<unsigned char> pixels(16 * 16 * 4, 255);
+        auto* texture = new CCTexture2D();
+        texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 16, 16, CCSize(16, 16));
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+            CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 16, 16)), name);
+        texture->release();
     }
     void TearDown() override {
         if (m_map) {
@@ -55,6 +77,7 @@ protected:
         TipsCenter::DestoryInstance();
         Hero::clearInstance();
         Strings::purgeShared();
+        ResManager::purgeShared();
         DataCenter::DestoryInstance();
         Global::DestoryInstance();
         UiWorld::TearDown();
@@ -178,6 +201,8 @@ TEST_F(TaskManagerTest, EndedStatesDropTheQuestUnlessItIsKept) {
     for (const Case& c : cases) {
         tasks()->addTask(makeTask(7, 1, c.type));
         tasks()->onQuestStateChanged(7, static_cast<int8_t>(c.newState));
+        EXPECT_EQ(root()->getChildByTag(player_status_prompt::kRootTag) != nullptr, c.newState == 2);
+        root()->removeAllChildren();
         Task* stored = tasks()->getTaskWithId(7);
         EXPECT_EQ(stored != nullptr, c.stays) << "type " << c.type << " state " << c.newState;
         if (stored) {
@@ -247,17 +272,20 @@ TEST_F(TaskManagerTest, UntracedQuestsAreSavedPerPlayerOnlyWhileAccepted) {
     tasks()->saveUntracedTaskIds(12, false);
     EXPECT_FALSE(tasks()->isTaskTraced(10));
     EXPECT_FALSE(tasks()->getTaskWithId(10)->isTraced());
-    EXPECT_EQ(DataCenter::Instance()->getStringForKey("s1hero" + std::string(TaskManager::kUntracedKey)), "10,11");
+    EXPECT_EQ(DataCenter::Instance()->getStringForKey("s1herountracedTask"), "10,11");
 
     // Quest 10 ends: the next save leaves it out, though it stays listed in memory.
     tasks()->onQuestStateChanged(10, 3);
+    tasks()->addTask(makeTask(13, 1, 0));
+    tasks()->saveUntracedTaskIds(13, false);
     tasks()->saveUntracedTaskIds(11, true);
-    EXPECT_EQ(DataCenter::Instance()->getStringForKey("s1heroutracedTask"), "");
-    EXPECT_EQ(tasks()->getUntracedTaskIds(), (std::vector<int>{10, 12}));
+    EXPECT_EQ(DataCenter::Instance()->getStringForKey("s1herountracedTask"), "13");
+    EXPECT_EQ(tasks()->getUntracedTaskIds(), (std::vector<int>{10, 12, 13}));
+    EXPECT_TRUE(tasks()->isTaskTraced(11));
 }
 
 TEST_F(TaskManagerTest, TheUntracedListIsLoadedWithTheFirstQuest) {
-    DataCenter::Instance()->setStringForKey("5,x1,,-3,8", "s1heroutracedTask");
+    DataCenter::Instance()->setStringForKey("5,x1,,-3,8", "s1herountracedTask");
     DataCenter::Instance()->setStringForKey("99", "s2otheruntracedTask");
     tasks()->addTask(makeTask(5, 1, 0));
     EXPECT_EQ(tasks()->getUntracedTaskIds(), (std::vector<int>{5, -3, 8}));
@@ -351,6 +379,7 @@ TEST_F(TaskManagerTest, ThePromptStopsOnceTheHeroOutgrowsIt) {
     EXPECT_FALSE(tasks()->isPromptScheduled());
 
     // Above level 20 the first quest is not started either.
+    tasks()->taskBreak();
     tasks()->addTask(makeTask(2, 0, 0));
     tasks()->firstBeginTask();
     EXPECT_EQ(tasks()->getCurTaskId(), TaskManager::kNoTask);
