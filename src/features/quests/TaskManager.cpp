@@ -20,6 +20,7 @@
 #include "roles/Hero.h"
 #include "roles/SkillCenter.h"
 #include "ui/TipsCenter.h"
+#include "ui/UIHandle.h"
 #include "ui/player_status_prompt.h"
 #include "world/GMapLayer.h"
 
@@ -344,6 +345,9 @@ void TaskManager::firstBeginTask() {
 }
 
 void TaskManager::onGuideFinish(CCObject*) {
+    // An open window keeps the hero where the player left it.
+    UIHandle* windows = UIHandle::existing();
+    if (windows && windows->getChildrenCount() > 0) return;
     Task* task = getDefaultUnAcceptedTask();
     if (task && task->getInstanceId().empty()) beginTask(task->getTaskId(), true);
 }

@@ -10,6 +10,7 @@
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
+#include "core/CCNotificationCenter.h"
 #include "features/items/BagDataManager.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
@@ -383,6 +384,27 @@ TEST_F(TaskManagerTest, ThePromptStopsOnceTheHeroOutgrowsIt) {
     tasks()->addTask(makeTask(2, 0, 0));
     tasks()->firstBeginTask();
     EXPECT_EQ(tasks()->getCurTaskId(), TaskManager::kNoTask);
+}
+
+TEST_F(TaskManagerTest, AFinishedGuideStartsTheDefaultQuestUnlessAWindowIsOpen) {
+    loadMap("town");
+    makeHero(3);
+    struct Case {
+        bool windowOpen;
+        const char* dungeon;
+        int expectedCurrent;
+    } cases[] = {{false, "", 6}, {true, "", TaskManager::kNoTask}, {false, "d1", TaskManager::kNoTask}};
+    for (const Case& c : cases) {
+        Task task = makeTask(6, 0, 0, "town");
+        task.setInstanceId(c.dungeon);
+        tasks()->addTask(task);
+        CCNode* window = CCNode::create();
+        if (c.windowOpen) root()->addChild(window);
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(TaskManager::kGuideFinish);
+        EXPECT_EQ(tasks()->getCurTaskId(), c.expectedCurrent) << c.windowOpen << " " << c.dungeon;
+        root()->removeAllChildren();
+        tasks()->taskBreak();
+    }
 }
 
 }  // namespace
