@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTexture2D.h"
 #include "gfx/CCTextureCache.h"
 
@@ -25,6 +26,13 @@ CCTexture2D* ArticleSprite::getArticleTexture(int number) {
     if (CCTexture2D* texture = cache->addImage(name)) return texture;
     CCLog("articleSpriteName find't %s!!!", name);
     return cache->addImage(kFallbackTexture);
+}
+
+CCSpriteFrame* ArticleSprite::getSpriteFrame(const char* name) {
+    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    if (CCSpriteFrame* frame = name ? cache->spriteFrameByName(name) : nullptr) return frame;
+    CCLog("articleSpriteName find't %s!!!", name ? name : "");
+    return cache->spriteFrameByName(kFallbackFrame);
 }
 
 bool ArticleSprite::initWithIconId(int32_t iconId) {

@@ -7,6 +7,7 @@
 
 namespace cocos2d {
 class CCLabelTTF;
+class CCSpriteFrame;
 class CCTexture2D;
 }  // namespace cocos2d
 
@@ -14,6 +15,7 @@ class ArticleSprite : public cocos2d::CCSprite {
 public:
     static constexpr const char* kTextureFormat = "icon/item/%03d.pvr.ccz";
     static constexpr const char* kFallbackTexture = "icon/item/001.pvr.ccz";
+    static constexpr const char* kFallbackFrame = "000_001.png";
     static constexpr const char* kCountBackground = "article_count_bg.png";
     static constexpr int kIconsPerImage = 1000;
 
@@ -21,6 +23,8 @@ public:
     bool initWithIconId(int32_t iconId);
     // The icon file of the number, or the fallback icon (logged) when it cannot be loaded.
     static cocos2d::CCTexture2D* getArticleTexture(int number);
+    // The sprite frame of that name, or the fallback frame (logged).
+    static cocos2d::CCSpriteFrame* getSpriteFrame(const char* name);
     void setCount(int32_t n);
     int32_t getIconId() const { return m_iconId; }
     cocos2d::CCLabelTTF* getCountLabel() const { return m_countLabel; }

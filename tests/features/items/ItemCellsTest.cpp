@@ -1,0 +1,447 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BagTestSupport.h"
+#include "UiFrames.h"
+#include "ui/buttons/ButtonsTestSupport.h"
+#include "core/CCNotificationCenter.h"
+#include "features/items/ArticleSprite.h"
+#include "features/items/BagItemCell.h"
+#include "features/items/ColdSweep.h"
+#include "features/items/ItemIcon.h"
+#include "features/pets/Pet.h"
+#include "gfx/CCFileUtils.h"
+#include "gfx/CCImage.h"
+#include "gfx/CCLabelBMFont.h"
+#include "gfx/CCLabelTTF.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "gfx/CCTextureCache.h"
+
+USING_NS_CC;
+using bagtest::BagWorld;
+
+namespace {
+
+constexpr unsigned kFps = 45;
+
+CCTexture2D* addTexture(const char* path, int width, int height) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
+    CCImage image;
+    image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, width, height);
+    const std::string key = CCFileUtils::sharedFileUtils()->fullPathForFilename(path);
+    return CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
+}
+
+CCTexture2D* texture(const char* path) {
+    return CCTextureCache::sharedTextureCache()->textureForKey(CCFileUtils::sharedFileUtils()->fullPathForFilename(path).c_str());
+}
+
+CCTexture2D* frameTexture(const char* name) {
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+    return frame ? frame->getTexture() : nullptr;
+}
+
+class ItemCellsTest : public BagWorld {
+protected:
+    void SetUp() override {
+        BagWorld::SetUp();
+        ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), "font/font_number.fnt"));
+        for (const char* name : {"bag_empty.png", "bag_empty1.png", "bag_locked.png", "article_white1.png",
+                                 "article_green.png", "article_green1.png", "article_blue.png", "article_blue1.png",
+                                 "article_pink.png", "article_pink1.png", "article_purple.png", "article_purple1.png"}) {
+            uitest::addFrame(name, 64, 64);
+        }
+        for (const char* name : {"item_locked_flag.png", "icon_bag_wufashiyong.png", "bag_outdate.png",
+                                 "icon_mask_2.png", "kaiqizhong.png", "article_count_bg.png", "000_001.png"}) {
+            uitest::addFrame(name, 20, 20);
+        }
+        addTexture("icon/item/012.pvr.ccz", 50, 50);
+        addTexture("icon/item/005.pvr.ccz", 50, 50);
+        addTexture("icon/item/001.pvr.ccz", 50, 50);
+    }
+
+    Article coloured(int id, int icon, int8_t colour) {
+        Article a = normal(id);
+        a.setIcon(icon);
+        a.setColorType(colour);
+        return a;
+    }
+    void setState(long long itemId, int8_t state) { bag()->getItem(itemId)->state = state; }
+    void postItemChange(long long itemId) {
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(BagDataManager::kItemChange,
+                                                                           BoxedInt64::create(itemId));
+    }
+    BagItemCell* onStage(BagItemCell* cell) {
+        root()->addChild(cell);
+        return cell;
+    }
+};
+
+}  // namespace
+
+TEST_F(ItemCellsTest, FrameTableWithFallbacksForBothWidgets) {
+    struct Case {
+        int value;
+        bool alt;
+        const char* cell;
+        const char* icon;
+    };
+    BagItemCell* cell = BagItemCell::create();
+    ItemIcon* icon = ItemIcon::create();
+    for (const Case& c : {Case{0, false, "bag_empty.png", "bag_empty.png"},
+                          Case{0, true, "article_white1.png", "article_white1.png"},
+                          Case{1, false, "article_green.png", "article_green.png"},
+                          Case{3, true, "article_pink1.png", "article_pink1.png"},
+                          Case{5, false, "article_purple.png", "article_purple.png"},
+                          Case{5, true, "article_purple1.png", "article_purple1.png"},
+                          Case{6, true, "bag_empty1.png", "bag_empty1.png"},
+                          Case{7, false, "bag_locked.png", "bag_locked.png"},
+                          Case{7, true, "bag_empty1.png", "bag_empty1.png"},
+                          Case{8, false, "bag_empty.png", "bag_empty.png"},
+                          Case{-1, true, "bag_empty1.png", "bag_empty1.png"}}) {
+        cell->initWithItemId(-1, true, false, false, c.alt, true);
+        EXPECT_STREQ(cell->getImageName(c.value), c.cell) << c.value << " " << c.alt;
+        ASSERT_FALSE(icon->initItemIconWithData(1, 99000, c.value, 1, false, c.alt)) << "no icon 99 nor 712";
+        EXPECT_STREQ(icon->getImageName(c.value), c.icon) << c.value << " " << c.alt;
+    }
+}
+
+TEST_F(ItemCellsTest, EmptyAndLockedCellIds) {
+    struct Case {
+        int64_t id;
+        bool alt;
+        const char* frame;
+        bool locked;
+    };
+    for (const Case& c : {Case{-1, false, "bag_empty.png", false}, Case{-1, true, "bag_empty1.png", false},
+                          Case{-2, false, "bag_locked.png", true}, Case{-2, true, "bag_empty1.png", true}}) {
+        BagItemCell* cell = BagItemCell::create(c.id, false, true, false, c.alt, true);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_STREQ(cell->getFrameName(), c.frame) << c.id << " " << c.alt;
+        EXPECT_EQ(cell->getTexture(), frameTexture(c.frame));
+        EXPECT_EQ(cell->isLocked(), c.locked);
+        EXPECT_FALSE(cell->hasItem());
+        EXPECT_TRUE(cell->isDoubleTouchMode());
+    }
+    BagItemCell* cell = BagItemCell::create(-2, true, false, false, false, true);
+    cell->unlockCell(false);
+    EXPECT_FALSE(cell->isLocked());
+    EXPECT_STREQ(cell->getFrameName(), "bag_empty.png");
+
+    cell = onStage(BagItemCell::create(-2, true, false, false, false, true));
+    cell->unlockCell(true);
+    EXPECT_FALSE(cell->isLocked());
+    stepFrames(kFps / 10);
+    EXPECT_STREQ(cell->getFrameName(), "bag_locked.png") << "the frame changes after 0.2 s";
+    stepFrames(kFps / 5);
+    EXPECT_STREQ(cell->getFrameName(), "bag_empty.png");
+}
+
+TEST_F(ItemCellsTest, ItemShowsFrameIconCountLockGreyAndOutdatedMask) {
+    bag()->addNormalArticle(coloured(40, 12000, 2));
+    item(900, 40, 7, 1);
+    setState(900, 1);
+    BagItemCell* cell = BagItemCell::create(900, true, false, false, false, false);
+    EXPECT_EQ(cell->getIdentifier(), 900);
+    EXPECT_EQ(cell->getArticleId(), 40);
+    EXPECT_STREQ(cell->getFrameName(), "article_blue.png");
+    ASSERT_NE(cell->getImage(), nullptr);
+    EXPECT_EQ(cell->getImage()->getTexture(), texture("icon/item/012.pvr.ccz"));
+    ASSERT_NE(cell->getCountLabel(), nullptr);
+    EXPECT_STREQ(cell->getCountLabel()->getString(), "7");
+    ASSERT_NE(cell->getLockFlag(), nullptr);
+    EXPECT_TRUE(cell->getLockFlag()->isVisible());
+    EXPECT_EQ(cell->getLockFlag()->getPosition(), CCPoint(9, 64 - 9));
+    ASSERT_NE(cell->getGrayMask(), nullptr);
+    EXPECT_TRUE(cell->getIsGray());
+    EXPECT_TRUE(cell->getGrayMask()->isVisible());
+    EXPECT_EQ(cell->getChildByTag(BagItemCell::kOutdatedTag), nullptr);
+
+    // The same grey item in a cell that ignores grey states.
+    BagItemCell* ignoring = BagItemCell::create(900, true, false, false, false, true);
+    EXPECT_FALSE(ignoring->getIsGray());
+    ASSERT_NE(ignoring->getGrayMask(), nullptr);
+    EXPECT_FALSE(ignoring->getGrayMask()->isVisible());
+
+    // On screen the cell follows the store's item changes, and only its own.
+    onStage(cell);
+    bag()->getItem(900)->count = 3;
+    bag()->getItem(900)->binding = 0;
+    setState(900, 2);
+    item(901, 40, 9);
+    postItemChange(901);
+    EXPECT_STREQ(cell->getCountLabel()->getString(), "7");
+    postItemChange(900);
+    EXPECT_STREQ(cell->getCountLabel()->getString(), "3");
+    EXPECT_FALSE(cell->getIsBinding());
+    EXPECT_FALSE(cell->getLockFlag()->isVisible());
+    EXPECT_FALSE(cell->getIsGray());
+    CCNode* outdated = cell->getChildByTag(BagItemCell::kOutdatedTag);
+    ASSERT_NE(outdated, nullptr);
+    EXPECT_EQ(outdated->getPosition(), CCPoint(10, 10));
+
+    cell->enabledAutoRefresh(false);
+    bag()->getItem(900)->count = 5;
+    postItemChange(900);
+    EXPECT_STREQ(cell->getCountLabel()->getString(), "3");
+
+    cell->clear_cell();
+    EXPECT_EQ(cell->getArticleId(), -1);
+    EXPECT_FALSE(cell->hasItem());
+    EXPECT_EQ(cell->getLockFlag(), nullptr);
+    EXPECT_EQ(cell->getGrayMask(), nullptr);
+    EXPECT_EQ(cell->getChildrenCount(), 0u);
+    EXPECT_STREQ(cell->getFrameName(), "bag_empty.png");
+}
+
+TEST_F(ItemCellsTest, UnknownTemplateFillsInWhenItArrives) {
+    item(700, 41, 2, 1);
+    BagItemCell* cell = onStage(BagItemCell::create(700, true, false, false, true, true));
+    cell->setPosition(CCPoint(30, 40));
+    cell->setTag(12);
+    EXPECT_STREQ(cell->getFrameName(), "bag_empty1.png");
+    EXPECT_FALSE(cell->hasItem());
+    EXPECT_EQ(cell->getImage(), nullptr);
+    EXPECT_FALSE(cell->getIsBinding()) << "the lock waits for the template";
+
+    // Another template's arrival changes nothing.
+    bag()->addNormalArticle(coloured(42, 5000, 3));
+    bag()->postNewArticleNotifi(42);
+    EXPECT_FALSE(cell->hasItem());
+
+    bag()->addNormalArticle(coloured(41, 12005, 1));
+    bag()->postNewArticleNotifi(41);
+    EXPECT_TRUE(cell->hasItem());
+    EXPECT_STREQ(cell->getFrameName(), "article_green1.png");
+    ASSERT_NE(cell->getImage(), nullptr);
+    EXPECT_EQ(cell->getImage()->getTexture(), texture("icon/item/012.pvr.ccz"));
+    EXPECT_TRUE(cell->getIsBinding());
+    EXPECT_EQ(cell->getPosition(), CCPoint(30, 40));
+    EXPECT_EQ(cell->getTag(), 12);
+
+    // A template cell without a stored template shows the icon it was given.
+    BagItemCell* reward = BagItemCell::createArticle(43, false, 5000, false);
+    ASSERT_NE(reward->getImage(), nullptr);
+    EXPECT_EQ(reward->getImage()->getTexture(), texture("icon/item/005.pvr.ccz"));
+    EXPECT_FALSE(reward->hasItem());
+    EXPECT_EQ(BagItemCell::createArticle(43, false, -1, false)->getImage(), nullptr);
+}
+
+TEST_F(ItemCellsTest, ExplicitDataCell) {
+    BagItemCell* cell = BagItemCell::createWithData(5000000001LL, 12000, 4, 3, true, true, true, false, true);
+    EXPECT_TRUE(cell->hasItem());
+    EXPECT_EQ(cell->getIdentifier(), 5000000001LL);
+    EXPECT_STREQ(cell->getFrameName(), "article_purple.png");
+    EXPECT_TRUE(cell->getIsBinding());
+    EXPECT_STREQ(cell->getCountLabel()->getString(), "3");
+    EXPECT_TRUE(cell->isDoubleTouchMode());
+    EXPECT_EQ(cell->getAnchorPoint(), CCPointZero);
+
+    // Neither the icon nor the fallback icon can be loaded.
+    BagItemCell* missing = BagItemCell::createWithData(6, 99000, 4, 3, true, true, true, false, true);
+    EXPECT_FALSE(missing->hasItem());
+    EXPECT_STREQ(missing->getFrameName(), "bag_empty.png");
+    EXPECT_FALSE(missing->isEnabled());
+    EXPECT_FALSE(missing->isDoubleTouchMode());
+
+    cell->hideBoxImage();
+    EXPECT_EQ(cell->getOpacity(), 0);
+}
+
+TEST_F(ItemCellsTest, CoolDownSweepsFromWhatIsLeft) {
+    bag()->addUseableArticle(useable(50, 10000));
+    item(800, 50);
+    bag()->setColdOriginTimeForArticle(50);
+    stepFrames(4 * kFps);
+
+    BagItemCell* cell = BagItemCell::create(800, true, false, false, false, true);
+    cell->setCanCold(true);
+    onStage(cell);
+    ASSERT_NE(cell->getColdTimer(), nullptr);
+    EXPECT_TRUE(cell->getIsColding());
+    EXPECT_TRUE(cell->getColdTimer()->isReverseDirection());
+    EXPECT_NEAR(cell->getColdTimer()->getPercentage(), 60, 2.5);
+    stepFrames(3 * kFps);
+    EXPECT_NEAR(cell->getColdTimer()->getPercentage(), 30, 2.5);
+    stepFrames(3 * kFps + 2);
+    EXPECT_FLOAT_EQ(cell->getColdTimer()->getPercentage(), 0);
+    EXPECT_FALSE(cell->getIsColding());
+
+    // A use starts a full sweep; the cancel of another template leaves it, its own stops it.
+    bag()->makeArticleCold(50);
+    EXPECT_TRUE(cell->getIsColding());
+    EXPECT_FLOAT_EQ(cell->getColdTimer()->getPercentage(), 100);
+    stepFrames(kFps);
+    EXPECT_NEAR(cell->getColdTimer()->getPercentage(), 90, 2.5);
+    bag()->addUseableArticle(useable(51, 5000));
+    bag()->cleanArticleCold(51);
+    EXPECT_TRUE(cell->getIsColding());
+    bag()->cleanArticleCold(50);
+    EXPECT_FALSE(cell->getIsColding());
+    EXPECT_FLOAT_EQ(cell->getColdTimer()->getPercentage(), 0);
+    stepFrames(kFps);
+    EXPECT_FLOAT_EQ(cell->getColdTimer()->getPercentage(), 0) << "the sweep stays stopped";
+
+    // Cells that do not show cool-downs and cells off screen ignore uses.
+    BagItemCell* plain = onStage(BagItemCell::create(800, true, false, false, false, true));
+    bag()->makeArticleCold(50);
+    EXPECT_FALSE(plain->getIsColding());
+    cell->removeFromParentAndCleanup(true);
+    cell->retain();
+    cell->stopCold();
+    bag()->makeArticleCold(50);
+    EXPECT_FALSE(cell->getIsColding());
+    cell->release();
+}
+
+TEST_F(ItemCellsTest, OpeningOverlayOnlyWithinTotalAndOnTheOpeningCell) {
+    struct Case {
+        int remainingSeconds;
+        int total;
+        bool shown;
+    };
+    const int64_t now = Global::Instance()->getServerTime();
+    for (const Case& c : {Case{30, 60, true}, Case{60, 60, true}, Case{61, 60, false}, Case{0, 60, false},
+                          Case{-5, 60, false}}) {
+        BagItemCell* cell = BagItemCell::create(-1, true, false, false, false, true);
+        cell->openingCell(now + c.remainingSeconds * 1000LL + 500, c.total);
+        EXPECT_EQ(cell->isOpening(), c.shown) << c.remainingSeconds;
+        EXPECT_EQ(cell->getOpeningOverlay() != nullptr, c.shown) << c.remainingSeconds;
+        if (!c.shown) {
+            EXPECT_EQ(cell->getOpeningEndTime(), -1);
+        }
+    }
+
+    BagItemCell* cell = onStage(BagItemCell::create(-2, true, false, false, false, true));
+    cell->setTag(20);
+    cell->openingCell(now + 15000, 60);
+    ASSERT_NE(cell->getOpeningOverlay(), nullptr);
+    EXPECT_EQ(cell->getOpeningEndTime(), now + 15000);
+    auto* mask = static_cast<CCSprite*>(cell->getOpeningOverlay()->getChildren()->objectAtIndex(0));
+    EXPECT_FLOAT_EQ(mask->getScaleY(), 0.25f);
+    EXPECT_EQ(mask->getAnchorPoint(), CCPoint(0.5f, 0));
+
+    bag()->setCurOpeningGridData(21, 15, 60, {});
+    stepFrames();
+    EXPECT_FALSE(cell->getOpeningOverlay()->isVisible());
+    bag()->setCurOpeningGridData(20, 15, 60, {});
+    stepFrames();
+    EXPECT_TRUE(cell->getOpeningOverlay()->isVisible());
+
+    cell->removeOpeningState();
+    EXPECT_FALSE(cell->isOpening());
+    EXPECT_EQ(cell->getOpeningOverlay(), nullptr);
+    EXPECT_EQ(cell->getOpeningEndTime(), -1);
+    stepFrames();
+}
+
+TEST_F(ItemCellsTest, ItemIconCountsLockAndFailures) {
+    ItemIcon* empty = ItemIcon::create();
+    EXPECT_EQ(empty->getContentSize(), CCSize(68, 68));
+    EXPECT_EQ(empty->getItemId(), -1);
+
+    struct Case {
+        int count;
+        const char* label;
+    };
+    for (const Case& c : {Case{1, nullptr}, Case{0, nullptr}, Case{2, "2"}, Case{25, "25"}}) {
+        ItemIcon* icon = ItemIcon::createItemIconWithData(0x100000007LL, 12000, 2, c.count, c.count == 2, false);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getItemId(), 7) << "the low word";
+        EXPECT_EQ(icon->getNum(), c.count);
+        EXPECT_EQ(icon->getContentSize(), CCSize(64, 64));
+        EXPECT_EQ(icon->getAnchorPoint(), CCPointZero);
+        auto* label = static_cast<CCLabelTTF*>(icon->getCountLabel());
+        if (!c.label) {
+            EXPECT_EQ(label, nullptr) << c.count;
+        } else {
+            ASSERT_NE(label, nullptr) << c.count;
+            EXPECT_STREQ(label->getString(), c.label);
+            EXPECT_EQ(label->getPosition(), CCPoint(3, 10));
+        }
+        EXPECT_EQ(icon->getIsBinding(), c.count == 2);
+        EXPECT_EQ(icon->getLockFlag() != nullptr, c.count == 2);
+    }
+
+    // Item and equipment icons need the stored template.
+    auto* owned = new EquipItem();
+    owned->itemId = 33;
+    owned->articleId = 60;
+    owned->count = 1;
+    owned->strengthenLevel = 3;
+    bag()->addItem(owned);
+    EXPECT_EQ(ItemIcon::createItemIcon(bag()->getItem(33), false), nullptr);
+    EXPECT_EQ(ItemIcon::createEquipIcon(owned, false, true), nullptr);
+    EXPECT_EQ(ItemIcon::createItemIcon(nullptr, false), nullptr);
+    bag()->addNormalArticle(coloured(60, 5000, 3));
+    ItemIcon* equip = ItemIcon::createEquipIcon(owned, true, false);
+    ASSERT_NE(equip, nullptr);
+    EXPECT_EQ(equip->getItemId(), 33);
+    EXPECT_EQ(equip->getFrame()->getTexture(), frameTexture("article_pink1.png"));
+    EXPECT_EQ(equip->getIcon()->getTexture(), texture("icon/item/005.pvr.ccz"));
+    EXPECT_EQ(equip->getLevelLabel(), nullptr);
+
+    ItemIcon* levelled = ItemIcon::createEquipIcon(owned, false, true);
+    ASSERT_NE(levelled, nullptr);
+    auto* level = dynamic_cast<CCLabelBMFont*>(levelled->getLevelLabel());
+    ASSERT_NE(level, nullptr);
+    EXPECT_STREQ(level->getString(), "+3");
+    EXPECT_EQ(level->getPosition(), CCPoint(64 - 5, 3));
+    owned->strengthenLevel = 0;
+    EXPECT_EQ(ItemIcon::createEquipIcon(owned, false, true)->getLevelLabel(), nullptr);
+}
+
+TEST_F(ItemCellsTest, PetIconHeadLevelAndFrame) {
+    Pet pet;
+    pet.setId(77);
+    pet.setMonsterType(3);
+    pet.setLevel(12);
+    EXPECT_EQ(ItemIcon::createPetIcon(&pet, true), nullptr) << "no head picture";
+
+    addTexture("icon/head/head_pet_3.pvr.ccz", 40, 40);
+    for (bool withFrame : {false, true}) {
+        ItemIcon* icon = ItemIcon::createPetIcon(&pet, withFrame);
+        ASSERT_NE(icon, nullptr);
+        const float side = withFrame ? 64 : 68;
+        EXPECT_EQ(icon->getContentSize(), CCSize(side, side));
+        EXPECT_EQ(icon->getFrame() != nullptr, withFrame);
+        EXPECT_EQ(icon->getItemId(), 77);
+        EXPECT_EQ(icon->getNum(), 1);
+        EXPECT_FLOAT_EQ(icon->getIcon()->getScale(), 0.8f);
+        EXPECT_EQ(icon->getIcon()->getPosition(), CCPoint(side / 2, side / 2));
+        auto* level = static_cast<CCLabelTTF*>(icon->getLevelLabel());
+        ASSERT_NE(level, nullptr);
+        EXPECT_STREQ(level->getString(), "12");
+        EXPECT_EQ(level->getPosition(), CCPoint(side - 5, 3));
+    }
+}
+
+TEST_F(ItemCellsTest, ArticleSpriteImagesBadgeAndFrameFallback) {
+    ArticleSprite* whole = ArticleSprite::create(12000);
+    EXPECT_EQ(whole->getTexture(), texture("icon/item/012.pvr.ccz"));
+    EXPECT_EQ(whole->getChildrenCount(), 0u);
+    ArticleSprite* layered = ArticleSprite::create(12005);
+    EXPECT_EQ(layered->getTexture(), texture("icon/item/005.pvr.ccz"));
+    ASSERT_EQ(layered->getChildrenCount(), 1u);
+    auto* over = static_cast<CCSprite*>(layered->getChildren()->objectAtIndex(0));
+    EXPECT_EQ(over->getTexture(), texture("icon/item/012.pvr.ccz"));
+    EXPECT_EQ(over->getPosition(), CCPoint(25, 25));
+    EXPECT_EQ(ArticleSprite::create(99000)->getTexture(), texture("icon/item/001.pvr.ccz"));
+
+    whole->setCount(1);
+    EXPECT_EQ(whole->getCountLabel(), nullptr);
+    whole->setCount(4);
+    ASSERT_NE(whole->getCountLabel(), nullptr);
+    EXPECT_STREQ(whole->getCountLabel()->getString(), "4");
+    whole->setCount(9);
+    EXPECT_STREQ(whole->getCountLabel()->getString(), "9");
+    EXPECT_EQ(whole->getChildrenCount(), 1u);
+    whole->setCount(0);
+    EXPECT_EQ(whole->getCountLabel(), nullptr);
+    EXPECT_EQ(whole->getChildrenCount(), 0u);
+
+    EXPECT_EQ(ArticleSprite::getSpriteFrame("bag_blue.png"), CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("000_001.png"));
+    EXPECT_EQ(ArticleSprite::getSpriteFrame("article_blue.png")->getTexture(), frameTexture("article_blue.png"));
+}
