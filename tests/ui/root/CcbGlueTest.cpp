@@ -9,6 +9,8 @@
 #include "ext/CCNodeLoaderLibrary.h"
 #include "ext/CCStandardLoaders.h"
 #include "entry/LoadingResProgress.h"
+#include "features/pets/AttachedInfoView.h"
+#include "features/pets/PetSkill.h"
 #include "features/social/ChatPrivate.h"
 #include "gfx/CCSprite.h"
 #include "resources/CheckVersionLayer.h"
@@ -197,6 +199,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
+    registerLayoutClass<PetSkillLoader>(PetSkill::kClassName);
+    registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;
