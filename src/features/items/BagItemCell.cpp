@@ -7,6 +7,7 @@
 #include "core/CCActionInterval.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
+#include "ext/CCParticleSystemQuad.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/ColdSweep.h"
 #include "gfx/CCSprite.h"
@@ -357,7 +358,11 @@ void BagItemCell::unlockCell(bool animated) {
 
 void BagItemCell::showUnlockedFrame(float) {
     setFrame(kEmptyFrameValue);
-    // The burst of kUnlockParticle needs a particle system our engine does not have yet.
+    CCParticleSystemQuad* burst = CCParticleSystemQuad::create(kUnlockParticle);
+    if (!burst) return;
+    burst->setPosition(CCPoint(getContentSize().width / 2, getContentSize().height / 2));
+    burst->setAutoRemoveOnFinish(true);
+    addChild(burst, 3);
 }
 
 void BagItemCell::openingCell(int64_t endTime, int totalSeconds) {

@@ -7,6 +7,7 @@
 #include "UiFrames.h"
 #include "ui/buttons/ButtonsTestSupport.h"
 #include "core/CCNotificationCenter.h"
+#include "ext/CCParticleSystemQuad.h"
 #include "features/items/ArticleSprite.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/ColdSweep.h"
@@ -130,13 +131,24 @@ TEST_F(ItemCellsTest, EmptyAndLockedCellIds) {
     EXPECT_FALSE(cell->isLocked());
     EXPECT_STREQ(cell->getFrameName(), "bag_empty.png");
 
+    writeFile("data/particle/explode.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+              "<key>maxParticles</key><real>4</real><key>duration</key><real>0.1</real>"
+              "<key>particleLifespan</key><real>0.2</real></dict></plist>\n");
     cell = onStage(BagItemCell::create(-2, true, false, false, false, true));
     cell->unlockCell(true);
     EXPECT_FALSE(cell->isLocked());
     stepFrames(kFps / 10);
     EXPECT_STREQ(cell->getFrameName(), "bag_locked.png") << "the frame changes after 0.2 s";
+    EXPECT_EQ(cell->getChildrenCount(), 0u);
     stepFrames(kFps / 5);
     EXPECT_STREQ(cell->getFrameName(), "bag_empty.png");
+    ASSERT_EQ(cell->getChildrenCount(), 1u);
+    auto* burst = dynamic_cast<CCParticleSystemQuad*>(cell->getChildren()->objectAtIndex(0));
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->getPosition(), CCPoint(32, 32));
+    stepFrames(2 * kFps);
+    EXPECT_EQ(cell->getChildrenCount(), 0u) << "the burst removes itself";
 }
 
 TEST_F(ItemCellsTest, ItemShowsFrameIconCountLockGreyAndOutdatedMask) {
