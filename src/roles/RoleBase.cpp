@@ -12,6 +12,7 @@
 #include "core/CCTouchDispatcher.h"
 #include "features/quests/MovieHouse.h"
 #include "roles/BattleSystem.h"
+#include "roles/HeadTitle.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
@@ -37,6 +38,7 @@ RoleBase::RoleBase() = default;
 
 RoleBase::~RoleBase() {
     setTarget(nullptr);
+    removeTitleLabel();
     if (m_profile) m_profile->release();
     if (m_shadow) {
         m_shadow->removeFromParentAndCleanup(true);
@@ -152,6 +154,7 @@ void RoleBase::onEnter() {
     RoleManager::Instance()->roleEntered(this);
     if (m_touchEnabled) setTouchEnabled(true);
     if (m_currentAnimationId != -1) doAnimation();
+    addTitleLabel();
 }
 
 void RoleBase::onExit() {
@@ -167,6 +170,11 @@ void RoleBase::onExit() {
         m_shadow->removeFromParentAndCleanup(true);
         setShadow(nullptr);
     }
+    // The plate stands on the map beside the role; it must not stay behind with a stale name.
+    if (m_titleLabel) {
+        m_titleLabel->removeChatBubble();
+        m_titleLabel->removeFromParentAndCleanup(true);
+    }
     m_isPulling = m_isBeingPull = m_isRushing = m_willRush = false;
     m_pendingStart = false;
     unscheduleAllSelectors();
@@ -174,8 +182,34 @@ void RoleBase::onExit() {
 }
 
 void RoleBase::doAnimation() {
-    // The figure itself is chosen by the subclasses; the shadow and the plate come with their nodes.
+    // The figure itself is chosen by the subclasses.
+    if (!m_pParent) return;
+    addTitleLabel();
 }
+
+HeadTitle* RoleBase::getTitleLabel() {
+    if (!m_titleLabel) {
+        m_titleLabel = HeadTitle::create();
+        m_titleLabel->retain();
+        m_titleLabel->setTarget(this);
+    }
+    return m_titleLabel;
+}
+
+void RoleBase::addTitleLabel() {
+    HeadTitle* plate = getTitleLabel();
+    if (m_pParent && !plate->getParent()) m_pParent->addChild(plate);
+}
+
+void RoleBase::removeTitleLabel() {
+    if (!m_titleLabel) return;
+    m_titleLabel->removeFromParentAndCleanup(true);
+    m_titleLabel->setTarget(nullptr);
+    m_titleLabel->release();
+    m_titleLabel = nullptr;
+}
+
+void RoleBase::re_color() { getTitleLabel()->setNameColor(get_color()); }
 
 // ---- traces
 

@@ -13,6 +13,7 @@
 #include "net/messages/PresenceMessages.h"
 
 class GMapLayer;
+class HeadTitle;
 
 enum kRoleType { kRoleTypePlayer = 0, kRoleTypeMonster = 1, kRoleTypeNPC = 4 };
 
@@ -157,6 +158,13 @@ public:
     void setFaceToTarget(bool on);
     bool isFaceToTarget() const { return m_faceToTarget; }
 
+    // The name plate: created on first use, beside the role on its parent.
+    HeadTitle* getTitleLabel();
+    void addTitleLabel();
+    void removeTitleLabel();
+    // The plate's name takes the role's colour.
+    void re_color();
+
     // The union of the figure's sprites, relative to the position; empty before measured.
     cocos2d::CCRect getMaxBounding();
     bool isDoingAnimation() const { return m_profile && m_profile->getChildrenCount() > 0; }
@@ -204,6 +212,7 @@ protected:
     bool m_willRush = false;
 
 private:
+    HeadTitle* m_titleLabel = nullptr;
     RoleBase* m_target = nullptr;
     bool m_faceToTarget = false;
 };

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "core/ccMacros.h"
+#include "roles/HeadTitle.h"
 #include "roles/Hero.h"
 #include "roles/RoleBase.h"
 
-RoleManager::RoleManager() { setInstance(this); }
+RoleManager::RoleManager() {
+    setInstance(this);
+    HeadTitle::installChatHooks();
+}
 
 RoleManager::~RoleManager() {
     clear(m_players);

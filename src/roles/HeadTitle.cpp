@@ -1,0 +1,252 @@
+#include "roles/HeadTitle.h"
+
+#include <algorithm>
+
+#include "app/Strings.h"
+#include "app/player_setting_manager.h"
+#include "core/CCArray.h"
+#include "features/social/ChatBubble.h"
+#include "features/social/ChatManager.h"
+#include "gfx/CCSprite.h"
+#include "roles/Hero.h"
+#include "roles/RoleBase.h"
+#include "roles/RoleManager.h"
+#include "ui/widgets/StrokeLabel.h"
+
+USING_NS_CC;
+
+namespace {
+const ccColor3B kGangColour = {255, 185, 115};
+const ccColor3B kStrokeColour = {0, 0, 0};
+constexpr const char* kGangKey = "gang";
+
+const char* teamFlagFrame(int state) {
+    switch (state) {
+    case 1: return "team_biaozhi_bendui_duiyuan.png";
+    case 2: return "team_captain_flag.png";
+    case 3: return "team_biaozhi_bendui_duizhang_man.png";
+    default: return nullptr;
+    }
+}
+
+StrokeLabel* makeLabel(const std::string& text, const ccColor3B& colour) {
+    return StrokeLabel::create(text.c_str(), HeadTitle::kFont, HeadTitle::kFontSize, colour, kStrokeColour);
+}
+}  // namespace
+
+HeadTitle::~HeadTitle() = default;
+
+bool HeadTitle::init() {
+    if (!CCNode::init()) return false;
+    setAnchorPoint(CCPoint(0.5f, 0));
+    return true;
+}
+
+void HeadTitle::replaceChild(int tag, CCNode* child) {
+    if (CCNode* old = getChildByTag(tag); old && old != child) removeChild(old, true);
+    if (child && !child->getParent()) {
+        child->setAnchorPoint(CCPoint(0.5f, 0));
+        addChild(child, 0, tag);
+    }
+    reDeployChildren();
+}
+
+void HeadTitle::setName(const std::string& text) {
+    if (auto* label = dynamic_cast<CCLabelTTF*>(getChildByTag(kTagName))) {
+        label->setString(text.c_str());
+        reDeployChildren();
+        return;
+    }
+    const ccColor3B colour = m_target ? m_target->get_color() : ccc3(255, 255, 255);
+    replaceChild(kTagName, makeLabel(text, colour));
+}
+
+void HeadTitle::setNameColor(const ccColor3B& colour) {
+    if (auto* label = dynamic_cast<CCLabelTTF*>(getChildByTag(kTagName))) label->setColor(colour);
+}
+
+ccColor3B HeadTitle::getNameColor() {
+    auto* label = dynamic_cast<CCLabelTTF*>(getChildByTag(kTagName));
+    return label ? label->getColor() : ccc3(255, 255, 255);
+}
+
+void HeadTitle::setGangName(const std::string& name) {
+    if (name.empty()) {
+        replaceChild(kTagGang, nullptr);
+        return;
+    }
+    const char* prefix = Utility::Singleton<Strings>::Instance()->strForKey(kGangKey);
+    const std::string text = std::string(prefix ? prefix : "") + " · " + name;
+    if (auto* label = dynamic_cast<CCLabelTTF*>(getChildByTag(kTagGang))) {
+        label->setString(text.c_str());
+        reDeployChildren();
+        return;
+    }
+    replaceChild(kTagGang, makeLabel(text, kGangColour));
+}
+
+void HeadTitle::setLabelTitle(const std::string& text, const ccColor3B& colour) {
+    m_titleName = text;
+    if (text.empty()) {
+        replaceChild(kTagTitle, nullptr);
+        return;
+    }
+    if (auto* label = dynamic_cast<CCLabelTTF*>(getChildByTag(kTagTitle))) {
+        label->setString(text.c_str());
+        label->setColor(colour);
+        reDeployChildren();
+        return;
+    }
+    replaceChild(kTagTitle, makeLabel(text, colour));
+}
+
+void HeadTitle::addFlag(CCNode* flag, int type) {
+    if (!flag) return;
+    CCNode* row = getChildByTag(kTagFlags);
+    if (!row) {
+        row = CCNode::create();
+        row->setAnchorPoint(CCPoint(0.5f, 0));
+        addChild(row, 0, kTagFlags);
+    }
+    if (CCNode* old = row->getChildByTag(type); old && old != flag) row->removeChild(old, true);
+    if (!flag->getParent()) row->addChild(flag, 0, type);
+    sortFlagRow();
+}
+
+void HeadTitle::removeFlag(int type) {
+    CCNode* row = getChildByTag(kTagFlags);
+    if (!row) return;
+    if (CCNode* flag = row->getChildByTag(type)) row->removeChild(flag, true);
+    if (row->getChildrenCount() == 0) {
+        removeChild(row, true);
+        reDeployChildren();
+        return;
+    }
+    sortFlagRow();
+}
+
+void HeadTitle::sortFlagRow() {
+    CCNode* row = getChildByTag(kTagFlags);
+    if (!row) return;
+    float width = 0, height = 0;
+    CCArray* flags = row->getChildren();
+    for (unsigned i = 0; flags && i < flags->count(); ++i) {
+        auto* flag = static_cast<CCNode*>(flags->objectAtIndex(i));
+        flag->setAnchorPoint(CCPointZero);
+        flag->setPosition(CCPoint(width, 0));
+        const CCSize size = flag->getContentSize() * std::max(flag->getScale(), 0.f);
+        width += size.width;
+        height = std::max(height, size.height);
+    }
+    row->setContentSize(CCSize(width, height));
+    row->setAnchorPoint(CCPoint(0.5f, 0));
+    reDeployChildren();
+}
+
+void HeadTitle::setFlagPicture(int type, const char* frame) {
+    CCNode* row = getChildByTag(kTagFlags);
+    auto* existing = row ? dynamic_cast<CCSprite*>(row->getChildByTag(type)) : nullptr;
+    CCSprite* picture = CCSprite::createWithSpriteFrameName(frame);
+    if (!picture) return;  // a missing frame shows no flag
+    if (existing) row->removeChild(existing, true);
+    addFlag(picture, type);
+}
+
+void HeadTitle::setTeamFlag(int state) {
+    if (state == m_teamState) return;
+    m_teamState = state;
+    if (const char* frame = teamFlagFrame(state))
+        setFlagPicture(kTitleFlagTeam, frame);
+    else
+        removeFlag(kTitleFlagTeam);
+}
+
+void HeadTitle::setChuMoFlag() { setFlagPicture(kTitleFlagTeam, kChuMoFlagFrame); }
+
+void HeadTitle::setXiaoYongFlag(bool on) {
+    if (!on) {
+        removeFlag(kTitleFlagBrave);
+        return;
+    }
+    CCNode* row = getChildByTag(kTagFlags);
+    if (!row || !row->getChildByTag(kTitleFlagBrave)) setFlagPicture(kTitleFlagBrave, kBraveFlagFrame);
+}
+
+void HeadTitle::setChatBubble(CCNode* bubble) { replaceChild(kTagBubble, bubble); }
+
+void HeadTitle::setHeight() {
+    if (m_height != 0 || !m_target) return;
+    m_height = static_cast<int>(m_target->getMaxBounding().size.height);
+}
+
+int HeadTitle::heightFor(int career, int ridingState) {
+    static constexpr int kHeights[4][4] = {
+        {125, 117, 118, 128},  // on foot
+        {140, 140, 140, 140},  // riding state 1
+        {160, 160, 160, 160},  // riding states 2 and 4
+        {180, 170, 170, 180},  // riding state 3
+    };
+    if (career < 0 || career > 3) return 0;
+    switch (ridingState) {
+    case 0: return kHeights[0][career];
+    case 1: return kHeights[1][career];
+    case 2:
+    case 4: return kHeights[2][career];
+    case 3: return kHeights[3][career];
+    default: return 0;
+    }
+}
+
+void HeadTitle::setHeight(int career, int ridingState) {
+    if (!m_target || !m_target->getParent()) return;
+    m_height = heightFor(career, ridingState);
+}
+
+void HeadTitle::reDeployChildren() {
+    float y = 0;
+    for (int tag = 0; tag < kTagCount; ++tag) {
+        CCNode* child = getChildByTag(tag);
+        if (!child || !child->isVisible()) continue;
+        child->setAnchorPoint(CCPoint(0.5f, 0));
+        child->setPosition(CCPoint(0, y));
+        y += child->getContentSize().height * child->getScaleY();
+    }
+}
+
+void HeadTitle::followTarget() {
+    RoleBase* role = m_target;
+    if (!role || !role->getParent() || !role->isVisible()) return;
+    bool changed = false;
+    for (auto [tag, setting] : {std::pair{int(kTagTitle), kDenyTitleSetting}, std::pair{int(kTagGang), kDenyGangSetting}}) {
+        CCNode* child = getChildByTag(tag);
+        if (!child) continue;
+        const bool show = !Utility::Singleton<player_setting_manager>::Instance()->is_deny(setting);
+        if (child->isVisible() != show) {
+            child->setVisible(show);
+            changed = true;
+        }
+    }
+    if (changed) reDeployChildren();
+    if (m_nameColorType == kNameColorNormal) {
+        const ccColor3B want = role->get_color();
+        const ccColor3B have = getNameColor();
+        if (want.r != have.r || want.g != have.g || want.b != have.b) setNameColor(want);
+    }
+    setPosition(CCPoint(role->getPositionX(), role->getPositionY() + m_height));
+    if (CCNode* parent = getParent()) {
+        const int z = static_cast<int>(parent->getContentSize().height - role->getPositionY());
+        if (getZOrder() != z) parent->reorderChild(this, z);
+    }
+}
+
+void HeadTitle::visit() {
+    if (isVisible()) followTarget();
+    CCNode::visit();
+}
+
+void HeadTitle::installChatHooks() {
+    ChatManager::setRoleFinder([](int32_t playerId) { return RoleManager::Instance()->getRole(playerId, kRoleTypePlayer); });
+    ChatManager::setHeadBubbleSink([](RoleBase* role, ChatBubble* bubble) {
+        if (role) role->getTitleLabel()->setChatBubble(bubble);
+    });
+}

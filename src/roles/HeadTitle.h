@@ -1,0 +1,85 @@
+// The name plate over every role. The role adds it to its parent (the map layer) beside itself;
+// each frame it follows the role and stacks its visible parts upwards: blood bar, name, gang
+// name, title, a row of flags, the path-finding effect and the chat bubble.
+#pragma once
+#include <string>
+
+#include "core/CCNode.h"
+#include "core/ccTypes.h"
+
+class RoleBase;
+
+enum kNameColorType { kNameColorNormal = 0, kNameColorRedName = 1 };
+
+enum kTitleFlagType { kTitleFlagTask = 0, kTitleFlagTeam = 1, kTitleFlagBrave = 2, kTitleFlagDartCar = 4 };
+
+class HeadTitle : public cocos2d::CCNode {
+public:
+    // Children by tag, stacked upwards in this order.
+    enum Tag { kTagBlood = 0, kTagName = 1, kTagGang = 2, kTagTitle = 3, kTagFlags = 4, kTagAutoFind = 5, kTagBubble = 6 };
+    static constexpr int kTagCount = 7;
+    static constexpr const char* kFont = "Bold";
+    static constexpr int kFontSize = 20;
+    // Display switches of the player settings that hide titles and gang names.
+    static constexpr int kDenyTitleSetting = 1;
+    static constexpr int kDenyGangSetting = 12;
+    static constexpr const char* kBraveFlagFrame = "sign_xiaoyong.png";
+    static constexpr const char* kChuMoFlagFrame = "sign_chumo.png";
+
+    CREATE_FUNC(HeadTitle)
+    ~HeadTitle() override;
+    bool init() override;
+
+    // The role is not retained: it owns the plate.
+    void setTarget(RoleBase* target) { m_target = target; }
+    RoleBase* getTarget() const { return m_target; }
+    void setNameColorType(int type) { m_nameColorType = type; }
+    int getNameColorType() const { return m_nameColorType; }
+
+    void setName(const std::string& text);
+    void setNameColor(const cocos2d::ccColor3B& colour);
+    cocos2d::ccColor3B getNameColor();
+    // An empty name removes the gang label.
+    void setGangName(const std::string& name);
+    // A text title in the colour; none when the text is empty.
+    void setLabelTitle(const std::string& text, const cocos2d::ccColor3B& colour);
+
+    // Flags stand side by side in a row centred over the plate, one per type.
+    void addFlag(cocos2d::CCNode* flag, int type);
+    void removeFlag(int type);
+    void sortFlagRow();
+    // Team states: 1 member of the hero's team, 2 captain, 3 the hero's own captain; others remove it.
+    void setTeamFlag(int state);
+    void setChuMoFlag();
+    void setXiaoYongFlag(bool on);
+
+    // Replaces the bubble; null removes it.
+    void setChatBubble(cocos2d::CCNode* bubble);
+    void removeChatBubble() { setChatBubble(nullptr); }
+
+    // The plate's height above the role: the role's bounds, measured once.
+    void setHeight();
+    // From the career and riding state table; only while the role has a parent.
+    void setHeight(int career, int ridingState);
+    static int heightFor(int career, int ridingState);
+    int getHeight() const { return m_height; }
+    void hide() { setVisible(false); }
+
+    // Stacks the visible tagged children upwards from y 0.
+    void reDeployChildren();
+    void visit() override;
+
+    // The chat store's finder and bubble sink: players on the map by id and their plates.
+    static void installChatHooks();
+
+private:
+    void replaceChild(int tag, cocos2d::CCNode* child);
+    void setFlagPicture(int type, const char* frame);
+    void followTarget();
+
+    RoleBase* m_target = nullptr;
+    int m_nameColorType = kNameColorNormal;
+    int m_height = 0;
+    int m_teamState = 0;
+    std::string m_titleName;
+};

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "app/Global.h"
+#include "app/player_setting_manager.h"
+#include "core/CCDirector.h"
+#include "core/CCScene.h"
+#include "features/social/ChatBubble.h"
+#include "features/social/ChatManager.h"
+#include "roles/HeadTitle.h"
+#include "roles/Hero.h"
+#include "roles/RoleManager.h"
+#include "UiFrames.h"
+#include "UiWorld.h"
+#include "world/GMapLayer.h"
+
+USING_NS_CC;
+
+namespace {
+constexpr int kMapHeight = 1000;
+
+class HeadTitleTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        map = GMapLayer::create();
+        map->setMapWidth(2000);
+        map->setMapHeight(kMapHeight);
+        director()->getRunningScene()->addChild(map);
+        Global::Instance()->setMap(map);
+    }
+    void TearDown() override {
+        ChatManager::setRoleFinder({});
+        ChatManager::setHeadBubbleSink({});
+        ChatManager::DestoryInstance();
+        player_setting_manager::DestoryInstance();
+        map->removeFromParentAndCleanup(true);
+        Hero::clearInstance();
+        Global::DestoryInstance();
+        UiWorld::TearDown();
+    }
+    PlayerBase* playerAt(int id, const CCPoint& mapPoint) {
+        auto* player = new PlayerBase();
+        player->init();
+        player->autorelease();
+        player->getInfo()->setId(id);
+        player->setPosition(mapPoint);
+        player->addToCurrentMap();
+        return player;
+    }
+    GMapLayer* map = nullptr;
+};
+}  // namespace
+
+TEST_F(HeadTitleTest, VisiblePartsStackUpwardsInTagOrder) {
+    PlayerBase* player = playerAt(1, {300, 400});
+    HeadTitle* plate = player->getTitleLabel();
+    EXPECT_EQ(plate->getParent(), map) << "the plate stands on the map beside its role";
+    plate->setName("Ann");
+    plate->setLabelTitle("Hero of the Vale", ccc3(255, 255, 0));
+    CCNode* name = plate->getChildByTag(HeadTitle::kTagName);
+    CCNode* title = plate->getChildByTag(HeadTitle::kTagTitle);
+    ASSERT_TRUE(name && title);
+    EXPECT_FLOAT_EQ(name->getPositionY(), 0);
+    EXPECT_FLOAT_EQ(title->getPositionY(), name->getContentSize().height) << "directly above the name";
+
+    plate->setGangName("Wolves");
+    CCNode* gang = plate->getChildByTag(HeadTitle::kTagGang);
+    ASSERT_NE(gang, nullptr);
+    EXPECT_FLOAT_EQ(gang->getPositionY(), name->getContentSize().height);
+    EXPECT_FLOAT_EQ(title->getPositionY(), name->getContentSize().height + gang->getContentSize().height);
+
+    // Turning the gang switch off hides every gang name on the next frame.
+    Utility::Singleton<player_setting_manager>::Instance()->set_deny(HeadTitle::kDenyGangSetting, true, false);
+    stepFrames(1);
+    EXPECT_FALSE(gang->isVisible());
+    EXPECT_FLOAT_EQ(title->getPositionY(), name->getContentSize().height);
+    plate->setGangName("");
+    EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagGang), nullptr);
+}
+
+TEST_F(HeadTitleTest, FlagsStandSideBySideCentredOverThePlate) {
+    uitest::addFrame(HeadTitle::kBraveFlagFrame, 20, 24);
+    uitest::addFrame("team_captain_flag.png", 30, 20);
+    PlayerBase* player = playerAt(1, {300, 400});
+    HeadTitle* plate = player->getTitleLabel();
+    plate->setXiaoYongFlag(true);
+    plate->setTeamFlag(2);
+    CCNode* row = plate->getChildByTag(HeadTitle::kTagFlags);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getChildrenCount(), 2u);
+    EXPECT_FLOAT_EQ(row->getContentSize().width, 50);
+    EXPECT_FLOAT_EQ(row->getContentSize().height, 24);
+    EXPECT_TRUE(row->getAnchorPoint().equals(CCPoint(0.5f, 0)));
+    EXPECT_FLOAT_EQ(row->getChildByTag(kTitleFlagBrave)->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(row->getChildByTag(kTitleFlagTeam)->getPositionX(), 20);
+
+    plate->setTeamFlag(7);  // no such state: the team flag goes
+    EXPECT_EQ(row->getChildByTag(kTitleFlagTeam), nullptr);
+    plate->setXiaoYongFlag(false);
+    EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagFlags), nullptr) << "an empty row is removed";
+}
+
+TEST_F(HeadTitleTest, HeightsByCareerAndRidingState) {
+    struct Case {
+        int career, riding, expect;
+    };
+    for (const Case& c : {Case{0, 0, 125}, Case{1, 0, 117}, Case{3, 0, 128}, Case{2, 1, 140}, Case{0, 2, 160},
+                          Case{3, 4, 160}, Case{0, 3, 180}, Case{1, 3, 170}, Case{2, 5, 0}, Case{4, 0, 0}}) {
+        EXPECT_EQ(HeadTitle::heightFor(c.career, c.riding), c.expect) << c.career << "/" << c.riding;
+    }
+    PlayerBase* player = playerAt(1, {300, 400});
+    HeadTitle* plate = player->getTitleLabel();
+    plate->setHeight(3, 3);
+    stepFrames(1);
+    EXPECT_TRUE(plate->getPosition().equals(CCPoint(300, kMapHeight - 400 + 180))) << "the plate rides above its role";
+    EXPECT_EQ(plate->getZOrder(), 400);
+}
+
+TEST_F(HeadTitleTest, ChatBubblesReachThePlateOfTheSpeaker) {
+    for (const char* name : {"bubble_up.png", "bubble_left.png", "bubble_right.png"}) uitest::addFrame(name, 20, 20);
+    PlayerBase* player = playerAt(7, {300, 400});
+    RoleManager::Instance();  // installs the chat store's hooks
+    ChatBubble* bubble = ChatManager::Instance()->showMsgOnRoleHead(player, "<|t|ffffff|20|hi>", 0);
+    ASSERT_NE(bubble, nullptr);
+    HeadTitle* plate = player->getTitleLabel();
+    EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagBubble), bubble);
+    player->removeFromParentAndCleanup(true);
+    EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagBubble), nullptr) << "leaving the map drops the bubble";
+}
