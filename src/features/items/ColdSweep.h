@@ -2,6 +2,8 @@
 // percentage down to nothing, and the action that drives it.
 #pragma once
 
+#include <vector>
+
 #include "core/CCActionInterval.h"
 #include "gfx/CCSprite.h"
 
@@ -17,6 +19,8 @@ public:
     // The sweep unwinds the other way round (the cells use reversed).
     void setReverseDirection(bool on) { m_reverse = on; }
     bool isReverseDirection() const { return m_reverse; }
+    // The part of the mask swept so far, as a fan from the centre, starting at twelve o'clock.
+    void draw() override;
 
 private:
     float m_percentage = 0;

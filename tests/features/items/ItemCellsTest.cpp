@@ -14,6 +14,7 @@
 #include "features/items/ItemIcon.h"
 #include "features/pets/Pet.h"
 #include "gfx/CCFileUtils.h"
+#include "gfx/CCGLRenderer.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
@@ -456,4 +457,33 @@ TEST_F(ItemCellsTest, ArticleSpriteImagesBadgeAndFrameFallback) {
 
     EXPECT_EQ(ArticleSprite::getSpriteFrame("bag_blue.png"), CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("000_001.png"));
     EXPECT_EQ(ArticleSprite::getSpriteFrame("article_blue.png")->getTexture(), frameTexture("article_blue.png"));
+}
+
+TEST_F(ItemCellsTest, SweepDrawsOnlyTheSweptPart) {
+    struct Case {
+        float percent;
+        bool reverse;
+        CCRect rect;  // in the sweep's own space; its mask is 20 by 20
+    };
+    ColdSweep* sweep = ColdSweep::create();
+    ASSERT_NE(sweep, nullptr);
+    sweep->setAnchorPoint(CCPointZero);
+    sweep->setPosition(CCPoint(100, 100));
+    root()->addChild(sweep);
+    for (const Case& c : {Case{25, true, CCRect(0, 10, 10, 10)}, Case{25, false, CCRect(10, 10, 10, 10)},
+                          Case{50, true, CCRect(0, 0, 10, 20)}, Case{100, true, CCRect(0, 0, 20, 20)},
+                          Case{150, false, CCRect(0, 0, 20, 20)}}) {
+        sweep->setReverseDirection(c.reverse);
+        sweep->setPercentage(c.percent);
+        stepFrames();
+        const CCDrawRecord* record = drawn(sweep);
+        ASSERT_NE(record, nullptr) << c.percent;
+        EXPECT_NEAR(record->worldRect.origin.x, 100 + c.rect.origin.x, 0.01) << c.percent << " " << c.reverse;
+        EXPECT_NEAR(record->worldRect.origin.y, 100 + c.rect.origin.y, 0.01) << c.percent << " " << c.reverse;
+        EXPECT_NEAR(record->worldRect.size.width, c.rect.size.width, 0.01) << c.percent << " " << c.reverse;
+        EXPECT_NEAR(record->worldRect.size.height, c.rect.size.height, 0.01) << c.percent << " " << c.reverse;
+    }
+    sweep->setPercentage(0);
+    stepFrames();
+    EXPECT_EQ(drawn(sweep), nullptr);
 }
