@@ -18,6 +18,7 @@
 #include "net/NetworkLogic.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
+#include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "ui/TipsCenter.h"
 #include "ui/UIHandle.h"
@@ -35,7 +36,10 @@ constexpr int kStateInterrupted = 5;
 constexpr int kTypeKept = 2;
 constexpr int kKindAttack = 0;
 constexpr int kKindAttackToo = 2;
+constexpr int kKindTalk = 1;
+constexpr int kKindHandIn = 4;
 constexpr int kKindEscort = 5;
+constexpr int kKindTalkByName = 7;
 constexpr int kKindUseItem = 8;
 constexpr int kKindSlayerOrder = 14;
 
@@ -56,6 +60,7 @@ TaskManager::TaskManager() {
 TaskManager::~TaskManager() {
     CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kGuideFinish);
     removeDoTaskPromptSchedule();
+    stopScheduleForMonster();
 }
 
 Task* TaskManager::getTaskWithId(int id) {
@@ -270,62 +275,173 @@ void TaskManager::beginTask(int id, bool reportNoWay) {
 
 void TaskManager::doTask(Task* task) {
     const QuestCurProcess* goal = task ? task->firstProcess() : nullptr;
-    if (!goal) return;
+    Hero* hero = Hero::Instance();
+    if (!goal || !hero) return;
+    const std::string& target = targetKey(*goal);
     switch (goal->conditionKey) {
+    case kKindAttack:
+    case kKindAttackToo: {
+        if (goal->curNum >= goal->totalNum) return;
+        RoleBase* monster = targetOf(target, kRoleTypeMonster);
+        if (!monster) return;
+        hero->setTarget(monster);
+        SkillCenter::Instance()->setIsAutoAttack(true);
+        break;
+    }
+    case kKindTalk:
+    case kKindTalkByName: {
+        RoleBase* npc = goal->conditionKey == kKindTalk ? targetOf(target, kRoleTypeNPC) : findRole(target, kRoleTypeNPC);
+        if (!npc) return;
+        hero->setTarget(npc);
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(kContact);
+        break;
+    }
     case kKindUseItem:
-        BagDataManager::Instance()->useItemByArticleId(leadingIntOf(targetKey(*goal)));
+        BagDataManager::Instance()->useItemByArticleId(leadingIntOf(target));
         break;
     default:
-        // Attacking, talking and following need the role registry of the map.
+        // Handing in opens the quest dialog and escorts follow the hero's summon: both come
+        // with the quest windows and the summons.
         break;
     }
 }
 
 void TaskManager::taskBreak() {
     if (m_curTaskId == kNoTask) return;
-    if (Hero* hero = Hero::Instance()) hero->setIsDoubleChoosedTarget(false);
     m_curTaskId = kNoTask;
+    stopScheduleForMonster();
 }
 
 CCPoint TaskManager::getTargetPosOnTargetMap() {
     Task* task = getCurTask();
     if (!task) return CCPointZero;
     Hero* hero = Hero::Instance();
+    auto choose = [hero](RoleBase* role) {
+        if (hero) {
+            hero->setTarget(role);
+            hero->setIsDoubleChoosedTarget(true);
+        }
+        return role->getPosition();
+    };
     auto fallBack = [hero](const CCPoint& point) {
         if (hero) hero->setIsDoubleChoosedTarget(false);
         return point;
     };
     std::string here = currentMapName();
     switch (task->getTaskState()) {
-    case kStateOffered:
+    case kStateOffered: {
+        RoleBase* npc = nullptr;
+        if (task->getAcceptMap() == here) {
+            npc = findRole(task->getAcceptNPC(), kRoleTypeNPC);
+        } else if (task->getMidMap() == here) {
+            npc = findRole(task->getMidNPC(), kRoleTypeNPC);
+        }
+        if (npc) {
+            CCLOG("TASK: enter accept npc map");
+            return choose(npc);
+        }
         CCLOG("debug: 没找到接任务npc");
         return fallBack(task->getAcceptPos());
-    case kStateDone:
+    }
+    case kStateDone: {
+        RoleBase* npc = nullptr;
+        if (task->getDeliverMap() == here) {
+            npc = findRole(task->getDeliverNPC(), kRoleTypeNPC);
+        } else if (task->getMidMap() == here) {
+            npc = findRole(task->getMidNPC(), kRoleTypeNPC);
+        }
+        if (npc) {
+            CCLOG("TASK: found deliver task map");
+            return choose(npc);
+        }
         CCLOG("debug: deliver npc not found: %s, %s, %s", task->getDeliverMap().c_str(), here.c_str(),
               task->getDeliverNPC().c_str());
         return fallBack(task->getDeliverPos());
+    }
     case kStateRunning: break;
     default: return CCPointZero;
     }
     if (!task->getMidMap().empty() && !task->getMidNPC().empty()) {
+        RoleBase* npc = task->getMidMap() == here ? findRole(task->getMidNPC(), kRoleTypeNPC) : nullptr;
+        if (npc) return choose(npc);
         CCLOG("debug: not found mid npc");
         return fallBack(task->getMidPos());
     }
     const QuestCurProcess* goal = task->firstProcess();
     if (!goal) return CCPointZero;
     CCPoint place(goal->x, goal->y);
-    bool attack = goal->conditionKey == kKindAttack || goal->conditionKey == kKindAttackToo;
+    int kind = goal->conditionKey;
+    bool attack = kind == kKindAttack || kind == kKindAttackToo;
     if (goal->mapName != here) {
         if (hero) hero->setIsDoubleChoosedTarget(true);
         return attack ? convert(place) : place;
     }
     CCLOG("TASK: enter task excute map: %s", here.c_str());
-    // Without the role registry no monster or NPC can be chosen: the objective's point it is.
-    if (goal->conditionKey == kKindAttack || goal->conditionKey == kKindAttackToo || goal->conditionKey == 1 ||
-        goal->conditionKey == 4 || goal->conditionKey == 7) {
-        return fallBack(convert(place));
+    const std::string& target = targetKey(*goal);
+    if (attack) {
+        RoleBase* monster = targetOf(target, kRoleTypeMonster);
+        if (!monster) {
+            scheduleForMonster(target.c_str());
+            CCLOG("save searching monster %s", target.c_str());
+            return fallBack(convert(place));
+        }
+        stopScheduleForMonster();
+        return choose(monster);
     }
-    return convert(place);
+    RoleBase* npc = nullptr;
+    switch (kind) {
+    case kKindTalk: npc = targetOf(target, kRoleTypeNPC); break;
+    case kKindHandIn: {
+        RoleBase* current = hero ? hero->getTarget() : nullptr;
+        if (current && current->getTargetType() == kRoleTypeNPC && current->getName() == task->getDeliverNPC()) {
+            hero->setIsDoubleChoosedTarget(true);
+            return current->getPosition();
+        }
+        npc = findRole(task->getDeliverNPC(), kRoleTypeNPC);
+        break;
+    }
+    case kKindTalkByName: npc = findRole(target, kRoleTypeNPC); break;
+    default: return convert(place);
+    }
+    return npc ? choose(npc) : fallBack(convert(place));
+}
+
+RoleBase* TaskManager::findRole(const std::string& name, int kind) {
+    if (name.empty()) return nullptr;
+    return RoleManager::Instance()->getNearestRoleWithType(name, kind, kRoleSearchDistance, true);
+}
+
+RoleBase* TaskManager::targetOf(const std::string& name, int kind) {
+    Hero* hero = Hero::Instance();
+    RoleBase* current = hero ? hero->getTarget() : nullptr;
+    if (current && current->getTargetType() == kind && current->getName() == name) return current;
+    return findRole(name, kind);
+}
+
+void TaskManager::scheduleForMonster(const char* name) {
+    if (m_searchingMonster.empty()) {
+        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
+            schedule_selector(TaskManager::searchTick), this, kSearchInterval, false);
+    }
+    m_searchingMonster = name ? name : "";
+}
+
+void TaskManager::stopScheduleForMonster() {
+    if (m_searchingMonster.empty()) return;
+    m_searchingMonster.clear();
+    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(TaskManager::searchTick), this);
+}
+
+void TaskManager::searchTick(float) {
+    Hero* hero = Hero::Instance();
+    RoleBase* monster = hero ? findRole(m_searchingMonster, kRoleTypeMonster) : nullptr;
+    if (!monster || ccpDistance(monster->getPosition(), hero->getPosition()) > kMonsterReach) return;
+    hero->setTarget(monster);
+    if (m_curTaskId == kNoTask) return;
+    int id = m_curTaskId;
+    stopScheduleForMonster();
+    m_curTaskId = kNoTask;
+    beginTask(id, true);
 }
 
 void TaskManager::autoFindingWayFinished() {

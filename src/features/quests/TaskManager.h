@@ -12,6 +12,8 @@
 #include "features/quests/Task.h"
 #include "world/MoveManager.h"
 
+class RoleBase;
+
 class TaskManager : public cocos2d::CCObject, public Utility::Singleton<TaskManager>, public AutoFindingProtocol {
     friend class Utility::Singleton<TaskManager>;
 
@@ -23,6 +25,9 @@ public:
     static constexpr const char* kNothingSaved = "notFound";
     static constexpr const char* kGuideFinish = "guide_finish";
     static constexpr const char* kContact = "contact";
+    static constexpr float kSearchInterval = 0.5f;
+    static constexpr float kMonsterReach = 100;
+    static constexpr int kRoleSearchDistance = 50;
 
     ~TaskManager() override;
 
@@ -67,6 +72,12 @@ public:
     cocos2d::CCPoint getTargetPosOnTargetMap() override;
     void firstBeginTask();
 
+    // Waits for the named monster to come near, then runs the current quest again.
+    void scheduleForMonster(const char* name);
+    void stopScheduleForMonster();
+    virtual const std::string& getSearchingMonster() const { return m_searchingMonster; }
+    virtual void setSearchingMonster(const std::string& name) { m_searchingMonster = name; }
+
     // Tracking: a quest is traced when accepted and not taken off the tracker by the player.
     bool isTaskTraced(const int& id) const;
     void saveUntracedTaskIds(const int& id, const bool& traced);
@@ -100,10 +111,15 @@ private:
     void onGuideFinish(cocos2d::CCObject* object);
     void goToMap(const std::string& map);
     void cannotFindWay();
+    void searchTick(float dt);
+    // The nearest role of the kind so named; the hero's own target when it is one.
+    static RoleBase* findRole(const std::string& name, int kind);
+    static RoleBase* targetOf(const std::string& name, int kind);
 
     std::map<int, Task> m_allTasks;
     int m_curTaskId = kNoTask;
     int m_waitingId = kNoTask;
+    std::string m_searchingMonster;
     std::vector<int> m_untracedIds;
     bool m_promptScheduled = false;
 };

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "NpkWriter.h"
 #include "UiWorld.h"
+#include "WireCodec.h"
+#include "support/ConnectedServer.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
+#include "net/GameMessageFactory.h"
 #include "core/CCNotificationCenter.h"
 #include "features/items/BagDataManager.h"
 #include "features/quests/MovieHouse.h"
@@ -404,6 +409,72 @@ TEST_F(TaskManagerTest, AFinishedGuideStartsTheDefaultQuestUnlessAWindowIsOpen) 
         EXPECT_EQ(tasks()->getCurTaskId(), c.expectedCurrent) << c.windowOpen << " " << c.dungeon;
         root()->removeAllChildren();
         tasks()->taskBreak();
+    }
+}
+
+// The quest texts of the configuration package, and the scripted server to see what is sent.
+class TaskRequestTest : public TaskManagerTest {
+protected:
+    void SetUp() override {
+        TaskManagerTest::SetUp();
+        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
+        std::filesystem::create_directories(pack);
+        std::ofstream(pack / "Strings.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+               "<key>chuMoLingArtId</key><string>9001</string>"
+               "<key>cannotFindWay</key><string>No way there</string>"
+               "<key>taskType</key><array><string>Main</string><string>Side</string><string>Daily</string>"
+               "<string>Guild</string></array>"
+               "</dict></plist>\n";
+        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
+        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        ASSERT_TRUE(link.start());
+    }
+    void TearDown() override {
+        link.stop();
+        TaskManagerTest::TearDown();
+    }
+    static void stock(long long itemId, int articleId) {
+        Article article;
+        article.setId(articleId);
+        BagDataManager::Instance()->addNormalArticle(article);
+        auto* item = new Item();
+        item->itemId = itemId;
+        item->articleId = articleId;
+        item->count = 1;
+        BagDataManager::Instance()->addItem(item);
+    }
+    ConnectedServer link;
+};
+
+TEST_F(TaskRequestTest, TheSlayerOrderQuestUsesTheOrderItemFromTheBag) {
+    loadMap("town");
+    makeHero(5);
+    tasks()->addTask(makeTask(30, 1, 2, "", 14));
+    // Without the order item nothing is sent.
+    tasks()->beginTask(30, true);
+    EXPECT_EQ(tasks()->getCurTaskId(), TaskManager::kNoTask);
+
+    stock(5, 8000);
+    stock(0x0102030405060708LL, 9001);
+    std::vector<long long> cells{5, 0x0102030405060708LL};
+    BagDataManager::Instance()->setItemIdsInContainer(kContainerBag, cells);
+    tasks()->beginTask(30, true);
+    EXPECT_EQ(tasks()->getCurTaskId(), TaskManager::kNoTask);
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    std::vector<wire::Request> sent = link.server.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, static_cast<uint32_t>(OutgoingType::USE_FINDMONSTER_REQ));
+    EXPECT_EQ(sent[0].body, (wire::Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(TaskRequestTest, TypeNamesComeFromTheStringTable) {
+    struct Case {
+        int type;
+        const char* name;
+    } cases[] = {{0, "Main"}, {1, "Side"}, {2, "Daily"}, {5, "Guild"}, {3, ""}, {-1, ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(TaskManager::typePre(makeTask(1, 0, c.type)), c.name) << c.type;
     }
 }
 
