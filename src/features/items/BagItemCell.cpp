@@ -1,7 +1,5 @@
 #include "features/items/BagItemCell.h"
 
-#include <cstdio>
-
 #include "app/Global.h"
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
@@ -12,7 +10,6 @@
 #include "features/items/ColdSweep.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTextureCache.h"
 
 USING_NS_CC;
 
@@ -89,12 +86,7 @@ const char* BagItemCell::getImageName(int frameValue) const {
 }
 
 CCTexture2D* BagItemCell::getImageByIconId(int32_t iconId) {
-    char name[64];
-    std::snprintf(name, sizeof name, kIconFormat, iconId / 1000);
-    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
-    if (CCTexture2D* texture = cache->addImage(name)) return texture;
-    CCLog("can't find item icon: %d, %s, %d", iconId, name, 0);
-    return cache->addImage(kFallbackIcon);
+    return BagDataManager::Instance()->getImageByIconId(iconId, kIconPartWhole);
 }
 
 void BagItemCell::setFrame(int frameValue) {

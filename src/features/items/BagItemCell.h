@@ -16,8 +16,6 @@ class ColdSweep;
 
 class BagItemCell : public UDPageCell {
 public:
-    static constexpr const char* kIconFormat = "icon/item/%03d.pvr.ccz";
-    static constexpr const char* kFallbackIcon = "icon/item/712.pvr.ccz";
     static constexpr const char* kLockFlag = "item_locked_flag.png";
     static constexpr const char* kGrayMask = "icon_bag_wufashiyong.png";
     static constexpr const char* kOutdated = "bag_outdate.png";
@@ -46,6 +44,7 @@ public:
                       bool doubleTouch, bool alt, bool ignoreGray);
 
     const char* getImageName(int frameValue) const;
+    // The store's icon lookup, with its fallback icon.
     static cocos2d::CCTexture2D* getImageByIconId(int32_t iconId);
 
     // Slots in this order after those of UDPageCell.
