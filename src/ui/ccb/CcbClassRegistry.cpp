@@ -11,6 +11,7 @@
 
 #include "ext/CCNodeLoaderLibrary.h"
 #include "features/items/BagItemCell.h"
+#include "features/pets/PetBar.h"
 #include "features/social/ChatInputBox.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbObject.h"
@@ -74,6 +75,7 @@ const Row kStartUpClasses[] = {
     {"UDFormatText", &loadOf<UDFormatTextLoader>},
     {"RatioBar", &loadOf<RatioBarLoader>},
     {"ScrewRatioBar", &loadOf<ScrewRatioBarLoader>},
+    {"PetBar", &loadOf<PetBarLoader>},
     {"UDTextView", &loadOf<UDTextViewLoader>},
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
 };
