@@ -297,6 +297,18 @@ TEST_F(ItemCellsTest, CoolDownSweepsFromWhatIsLeft) {
     stepFrames(kFps);
     EXPECT_FLOAT_EQ(cell->getColdTimer()->getPercentage(), 0) << "the sweep stays stopped";
 
+    // Clearing a cooling cell takes its sweep; a new use builds a new one.
+    bag()->makeArticleCold(50);
+    cell->clear_cell();
+    EXPECT_FALSE(cell->getIsColding());
+    EXPECT_EQ(cell->getColdTimer(), nullptr);
+    stepFrames(kFps);
+    cell->initWithItemId(800, true, false, false, false, true);
+    cell->setCanCold(true);
+    bag()->makeArticleCold(50);
+    ASSERT_NE(cell->getColdTimer(), nullptr);
+    EXPECT_TRUE(cell->getIsColding());
+
     // Cells that do not show cool-downs and cells off screen ignore uses.
     BagItemCell* plain = onStage(BagItemCell::create(800, true, false, false, false, true));
     bag()->makeArticleCold(50);
@@ -347,6 +359,13 @@ TEST_F(ItemCellsTest, OpeningOverlayOnlyWithinTotalAndOnTheOpeningCell) {
     EXPECT_FALSE(cell->isOpening());
     EXPECT_EQ(cell->getOpeningOverlay(), nullptr);
     EXPECT_EQ(cell->getOpeningEndTime(), -1);
+    stepFrames();
+
+    // Clearing takes the overlay with the content; the cell keeps drawing.
+    cell->openingCell(now + 15000, 60);
+    cell->clear_cell();
+    EXPECT_EQ(cell->getOpeningOverlay(), nullptr);
+    EXPECT_FALSE(cell->isOpening());
     stepFrames();
 }
 
