@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/DataCenter.h"
 #include "app/Global.h"
+#include "app/Strings.h"
 #include "app/player_setting_manager.h"
 #include "core/CCDirector.h"
 #include "core/CCScene.h"
 #include "features/social/ChatBubble.h"
 #include "features/social/ChatManager.h"
+#include "resources/ResManager.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
@@ -32,7 +35,10 @@ protected:
         ChatManager::setRoleFinder({});
         ChatManager::setHeadBubbleSink({});
         ChatManager::DestoryInstance();
+        DataCenter::DestoryInstance();  // first, so the settings leave nothing behind
         player_setting_manager::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
         map->removeFromParentAndCleanup(true);
         Hero::clearInstance();
         Global::DestoryInstance();
