@@ -7,6 +7,7 @@
 
 #include "GameServer.h"
 #include "UiWorld.h"
+#include "app/Global.h"
 #include "features/social/Team.h"
 #include "hud/DynamicMenu.h"
 #include "roles/HangSettingManager.h"
@@ -55,6 +56,7 @@ protected:
         m_onScene.clear();
         HangSettingManager::DestoryInstance();
         Hero::clearInstance();
+        Global::DestoryInstance();
         UiWorld::TearDown();
     }
 
@@ -362,8 +364,12 @@ TEST_F(TeamTest, FollowOffIsToldOnceWhenTheHeroBecomesCaptain) {
     EXPECT_FALSE(t->get_team_follow());
     EXPECT_FALSE(t->team_move(nullptr));
 
-    ASSERT_TRUE(link.server.waitForRequests(2));
-    std::vector<wire::Request> got = link.server.requests();
+    // The query for the absent members comes first.
+    ASSERT_TRUE(link.server.waitForRequests(3));
+    std::vector<wire::Request> got;
+    for (const wire::Request& r : link.server.requests()) {
+        if (r.type != kQueryPlayerReq) got.push_back(r);
+    }
     ASSERT_EQ(got.size(), 2u) << "once on becoming captain, once when the last follower left";
     for (const wire::Request& r : got) {
         EXPECT_EQ(r.type, kNotifyServerReq);
