@@ -16,12 +16,14 @@
 #include "app/Strings.h"
 #include "net/GameMessageFactory.h"
 #include "core/CCNotificationCenter.h"
+#include "core/CCScene.h"
 #include "features/items/BagDataManager.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
 #include "resources/ResManager.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
+#include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "ui/TipsCenter.h"
 #include "world/GMapLayer.h"
@@ -48,6 +50,26 @@ Task makeTask(int id, int state, int type, const std::string& acceptMap = "", in
     return task;
 }
 
+// A monster or NPC with a name and a figure, as the role registry finds them.
+class QuestRole : public RoleBase {
+public:
+    static QuestRole* create(int id, int kind, const std::string& name) {
+        auto* role = new QuestRole();
+        role->init();
+        role->m_id = id;
+        role->m_name = name;
+        role->setRoleType(kind);
+        role->getProfile()->addChild(CCNode::create());
+        role->autorelease();
+        return role;
+    }
+    int getId() override { return m_id; }
+    std::string getName() override { return m_name; }
+
+    int m_id = 0;
+    std::string m_name;
+};
+
 class TaskManagerTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
@@ -73,8 +95,10 @@ protected:
     void TearDown() override {
         if (m_map) {
             Global::Instance()->setMap(nullptr);
+            m_map->removeFromParentAndCleanup(true);
             m_map->release();
         }
+        RoleManager::DestoryInstance();
         MovieHouse::isShowing = false;
         TaskManager::DestoryInstance();
         HangSettingManager::DestoryInstance();
@@ -94,6 +118,7 @@ protected:
         m_map->retain();
         m_map->setMapName(name);
         m_map->setMapHeight(height);
+        director()->getRunningScene()->addChild(m_map);
         Global::Instance()->setMap(m_map);
     }
     Hero* makeHero(int level) {
@@ -102,6 +127,13 @@ protected:
         return hero;
     }
     TaskManager* tasks() { return TaskManager::Instance(); }
+    // Map coordinates (y up from the bottom of the map).
+    QuestRole* place(int id, int kind, const std::string& name, const CCPoint& mapPoint) {
+        QuestRole* role = QuestRole::create(id, kind, name);
+        role->setPosition(mapPoint);
+        role->addToCurrentMap();
+        return role;
+    }
 
     GMapLayer* m_map = nullptr;
 };
@@ -476,6 +508,86 @@ TEST_F(TaskRequestTest, TypeNamesComeFromTheStringTable) {
     for (const Case& c : cases) {
         EXPECT_EQ(TaskManager::typePre(makeTask(1, 0, c.type)), c.name) << c.type;
     }
+}
+
+TEST_F(TaskManagerTest, TheQuestsNpcIsChosenWhenItStandsOnTheMap) {
+    loadMap("town", 1000);
+    Hero* hero = makeHero(5);
+    Task task = makeTask(1, 0, 0, "town");
+    task.setAcceptNPC("Elder");
+    task.setAcceptPos(CCPoint(10, 20));
+    tasks()->addTask(task);
+    tasks()->setCurTaskId(1);
+    // Not on the map: the stored position.
+    EXPECT_EQ(tasks()->getTargetPosOnTargetMap().x, 10);
+    EXPECT_FALSE(hero->getIsDoubleChoosedTarget());
+
+    QuestRole* elder = place(40, kRoleTypeNPC, "Elder", CCPoint(200, 300));
+    CCPoint target = tasks()->getTargetPosOnTargetMap();
+    EXPECT_EQ(target.x, elder->getPosition().x);
+    EXPECT_EQ(target.y, elder->getPosition().y);
+    EXPECT_EQ(hero->getTarget(), elder);
+    EXPECT_TRUE(hero->getIsDoubleChoosedTarget());
+}
+
+TEST_F(TaskManagerTest, DoingAnObjectiveTalksOrAttacksOnlyWhileItIsOpen) {
+    loadMap("town", 1000);
+    Hero* hero = makeHero(5);
+    QuestRole* smith = place(41, kRoleTypeNPC, "Smith", CCPoint(200, 300));
+    QuestRole* wolf = place(42, kRoleTypeMonster, "Wolf", CCPoint(250, 300));
+    notes().listen(TaskManager::kContact);
+
+    Task talk = makeTask(1, 1, 0, "", 1);
+    talk.getCurProcess()[0].text2 = "Smith";
+    tasks()->doTask(&talk);
+    EXPECT_EQ(hero->getTarget(), smith);
+    EXPECT_EQ(notes().count(TaskManager::kContact), 1);
+
+    Task hunt = makeTask(2, 1, 0, "", 0);
+    hunt.getCurProcess()[0].text2 = "Wolf";
+    hunt.getCurProcess()[0].curNum = 3;
+    hunt.getCurProcess()[0].totalNum = 3;
+    tasks()->doTask(&hunt);
+    EXPECT_EQ(hero->getTarget(), smith) << "a finished count attacks nothing";
+    EXPECT_FALSE(SkillCenter::Instance()->getIsAutoAttack());
+    hunt.getCurProcess()[0].curNum = 2;
+    tasks()->doTask(&hunt);
+    EXPECT_EQ(hero->getTarget(), wolf);
+    EXPECT_TRUE(SkillCenter::Instance()->getIsAutoAttack());
+    EXPECT_EQ(notes().count(TaskManager::kContact), 1);
+}
+
+TEST_F(TaskManagerTest, AMissingMonsterIsWaitedForUntilItComesNear) {
+    loadMap("forest", 1000);
+    Hero* hero = makeHero(5);
+    hero->setPosition(CCPoint(500, 500));
+    Task hunt = makeTask(9, 1, 0, "", 0);
+    QuestCurProcess& goal = hunt.getCurProcess()[0];
+    goal.text2 = "Boar";
+    goal.mapName = "forest";
+    goal.setPosition(520, 480);
+    goal.totalNum = 5;
+    tasks()->addTask(hunt);
+    tasks()->beginTask(9, true);
+    EXPECT_EQ(tasks()->getSearchingMonster(), "Boar");
+    EXPECT_EQ(hero->getMoveManager()->getDestination().y, 520) << "the objective point, turned into map y";
+
+    // Out of reach the search goes on.
+    QuestRole* boar = place(50, kRoleTypeMonster, "Boar", CCPoint(800, 500));
+    stepFrames(45);
+    EXPECT_EQ(tasks()->getSearchingMonster(), "Boar");
+    EXPECT_EQ(tasks()->getCurTaskId(), 9);
+
+    boar->setPosition(CCPoint(560, 500));
+    stepFrames(23);
+    EXPECT_EQ(tasks()->getSearchingMonster(), "");
+    EXPECT_EQ(tasks()->getCurTaskId(), 9) << "the quest runs again";
+    EXPECT_EQ(hero->getTarget(), boar);
+
+    // Breaking off ends a search too.
+    tasks()->scheduleForMonster("Boar");
+    tasks()->taskBreak();
+    EXPECT_EQ(tasks()->getSearchingMonster(), "");
 }
 
 }  // namespace
