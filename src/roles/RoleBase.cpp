@@ -11,6 +11,7 @@
 #include "core/CCDirector.h"
 #include "core/CCTouchDispatcher.h"
 #include "features/quests/MovieHouse.h"
+#include "features/social/Team.h"
 #include "roles/BattleSystem.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
@@ -238,9 +239,11 @@ void RoleBase::setTrace(std::unique_ptr<MoveTrace4Client> trace) {
     if (!trace || m_isPulling) return;
     if (isHero()) {
         CCLOG("hero set trace");
-        // The hero walks by its own requests; only a rush of its own is walked from a trace.
-        if (!m_isRushing) {
-            CCLOG("hero not follow a team, do nothing: t %p, autofollow %d", static_cast<void*>(this), 0);
+        // The hero walks by its own requests; only its team's lead and its own rushes come as traces.
+        Team* team = Team::getTeam();
+        const bool follows = team && team->get_team_follow();
+        if (!follows && !m_isRushing) {
+            CCLOG("hero not follow a team, do nothing: t %p, autofollow %d", static_cast<void*>(team), int(follows));
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "core/CCDirector.h"
 #include "core/CCScene.h"
 #include "features/quests/MovieHouse.h"
+#include "features/social/Team.h"
 #include "roles/BattleSystem.h"
 #include "roles/Hero.h"
 #include "roles/RoleBase.h"
@@ -204,6 +205,12 @@ TEST_F(RoleBaseTest, HeroWalksOnlyItsOwnRushes) {
     const int64_t start = now();
     hero->setTrace(traceOf({{500, 500}, {800, 500}}, start, start + 1000));
     EXPECT_EQ(hero->getTrace(), nullptr) << "the hero moves by its own requests";
+    Team::setTeam(std::make_unique<Team>());
+    Team::getTeam()->set_team_follow(true);
+    hero->setTrace(traceOf({{500, 500}, {800, 500}}, start, start + 1000));
+    EXPECT_NE(hero->getTrace(), nullptr) << "following its team, the hero walks the lead's trace";
+    hero->stopMoveInTrace();
+    Team::setTeam(nullptr);
 
     struct Case {
         float distance;
