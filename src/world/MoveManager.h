@@ -4,6 +4,7 @@
 // the route search come with the map scene.
 #pragma once
 #include <cmath>
+#include <string>
 
 #include "core/CCGeometry.h"
 
@@ -47,6 +48,18 @@ public:
     // A cross-map walk for the requester (may be null); the route itself comes with the map scene.
     void beginFindingWay(AutoFindingProtocol* requester);
     bool getFindingWay() const { return m_findingWay; }
+    // A cross-map walk to the map and point for the requester; the point (0, 0) leaves it to
+    // the requester's getTargetPosOnTargetMap on arrival. The route search comes with the map scene.
+    void moveToMap(const std::string& map, AutoFindingProtocol* requester, int mode, const cocos2d::CCPoint& point) {
+        beginFindingWay(requester);
+        m_targetMap = map;
+        m_targetMode = mode;
+        m_targetPoint = point;
+    }
+    const std::string& getTargetMap() const { return m_targetMap; }
+    int getTargetMode() const { return m_targetMode; }
+    const cocos2d::CCPoint& getTargetPoint() const { return m_targetPoint; }
+    AutoFindingProtocol* getRequester() const { return m_requester; }
 
     // The wire form of a y position: the current map's height minus y (y itself with no map).
     static float synY(float y);
@@ -65,6 +78,9 @@ public:
 private:
     cocos2d::CCNode* m_role = nullptr;
     AutoFindingProtocol* m_requester = nullptr;
+    std::string m_targetMap;
+    int m_targetMode = 0;
+    cocos2d::CCPoint m_targetPoint;
     cocos2d::CCPoint m_origin;
     cocos2d::CCPoint m_delta;
     cocos2d::CCPoint m_destination;
