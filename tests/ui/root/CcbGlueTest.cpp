@@ -12,6 +12,7 @@
 #include "features/pets/AttachedInfoView.h"
 #include "features/pets/PetSkill.h"
 #include "features/social/ChatPrivate.h"
+#include "features/trade/goods/GoodsBuyOptBox.h"
 #include "gfx/CCSprite.h"
 #include "resources/CheckVersionLayer.h"
 #include "resources/ResManager.h"
@@ -201,6 +202,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
     registerLayoutClass<PetSkillLoader>(PetSkill::kClassName);
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
+    registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;
