@@ -447,9 +447,37 @@ void TaskManager::searchTick(float) {
 void TaskManager::autoFindingWayFinished() {
     CCLOG("TASK: move to target position, begin do task");
     Task* task = getCurTask();
-    if (!task || task->getTaskState() != kStateRunning) return;
-    bool atMid = !task->getMidMap().empty() && !task->getMidNPC().empty() && task->getMidMap() == currentMapName();
-    if (!atMid) doTask(task);
+    if (!task) return;
+    std::string here = currentMapName();
+    bool atMid = !task->getMidMap().empty() && !task->getMidNPC().empty() && task->getMidMap() == here;
+    std::string npcName;
+    switch (task->getTaskState()) {
+    case kStateRunning:
+        if (!atMid) {
+            doTask(task);
+            return;
+        }
+        npcName = task->getMidNPC();
+        break;
+    case kStateOffered:
+        if (task->getAcceptMap() == here) {
+            npcName = task->getAcceptNPC();
+        } else if (task->getMidMap() == here) {
+            npcName = task->getMidNPC();
+        }
+        break;
+    case kStateDone:
+        if (task->getDeliverMap() == here) {
+            npcName = task->getDeliverNPC();
+        } else if (task->getMidMap() == here) {
+            npcName = task->getMidNPC();
+        }
+        break;
+    default: return;
+    }
+    // The talk itself is opened by the battle side once it can reach NPCs.
+    RoleBase* npc = findRole(npcName, kRoleTypeNPC);
+    if (Hero* hero = Hero::Instance(); npc && hero) hero->setTarget(npc);
 }
 
 void TaskManager::firstBeginTask() {

@@ -590,4 +590,36 @@ TEST_F(TaskManagerTest, AMissingMonsterIsWaitedForUntilItComesNear) {
     EXPECT_EQ(tasks()->getSearchingMonster(), "");
 }
 
+TEST_F(TaskManagerTest, ArrivalChoosesTheNpcOfTheStationOnThisMap) {
+    loadMap("town", 1000);
+    Hero* hero = makeHero(5);
+    QuestRole* elder = place(60, kRoleTypeNPC, "Elder", CCPoint(100, 100));
+    QuestRole* guard = place(61, kRoleTypeNPC, "Guard", CCPoint(300, 100));
+    struct Case {
+        int state;
+        const char* deliverMap;
+        const char* midMap;
+        RoleBase* expected;
+    } cases[] = {
+        {0, "far", "", elder},       // accept map is here
+        {2, "town", "", elder},      // deliver NPC is the elder too
+        {2, "far", "town", guard},   // the mid station is here
+        {2, "far", "cave", nullptr}, // nothing on this map
+        {1, "town", "town", guard},  // a running quest with its mid station here talks to it
+    };
+    for (const Case& c : cases) {
+        Task task = makeTask(3, c.state, 0, "town", 3);
+        task.setAcceptNPC("Elder");
+        task.setDeliverNPC("Elder");
+        task.setDeliverMap(c.deliverMap);
+        task.setMidMap(c.midMap);
+        task.setMidNPC(*c.midMap ? "Guard" : "");
+        tasks()->addTask(task);
+        tasks()->setCurTaskId(3);
+        hero->setTarget(nullptr);
+        tasks()->autoFindingWayFinished();
+        EXPECT_EQ(hero->getTarget(), c.expected) << c.state << " " << c.deliverMap << " " << c.midMap;
+    }
+}
+
 }  // namespace
