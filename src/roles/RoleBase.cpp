@@ -10,6 +10,8 @@
 #include "core/CCActionInterval.h"
 #include "core/CCDirector.h"
 #include "core/CCTouchDispatcher.h"
+#include "gfx/CCImage.h"
+#include "gfx/CCRenderTexture.h"
 #include "features/quests/MovieHouse.h"
 #include "features/social/Team.h"
 #include "roles/BattleSystem.h"
@@ -474,12 +476,13 @@ CCRect RoleBase::boundingBox() {
 }
 
 void RoleBase::draw() {
+    if (m_hitTesting) return;
     if (GMapLayer* map = mapLayer()) {
         const int z = -static_cast<int>(getPositionY());
         if (getZOrder() != z) map->reorderChild(this, z);
         setLucency(map->isHidedAt(getPosition()));
     }
-    if (!isRunning() || m_hitTesting) return;
+    if (!isRunning()) return;
     if (Global::Instance()->getVisibaleMapRect().intersectsRect(boundingBox())) {
         if (m_currentAnimationId == -1 || m_currentAnimationId != getAnimationId()) doAnimation();
     } else {
@@ -515,9 +518,32 @@ void RoleBase::visit() {
 bool RoleBase::ccTouchBegan(CCTouch* touch, CCEvent*) {
     if (!isVisible() || !m_pParent) return false;
     const CCPoint local = m_pParent->convertTouchToNodeSpace(touch);
-    if (!boundingBox().containsPoint(local)) return false;
+    if (!boundingBox().containsPoint(local) || !hitsFigureAt(local)) return false;
     BattleSystem::Instance()->getChoosedRoles().push_back(this);
     return true;
+}
+
+bool RoleBase::hitsFigureAt(const CCPoint& parentPoint) {
+    CCRenderTexture* canvas = CCRenderTexture::create(kHitTestSize, kHitTestSize);
+    // Without a canvas (no GL context) the bounds alone decide.
+    if (!canvas) return true;
+    const CCPoint keep = getPosition();
+    const float half = kHitTestSize / 2.f;
+    setPosition(CCPoint(keep.x - parentPoint.x + half, keep.y - parentPoint.y + half));
+    m_hitTesting = true;
+    canvas->beginWithClear(0, 0, 0, 0);
+    visit();
+    canvas->end();
+    m_hitTesting = false;
+    setPosition(keep);
+    CCImage* image = canvas->newCCImage(false);
+    if (!image) return true;
+    bool hit = false;
+    const unsigned char* pixels = image->getData();
+    const int length = image->getDataLen();
+    for (int i = 3; pixels && i < length && !hit; i += 4) hit = pixels[i] != 0;
+    image->release();
+    return hit;
 }
 
 void RoleBase::ccTouchEnded(CCTouch*, CCEvent*) {

@@ -44,6 +44,8 @@ public:
     static constexpr float kFaceInterval = 0.1f;
     // Unmeasured bounds stand for a box this size around the position.
     static constexpr float kDefaultBoundsSize = 100;
+    // The touch test draws only this many pixels square around the touch.
+    static constexpr int kHitTestSize = 20;
 
     RoleBase();
     ~RoleBase() override;
@@ -181,6 +183,8 @@ protected:
     void jumpToTraceEnd();
     void delayedBegin(float dt);
     void stopRush();
+    // Whether the figure has a painted pixel within the small square around the point.
+    bool hitsFigureAt(const cocos2d::CCPoint& parentPoint);
 
     std::unique_ptr<MoveTrace4Client> m_trace;
     int m_traceIndex = 0;

@@ -8,6 +8,8 @@
 #include "app/Global.h"
 #include "core/CCDirector.h"
 #include "core/CCScene.h"
+#include "gfx/CCSprite.h"
+#include "gfx/CCTexture2D.h"
 #include "features/quests/MovieHouse.h"
 #include "features/social/Team.h"
 #include "roles/BattleSystem.h"
@@ -256,10 +258,24 @@ TEST_F(RoleBaseTest, LeavingTheStageDropsTheHerosTargetAndTouches) {
     EXPECT_EQ(hero->getTargetId(), 9);
     EXPECT_EQ(hero->getTargetType(), kRoleTypeMonster);
 
-    touch().tap(CCPoint(480, 320));
+    // A figure 40 px square, painted on its right half only.
+    std::vector<unsigned char> pixels(40 * 40 * 4, 255);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 20; ++x) pixels[size_t(y * 40 + x) * 4 + 3] = 0;
+    auto* texture = new CCTexture2D();
+    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 40, 40, CCSize(40, 40));
+    texture->autorelease();
+    role->getProfile()->addChild(CCSprite::createWithTexture(texture));
+
     std::vector<RoleBase*>& touched = BattleSystem::Instance()->getChoosedRoles();
-    ASSERT_EQ(touched.size(), 1u) << "a touch inside the role's bounds";
+    touch().tap(CCPoint(470, 320));
+    EXPECT_TRUE(touched.empty()) << "inside the bounds, on a transparent pixel";
+    touch().tap(CCPoint(530, 320));
+    EXPECT_TRUE(touched.empty()) << "outside the bounds";
+    touch().tap(CCPoint(490, 320));
+    ASSERT_EQ(touched.size(), 1u) << "on the painted half";
     EXPECT_EQ(touched[0], role);
+    EXPECT_TRUE(role->getPosition().equals(CCPoint(480, 320))) << "the test drawing puts the role back";
 
     role->removeFromParentAndCleanup(true);
     EXPECT_EQ(hero->getTarget(), nullptr);
