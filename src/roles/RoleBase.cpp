@@ -18,6 +18,7 @@
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
+#include "roles/Shadow.h"
 #include "roles/SkillCenter.h"
 #include "world/GMapLayer.h"
 #include "world/GPathFinder.h"
@@ -44,6 +45,7 @@ RoleBase::~RoleBase() {
     removeTitleLabel();
     if (m_profile) m_profile->release();
     if (m_shadow) {
+        if (auto* shadow = dynamic_cast<Shadow*>(m_shadow)) shadow->setTarget(nullptr);
         m_shadow->removeFromParentAndCleanup(true);
         m_shadow->release();
     }
@@ -170,6 +172,7 @@ void RoleBase::onExit() {
     std::vector<RoleBase*>& touched = BattleSystem::Instance()->getChoosedRoles();
     touched.erase(std::remove(touched.begin(), touched.end(), this), touched.end());
     if (m_shadow) {
+        if (auto* shadow = dynamic_cast<Shadow*>(m_shadow)) shadow->setTarget(nullptr);
         m_shadow->removeFromParentAndCleanup(true);
         setShadow(nullptr);
     }
@@ -187,6 +190,18 @@ void RoleBase::onExit() {
 void RoleBase::doAnimation() {
     // The figure itself is chosen by the subclasses.
     if (!m_pParent) return;
+    GMapLayer* map = mapLayer();
+    if (!m_shadow && map && wantsShadow()) {
+        if (Shadow* shadow = Shadow::create()) {
+            const float width = shadow->getContentSize().width;
+            if (width > 0) shadow->setScale(kShadowWidth / width);
+            shadow->setTarget(this);
+            shadow->setPosition(getPosition());
+            // Beneath every role: roles stand at minus their y, never below minus the map height.
+            map->addChild(shadow, 2 - map->getMapHeight());
+            setShadow(shadow);
+        }
+    }
     addTitleLabel();
 }
 

@@ -46,6 +46,7 @@ public:
     static constexpr float kDefaultBoundsSize = 100;
     // The touch test draws only this many pixels square around the touch.
     static constexpr int kHitTestSize = 20;
+    static constexpr float kShadowWidth = 80;
 
     RoleBase();
     ~RoleBase() override;
@@ -62,6 +63,8 @@ public:
     virtual void animationFinish(int kind) {}
     virtual void attack(char kind) {}
     virtual void doAnimation();
+    // An NPC whose record asks for no shadow answers false.
+    virtual bool wantsShadow() { return true; }
     virtual void levelChanged() {}
     virtual void imagesLoadFinished(cocos2d::CCObject* key) {}
     virtual int getMappingFieldValue(int field) { return -1; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/Global.h"
 #include "core/CCDirector.h"
 #include "core/CCScene.h"
+#include "gfx/CCImage.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCTexture2D.h"
 #include "features/quests/MovieHouse.h"
@@ -16,6 +18,8 @@
 #include "roles/Hero.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleManager.h"
+#include "roles/Shadow.h"
+#include "roles/HeadTitle.h"
 #include "UiWorld.h"
 #include "world/GMapLayer.h"
 
@@ -399,4 +403,31 @@ TEST_F(RoleRegistryTest, NearestAndRandomRolesOfAKind) {
     }
     registry()->removeAllRoleFromScene();
     hero->removeFromParentAndCleanup(true);
+}
+
+TEST_F(RoleBaseTest, ShadowLiesUnderEveryRoleAndFollowsIt) {
+    std::vector<unsigned char> pixels(40 * 20 * 4, 128);
+    auto* image = new CCImage();
+    ASSERT_TRUE(image->initWithImageData(pixels.data(), int(pixels.size()), CCImage::kFmtRawData, 40, 20, 8));
+    std::filesystem::create_directories(resourceRoot() + "/png");
+    ASSERT_TRUE(image->saveToFile((resourceRoot() + "/" + Shadow::kPicture).c_str(), false));
+    image->release();
+
+    TestRole* role = addRole(1, CCPoint(300, 1700));  // in view near the map's bottom
+    stepFrames(1);
+    auto* shadow = dynamic_cast<Shadow*>(role->getShadow());
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->getParent(), map);
+    EXPECT_EQ(shadow->getZOrder(), 2 - kMapHeight);
+    EXPECT_FLOAT_EQ(shadow->getScale(), 2) << "80 px wide";
+    role->setSynPosition(350, 1650);
+    stepFrames(1);
+    EXPECT_TRUE(shadow->getPosition().equals(role->getPosition()));
+    EXPECT_EQ(role->getTitleLabel()->getParent(), map);
+
+    shadow->retain();
+    role->removeFromParentAndCleanup(true);
+    EXPECT_EQ(shadow->getParent(), nullptr) << "the shadow goes with its role";
+    EXPECT_EQ(shadow->getTarget(), nullptr);
+    shadow->release();
 }
