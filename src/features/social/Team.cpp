@@ -264,8 +264,9 @@ void Team::onMemberInfos(const std::vector<int32_t>& playerIds, const std::strin
     }
     team->queryPlayers(kQueryMembers);
     team->sort_oline();
-    if (!team->isEmpty()) team->updateTeamUI();
-    else CCNotificationCenter::sharedNotificationCenter()->postNotification(kNotification);
+    // The windows hear of it even when the hero has just left and the team is gone.
+    team->isEmpty();
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(kNotification);
 }
 
 void Team::onQueryPlayers(int8_t kind, std::vector<std::unique_ptr<PlayerBattleAgent>>& records,

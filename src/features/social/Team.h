@@ -26,8 +26,6 @@ public:
     static constexpr int8_t kQueryApplicants = 4;
     static constexpr int32_t kFollowOffKind = 2;
     static constexpr const char* kNotification = "team";
-    static constexpr const char* kPickModeKey = "teamPickMode";
-    static constexpr const char* kStopFollowTip = "stopFollow";
 
     // How a player id finds its player on the scene (null when absent); the role registry installs
     // it. The hero answers for his own id without it.
