@@ -24,6 +24,8 @@
 #include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
+#include "ext/CCControlButton.h"
+#include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDFormatText.h"
 
 USING_NS_CC;
@@ -349,6 +351,58 @@ TEST_F(GoodsBuyOptBoxTest, StallBuyAsksFirstThenSendsTheSeenPrice) {
     EXPECT_EQ(in.u32(), 1500u);
     EXPECT_EQ(in.pos, r.body.size());
     link.stop();
+}
+
+TEST_F(GoodsBuyOptBoxTest, TappingTheFieldAndTheButtonReachTheBoxOverTheSwallowingTip) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    GameCommodity g = goods(20);
+    GoodsInfoView* tip = GoodsInfoView::create(&g, 3, 0, 0, false);
+    GoodsBuyOptBox* box = show(tip);
+    ASSERT_NE(box, nullptr);
+    tip->setPosition(CCPoint(480, 320));
+    stepFrames(1);
+    const CCSize field = box->getInputArea()->getContentSize();
+    ASSERT_GT(field.width, 0);
+    touch().tap(box->getInputArea()->convertToWorldSpace(CCPoint(field.width / 2, field.height / 2)));
+    NumberInputView* keypad = nullptr;
+    CCArray* children = box->getChildren();
+    for (unsigned i = 0; i < children->count(); ++i) {
+        if (auto* k = dynamic_cast<NumberInputView*>(children->objectAtIndex(i))) keypad = k;
+    }
+    ASSERT_NE(keypad, nullptr) << "a tap on the count field opens the keypad";
+    keypad->removeFromParent();
+
+    const CCSize button = box->getOptButton()->getContentSize();
+    tip->retain();
+    touch().tap(box->getOptButton()->convertToWorldSpace(CCPoint(button.width / 2, button.height / 2)));
+    stepFrames(1);
+    EXPECT_EQ(tip->getParent(), nullptr);
+    tip->release();
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    EXPECT_EQ(link.server.requests().front().type, kShopBuyGoods);
+    link.stop();
+}
+
+TEST_F(GoodsBuyOptBoxTest, CancellingTheConfirmationClosesTheHiddenTipAndSendsNothing) {
+    GoodsInfoView* tip = GoodsInfoView::createWithData(11, 5, "Sword", 8, 1500, 999, "", 0, GoodsBuyOptBox::kBuyFromPlayerShop);
+    GoodsBuyOptBox* box = show(tip);
+    ASSERT_NE(box, nullptr);
+    box->optButtonClicked();
+    ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
+    tip->retain();
+    AlertView::shared()->alert_view_sprite_callback(1);
+    EXPECT_EQ(tip->getParent(), nullptr);
+    tip->release();
+    EXPECT_TRUE(AlertView::shared()->queue().empty());
+
+    // A box that goes while its question is still up takes the question with it.
+    GoodsInfoView* other = GoodsInfoView::createWithData(12, 5, "Gem", 8, 10, 999, "", 0, GoodsBuyOptBox::kBuyFromStall);
+    show(other)->optButtonClicked();
+    ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
+    other->removeFromParentAndCleanup(true);
+    stepFrames(1);  // the autorelease pool lets go of it
+    EXPECT_TRUE(AlertView::shared()->queue().empty());
 }
 
 }  // namespace

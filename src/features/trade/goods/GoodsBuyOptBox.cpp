@@ -57,6 +57,11 @@ int32_t asInt32(int64_t value) {
 }
 }  // namespace
 
+GoodsBuyOptBox::~GoodsBuyOptBox() {
+    // A confirmation still queued must not call back into a box that is gone.
+    if (AlertView* alerts = AlertView::existing()) alerts->removeMsgsForDelegateOrTarget(this);
+}
+
 GoodsBuyOptBox* GoodsBuyOptBox::createFromLayout() {
     registerLayoutClass<GoodsBuyOptBoxLoader>(kClassName);
     return createFile(kClassName, kFolder);
@@ -71,7 +76,12 @@ bool GoodsBuyOptBox::onAssignCCBMemberVariable(CCObject* pTarget, const char* pM
     CCB_MEMBER_ASSIGN("_goodsNumLab", UDFormatText, m_goodsNumLab)
     CCB_MEMBER_ASSIGN("_inputNumLabel", CCLabelBMFont, m_inputNumLabel)
     CCB_MEMBER_ASSIGN("_totalPrice", CCLabelBMFont, m_totalPrice)
-    CCB_MEMBER_ASSIGN("_inputArea", CCControlButton, m_inputArea)
+    if (pTarget == this && std::string(pMemberVariableName) == "_inputArea") {
+        m_inputArea = dynamic_cast<CCControlButton*>(pNode);
+        // Ahead of the tip, which swallows every touch on itself; set before the field registers.
+        if (m_inputArea) m_inputArea->setTouchPriority(kTouchPriority);
+        return m_inputArea != nullptr;
+    }
     CCB_MEMBER_ASSIGN("_moneyIcon", CCSprite, m_moneyIcon)
     CCB_MEMBER_ASSIGN("_btnTitleTop", CCLabelBMFont, m_btnTitleTop)
     if (pTarget == this && std::string(pMemberVariableName) == "optBtn") {
@@ -95,8 +105,6 @@ std::string GoodsBuyOptBox::maximumMarkup(int32_t maximum) {
 void GoodsBuyOptBox::onEnter() {
     CCNode::onEnter();
     if (m_goodsNumLab) m_goodsNumLab->setText(maximumMarkup(m_maximum), false, kMaximumBaseSize);
-    // The field answers ahead of the tip, which swallows every touch on itself.
-    if (m_inputArea) m_inputArea->setTouchPriority(kTouchPriority);
 }
 
 void GoodsBuyOptBox::setCommodityAndShop(const GameCommodity* goods, int32_t shopId, int8_t useType, int16_t shopKind) {
@@ -269,7 +277,8 @@ void GoodsBuyOptBox::optButtonClicked() {
                 out += shown[i];
             }
         }
-        AlertView::shared()->show(out.c_str(), this, callfunc_selector(GoodsBuyOptBox::alertCallBack), true);
+        // Answered as a delegate, so a cancel can take the hidden tip away too.
+        AlertView::shared()->show(out.c_str(), static_cast<AlertViewDelegate*>(this), true);
         return;
     }
     // The tip lives through the send; removing it releases this box.
@@ -282,6 +291,16 @@ void GoodsBuyOptBox::optButtonClicked() {
 void GoodsBuyOptBox::alertCallBack() {
     retain();
     sendRequest();
+    closeTip();
+    release();
+}
+
+void GoodsBuyOptBox::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
+    if (button == kAlertBtnSure) {
+        alertCallBack();
+        return;
+    }
+    retain();
     closeTip();
     release();
 }

@@ -7,6 +7,7 @@
 #include "app/Singleton.h"
 #include "ext/CCControl.h"
 #include "gfx/CCSprite.h"
+#include "ui/AlertMsg.h"
 #include "ui/NumberInputView.h"
 #include "ui/ccb/CcbObject.h"
 
@@ -22,7 +23,9 @@ class CCControlButton;
 }
 }  // namespace cocos2d
 
-class GoodsBuyOptBox : public ccbClass<GoodsBuyOptBox, cocos2d::CCNode>, public once_singleton<GoodsBuyOptBox> {
+class GoodsBuyOptBox : public ccbClass<GoodsBuyOptBox, cocos2d::CCNode>,
+                       public AlertViewDelegate,
+                       public once_singleton<GoodsBuyOptBox> {
 public:
     static constexpr const char* kClassName = "GoodsBuyOptBox";
     static constexpr const char* kFolder = "ccb/consumerMall/";
@@ -49,6 +52,8 @@ public:
         kBuyMallOffer = 5,
     };
 
+    ~GoodsBuyOptBox() override;
+
     // Registers the loader and reads the layout; null when the file cannot be read.
     static GoodsBuyOptBox* createFromLayout();
 
@@ -64,6 +69,8 @@ public:
     void keyboardCallback(_sKeyBoardData* data, int64_t value);
     void optButtonClicked();
     void alertCallBack();
+    // The stall and player-shop confirmation: confirm sends, cancel closes the hidden tip.
+    void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override;
 
     int32_t getCount() const { return m_count; }
     int32_t getMaximum() const { return m_maximum; }
