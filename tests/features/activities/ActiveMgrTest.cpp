@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "UiWorld.h"
+#include "app/Global.h"
+#include "features/activities/ActiveMgr.h"
+#include "support/ConnectedServer.h"
+#include "ui/WaitingLayer.h"
+
+namespace {
+
+constexpr uint32_t kActiveResDataReq = 0x00000911u;
+constexpr uint32_t kActiveAwardDataReq = 0x00000912u;
+
+struct Marks : HUDMarkSink {
+    std::vector<std::string> log;
+    void addNoticeFlagForHUDMenuItem(int kind) override { log.push_back("flag+" + std::to_string(kind)); }
+    void removeNoticeFlagForHUDMenuItem(int kind) override { log.push_back("flag-" + std::to_string(kind)); }
+    void addOutsideLightForHUDMenuItem(int kind) override { log.push_back("light+" + std::to_string(kind)); }
+    void removeOutsideLightForHUDMenuItem(int kind) override { log.push_back("light-" + std::to_string(kind)); }
+};
+
+ActiveMgr::Records records(std::initializer_list<int32_t> ids) {
+    ActiveMgr::Records out;
+    for (int32_t id : ids) {
+        out.push_back(std::make_unique<ActiveResData>());
+        out.back()->setActiveId(id);
+    }
+    return out;
+}
+
+class ActiveMgrTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        Global::Instance();
+        UiWorld::SetUp();
+        for (const char* name : {ActiveMgr::kRecvActTypeData, ActiveMgr::kRecvActData, ActiveMgr::kActStateChg,
+                                 ActiveMgr::kAwardGained, ActiveMgr::kRechargeItemChange}) {
+            notes().listen(name);
+        }
+        mgr()->setHUDMarks(&m_marks);
+    }
+    void TearDown() override {
+        ActiveMgr::DestoryInstance();
+        WaitingLayer::purgeInstance();
+        UiWorld::TearDown();
+    }
+    static ActiveMgr* mgr() { return ActiveMgr::Instance(); }
+    // The values posted under the name, in order.
+    std::vector<int> valuesOf(const std::string& name) {
+        std::vector<int> out;
+        for (const auto& e : notes().events()) {
+            if (e.name == name) out.push_back(e.value);
+        }
+        return out;
+    }
+    Marks m_marks;
+};
+
+TEST(ActiveMgrButtons, ActivityTypesMapToMenuButtons) {
+    struct Case { int32_t type; int button; };
+    for (const Case& c : {Case{20001, 1}, Case{20002, 1}, Case{20003, 1}, Case{20004, 0}, Case{20005, 2},
+                          Case{20006, 8}, Case{20007, 0}, Case{20014, 0}, Case{20015, 2}, Case{29999, 0},
+                          Case{30000, 11}, Case{40001, 11}, Case{1, 0}}) {
+        EXPECT_EQ(ActiveMgr::getHUDBtnTypeForActiveType(c.type), c.button) << c.type;
+    }
+}
+
+TEST_F(ActiveMgrTest, TypeRecordsAreFilledFromTheParallelListsAndLookedUp) {
+    ActiveMgr::Records list = records({7, 8, 9});
+    // Shorter state and claims lists than records: the last record keeps its defaults.
+    mgr()->receiveTypeData(20015, list, {"1/3", "2/3", "3/3"}, std::string("\x01\x02", 2), std::string("\x05", 1));
+    EXPECT_TRUE(list.empty());
+    ASSERT_EQ(mgr()->getActiveCountForType(20015), 3);
+    EXPECT_EQ(mgr()->getActiveDataForTypeAtIdx(20015, 1)->getProcess(), "2/3");
+    EXPECT_EQ(mgr()->getActiveState(8), 2);
+    EXPECT_EQ(mgr()->getActiveState(9), 0);
+    EXPECT_EQ(mgr()->getActiveDataForId(7)->getLeftCount(), 5);
+    EXPECT_EQ(mgr()->getActiveDataForId(9)->getActiveTypeId(), 20015);
+    EXPECT_EQ(mgr()->getActiveTypeByActiveId(9), 20015);
+    EXPECT_EQ(mgr()->getActiveTypeByActiveId(99), -1);
+    EXPECT_EQ(mgr()->getActiveDataForTypeAtIdx(20015, 3), nullptr);
+    EXPECT_EQ(mgr()->getActiveDataForTypeAtIdx(20015, -1), nullptr);
+    EXPECT_EQ(mgr()->getActiveDataForTypeAndId(20004, 7), nullptr);
+    EXPECT_EQ(mgr()->getActiveCountForType(20004), 0);
+    EXPECT_EQ(valuesOf(ActiveMgr::kRecvActTypeData), (std::vector<int>{20015}));
+
+    // Award details land on the record and stay until it is replaced.
+    std::vector<std::unique_ptr<ClientTradeItem>> first;
+    first.push_back(std::make_unique<ClientTradeItem>());
+    std::vector<std::unique_ptr<ClientTradeItem>> second;
+    mgr()->receiveAwardData(8, first, second, 3, 2);
+    EXPECT_EQ(mgr()->getAwardCountForActiveId(8), 1);
+    EXPECT_NE(mgr()->getAwardItemAtIdx(8, 0), nullptr);
+    EXPECT_EQ(mgr()->getAwardItemAtIdx(8, 1), nullptr);
+    EXPECT_EQ(mgr()->getActiveDataForId(8)->getVipLevel(), 3);
+    mgr()->receiveAwardData(99, first, second, 3, 2);
+    EXPECT_EQ(valuesOf(ActiveMgr::kRecvActData), (std::vector<int>{8}));
+
+    list = records({1});
+    mgr()->setActiveData(20015, list);
+    EXPECT_EQ(mgr()->getActiveDataForId(8), nullptr);
+    mgr()->removeDataForType(20015);
+    EXPECT_EQ(mgr()->getActiveDatasForType(20015), nullptr);
+}
+
+TEST_F(ActiveMgrTest, StateNoticesKeepUngainedIdsAndButtonMarks) {
+    ActiveMgr::Records list = records({5});
+    mgr()->setActiveData(20004, list);
+    // Kind 0: the record changes, no list and no button.
+    mgr()->notifyStateUpdate(20004, 5, 1);
+    EXPECT_EQ(mgr()->getActiveState(5), 1);
+    EXPECT_FALSE(mgr()->hasActiveForTypeUngained(ActiveMgr::kAnyType));
+    EXPECT_TRUE(m_marks.log.empty());
+    EXPECT_EQ(valuesOf(ActiveMgr::kActStateChg), (std::vector<int>{5}));
+
+    // Twice claimable is listed once; the hub question sees any type.
+    mgr()->notifyStateUpdate(20001, 11, 1);
+    mgr()->notifyStateUpdate(20001, 11, 1);
+    mgr()->notifyStateUpdate(20002, 12, 1);
+    mgr()->notifyStateUpdate(20006, 13, 1);
+    EXPECT_EQ(mgr()->getUngainedIds().at(20001), (std::vector<int32_t>{11}));
+    EXPECT_TRUE(mgr()->hasActiveForTypeUngained(ActiveMgr::kAnyType));
+    EXPECT_TRUE(mgr()->willAddExclamationToHUDBtn(1));
+    EXPECT_FALSE(mgr()->willAddExclamationToHUDBtn(2));
+    EXPECT_EQ(m_marks.log, (std::vector<std::string>{"flag+1", "flag+1", "light+8"}));
+    m_marks.log.clear();
+
+    // Sign-in's last id goes but level packages still wait: button 1 keeps its flag.
+    mgr()->notifyStateUpdate(20001, 11, 2);
+    EXPECT_TRUE(m_marks.log.empty());
+    mgr()->notifyStateUpdate(20002, 12, 2);
+    mgr()->notifyStateUpdate(20006, 13, 2);
+    EXPECT_EQ(m_marks.log, (std::vector<std::string>{"flag-1", "light-8"}));
+    EXPECT_EQ(valuesOf(ActiveMgr::kActStateChg), (std::vector<int>{5})) << "no records of those types";
+
+    // Recharge items in states 0 and 2 only tell the recharge centre.
+    mgr()->notifyStateUpdate(20013, 40, 2);
+    mgr()->notifyStateUpdate(20013, 41, 0);
+    EXPECT_EQ(valuesOf(ActiveMgr::kRechargeItemChange), (std::vector<int>{40, 41}));
+
+    mgr()->setUngained(20003, true);
+    EXPECT_TRUE(mgr()->hasUngained());
+    mgr()->purgeData();
+    EXPECT_FALSE(mgr()->hasUngained());
+    EXPECT_EQ(mgr()->getActiveCountForType(20004), 0);
+}
+
+TEST_F(ActiveMgrTest, ClaimAnswersLowerClaimsLeftOrMarkClaimed) {
+    ActiveMgr::Records list = records({1, 2});
+    list[0]->setLeftCount(2);
+    list[0]->setState(1);
+    list[1]->setState(1);
+    mgr()->setActiveData(20015, list);
+    mgr()->addUngainedActiveId(20015, 1);
+    mgr()->addUngainedActiveId(20015, 2);
+
+    mgr()->gainActiveResponse(1, 1, "");
+    EXPECT_EQ(mgr()->getActiveDataForId(1)->getLeftCount(), 1);
+    EXPECT_EQ(mgr()->getActiveState(1), 1);
+    mgr()->gainActiveResponse(2, 1, "");
+    EXPECT_EQ(mgr()->getActiveState(2), 2);
+    mgr()->gainActiveResponse(2, 0, "");
+    EXPECT_EQ(valuesOf(ActiveMgr::kAwardGained), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(mgr()->hasActiveForTypeUngained(20015));
+    // Every new claimable id lights the button; only the emptied list clears it.
+    EXPECT_EQ(m_marks.log, (std::vector<std::string>{"flag+2", "flag+2", "flag-2"}));
+}
+
+TEST_F(ActiveMgrTest, RequestsGoOutOnlyWhenNeeded) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    EXPECT_FALSE(mgr()->requestTypeDataIfNeed(20001, true, true));
+    EXPECT_EQ(WaitingLayer::existing(), nullptr) << "sign-in shows no waiting layer";
+    EXPECT_TRUE(mgr()->requestTypeDataIfNeed(20015, false, false));
+    ActiveMgr::Records list = records({3});
+    mgr()->setActiveData(20015, list);
+    EXPECT_FALSE(mgr()->requestTypeDataIfNeed(20015, false, false)) << "held already";
+    EXPECT_TRUE(mgr()->requestTypeDataIfNeed(20015, true, false));
+    EXPECT_FALSE(mgr()->requestActiveDataIfNeed(99));
+    EXPECT_TRUE(mgr()->requestActiveDataIfNeed(3));
+
+    ASSERT_TRUE(link.server.waitForRequests(3));
+    std::vector<wire::Request> got = link.server.requests();
+    ASSERT_EQ(got.size(), 3u);
+    struct Sent { uint32_t type; uint32_t value; };
+    const Sent want[] = {{kActiveResDataReq, 20015}, {kActiveResDataReq, 20015}, {kActiveAwardDataReq, 3}};
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].type, want[i].type) << i;
+        wire::Reader in(got[i].body);
+        EXPECT_EQ(in.u32(), want[i].value) << i;
+    }
+    link.stop();
+}
+
+}  // namespace
