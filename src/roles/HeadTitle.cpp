@@ -1,13 +1,16 @@
 #include "roles/HeadTitle.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/Strings.h"
 #include "app/player_setting_manager.h"
 #include "core/CCArray.h"
 #include "features/social/ChatBubble.h"
 #include "features/social/ChatManager.h"
+#include "core/CCActionInterval.h"
 #include "gfx/CCSprite.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "roles/Hero.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleManager.h"
@@ -100,6 +103,36 @@ void HeadTitle::setLabelTitle(const std::string& text, const ccColor3B& colour) 
     replaceChild(kTagTitle, makeLabel(text, colour));
 }
 
+void HeadTitle::setImageTitle(const std::string& frame) {
+    CCNode* title = getChildByTag(kTagTitle);
+    if (dynamic_cast<CCLabelTTF*>(title)) replaceChild(kTagTitle, nullptr);
+    if (m_titleName.empty()) return;
+    CCSpriteFrame* picture = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame.c_str());
+    if (!picture) return;
+    if (auto* sprite = dynamic_cast<CCSprite*>(getChildByTag(kTagTitle))) {
+        sprite->setDisplayFrame(picture);
+        reDeployChildren();
+        return;
+    }
+    replaceChild(kTagTitle, CCSprite::createWithSpriteFrame(picture));
+}
+
+void HeadTitle::setNPCTitle(const std::string& frame) {
+    if (!m_target || m_target->getRoleType() != kRoleTypeNPC) return;
+    if (NPCTitleImage* title = NPCTitleImage::create(frame)) replaceChild(kTagTitle, title);
+}
+
+void HeadTitle::setVipStar() {
+    auto* name = dynamic_cast<CCLabelTTF*>(getChildByTag(kTagName));
+    if (!name || name->getChildByTag(kVipStarTag)) return;
+    CCSprite* star = CCSprite::createWithSpriteFrameName(kVipStarFrame);
+    if (!star) return;
+    star->setAnchorPoint(CCPoint(1, 0.5f));
+    star->setPosition(CCPoint(0, name->getContentSize().height / 2));
+    name->addChild(star, 0, kVipStarTag);
+    name->setPositionX(name->getPositionX() + star->getContentSize().width / 2);
+}
+
 void HeadTitle::addFlag(CCNode* flag, int type) {
     if (!flag) return;
     CCNode* row = getChildByTag(kTagFlags);
@@ -172,6 +205,11 @@ void HeadTitle::setXiaoYongFlag(bool on) {
     if (!row || !row->getChildByTag(kTitleFlagBrave)) setFlagPicture(kTitleFlagBrave, kBraveFlagFrame);
 }
 
+void HeadTitle::setDartCarFlag(int grade) {
+    const std::string frame = "biaoche_bianqi_" + std::to_string(grade) + ".png";
+    setFlagPicture(kTitleFlagDartCar, frame.c_str());
+}
+
 void HeadTitle::setChatBubble(CCNode* bubble) { replaceChild(kTagBubble, bubble); }
 
 void HeadTitle::setHeight() {
@@ -208,7 +246,7 @@ void HeadTitle::reDeployChildren() {
         CCNode* child = getChildByTag(tag);
         if (!child || !child->isVisible()) continue;
         child->setAnchorPoint(CCPoint(0.5f, 0));
-        child->setPosition(CCPoint(0, y));
+        child->setPositionY(y);
         y += child->getContentSize().height * child->getScaleY();
     }
 }
@@ -249,4 +287,20 @@ void HeadTitle::installChatHooks() {
     ChatManager::setHeadBubbleSink([](RoleBase* role, ChatBubble* bubble) {
         if (role) role->getTitleLabel()->setChatBubble(bubble);
     });
+}
+
+NPCTitleImage* NPCTitleImage::create(const std::string& frame) {
+    auto* image = new NPCTitleImage();
+    if (!image->initWithSpriteFrameName(frame.c_str())) {
+        delete image;
+        return nullptr;
+    }
+    image->autorelease();
+    return image;
+}
+
+void NPCTitleImage::onEnter() {
+    CCSprite::onEnter();
+    runAction(CCRepeatForever::create(CCSequence::createWithTwoActions(CCScaleTo::create(kPulseSeconds, kPulseScale),
+                                                                      CCScaleTo::create(kPulseSeconds, 1))));
 }

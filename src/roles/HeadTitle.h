@@ -6,6 +6,7 @@
 
 #include "core/CCNode.h"
 #include "core/ccTypes.h"
+#include "gfx/CCSprite.h"
 
 class RoleBase;
 
@@ -25,6 +26,8 @@ public:
     static constexpr int kDenyGangSetting = 12;
     static constexpr const char* kBraveFlagFrame = "sign_xiaoyong.png";
     static constexpr const char* kChuMoFlagFrame = "sign_chumo.png";
+    static constexpr const char* kVipStarFrame = "vip_flag_star.png";
+    static constexpr int kVipStarTag = 10;
 
     CREATE_FUNC(HeadTitle)
     ~HeadTitle() override;
@@ -43,6 +46,12 @@ public:
     void setGangName(const std::string& name);
     // A text title in the colour; none when the text is empty.
     void setLabelTitle(const std::string& text, const cocos2d::ccColor3B& colour);
+    // A picture title (sprite frame) for the stored title name; a text title goes.
+    void setImageTitle(const std::string& frame);
+    // NPCs only: a pulsing picture title.
+    void setNPCTitle(const std::string& frame);
+    // The VIP star at the name's left edge, once.
+    void setVipStar();
 
     // Flags stand side by side in a row centred over the plate, one per type.
     void addFlag(cocos2d::CCNode* flag, int type);
@@ -52,6 +61,8 @@ public:
     void setTeamFlag(int state);
     void setChuMoFlag();
     void setXiaoYongFlag(bool on);
+    // The escort cart's flag by the cart's grade.
+    void setDartCarFlag(int grade);
 
     // Replaces the bubble; null removes it.
     void setChatBubble(cocos2d::CCNode* bubble);
@@ -82,4 +93,14 @@ private:
     int m_height = 0;
     int m_teamState = 0;
     std::string m_titleName;
+};
+
+// An NPC's title picture: once on stage it grows to 1.05 and back in 0.8 s each, for ever.
+class NPCTitleImage : public cocos2d::CCSprite {
+public:
+    static constexpr float kPulseScale = 1.05f;
+    static constexpr float kPulseSeconds = 0.8f;
+    // Null when the frame is missing.
+    static NPCTitleImage* create(const std::string& frame);
+    void onEnter() override;
 };

@@ -13,6 +13,8 @@
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "UiFrames.h"
+#include "gfx/CCLabelTTF.h"
+#include "gfx/CCSprite.h"
 #include "UiWorld.h"
 #include "world/GMapLayer.h"
 
@@ -132,4 +134,29 @@ TEST_F(HeadTitleTest, ChatBubblesReachThePlateOfTheSpeaker) {
     EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagBubble), bubble);
     player->removeFromParentAndCleanup(true);
     EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagBubble), nullptr) << "leaving the map drops the bubble";
+}
+
+TEST_F(HeadTitleTest, PictureTitlesAndTheVipStar) {
+    uitest::addFrame("title_hero.png", 60, 30);
+    uitest::addFrame(HeadTitle::kVipStarFrame, 16, 16);
+    PlayerBase* player = playerAt(1, {300, 400});
+    HeadTitle* plate = player->getTitleLabel();
+    plate->setName("Ann");
+    plate->setVipStar();
+    plate->setVipStar();
+    CCNode* name = plate->getChildByTag(HeadTitle::kTagName);
+    EXPECT_EQ(name->getChildrenCount(), 1u) << "one star";
+    EXPECT_FLOAT_EQ(name->getPositionX(), 8) << "the name moves right by half the star";
+
+    plate->setImageTitle("title_hero.png");
+    EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagTitle), nullptr) << "no title name stored yet";
+    plate->setLabelTitle("Hero", ccc3(255, 255, 0));
+    plate->setImageTitle("title_hero.png");
+    auto* picture = dynamic_cast<CCSprite*>(plate->getChildByTag(HeadTitle::kTagTitle));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(dynamic_cast<CCLabelTTF*>(picture), nullptr) << "the text title gave way to the picture";
+    EXPECT_FLOAT_EQ(picture->getPositionY(), name->getContentSize().height);
+
+    plate->setNPCTitle("title_hero.png");
+    EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagTitle), picture) << "NPC titles only on NPCs";
 }
