@@ -1,5 +1,6 @@
 #include "roles/RoleManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -71,8 +72,12 @@ void RoleManager::roleLeft(RoleBase* role) {
     RoleList* list = listOf(role->getRoleType());
     if (!list) return;
     auto found = list->find(role->getId());
-    // An older player node leaving must not take the newer one's entry with it.
-    if (found == list->end() || found->second != role) return;
+    if (found == list->end() || found->second != role) {
+        // The id may have changed while the role stood on the map; an older player node leaving
+        // must not take the newer one's entry with it.
+        found = std::find_if(list->begin(), list->end(), [role](const auto& entry) { return entry.second == role; });
+        if (found == list->end()) return;
+    }
     list->erase(found);
     role->release();
 }

@@ -364,8 +364,9 @@ TEST_F(RoleRegistryTest, RolesRegisterByKindAndIdWhileOnStage) {
     older->removeFromParentAndCleanup(true);
     EXPECT_EQ(registry()->getRole(30, kRoleTypePlayer), newer);
 
+    monster->m_id = 55;  // a new record while on the map
     monster->removeFromParentAndCleanup(true);
-    EXPECT_EQ(registry()->getRole(5, kRoleTypeMonster), nullptr);
+    EXPECT_EQ(registry()->getRole(5, kRoleTypeMonster), nullptr) << "leaves under the id it entered with";
     registry()->removeAllRoleFromScene();
     EXPECT_TRUE(registry()->getPlayerList().empty());
     EXPECT_TRUE(registry()->getNPCList().empty());
