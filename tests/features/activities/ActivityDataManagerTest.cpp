@@ -2,13 +2,18 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameServer.h"
+#include "NpkWriter.h"
 #include "UiWorld.h"
 #include "app/Global.h"
+#include "gfx/CCFileUtils.h"
+#include "resources/ResManager.h"
 #include "features/activities/ActivityDataManager.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
@@ -225,6 +230,38 @@ TEST_F(ActivityDataManagerTest, TheConfigurationIsReadOnceSkippingBadElementsAnd
     EXPECT_EQ(one.u8(), 4u);
     EXPECT_EQ(one.str(), "inst7");
     link.stop();
+}
+
+TEST_F(ActivityDataManagerTest, TheFirstCheckReadsTheConfigurationPackageAndLaterChecksAskForTheState) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("activity_cfg_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "data");
+    fixtures::NpkWriter writer(27);
+    writer.add("activity.json", R"([{"name": "A", "key": 3, "page": 1, "activityType": 1, "isWholeDay": true},
+                                    {"key": 4}])", 0x1010);
+    ASSERT_TRUE(writer.writeFile((root / ResManager::kConfigPackage).string()));
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    const std::string oldRoot = files->getResourceRoot();
+    files->setResourceRoot(root.string());
+
+    EXPECT_FALSE(mgr()->checkDataComplete()) << "the entries were only now read";
+    EXPECT_EQ(mgr()->getDataCount(), 1);
+    EXPECT_TRUE(mgr()->isRequestPending());
+    std::vector<std::unique_ptr<ActivityData>> data;
+    data.push_back(reply(3, -1, 0, 1, 0));
+    mgr()->receivedServerData(data);
+    EXPECT_TRUE(mgr()->checkDataComplete());
+    // Each opening of the window asks again; the entries stay read.
+    mgr()->activityViewClosed();
+    EXPECT_FALSE(mgr()->checkDataComplete());
+    EXPECT_TRUE(mgr()->isRequestPending());
+    mgr()->cleanInstanceData();
+    EXPECT_EQ(mgr()->getDataCount(), 0);
+
+    ResManager::purgeShared();
+    files->setResourceRoot(oldRoot);
+    fs::remove_all(root);
 }
 
 TEST_F(ActivityDataManagerTest, TheFullEntryIsReadField) {
