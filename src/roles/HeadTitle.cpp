@@ -14,6 +14,7 @@
 #include "roles/Hero.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleManager.h"
+#include "roles/Wing.h"
 #include "ui/widgets/StrokeLabel.h"
 
 USING_NS_CC;
@@ -144,6 +145,10 @@ void HeadTitle::addFlag(CCNode* flag, int type) {
     if (CCNode* old = row->getChildByTag(type); old && old != flag) row->removeChild(old, true);
     if (!flag->getParent()) row->addChild(flag, 0, type);
     sortFlagRow();
+    if (dynamic_cast<TaskFlag*>(flag)) {
+        flag->setAnchorPoint(CCPoint(0.5f, 0));
+        flag->setPosition(CCPoint(row->getContentSize().width / 2, 0));
+    }
 }
 
 void HeadTitle::removeFlag(int type) {
@@ -183,6 +188,23 @@ void HeadTitle::setFlagPicture(int type, const char* frame) {
     if (!picture) return;  // a missing frame shows no flag
     if (existing) row->removeChild(existing, true);
     addFlag(picture, type);
+}
+
+void HeadTitle::setTaskFlag(int state) {
+    if (state == m_taskState) return;
+    m_taskState = state;
+    if (!TaskFlag::sequenceFor(state)) {
+        removeFlag(kTitleFlagTask);
+        return;
+    }
+    CCNode* row = getChildByTag(kTagFlags);
+    auto* flag = row ? dynamic_cast<TaskFlag*>(row->getChildByTag(kTitleFlagTask)) : nullptr;
+    if (!flag) {
+        flag = TaskFlag::createFlag();
+        if (!flag) return;
+        addFlag(flag, kTitleFlagTask);
+    }
+    flag->setState(state);
 }
 
 void HeadTitle::setTeamFlag(int state) {

@@ -57,6 +57,8 @@ public:
     void addFlag(cocos2d::CCNode* flag, int type);
     void removeFlag(int type);
     void sortFlagRow();
+    // States 1 to 6 show the quest mark's timeline; others remove it.
+    void setTaskFlag(int state);
     // Team states: 1 member of the hero's team, 2 captain, 3 the hero's own captain; others remove it.
     void setTeamFlag(int state);
     void setChuMoFlag();
@@ -92,6 +94,7 @@ private:
     int m_nameColorType = kNameColorNormal;
     int m_height = 0;
     int m_teamState = 0;
+    int m_taskState = 0;
     std::string m_titleName;
 };
 
