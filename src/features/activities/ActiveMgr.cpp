@@ -101,7 +101,7 @@ bool ActiveMgr::willAddExclamationToHUDBtn(int button) const {
         return true;
     }
     WelfareManager* welfare = WelfareManager::existing();
-    return welfare && welfare->hasVipWelfareUngained();
+    return welfare && welfare->hasCurLevelVipWelfareUngained();
 }
 
 bool ActiveMgr::requestTypeDataIfNeed(int32_t type, bool force, bool wait) {

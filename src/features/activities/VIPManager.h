@@ -1,6 +1,7 @@
 // The VIP levels with their functions and the hero's use of those functions. Reset when the world
 // is left, so the next role starts without the last one's records.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,13 +31,19 @@ public:
         }
         return 0;
     }
+    // The hero's VIP level as the server last reported it.
+    virtual const int16_t& getCurVipLevel() const { return m_curVipLevel; }
+    virtual void setCurVipLevel(const int16_t& level) { m_curVipLevel = level; }
+
     void reset() {
+        m_curVipLevel = 0;
         m_infos.clear();
         m_records.clear();
     }
 
 private:
     VIPManager() = default;
+    int16_t m_curVipLevel = 0;
     std::vector<std::unique_ptr<VIPInfo>> m_infos;
     std::vector<std::unique_ptr<PlayerCurVipRecord>> m_records;
 };

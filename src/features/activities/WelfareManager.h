@@ -1,10 +1,13 @@
 // The welfare packages the server listed, with their states. Dropped when the world is left.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/Singleton.h"
+#include "features/activities/VIPManager.h"
 #include "net/messages/MailWelfareMessages.h"
 
 class WelfareManager : public Utility::Singleton<WelfareManager> {
@@ -26,6 +29,21 @@ public:
             if (welfare && welfare->type == kVipType && welfare->getState() == kClaimable) return true;
         }
         return false;
+    }
+    // The VIP package of the level ("vipWelfareLevel" + level), or null.
+    Welfare* getVipWelfare(int16_t level) const {
+        const std::string name = "vipWelfareLevel" + std::to_string(level);
+        for (const auto& welfare : m_welfares) {
+            if (welfare && welfare->type == kVipType && welfare->name == name) return welfare.get();
+        }
+        return nullptr;
+    }
+    // The package of the hero's current VIP level waits to be claimed.
+    bool hasCurLevelVipWelfareUngained() const {
+        const VIPManager* vip = VIPManager::existing();
+        const int16_t level = vip ? static_cast<int8_t>(vip->getCurVipLevel() & 0xFF) : 0;
+        const Welfare* welfare = getVipWelfare(level);
+        return welfare && welfare->getState() == kClaimable;
     }
     void clear() { m_welfares.clear(); }
 

@@ -8,6 +8,8 @@
 #include "UiWorld.h"
 #include "app/Global.h"
 #include "features/activities/ActiveMgr.h"
+#include "features/activities/VIPManager.h"
+#include "features/activities/WelfareManager.h"
 #include "support/ConnectedServer.h"
 #include "ui/WaitingLayer.h"
 
@@ -148,6 +150,31 @@ TEST_F(ActiveMgrTest, StateNoticesKeepUngainedIdsAndButtonMarks) {
     mgr()->purgeData();
     EXPECT_FALSE(mgr()->hasUngained());
     EXPECT_EQ(mgr()->getActiveCountForType(20004), 0);
+}
+
+TEST_F(ActiveMgrTest, TheWelfareButtonAlsoFollowsTheCurrentVipLevelsPackage) {
+    std::vector<std::unique_ptr<Welfare>> welfares;
+    for (const char* name : {"vipWelfareLevel0", "vipWelfareLevel3"}) {
+        welfares.push_back(std::make_unique<Welfare>());
+        welfares.back()->type = WelfareManager::kVipType;
+        welfares.back()->name = name;
+        welfares.back()->state = 2;
+    }
+    welfares.back()->state = WelfareManager::kClaimable;
+    WelfareManager::Instance()->setWelfares(welfares);
+    struct Case { int16_t level; bool mark; };
+    for (const Case& c : {Case{0, false}, Case{3, true}, Case{4, false}, Case{256 + 3, true}}) {
+        VIPManager::Instance()->setCurVipLevel(c.level);
+        EXPECT_EQ(mgr()->willAddExclamationToHUDBtn(1), c.mark) << c.level;
+        EXPECT_FALSE(mgr()->willAddExclamationToHUDBtn(2));
+    }
+    // The package keeps button 1's flag when sign-in's last id goes.
+    VIPManager::Instance()->setCurVipLevel(3);
+    mgr()->addUngainedActiveId(20001, 1);
+    mgr()->setUngainedActiveGained(1);
+    EXPECT_EQ(m_marks.log, (std::vector<std::string>{"flag+1"}));
+    WelfareManager::DestoryInstance();
+    VIPManager::DestoryInstance();
 }
 
 TEST_F(ActiveMgrTest, ClaimAnswersLowerClaimsLeftOrMarkClaimed) {
