@@ -232,6 +232,15 @@ void HeadTitle::setDartCarFlag(int grade) {
     setFlagPicture(kTitleFlagDartCar, frame.c_str());
 }
 
+void HeadTitle::setAutoFindingWay(bool on) {
+    if (!on) {
+        replaceChild(kTagAutoFind, nullptr);
+        return;
+    }
+    if (getChildByTag(kTagAutoFind)) return;
+    if (AutoFindWayEffect* effect = AutoFindWayEffect::createEffect()) replaceChild(kTagAutoFind, effect);
+}
+
 void HeadTitle::setChatBubble(CCNode* bubble) { replaceChild(kTagBubble, bubble); }
 
 void HeadTitle::setHeight() {

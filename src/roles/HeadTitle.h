@@ -66,6 +66,9 @@ public:
     // The escort cart's flag by the cart's grade.
     void setDartCarFlag(int grade);
 
+    // Shows or removes the path-finding effect.
+    void setAutoFindingWay(bool on);
+
     // Replaces the bubble; null removes it.
     void setChatBubble(cocos2d::CCNode* bubble);
     void removeChatBubble() { setChatBubble(nullptr); }

@@ -50,3 +50,8 @@ void TaskFlag::setState(int state) {
     m_state = state;
     if (m_pAnimationManager) m_pAnimationManager->runAnimationsForSequenceNamed(sequence);
 }
+
+AutoFindWayEffect* AutoFindWayEffect::createEffect() {
+    registerLayoutClass<AutoFindWayEffectLoader>(kClassName);
+    return createFile(kClassName, kLayoutFolder);
+}

@@ -54,3 +54,16 @@ private:
 };
 
 class TaskFlagLoader : public ccbClassLoader<TaskFlag, TaskFlagLoader, cocos2d::extension::CCNodeLoader> {};
+
+// The effect over the hero's plate while it walks a cross-map route.
+class AutoFindWayEffect : public ccbClass<AutoFindWayEffect, cocos2d::CCNode>, public CCBAnimationManagerAssigner {
+public:
+    static constexpr const char* kClassName = "AutoFindWayEffect";
+    static constexpr const char* kLayoutFolder = "ccb/ccb";
+    // Null for a missing or broken layout.
+    static AutoFindWayEffect* createEffect();
+    static AutoFindWayEffect* create() { return ccbClass<AutoFindWayEffect, cocos2d::CCNode>::create(); }
+};
+
+class AutoFindWayEffectLoader
+    : public ccbClassLoader<AutoFindWayEffect, AutoFindWayEffectLoader, cocos2d::extension::CCNodeLoader> {};

@@ -66,3 +66,17 @@ TEST_F(WingTest, QuestMarksPlayTheirStateOverThePlate) {
     plate->setTaskFlag(7);
     EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagFlags), nullptr) << "state 7 removes the mark";
 }
+
+TEST_F(WingTest, PathFindingEffectComesAndGoes) {
+    writeFile("ccb/ccb/AutoFindWayEffect.ccbi", LayoutBuilder(LayoutNode(AutoFindWayEffect::kClassName).contentSize(40, 30)).text());
+    HeadTitle* plate = HeadTitle::create();
+    director()->getRunningScene()->addChild(plate);
+    plate->setAutoFindingWay(true);
+    CCNode* effect = plate->getChildByTag(HeadTitle::kTagAutoFind);
+    ASSERT_NE(dynamic_cast<AutoFindWayEffect*>(effect), nullptr);
+    EXPECT_TRUE(effect->getAnchorPoint().equals(CCPoint(0.5f, 0)));
+    plate->setAutoFindingWay(true);
+    EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagAutoFind), effect) << "shown once";
+    plate->setAutoFindingWay(false);
+    EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagAutoFind), nullptr);
+}
