@@ -11,6 +11,7 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "core/CCScheduler.h"
+#include "features/activities/ActivityDataManager.h"
 #include "features/items/BagDataManager.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/NewGuideManager.h"
@@ -42,6 +43,7 @@ constexpr int kKindEscort = 5;
 constexpr int kKindTalkByName = 7;
 constexpr int kKindUseItem = 8;
 constexpr int kKindSlayerOrder = 14;
+constexpr int kDungeonMapType = 1;
 
 std::string currentMapName() {
     GMapLayer* map = Global::Instance()->getMap();
@@ -245,8 +247,14 @@ void TaskManager::beginTask(int id, bool reportNoWay) {
     }
     QuestCurProcess* goal = task->getProcessWithIndex(0);
     if (!goal) return;
-    // Dungeon quests start from the activity window, which comes with the activity pages.
-    if (!task->getInstanceId().empty()) return;
+    if (!task->getInstanceId().empty()) {
+        // Inside a dungeon (map type 1) there is nothing to start. The lookup asks the server for
+        // the entry's state; its detail window comes with the activity pages.
+        GMapLayer* map = Global::Instance()->getMap();
+        if (map && map->getMapType() == kDungeonMapType) return;
+        ActivityDataManager::Instance()->getActivityItemByValue(task->getInstanceId());
+        return;
+    }
     if (goal->conditionKey == kKindSlayerOrder) {
         m_curTaskId = kNoTask;
         const char* article = Strings::Instance()->strForKey("chuMoLingArtId");

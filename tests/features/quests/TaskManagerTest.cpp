@@ -17,6 +17,7 @@
 #include "net/GameMessageFactory.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCScene.h"
+#include "features/activities/ActivityDataManager.h"
 #include "features/items/BagDataManager.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
@@ -99,6 +100,7 @@ protected:
             m_map->release();
         }
         RoleManager::DestoryInstance();
+        ActivityDataManager::DestoryInstance();
         MovieHouse::isShowing = false;
         TaskManager::DestoryInstance();
         HangSettingManager::DestoryInstance();
@@ -620,6 +622,31 @@ TEST_F(TaskManagerTest, ArrivalChoosesTheNpcOfTheStationOnThisMap) {
         tasks()->autoFindingWayFinished();
         EXPECT_EQ(hero->getTarget(), c.expected) << c.state << " " << c.deliverMap << " " << c.midMap;
     }
+}
+
+TEST_F(TaskRequestTest, ADungeonQuestAsksForItsActivityOutsideDungeons) {
+    loadMap("town");
+    makeHero(5);
+    ActivityDataManager::Instance()->readJsonText(
+        R"([{"name": "Crypt", "key": 3, "page": 1, "activityType": 4, "value": "crypt1"}])");
+    Task task = makeTask(12, 1, 0, "", 0);
+    task.getCurProcess()[0].mapName = "crypt";
+    task.setInstanceId("crypt1");
+    tasks()->addTask(task);
+    m_map->setMapType(1);
+    tasks()->beginTask(12, true);
+    m_map->setMapType(0);
+    tasks()->beginTask(12, true);
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    std::vector<wire::Request> sent = link.server.requests();
+    ASSERT_EQ(sent.size(), 1u) << "nothing from inside the dungeon";
+    EXPECT_EQ(sent[0].type, static_cast<uint32_t>(OutgoingType::GET_ACTIVITIES_INFO_REQ));
+    wire::Reader body(sent[0].body);
+    EXPECT_EQ(body.u32(), 1u);
+    EXPECT_EQ(body.u32(), 3u);
+    EXPECT_EQ(body.u8(), 4u);
+    EXPECT_EQ(body.str(), "crypt1");
+    EXPECT_EQ(tasks()->getCurTaskId(), 12);
 }
 
 }  // namespace
