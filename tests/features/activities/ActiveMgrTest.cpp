@@ -7,10 +7,13 @@
 #include "GameServer.h"
 #include "UiWorld.h"
 #include "app/Global.h"
+#include "app/Strings.h"
 #include "features/activities/ActiveMgr.h"
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
+#include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
+#include "ui/TipsCenter.h"
 #include "ui/WaitingLayer.h"
 
 namespace {
@@ -49,6 +52,9 @@ protected:
     void TearDown() override {
         ActiveMgr::DestoryInstance();
         WaitingLayer::purgeInstance();
+        TipsCenter::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
         UiWorld::TearDown();
     }
     static ActiveMgr* mgr() { return ActiveMgr::Instance(); }
@@ -191,8 +197,11 @@ TEST_F(ActiveMgrTest, ClaimAnswersLowerClaimsLeftOrMarkClaimed) {
     EXPECT_EQ(mgr()->getActiveState(1), 1);
     mgr()->gainActiveResponse(2, 1, "");
     EXPECT_EQ(mgr()->getActiveState(2), 2);
-    mgr()->gainActiveResponse(2, 0, "");
+    // A refused claim changes nothing but still shows the server's text.
+    mgr()->gainActiveResponse(2, 0, "bag full");
     EXPECT_EQ(valuesOf(ActiveMgr::kAwardGained), (std::vector<int>{1, 2}));
+    TipInstance* tips = TipsCenter::Instance()->instant();
+    EXPECT_EQ(tips->bubbles().size() + tips->queued(), 1u);
     EXPECT_FALSE(mgr()->hasActiveForTypeUngained(20015));
     // Every new claimable id lights the button; only the emptied list clears it.
     EXPECT_EQ(m_marks.log, (std::vector<std::string>{"flag+2", "flag+2", "flag-2"}));
