@@ -18,6 +18,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/HangSettingManager.h"
+#include "roles/HeadTitle.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
@@ -317,6 +318,7 @@ void TaskManager::doTask(Task* task) {
 void TaskManager::taskBreak() {
     if (m_curTaskId == kNoTask) return;
     m_curTaskId = kNoTask;
+    if (Hero* hero = Hero::Instance()) hero->getTitleLabel()->setAutoFindingWay(false);
     stopScheduleForMonster();
 }
 
