@@ -271,7 +271,8 @@ bool Global::breakoffByAction(int type) {
             if (type != kActionTypeMove) hero->getMoveManager()->stopMove();
         }
         SkillCenter::Instance()->skillBreakOff();
-        TaskManager::Instance()->taskBreak();
+        // No quest store yet means no quest is running.
+        if (TaskManager* tasks = TaskManager::existing()) tasks->taskBreak();
         if (bar) bar->breakOff();
         return true;
     case kActionTypeHurt:
