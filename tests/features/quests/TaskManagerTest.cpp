@@ -629,6 +629,9 @@ TEST_F(TaskRequestTest, ADungeonQuestAsksForItsActivityOutsideDungeons) {
     makeHero(5);
     ActivityDataManager::Instance()->readJsonText(
         R"([{"name": "Crypt", "key": 3, "page": 1, "activityType": 4, "value": "crypt1"}])");
+    // Reading the calendar asks for the player's state of every entry; only what the quest sends counts here.
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    link.server.clearRequests();
     Task task = makeTask(12, 1, 0, "", 0);
     task.getCurProcess()[0].mapName = "crypt";
     task.setInstanceId("crypt1");
