@@ -15,6 +15,8 @@
 #include "features/quests/MovieHouse.h"
 #include "features/social/Team.h"
 #include "roles/BattleSystem.h"
+#include "roles/Floater.h"
+#include "roles/RapeEffect.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
@@ -42,6 +44,11 @@ RoleBase::RoleBase() = default;
 
 RoleBase::~RoleBase() {
     setTarget(nullptr);
+    for (Floater* floater : m_floaters) floater->release();
+    if (m_rape) {
+        m_rape->setCaster(nullptr);
+        m_rape->release();
+    }
     removeTitleLabel();
     if (m_profile) m_profile->release();
     if (m_shadow) {
@@ -181,6 +188,7 @@ void RoleBase::onExit() {
         m_titleLabel->removeChatBubble();
         m_titleLabel->removeFromParentAndCleanup(true);
     }
+    if (m_rape) removeRape();
     m_isPulling = m_isBeingPull = m_isRushing = m_willRush = false;
     m_pendingStart = false;
     unscheduleAllSelectors();
@@ -570,4 +578,53 @@ void RoleBase::ccTouchEnded(CCTouch*, CCEvent*) {
         CCLOG("touch on monster");
     else
         CCLOG("touch on npc, state: %d", 0);
+}
+
+namespace {
+// Kinds that stay in the role's list (the others burst or slide away on their own).
+bool keptFloaterKind(int kind) {
+    return kind == 0 || kind == 4 || kind == 6 || kind == 8 || kind == 9 || kind == 10;
+}
+}  // namespace
+
+void RoleBase::addFloater(Floater* floater) {
+    if (!floater || !m_pParent) return;
+    const CCPoint top(getPositionX(), getPositionY() + getMaxBounding().size.height);
+    floater->setPosition(top);
+    floater->setTarType(getRoleType());
+    floater->setTarId(getId());
+    for (Floater* older : m_floaters)
+        if (older->getPositionY() - top.y < kFloaterGap) older->setPositionY(top.y + kFloaterGap);
+    if (keptFloaterKind(floater->getKind())) {
+        floater->retain();
+        m_floaters.push_back(floater);
+    }
+    m_pParent->addChild(floater, kFloaterZ);
+    floater->show();
+}
+
+void RoleBase::floaterMoveEnd(Floater* floater) {
+    auto it = std::find(m_floaters.begin(), m_floaters.end(), floater);
+    if (it == m_floaters.end()) return;
+    m_floaters.erase(it);
+    floater->release();
+}
+
+void RoleBase::setRape(RapeEffect* rope) {
+    if (rope == m_rape) return;
+    CC_SAFE_RETAIN(rope);
+    CC_SAFE_RELEASE(m_rape);
+    m_rape = rope;
+    if (rope) rope->setCaster(this);
+}
+
+void RoleBase::removeRape() {
+    RapeEffect* rope = m_rape;
+    m_rape = nullptr;
+    m_isPulling = false;
+    if (!rope) return;
+    // The rope may be calling us from its own update; let go of it last.
+    rope->setCaster(nullptr);
+    rope->removeFromParentAndCleanup(true);
+    rope->release();
 }

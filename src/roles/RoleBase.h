@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/CCGeometry.h"
 #include "core/CCNode.h"
@@ -14,6 +15,8 @@
 
 class GMapLayer;
 class HeadTitle;
+class Floater;
+class RapeEffect;
 
 enum kRoleType { kRoleTypePlayer = 0, kRoleTypeMonster = 1, kRoleTypeNPC = 4 };
 
@@ -172,6 +175,19 @@ public:
 
     // The union of the figure's sprites, relative to the position; empty before measured.
     cocos2d::CCRect getMaxBounding();
+    // Floating numbers: placed over the role's top on its parent, above everything; older ones of
+    // the listed kinds are pushed up so that they stay readable.
+    static constexpr float kFloaterGap = 30;
+    static constexpr int kFloaterZ = 1 << 20;
+    void addFloater(Floater* floater);
+    virtual void floaterMoveEnd(Floater* floater);
+    const std::vector<Floater*>& getFloaters() const { return m_floaters; }
+
+    // The rope of a pull, retained while it stands.
+    void setRape(RapeEffect* rope);
+    RapeEffect* getRape() const { return m_rape; }
+    virtual void removeRape();
+
     bool isDoingAnimation() const { return m_profile && m_profile->getChildrenCount() > 0; }
     int getCurrentAnimationId() const { return m_currentAnimationId; }
     void setCurrentAnimationId(int id) { m_currentAnimationId = id; }
@@ -220,6 +236,8 @@ protected:
 
 private:
     HeadTitle* m_titleLabel = nullptr;
+    std::vector<Floater*> m_floaters;  // retained
+    RapeEffect* m_rape = nullptr;
     RoleBase* m_target = nullptr;
     bool m_faceToTarget = false;
 };
