@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "cocos2d.h"
+
 namespace {
 constexpr int8_t kFlagBoth = 3;
 constexpr int8_t kFlagRibbon = 2;
@@ -17,6 +19,13 @@ void recharge_data_manager::addRechargeItem(std::unique_ptr<RechargeItem> item) 
 }
 
 void recharge_data_manager::clearAllOldData() { m_items.clear(); }
+
+void recharge_data_manager::storeGoods(std::vector<std::unique_ptr<RechargeItem>>& items) {
+    clearAllOldData();
+    for (auto& item : items) addRechargeItem(std::move(item));
+    items.clear();
+    cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification(kRechargeDataResp);
+}
 
 RechargeItem* recharge_data_manager::getRechargeInfo(int index) const {
     if (index < 0 || index >= getDataSize()) return nullptr;

@@ -15,6 +15,10 @@ public:
     void addRechargeItem(RechargeItem* item);
     void addRechargeItem(std::unique_ptr<RechargeItem> item);
     void clearAllOldData();
+    // The server's goods list replaces the held one (the records move in, `items` is left empty),
+    // then kRechargeDataResp is posted.
+    void storeGoods(std::vector<std::unique_ptr<RechargeItem>>& items);
+    static constexpr const char* kRechargeDataResp = "recharge_data_resp";
 
     bool isEmpty() const { return m_items.empty(); }
     int getDataSize() const { return static_cast<int>(m_items.size()); }

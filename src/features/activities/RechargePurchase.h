@@ -1,0 +1,42 @@
+// Hands a chosen recharge card to the publisher's payment SDK. One purchase is in flight at a
+// time: a second tap while the SDK's payment screen is up is refused until the SDK reports back
+// (create-order failure, pay result) or the latch times out.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "net/messages/RechargeVipMessages.h"
+#include "platform/sdkkit/wdl_UserInfo.h"
+
+// The pay parameters for one unit of the card, or nothing when the card's price text is not a
+// plain positive decimal number (a malformed goods record never reaches the SDK).
+std::optional<sp_platform::_Wendrel_Pay_Param> makeRechargePayParam(const RechargeItem& item, int roleId,
+                                                                     const std::string& serverCode);
+
+class RechargePurchase {
+public:
+    using Submitter = std::function<bool(const sp_platform::_Wendrel_Pay_Param&)>;
+    static constexpr float kLatchSeconds = 120.f;
+
+    static RechargePurchase* shared();
+    static void purge();
+
+    // Who takes the parameters; by default the SDK kit facade.
+    void setSubmitter(Submitter submitter) { m_submitter = std::move(submitter); }
+
+    // Submits the goods record at `index` of the recharge list. False (nothing sent) when there is
+    // no record there, its price is malformed, or a purchase is still in flight.
+    bool doRecharge(int index, int roleId, const std::string& serverCode);
+
+    bool inFlight() const { return m_inFlight; }
+    // The SDK reported back (order refused, paid, cancelled): the next tap may submit again.
+    void finish();
+    // Frame time; the latch lets go by itself after kLatchSeconds in case the SDK never answers.
+    void update(float dt);
+
+private:
+    Submitter m_submitter;
+    bool m_inFlight = false;
+    float m_elapsed = 0.f;
+};

@@ -1,0 +1,54 @@
+// The page state of the recharge records window: which page the server last sent, which page
+// buttons are live, and the orders of that page (owned here). Texts of one order row.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ccTypes.h"
+#include "net/messages/RechargeVipMessages.h"
+
+struct RechargeRecordRow {
+    std::string result;
+    cocos2d::ccColor3B resultColor{0, 0, 0};
+    std::string time;
+    std::string orderId;
+    std::string amount;
+};
+
+// Result 0 is a success in green, anything else a failure in red; the amount comes in fen and is
+// shown in whole yuan (the remainder dropped).
+RechargeRecordRow rechargeRecordRowOf(const PlayerRechargeOrderInfo& order);
+
+class RechargeRecordPage {
+public:
+    using Orders = std::vector<std::unique_ptr<PlayerRechargeOrderInfo>>;
+
+    // Takes the orders (the vector is left empty when they are kept). True when the shown rows were
+    // replaced; an empty page keeps the rows already shown and only moves the page state.
+    bool updateByDate(int page, int totalPages, Orders& orders);
+
+    int currentPage() const { return m_page; }
+    int totalPages() const { return m_total; }
+    bool lastPageEnabled() const { return m_page != 1; }
+    bool nextPageEnabled() const { return m_page != m_total; }
+    bool pageLabelVisible() const { return m_labelVisible; }
+    std::string pageText() const;
+
+    int rowCount() const { return static_cast<int>(m_orders.size()); }
+    const PlayerRechargeOrderInfo* order(int index) const;
+
+    // GET_RECHARGE_RECORD_REQ for the current page, the next or the previous one. The page itself
+    // moves only when the reply comes; a page outside 1..total is never asked for.
+    bool requestCurrentPage() const { return requestPage(m_page); }
+    bool showNextPage() const { return requestPage(m_page + 1); }
+    bool showLastPage() const { return requestPage(m_page - 1); }
+
+private:
+    bool requestPage(int page) const;
+
+    int m_page = 1;
+    int m_total = 1;
+    bool m_labelVisible = false;
+    Orders m_orders;
+};
