@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UiFrames.h"
+#include "UiWorld.h"
+#include "app/Strings.h"
+#include "core/CCNotificationCenter.h"
+#include "features/items/BagDataManager.h"
+#include "features/trade/goods/GoodsInfoView.h"
+#include "features/trade/npcshop/ShopBox.h"
+#include "features/trade/shop/obj_int64_t.h"
+#include "features/trade/shop/shop_manager.h"
+#include "gfx/CCImage.h"
+#include "gfx/CCLabelTTF.h"
+#include "gfx/CCScale9Sprite.h"
+#include "net/messages/ItemMessages.h"
+#include "net/messages/ShopMessages.h"
+#include "resources/ResManager.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+constexpr int32_t kShop = 5;
+constexpr int32_t kArticleId = 900;
+
+std::string shipped(const std::string& relative) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ShopBoxTest : public uitest::UiWorld, public ShopBoxProtocol {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        for (const char* frame : {"panel_box_04.png", "button_big_dianji.png", "tips_panel.png", "tips_button_close.png",
+                                  "tips_button_normal.png", "scrollbar_down.png", "scrollbar_up.png", "icon_game_coin.png",
+                                  "icon_game_coin_bind.png", "icon_rmb.png", "icon_rmb_bind.png"}) {
+            uitest::addFrame(frame, 40, 40);
+        }
+        writeDigitFont();
+        writeFile("ccb/consumerMall/GoodsBuyOptBox.ccbi", shipped("ccb/consumerMall/GoodsBuyOptBox.ccbi"));
+        writeFile("ccb/ccb/NumberInputView.ccbi", shipped("ccb/ccb/NumberInputView.ccbi"));
+        ResManager::registerCCBClass();
+        Article article;
+        article.setId(kArticleId);
+        BagDataManager::shared()->addNormalArticle(article);
+    }
+    void TearDown() override {
+        root()->removeAllChildrenWithCleanup(true);
+        shop_manager::DestoryInstance();
+        BagDataManager::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        UiWorld::TearDown();
+    }
+
+    // A bitmap font of the digits under the name the price labels use.
+    void writeDigitFont() {
+        std::string fnt =
+            "info face=\"d\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\n"
+            "page id=0 file=\"digits.png\"\nchars count=10\n";
+        for (int c = '0'; c <= '9'; ++c) {
+            fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=14 page=0 chnl=0\n";
+        }
+        writeFile("font/font_number.fnt", fnt);
+        std::vector<unsigned char> pixels(128 * 32 * 4, 255);
+        CCImage image;
+        ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32));
+        ASSERT_TRUE(image.saveToFile((resourceRoot() + "font/digits.png").c_str(), false));
+    }
+
+    void shopCellSelected(ShopBox* box, ShopCell* cell) override {
+        selectedBox = box;
+        selectedIndex = cell->getIndex();
+    }
+
+    static std::unique_ptr<GameCommodity> goods(int64_t id, int8_t currency = 0) {
+        auto g = std::make_unique<GameCommodity>();
+        g->commodityId = id;
+        g->articleId = kArticleId;
+        g->name = "goods " + std::to_string(id);
+        g->realPrice = static_cast<int32_t>(id * 10);
+        g->currencyType = currency;
+        return g;
+    }
+
+    static void pushGoods(int32_t shopId, int count) {
+        shop_manager::GoodsList list;
+        for (int i = 0; i < count; ++i) list.push_back(goods(100 + i));
+        shop_manager::shared()->push_shop_data(shopId, 0, &list);
+    }
+
+    ShopBox* showBox(float height) {
+        ShopBox* box = ShopBox::create(kShop, 3, height);
+        EXPECT_NE(box, nullptr);
+        box->setDelegate(this);
+        root()->addChild(box);
+        return box;
+    }
+
+    static ShopCell* cellAt(ShopBox* box, unsigned row, int column) {
+        CCTableViewCell* cells = box->cellAtIndex(row);
+        return cells ? dynamic_cast<ShopCell*>(cells->getChildByTag(column)) : nullptr;
+    }
+
+    ShopBox* selectedBox = nullptr;
+    int32_t selectedIndex = -1;
+};
+
+TEST_F(ShopBoxTest, RowsFollowTheListAndAShortLastRowHidesItsSpareCells) {
+    pushGoods(kShop, 9);
+    ShopBox* box = showBox(400);
+    ASSERT_EQ(box->numberOfCellsInTableView(box), 3u);
+    EXPECT_FLOAT_EQ(box->getViewSize().width, 810);
+
+    // Seven goods reuse the rows of nine: the last row keeps one goods and hides two cells.
+    pushGoods(kShop, 7);
+    EXPECT_EQ(box->numberOfCellsInTableView(box), 3u);
+    ShopCell* last = cellAt(box, 2, 0);
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_EQ(last->getIndex(), 6);
+    EXPECT_EQ(last->getCargoId(), 106);
+    for (int c : {1, 2}) {
+        ShopCell* spare = cellAt(box, 2, c);
+        ASSERT_NE(spare, nullptr);
+        EXPECT_FALSE(spare->isVisible()) << c;
+    }
+    // Cells are centred in their column.
+    EXPECT_FLOAT_EQ(cellAt(box, 0, 1)->getPositionX(), 270 + 135);
+    EXPECT_FLOAT_EQ(cellAt(box, 0, 1)->getPositionY(), 50);
+}
+
+TEST_F(ShopBoxTest, OnlyTheBoxesOwnShopIdReloadsIt) {
+    pushGoods(kShop, 3);
+    ShopBox* box = showBox(400);
+    ASSERT_EQ(cellAt(box, 1, 0), nullptr);
+
+    // The held list grows without a notification of its own; a post for another shop is ignored.
+    shop_manager::GoodsList* list = shop_manager::shared()->get_shop_data(kShop);
+    ASSERT_NE(list, nullptr);
+    list->push_back(goods(200));
+    CCNotificationCenter* center = CCNotificationCenter::sharedNotificationCenter();
+    center->postNotification(shop_manager::kShopNotification, obj_int64_t::create(kShop + 1));
+    center->postNotification(shop_manager::kGoodsChangeNotification, nullptr);
+    EXPECT_EQ(cellAt(box, 1, 0), nullptr);
+
+    center->postNotification(shop_manager::kGoodsChangeNotification, obj_int64_t::create(kShop));
+    ASSERT_NE(cellAt(box, 1, 0), nullptr);
+    EXPECT_EQ(cellAt(box, 1, 0)->getCargoId(), 200);
+
+    // Once off the scene it no longer listens.
+    box->retain();
+    box->removeFromParentAndCleanup(true);
+    list->push_back(goods(201));
+    center->postNotification(shop_manager::kShopNotification, obj_int64_t::create(kShop));
+    EXPECT_EQ(cellAt(box, 1, 1), nullptr);
+    box->release();
+}
+
+TEST_F(ShopBoxTest, ATapSelectsAndTheFrameFollowsTheIndexAcrossReuse) {
+    pushGoods(kShop, 9);
+    ShopBox* box = showBox(400);
+    EXPECT_EQ(box->getSelectedCellInfoView(), nullptr);
+
+    ShopCell* tapped = cellAt(box, 1, 2);
+    ASSERT_NE(tapped, nullptr);
+    box->shopCellTouched(tapped);
+    EXPECT_EQ(selectedBox, box);
+    EXPECT_EQ(selectedIndex, 5);
+    EXPECT_EQ(box->getSelectedIndex(), 5);
+    ASSERT_NE(box->getSelectFrame(), nullptr);
+    EXPECT_EQ(box->getSelectFrame()->getParent(), tapped);
+    EXPECT_FLOAT_EQ(box->getSelectFrame()->getContentSize().width, 264);
+    EXPECT_EQ(box->getSelectFrame()->getOpacity(), 200);
+
+    GoodsInfoView* tip = box->getSelectedCellInfoView();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getCommodity(), (*shop_manager::shared()->get_shop_data(kShop))[5].get());
+    EXPECT_EQ(tip->getShopId(), kShop);
+
+    // Another tap moves the one frame.
+    ShopCell* other = cellAt(box, 0, 0);
+    box->shopCellTouched(other);
+    EXPECT_EQ(box->getSelectFrame()->getParent(), other);
+    EXPECT_EQ(tapped->getChildrenCount(), other->getChildrenCount() - 1);
+
+    // A reload hands the row cells out again: the frame sits on whichever cell holds index 0.
+    pushGoods(kShop, 9);
+    ShopCell* holder = cellAt(box, 0, 0);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(box->getSelectFrame()->getParent(), holder);
+    for (unsigned row = 0; row < 3; ++row) {
+        for (int c = 0; c < 3; ++c) {
+            ShopCell* cell = cellAt(box, row, c);
+            if (cell && cell != holder) {
+                EXPECT_NE(box->getSelectFrame()->getParent(), cell);
+            }
+        }
+    }
+
+    // A list that shrinks below the selection drops it.
+    box->shopCellTouched(cellAt(box, 2, 2));
+    pushGoods(kShop, 4);
+    EXPECT_EQ(box->getSelectedIndex(), -1);
+    EXPECT_EQ(box->getSelectFrame()->getParent(), nullptr);
+    EXPECT_EQ(box->getSelectedCellInfoView(), nullptr);
+
+    // Switching shops clears the selection too.
+    box->shopCellTouched(cellAt(box, 0, 1));
+    pushGoods(kShop + 1, 2);
+    box->changeShop(kShop + 1);
+    EXPECT_EQ(box->getShopId(), kShop + 1);
+    EXPECT_EQ(box->getSelectedIndex(), -1);
+    EXPECT_EQ(box->numberOfCellsInTableView(box), 1u);
+}
+
+TEST_F(ShopBoxTest, AShopWithoutAListShowsNoRows) {
+    ShopBox* box = showBox(400);
+    EXPECT_EQ(box->numberOfCellsInTableView(box), 0u);
+    EXPECT_EQ(box->getSelectedCellInfoView(), nullptr);
+}
+
+TEST_F(ShopBoxTest, TheCurrencyShowsAsIconNameOrNothingByKind) {
+    struct Case {
+        int8_t kind;
+        bool icon;
+        bool name;
+    };
+    shop_manager::shared()->setCurrencyArticleName("token");
+    std::unique_ptr<GameCommodity> first = goods(1, 0);
+    ShopCell* cell = ShopCell::createWithCommodity(first.get());
+    ASSERT_NE(cell, nullptr);
+    root()->addChild(cell);
+    // The same cell is refreshed through every kind, as a reused cell would be.
+    for (const Case& c : {Case{0, true, false}, Case{3, false, true}, Case{2, true, false}, Case{5, false, false},
+                          Case{4, false, true}, Case{6, true, false}, Case{9, false, false}}) {
+        std::unique_ptr<GameCommodity> g = goods(7, c.kind);
+        cell->refresh(g.get());
+        const bool icon = cell->getCurrencyIcon() && cell->getCurrencyIcon()->isVisible();
+        const bool name = cell->getCurrencyName() && cell->getCurrencyName()->isVisible();
+        EXPECT_EQ(icon, c.icon) << int(c.kind);
+        EXPECT_EQ(name, c.name) << int(c.kind);
+        EXPECT_STREQ(cell->getPriceLabel()->getString(), "70");
+        EXPECT_EQ(cell->getCargoId(), 7);
+        EXPECT_STREQ(cell->getNameLabel()->getString(), "goods 7");
+    }
+    EXPECT_STREQ(ShopCell::createWithCommodity(nullptr) ? "made" : "none", "none");
+}
+
+TEST_F(ShopBoxTest, LongCurrencyNamesBreakIntoShortLines) {
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"token", "token"}, Case{"\xe4\xb8\x80\xe4\xba\x8c\xe4\xb8\x89", "\xe4\xb8\x80\xe4\xba\x8c\xe4\xb8\x89"},
+                          Case{"\xe4\xb8\x80\xe4\xba\x8c\xe4\xb8\x89\xe5\x9b\x9b",
+                               "\xe4\xb8\x80\xe4\xba\x8c\n\xe4\xb8\x89\xe5\x9b\x9b"},
+                          Case{"\xe4\xb8\x80\xe4\xba\x8c\xe4\xb8\x89\xe5\x9b\x9b\xe4\xba\x94",
+                               "\xe4\xb8\x80\xe4\xba\x8c\xe4\xb8\x89\n\xe5\x9b\x9b\xe4\xba\x94"}}) {
+        EXPECT_EQ(ShopCell::currencyNameLines(c.name), c.shown) << c.name;
+    }
+}
+
+}  // namespace
