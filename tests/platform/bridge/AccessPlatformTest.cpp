@@ -294,3 +294,19 @@ TEST_F(AccessPlatformTest, DestroyingTheBridgeCutsItOffFromTheKit) {
     EXPECT_EQ(AccessPlatform::existing()->queuedCount(), 0u);
     EXPECT_NE(AccessPlatform::WendrelSdkThreadFunction, nullptr);
 }
+
+TEST_F(AccessPlatformTest, AStepMayQueueAnotherRecordWhichWaitsForTheNextFrame) {
+    // The queue is not held while a record is handled, so the kit may report again from inside.
+    bridge->loginRoad().endGame = [this] {
+        calls.push_back("endGame");
+        push(WENDREL_NOTIFY_TYPE_ALERT_MESSAGE, 0, "bye");
+    };
+    EXPECT_EQ(AccessPlatform::InitSDK(), bridge);
+    push(WENDREL_NOTIFY_TYPE_EXIT_GAME, 0);
+    stepFrames(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"endGame"});
+    EXPECT_EQ(bridge->queuedCount(), 1u);
+    EXPECT_TRUE(alertTexts().empty());
+    stepFrames(1);
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"bye"});
+}
