@@ -43,6 +43,9 @@ const char* typeName(int type) {
         case WENDREL_NOTIFY_TYPE_EXIT_GAME: return "WENDREL_NOTIFY_TYPE_EXIT_GAME";
         case WENDREL_NOTIFY_TYPE_CREATE_ORDER: return "WENDREL_NOTIFY_TYPE_CREATE_ORDER";
         case WENDREL_NOTIFY_TYPE_PAY_RESULT: return "WENDREL_NOTIFY_TYPE_PAY_RESULT";
+        // The kit's answer to an order query, good or bad; the recharge screens read the result.
+        // Taking it for a network error would tell a paying player the connection failed.
+        case WENDREL_NOTIFY_TYPE_QUERY_ORDER: return "WENDREL_NOTIFY_TYPE_QUERY_ORDER";
         case WENDREL_NOTIFY_TYPE_CONNECTION_CREATE: return "WENDREL_NOTIFY_TYPE_CONNECTION_CREATE";
         case WENDREL_NOTIFY_TYPE_CONNECTION_TIMEOUT: return "WENDREL_NOTIFY_TYPE_CONNECTION_TIMEOUT";
         case WENDREL_NOTIFY_TYPE_ALERT_MESSAGE: return "WENDREL_NOTIFY_TYPE_ALERT_MESSAGE";
@@ -214,7 +217,7 @@ void AccessPlatform::handle(const _wendrel_CallBackNotifyData& data) {
             if (!data.message.empty()) alert(data.message);
             break;
         default:
-            break;  // NONE, CONTEXT_INIT, LOGIN_VIEW, CREATE_ORDER, PAY_RESULT, CONNECTION_CREATE
+            break;  // NONE, CONTEXT_INIT, LOGIN_VIEW, CREATE_ORDER, PAY_RESULT, QUERY_ORDER, CONNECTION_CREATE
     }
 }
 

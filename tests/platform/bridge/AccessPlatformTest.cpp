@@ -160,7 +160,9 @@ TEST_F(AccessPlatformTest, EachRecordTypeTakesItsStepOnTheLoginRoad) {
         {"pay result", 263, 1, "", false, true, false, false, {}, 0, {}},
         {"connection made", 513, 0, "", false, true, false, false, {}, 0, {}},
         {"connection timed out", 514, 0, "", false, true, true, false, {netError}, 1, {"removeLoginDelay"}},
-        {"query order (unknown here)", 264, 0, "", false, true, true, false, {netError}, 1, {"removeLoginDelay"}},
+        // The kit's order-query answer is no network error.
+        {"query order answered", 264, 0, "", false, true, true, false, {}, 0, {}},
+        {"unknown", 265, 0, "", false, true, true, false, {netError}, 1, {"removeLoginDelay"}},
         {"unknown, no scene", 9999, 2, "", false, false, false, false, {netError}, 0, {"removeLoginDelay"}},
         {"alert with text", 1025, 0, "server %s maintenance", false, true, false, false, {"server %s maintenance"}, 0,
          {}},
