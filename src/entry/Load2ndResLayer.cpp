@@ -1,10 +1,10 @@
 #include "entry/Load2ndResLayer.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 
 #include "app/Global.h"
+#include "app/TextFormat.h"
 #include "app/NumberText.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
@@ -17,15 +17,6 @@
 USING_NS_CC;
 
 namespace {
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* pattern, ...) {
-    char buffer[256];
-    va_list args;
-    va_start(args, pattern);
-    std::vsnprintf(buffer, sizeof buffer, pattern, args);
-    va_end(args);
-    return buffer;
-}
 
 std::string text(const char* key) { return Strings::shared()->strForKey(key); }
 }  // namespace
@@ -106,17 +97,17 @@ void Load2ndResLayer::downloadFileSize(double size) {
 std::string Load2ndResLayer::timeLeftText(int seconds) {
     std::string left = text("download_tips_timeleft");
     seconds = std::max(seconds, 0);
-    if (seconds < 60) return format("%s%d%s", left.c_str(), seconds, text("download_tips_second").c_str());
-    if (seconds < 3600) return format("%s%d%s", left.c_str(), seconds / 60, text("download_tips_minute").c_str());
-    if (seconds == 3600) return format("%s%d%s", left.c_str(), 1, text("download_tips_hour").c_str());
-    return format("%s%d%s%d%s", left.c_str(), seconds / 3600, text("download_tips_hour").c_str(), seconds % 3600 / 60,
+    if (seconds < 60) return formatText("%s%d%s", left.c_str(), seconds, text("download_tips_second").c_str());
+    if (seconds < 3600) return formatText("%s%d%s", left.c_str(), seconds / 60, text("download_tips_minute").c_str());
+    if (seconds == 3600) return formatText("%s%d%s", left.c_str(), 1, text("download_tips_hour").c_str());
+    return formatText("%s%d%s%d%s", left.c_str(), seconds / 3600, text("download_tips_hour").c_str(), seconds % 3600 / 60,
                   text("download_tips_minute").c_str());
 }
 
 void Load2ndResLayer::downloadProgress(float percent, const std::string& speed, double done, int secondsLeft) {
     if (!m_progress) return;
     m_progress->setAllDataSizeTips(CheckVersionLayer::sizeText(done) + "/" + m_totalSizeText + " - " +
-                                   format("%.1f%% ", percent));
+                                   formatText("%.1f%% ", percent));
     if (percent >= 100.f) {
         m_progress->setProgressTips(text("downloadOverForRelease"));
     } else {

@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <vector>
 
 #include "app/Global.h"
+#include "app/TextFormat.h"
 #include "app/Strings.h"
 #include "core/CCDictionary.h"
 #include "core/CCDirector.h"
@@ -49,15 +49,6 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* pattern, ...) {
-    char buffer[512];
-    va_list args;
-    va_start(args, pattern);
-    std::vsnprintf(buffer, sizeof buffer, pattern, args);
-    va_end(args);
-    return buffer;
-}
 }  // namespace
 
 CCScene* CheckVersionLayer::scene() {
@@ -474,9 +465,9 @@ void CheckVersionLayer::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
 // ---- downloader callbacks
 
 std::string CheckVersionLayer::sizeText(double bytes) {
-    if (bytes >= 1048576.0) return format("%.2fMB", bytes / 1048576.0);
-    if (bytes >= 1024.0) return format("%.2fKB", bytes / 1024.0);
-    return format("%dB", static_cast<int>(bytes));
+    if (bytes >= 1048576.0) return formatText("%.2fMB", bytes / 1048576.0);
+    if (bytes >= 1024.0) return formatText("%.2fKB", bytes / 1024.0);
+    return formatText("%dB", static_cast<int>(bytes));
 }
 
 std::string CheckVersionLayer::timeLeftText(int seconds) const {
@@ -494,16 +485,16 @@ void CheckVersionLayer::downloadFileSize(double size) {
     std::string text;
     if (m_loadingStatus == kStateFetchRes) {
         int packed = Global::getLocalResVersionNumber();
-        text = format("%s %d / %d   %s", simpleText("sync_res_ver_tip").c_str(), std::max(m_fetchingVersion, packed),
+        text = formatText("%s %d / %d   %s", simpleText("sync_res_ver_tip").c_str(), std::max(m_fetchingVersion, packed),
                       std::max(Global::Instance()->getRequiredResVersionNumber(), packed), sizeString.c_str());
     } else {
-        text = format("%s  %s", simpleText("sync_main_ver_tip").c_str(), sizeString.c_str());
+        text = formatText("%s  %s", simpleText("sync_main_ver_tip").c_str(), sizeString.c_str());
     }
     if (m_progressLabel) m_progressLabel->setString(text.c_str());
 }
 
 void CheckVersionLayer::downloadProgress(float percent, const std::string& speed, double done, int secondsLeft) {
-    std::string text = speed + " - " + sizeText(done) + "(" + format("%.1f%%", percent) + "),  " +
+    std::string text = speed + " - " + sizeText(done) + "(" + formatText("%.1f%%", percent) + "),  " +
                        timeLeftText(secondsLeft);
     setTips(text);
 }

@@ -116,37 +116,36 @@ void GMapLayer::setTelepoters(CCArray* telepoters) {
 
 // ---- the map file ----
 
-bool GMapLayer::loadConfigs(const std::string& fileName) {
-    if (!isPlainName(fileName)) {
+namespace {
+
+bool readMapFile(const std::string& fileName, MapFileData& data) {
+    if (!GMapLayer::isPlainName(fileName)) {
         CCLog("map file name refused: %s", fileName.c_str());
         return false;
     }
     GFileReader reader;
     reader.load(MapFile::pathFor(fileName).c_str());
-    MapFileData data;
     std::string error;
     if (!MapFile::parse(reader, data, error)) {
         CCLog("map file %s unreadable: %s", fileName.c_str(), error.c_str());
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool GMapLayer::loadConfigs(const std::string& fileName) {
+    MapFileData data;
+    if (!readMapFile(fileName, data)) return false;
     applyData(std::move(data), false);
     return true;
 }
 
 bool GMapLayer::reloadConfigs(const std::string& fileName) {
-    if (!isPlainName(fileName)) {
-        CCLog("map file name refused: %s", fileName.c_str());
-        return false;
-    }
     // Read before anything is cleared, so a bad file leaves the map as it was.
-    GFileReader reader;
-    reader.load(MapFile::pathFor(fileName).c_str());
     MapFileData data;
-    std::string error;
-    if (!MapFile::parse(reader, data, error)) {
-        CCLog("map file %s unreadable, map kept: %s", fileName.c_str(), error.c_str());
-        return false;
-    }
+    if (!readMapFile(fileName, data)) return false;
     clearConfigs(true);
     applyData(std::move(data), true);
     addDebugPolygons();
