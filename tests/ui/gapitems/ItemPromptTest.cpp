@@ -227,6 +227,28 @@ protected:
     GameServer& server = link.server;
 };
 
+namespace {
+
+// The item uses sent since `from`. Other requests (the bag asking for templates) may come and go in
+// between, so the uses are picked out and waited for by count.
+std::vector<wire::Request> usesSince(GameServer& server, size_t from) {
+    std::vector<wire::Request> uses;
+    std::vector<wire::Request> all = server.requests();
+    for (size_t i = from; i < all.size(); ++i)
+        if (all[i].type == static_cast<uint32_t>(OutgoingType::USE_ITEM_REQ)) uses.push_back(all[i]);
+    return uses;
+}
+
+bool waitForUse(GameServer& server, size_t from) {
+    for (size_t count = from + 1; count <= from + 16; ++count) {
+        if (!server.waitForRequests(count)) return false;
+        if (!usesSince(server, from).empty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 TEST_F(PromptUseTest, TapUsesAtOnceOrOpensTheTip) {
     struct Case {
         const char* name;
@@ -251,9 +273,10 @@ TEST_F(PromptUseTest, TapUsesAtOnceOrOpensTheTip) {
         tapPrompt(prompt);
         stepFrames(1);
         if (c.used) {
-            ASSERT_TRUE(server.waitForRequests(before + 1)) << c.name;
-            wire::Request got = server.requests().back();
-            EXPECT_EQ(got.type, static_cast<uint32_t>(OutgoingType::USE_ITEM_REQ)) << c.name;
+            ASSERT_TRUE(waitForUse(server, before)) << c.name;
+            std::vector<wire::Request> uses = usesSince(server, before);
+            ASSERT_EQ(uses.size(), 1u) << c.name;
+            const wire::Request& got = uses.front();
             ASSERT_EQ(got.body.size(), 4u);
             EXPECT_EQ(got.body[3], 3) << "the bag index";
             EXPECT_EQ(ItemInfoView::singleton, nullptr) << c.name;
@@ -267,13 +290,13 @@ TEST_F(PromptUseTest, TapUsesAtOnceOrOpensTheTip) {
             const CCPoint world = tip->convertToWorldSpace(CCPointZero);
             EXPECT_GE(world.x, new_item_prompt::kTipMargin);
             EXPECT_LE(world.y + tip->getContentSize().height, 640 - new_item_prompt::kTipMargin + 0.01f);
-            EXPECT_EQ(server.requests().size(), before) << c.name;
+            EXPECT_TRUE(usesSince(server, before).empty()) << c.name;
             // The tip's use button answers through the prompt.
             prompt->doThingWithItem(-1, 1);
-            EXPECT_EQ(server.requests().size(), before) << "a split is not the prompt's business";
+            EXPECT_TRUE(usesSince(server, before).empty()) << "a split is not the prompt's business";
             prompt->doThingWithItem(-1, 0);
-            ASSERT_TRUE(server.waitForRequests(before + 1)) << c.name;
-            EXPECT_EQ(server.requests().back().type, static_cast<uint32_t>(OutgoingType::USE_ITEM_REQ));
+            ASSERT_TRUE(waitForUse(server, before)) << c.name;
+            EXPECT_EQ(usesSince(server, before).size(), 1u) << c.name;
         }
         root()->removeAllChildren();
         prompt->release();
