@@ -12,6 +12,7 @@
 #include "ext/CCNodeLoaderLibrary.h"
 #include "features/items/BagItemCell.h"
 #include "features/pets/PetBar.h"
+#include "features/pets/PetPropertyBar.h"
 #include "features/social/ChatInputBox.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbObject.h"
@@ -76,6 +77,7 @@ const Row kStartUpClasses[] = {
     {"RatioBar", &loadOf<RatioBarLoader>},
     {"ScrewRatioBar", &loadOf<ScrewRatioBarLoader>},
     {"PetBar", &loadOf<PetBarLoader>},
+    {"PetPropertyBar", &loadOf<PetPropertyBarLoader>},
     {"UDTextView", &loadOf<UDTextViewLoader>},
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
 };

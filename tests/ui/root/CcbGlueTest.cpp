@@ -10,6 +10,9 @@
 #include "ext/CCStandardLoaders.h"
 #include "entry/LoadingResProgress.h"
 #include "features/pets/AttachedInfoView.h"
+#include "features/pets/PetAptitude.h"
+#include "features/pets/PetAttribute.h"
+#include "features/pets/PetBase.h"
 #include "features/pets/PetSkill.h"
 #include "features/social/ChatPrivate.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
@@ -201,6 +204,9 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
     registerLayoutClass<PetSkillLoader>(PetSkill::kClassName);
+    registerLayoutClass<PetAttributeLoader>(PetAttribute::kClassName);
+    registerLayoutClass<PetBaseLoader>(PetBase::kClassName);
+    registerLayoutClass<PetAptitudeLoader>(PetAptitude::kClassName);
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
     registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
