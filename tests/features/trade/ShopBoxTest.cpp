@@ -12,8 +12,11 @@
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/BagItemCell.h"
+#include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/goods/GoodsInfoView.h"
 #include "features/trade/npcshop/ShopBox.h"
+#include "features/trade/npcshop/ShopBuyBox.h"
 #include "features/trade/shop/obj_int64_t.h"
 #include "features/trade/shop/shop_manager.h"
 #include "gfx/CCImage.h"
@@ -22,6 +25,7 @@
 #include "net/messages/ItemMessages.h"
 #include "net/messages/ShopMessages.h"
 #include "resources/ResManager.h"
+#include "support/ConnectedServer.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -111,6 +115,30 @@ protected:
     static ShopCell* cellAt(ShopBox* box, unsigned row, int column) {
         CCTableViewCell* cells = box->cellAtIndex(row);
         return cells ? dynamic_cast<ShopCell*>(cells->getChildByTag(column)) : nullptr;
+    }
+
+    static void sellBack(int64_t itemId, int16_t count) {
+        auto* item = new Item();
+        item->itemId = itemId;
+        item->articleId = kArticleId;
+        item->count = count;
+        BagDataManager::shared()->addItem(item);
+    }
+
+    static void setBuyBack(std::vector<long long> ids) {
+        BagDataManager::shared()->setItemIdsInContainer(kContainerBuyBox, ids);
+    }
+
+    static ShopBuyCell* buyCellAt(ShopBuyBox* box, unsigned row) {
+        CCTableViewCell* cells = box->cellAtIndex(row);
+        return cells ? dynamic_cast<ShopBuyCell*>(cells->getChildByTag(0)) : nullptr;
+    }
+
+    static std::string badgeText(ShopBuyCell* cell) {
+        CCNode* badge = cell->getItemCell()->getChildByTag(ShopBuyCell::kCountTag);
+        if (!badge) return "";
+        auto* label = dynamic_cast<CCLabelTTF*>(badge->getChildByTag(ShopBuyCell::kCountTag));
+        return label ? label->getString() : "?";
     }
 
     ShopBox* selectedBox = nullptr;
@@ -270,6 +298,100 @@ TEST_F(ShopBoxTest, LongCurrencyNamesBreakIntoShortLines) {
                                "\xe4\xb8\x80\xe4\xba\x8c\xe4\xb8\x89\n\xe5\x9b\x9b\xe4\xba\x94"}}) {
         EXPECT_EQ(ShopCell::currencyNameLines(c.name), c.shown) << c.name;
     }
+}
+
+class ShopBuyBoxTest : public ShopBoxTest, public ShopBuyBoxProtocol {
+protected:
+    void SetUp() override {
+        ShopBoxTest::SetUp();
+        Article* article = BagDataManager::shared()->getArticleById(kArticleId, false);
+        ASSERT_NE(article, nullptr);
+        article->setName("herb");
+        article->setSellPrice(25);
+    }
+    using ShopBoxTest::shopCellSelected;
+    void shopCellSelected(ShopBuyBox* box, ShopBuyCell* cell) override { tappedPlace = cell->getIndex(); }
+
+    ShopBuyBox* showList() {
+        ShopBuyBox* box = ShopBuyBox::create(430, 1);
+        EXPECT_NE(box, nullptr);
+        box->setDelegate(this);
+        root()->addChild(box);
+        return box;
+    }
+
+    int32_t tappedPlace = -1;
+};
+
+TEST_F(ShopBuyBoxTest, EmptyPlacesGetNoRowAndLaterItemsStillShow) {
+    sellBack(11, 1);
+    sellBack(12, 20);
+    setBuyBack({-1, 11, -1, -1, 12, -1});
+    ShopBuyBox* box = showList();
+    ASSERT_EQ(box->numberOfCellsInTableView(box), 2u);
+    ShopBuyCell* first = buyCellAt(box, 0);
+    ShopBuyCell* second = buyCellAt(box, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getItemId(), 11);
+    EXPECT_EQ(second->getItemId(), 12);
+    EXPECT_FLOAT_EQ(second->getPositionX(), 190);
+    EXPECT_STREQ(second->getNameLabel()->getString(), "herb");
+    EXPECT_STREQ(second->getPriceLabel()->getString(), "25");
+
+    // A stack of one has no badge; twenty shows its count, and a later single stack drops it.
+    EXPECT_EQ(badgeText(first), "");
+    EXPECT_EQ(badgeText(second), "20");
+    second->setCount(7);
+    EXPECT_EQ(badgeText(second), "7");
+    second->setCount(1);
+    EXPECT_EQ(badgeText(second), "");
+
+    // An id the bag does not know shows nothing; an empty container has no rows.
+    setBuyBack({99, 12});
+    box->refreshList();
+    EXPECT_FALSE(buyCellAt(box, 0) && buyCellAt(box, 0)->isVisible());
+    setBuyBack({-1, -1});
+    box->refreshList();
+    EXPECT_EQ(box->numberOfCellsInTableView(box), 0u);
+}
+
+TEST_F(ShopBuyBoxTest, ATapSelectsTheRowAndItsTipOffersTheWholeStack) {
+    sellBack(12, 20);
+    setBuyBack({-1, 12});
+    ShopBuyBox* box = showList();
+    EXPECT_EQ(box->getSelectedCellInfoView(), nullptr);
+    ShopBuyCell* cell = buyCellAt(box, 0);
+    ASSERT_NE(cell, nullptr);
+    box->shopCellTouched(cell);
+    EXPECT_EQ(tappedPlace, 0);
+    GoodsInfoView* tip = box->getSelectedCellInfoView();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getShopId(), 0);
+    EXPECT_EQ(tip->getUseType(), 1);
+    ASSERT_NE(tip->getBuyBox(), nullptr);
+    EXPECT_EQ(tip->getBuyBox()->getMaximum(), 20);
+}
+
+TEST_F(ShopBuyBoxTest, TheRowButtonBuysTheWholeStackBackFromShopZero) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    sellBack(12, 20);
+    setBuyBack({12});
+    ShopBuyBox* box = showList();
+    ShopBuyCell* cell = buyCellAt(box, 0);
+    ASSERT_NE(cell, nullptr);
+    cell->buyBackClicked();
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    wire::Request r = link.server.requests().front();
+    EXPECT_EQ(r.type, 0x221u);
+    wire::Reader in(r.body);
+    EXPECT_EQ(in.u32(), 0u);
+    EXPECT_EQ(in.u64(), 12u);
+    EXPECT_EQ(in.u32(), 20u);
+    EXPECT_TRUE(in.ok);
+    EXPECT_EQ(in.pos, r.body.size());
+    link.stop();
 }
 
 }  // namespace
