@@ -326,6 +326,10 @@ UDButton* ItemInfoView::getButton(int position) const {
     return position >= kLeft && position <= kMiddle ? m_buttons[position] : nullptr;
 }
 
+int ItemInfoView::getButtonType(int position) const {
+    return position >= kLeft && position <= kMiddle && m_buttons[position] ? m_buttonTypes[position] : -1;
+}
+
 bool ItemInfoView::hasButtons() const { return m_buttons[0] || m_buttons[1] || m_buttons[2]; }
 
 void ItemInfoView::clearButtons() {
@@ -398,9 +402,12 @@ void ItemInfoView::set_op_type(int position, int type, int kind) {
                                           callfunc_selector(ItemInfoView::midButtonClicked)};
     const int call = kind >= kLeft && kind <= kMiddle ? kind : position;
     button->registerCallFunc(this, kCalls[call]);
+    // The tip swallows touches inside it, so its buttons must hear them first.
+    button->setTouchPriority(kTouchPriority - 1);
     if (m_buttons[position]) m_buttons[position]->removeFromParentAndCleanup(true);
     addChild(button, 2);
     m_buttons[position] = button;
+    m_buttonTypes[position] = type;
     // A button row makes the panel taller and lifts the text above it.
     setPanelSize(CCSize(width, kButtonRowHeight));
     m_scrollView->setPosition(CCPoint(kInset, kButtonRowScrollY));

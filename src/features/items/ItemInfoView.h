@@ -96,6 +96,8 @@ public:
     cocos2d::CCNode* getContent() const { return m_content; }
     cocos2d::extension::CCScrollView* getScrollView() const { return m_scrollView; }
     UDButton* getButton(int position) const;
+    // The button type shown at a position, -1 when it has none.
+    int getButtonType(int position) const;
 
     void firstButtonClicked();
     void secondButtonClicked();
@@ -157,4 +159,5 @@ private:
     cocos2d::CCNode* m_content = nullptr;
     cocos2d::CCSprite* m_close = nullptr;
     UDButton* m_buttons[3] = {nullptr, nullptr, nullptr};
+    int m_buttonTypes[3] = {-1, -1, -1};
 };

@@ -186,19 +186,23 @@ TEST_F(ItemTipTest, ButtonsAndActionsFollowTheTemplate) {
         int articleType;
         bool useable;
         int count;
-        bool left, right, middle;
+        int horse;
+        int left, right, middle;  // button types, -1 for none
         Calls first, second, middle_;
     };
     const Case cases[] = {
-        {"extended goods", 23, false, 1, true, true, true, {{6, 3}}, {{6, 2}}, {{6, 4}}},
-        {"mount", 24, false, 1, true, true, false, {{6, 2}}, {{6, 0}}, {}},
-        {"usable single", 5, true, 1, true, true, false, {{6, 2}}, {{6, 0}}, {{6, 1}}},
-        {"usable stack", 5, true, 3, true, true, true, {{6, 2}}, {{6, 0}}, {{6, 1}}},
-        {"plain stack", 7, false, 2, true, true, false, {{6, 2}}, {{6, 1}}, {}},
-        {"plain single", 7, false, 1, false, false, true, {{6, 2}}, {{6, 1}}, {}},
+        {"extended goods", 23, false, 1, 0, 5, 0, 6, {{6, 3}}, {{6, 2}}, {{6, 4}}},
+        {"mount on foot", 24, false, 1, 0, 0, 8, -1, {{6, 2}}, {{6, 0}}, {}},
+        {"mount while riding", 24, false, 1, 1, 0, 9, -1, {{6, 2}}, {{6, 0}}, {}},
+        {"usable single", 5, true, 1, 0, 0, 11, -1, {{6, 2}}, {{6, 0}}, {{6, 1}}},
+        {"usable stack", 5, true, 3, 0, 0, 11, 1, {{6, 2}}, {{6, 0}}, {{6, 1}}},
+        {"plain stack", 7, false, 2, 0, 0, 1, -1, {{6, 2}}, {{6, 1}}, {}},
+        {"plain single", 7, false, 1, 0, -1, -1, 0, {{6, 2}}, {{6, 1}}, {}},
     };
     for (const Case& c : cases) {
         BagDataManager::DestoryInstance();
+        Hero::clearInstance();
+        Hero::makeInstance()->getInfo()->setHorse(static_cast<int8_t>(c.horse));
         if (c.useable) bag()->addUseableArticle(useable(600, 0, 0, static_cast<int8_t>(c.articleType)));
         else bag()->addNormalArticle(normal(600, static_cast<int8_t>(c.articleType)));
         item(88, 600, static_cast<int16_t>(c.count));
@@ -206,11 +210,12 @@ TEST_F(ItemTipTest, ButtonsAndActionsFollowTheTemplate) {
             ItemInfoView* tip = open(ItemInfoView::create(nullptr, 88, 6, false));
             RecordingDelegate delegate;
             tip->setDelegate(&delegate);
-            EXPECT_EQ(tip->getButton(ItemInfoView::kLeft) != nullptr, c.left) << c.name;
-            EXPECT_EQ(tip->getButton(ItemInfoView::kRight) != nullptr, c.right) << c.name;
-            EXPECT_EQ(tip->getButton(ItemInfoView::kMiddle) != nullptr, c.middle) << c.name;
+            EXPECT_EQ(tip->getButtonType(ItemInfoView::kLeft), c.left) << c.name;
+            EXPECT_EQ(tip->getButtonType(ItemInfoView::kRight), c.right) << c.name;
+            EXPECT_EQ(tip->getButtonType(ItemInfoView::kMiddle), c.middle) << c.name;
             EXPECT_FLOAT_EQ(tip->getContentSize().height, ItemInfoView::kButtonRowHeight);
             EXPECT_FLOAT_EQ(tip->getScrollView()->getPositionY(), 59);
+            EXPECT_TRUE(closePos(tip).equals(CCPoint(350, 585))) << c.name;
             if (button == 0) tip->firstButtonClicked();
             if (button == 1) tip->secondButtonClicked();
             if (button == 2) tip->midButtonClicked();
@@ -220,6 +225,34 @@ TEST_F(ItemTipTest, ButtonsAndActionsFollowTheTemplate) {
             if (tip->getParent()) tip->closeMe();
         }
     }
+}
+
+TEST_F(ItemTipTest, LoneMiddleButtonTakesTheFirstActionAndOutsideTouchesCloseOnTouchEnd) {
+    bag()->addNormalArticle(normal(600, 7));
+    item(88, 600);
+    ItemInfoView* tip = open(ItemInfoView::create(nullptr, 88, 3, false));
+    tip->setAnchorPoint(CCPoint(0, 0));
+    tip->setPosition(CCPoint(40, 20));
+    RecordingDelegate delegate;
+    tip->setDelegate(&delegate);
+    stepFrames(1);
+    UDButton* middle = tip->getButton(ItemInfoView::kMiddle);
+    ASSERT_NE(middle, nullptr);
+    const CCSize size = middle->getContentSize();
+    touch().tap(middle->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+    stepFrames(1);
+    EXPECT_EQ(delegate.calls, (std::vector<std::pair<int, int>>{{3, 2}})) << "the first button's throw";
+    EXPECT_EQ(tip->getParent(), nullptr);
+
+    ItemInfoView* other = open(ItemInfoView::create(nullptr, 88, 3, false));
+    other->setAnchorPoint(CCPoint(0, 0));
+    other->setPosition(CCPoint(0, 0));
+    stepFrames(1);
+    touch().tap(CCPoint(200, 200));
+    EXPECT_NE(other->getParent(), nullptr) << "inside: swallowed, still open";
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    touch().tap(CCPoint(win.width - 5, win.height - 5));
+    EXPECT_EQ(other->getParent(), nullptr) << "outside: gone once the window root reports the touch over";
 }
 
 TEST_F(ItemTipTest, WithoutDelegateTheTargetHearsFirstAndSecondButtons) {
