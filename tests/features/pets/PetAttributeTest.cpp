@@ -391,6 +391,23 @@ TEST_F(PetAttributeTest, AptitudePageFillsEveryRowInOrder) {
     EXPECT_FALSE(page->initWithPet(nullptr));
 }
 
+TEST_F(PetAttributeTest, MissingMemberIsAssertedUnderTheClassName) {
+    std::string layout = shipped("ccb/pet/PetBase.ccbi");
+    const size_t at = layout.find("\"grow\"");
+    ASSERT_NE(at, std::string::npos);
+    layout.replace(at, 6, "\"gone\"");
+    writeFile("ccb/pet/PetBase.ccbi", layout);
+    expectLogLines();
+    Pet pet = samplePet();
+    PetBase* page = PetBase::createWithPet(&pet);
+    ASSERT_NE(page, nullptr);  // the rest of the page still fills
+    EXPECT_EQ(page->getGrow(), nullptr);
+    EXPECT_STREQ(page->getStrength()->getString(), "11");
+    bool named = false;
+    for (const std::string& line : assertionLog()) named = named || line.find(PetBase::kMissingMember) != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
 // --- star action
 
 TEST_F(PetAttributeTest, StarActionLightsStarsOneAfterAnother) {
