@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UiFrames.h"
+#include "UiWorld.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "cocos2d.h"
+#include "features/activities/recharge_box.h"
+#include "features/activities/recharge_data_manager.h"
+#include "resources/ResManager.h"
+#include "ui/widgets/OutsideLight.h"
+
+USING_NS_CC;
+
+namespace {
+
+std::unique_ptr<RechargeItem> goods(const std::string& price, int8_t flag, int8_t descSwitch = 0, int32_t bonus = 0) {
+    auto item = std::make_unique<RechargeItem>();
+    item->text1 = "20" + price;
+    item->text2 = "Ingots";
+    item->text3 = price;
+    item->value1 = 60;
+    item->value2 = bonus;
+    item->value3 = flag;
+    item->value4 = descSwitch;
+    item->text4 = "first recharge doubles";
+    return item;
+}
+
+// A bitmap font with digits and a few letters, enough for the card captions.
+bool writeFont(const std::string& root, const std::string& path) {
+    std::string fnt = "info face=\"b\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\n"
+                      "page id=0 file=\"glyphs.png\"\nchars count=10\n";
+    for (int i = 0; i < 10; ++i) {
+        fnt += "char id=" + std::to_string('0' + i) + " x=" + std::to_string(8 * i) +
+               " y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=0\n";
+    }
+    const std::string dir = root + path.substr(0, path.rfind('/') + 1);
+    std::filesystem::create_directories(dir);
+    FILE* f = std::fopen((root + path).c_str(), "wb");
+    if (!f) return false;
+    std::fwrite(fnt.data(), 1, fnt.size(), f);
+    std::fclose(f);
+    std::vector<unsigned char> pixels(128 * 32 * 4, 255);
+    CCImage image;
+    return image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32) &&
+           image.saveToFile((dir + "glyphs.png").c_str(), false);
+}
+
+struct Taps : RechargeBoxDelegate {
+    std::vector<int> indexes;
+    void shopCellTouchedForTimes(recharge_box*, recharge_item_cell* cell, const int& times) override {
+        indexes.push_back(cell ? cell->getIndex() : -1);
+    }
+};
+
+class RechargeCardWorld : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        for (const char* name : {recharge_item_cell::kBackground, recharge_item_cell::kBackgroundSelected, "sign_duosong.png",
+                                 "recharge_item_tuijian.png", "chongzhi_text_zi_blue.png", "recharge_flag_hot.png"}) {
+            uitest::addFrame(name, 40, 20);
+        }
+        ASSERT_TRUE(writeFont(resourceRoot(), "font/font_label.fnt"));
+    }
+    void TearDown() override {
+        root()->removeAllChildren();
+        recharge_data_manager::DestoryInstance();
+        Global::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        UiWorld::TearDown();
+    }
+    static recharge_data_manager* data() { return recharge_data_manager::Instance(); }
+    void store(std::vector<std::unique_ptr<RechargeItem>> list) { data()->storeGoods(list); }
+};
+
+TEST_F(RechargeCardWorld, FlagsAndTextsPickWhatTheCardShows) {
+    struct Case { int8_t flag; int8_t descSwitch; int32_t bonus; bool sign; bool ribbon; bool desc; bool bonusLine; };
+    for (const Case& c : {Case{0, 0, 0, false, false, false, false}, Case{1, 0, 5, true, false, false, true},
+                          Case{2, 1, 5, false, true, true, false}, Case{3, 1, 0, true, true, true, false}}) {
+        auto item = goods("128", c.flag, c.descSwitch, c.bonus);
+        recharge_item_cell* cell = recharge_item_cell::create(item.get(), 4);
+        ASSERT_NE(cell, nullptr);
+        SCOPED_TRACE(int(c.flag));
+        EXPECT_EQ(cell->getIdentifier(), 20128);
+        EXPECT_EQ(cell->getPrice(), 128);
+        EXPECT_EQ(cell->getDoubleSign() != nullptr, c.sign);
+        EXPECT_EQ(cell->getRibbon() != nullptr, c.ribbon);
+        EXPECT_EQ(cell->getDescLabel() != nullptr, c.desc);
+        EXPECT_EQ(cell->getBonusLabel() != nullptr, c.bonusLine);
+        if (cell->getDoubleSign()) {
+            EXPECT_TRUE(cell->getDoubleSign()->getPosition().equals(ccp(0, -5)));
+        }
+        if (cell->getRibbon()) {
+            EXPECT_TRUE(cell->getRibbon()->getPosition().equals(ccp(0, recharge_item_cell::kHeight)));
+        }
+    }
+    EXPECT_EQ(recharge_item_cell::create(nullptr, 0), nullptr);
+}
+
+TEST_F(RechargeCardWorld, CornerMarkAndPriceWidth) {
+    struct Case { const char* price; const char* mark; bool marked; bool squeezed; };
+    for (const Case& c : {Case{"6", "hot", true, false}, Case{"6", "none", false, false}, Case{"6", "../hot", false, false},
+                          Case{"99999999", "", false, true}}) {
+        auto item = goods(c.price, 0);
+        item->text5 = c.mark;
+        recharge_item_cell* cell = recharge_item_cell::create(item.get(), 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getCornerMark() != nullptr, c.marked) << c.mark;
+        ASSERT_NE(cell->getPriceLabel(), nullptr);
+        float shown = cell->getPriceLabel()->getContentSize().width * cell->getPriceLabel()->getScaleX();
+        if (c.squeezed) {
+            EXPECT_FLOAT_EQ(shown, recharge_item_cell::kPriceWidth) << c.price;
+        } else {
+            EXPECT_FLOAT_EQ(cell->getPriceLabel()->getScaleX(), 1.f) << c.price;
+        }
+    }
+}
+
+TEST_F(RechargeCardWorld, UsedUpDoubleGiftHidesTheSignOfThatPriceOnly) {
+    std::vector<std::unique_ptr<RechargeItem>> list;
+    list.push_back(goods("128", 3));
+    list.push_back(goods("30", 1));
+    store(std::move(list));
+    recharge_item_cell* big = recharge_item_cell::create(data()->getRechargeInfo(0), 0);
+    recharge_item_cell* small = recharge_item_cell::create(data()->getRechargeInfo(1), 1);
+    root()->addChild(big);
+    root()->addChild(small);
+
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(recharge_item_cell::kItemChange, CCInteger::create(55));
+    EXPECT_TRUE(big->getDoubleSign()->isVisible());
+    EXPECT_TRUE(small->getDoubleSign()->isVisible());
+    EXPECT_EQ(data()->getRechargeInfo(0)->value3, 3);
+
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(recharge_item_cell::kItemChange, CCInteger::create(128));
+    EXPECT_FALSE(big->getDoubleSign()->isVisible());
+    EXPECT_TRUE(big->getRibbon()->isVisible());
+    EXPECT_TRUE(small->getDoubleSign()->isVisible());
+    EXPECT_EQ(data()->getRechargeInfo(0)->value3, 2);
+    EXPECT_EQ(data()->getRechargeInfo(1)->value3, 1);
+
+    // Off screen a card no longer listens.
+    small->removeFromParent();
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(recharge_item_cell::kItemChange, CCInteger::create(30));
+    EXPECT_EQ(data()->getRechargeInfo(1)->value3, 1);
+}
+
+TEST_F(RechargeCardWorld, OnlySingleTapsSelectAndReachTheDelegate) {
+    std::vector<std::unique_ptr<RechargeItem>> list;
+    for (int i = 0; i < 9; ++i) list.push_back(goods(std::to_string(6 + i), 0));
+    store(std::move(list));
+    recharge_box* box = recharge_box::create(2, 4, false);
+    ASSERT_NE(box, nullptr);
+    Taps taps;
+    box->setDelegate(&taps);
+    root()->addChild(box);
+    box->reloadData();
+    EXPECT_EQ(box->numberOfCellsInPageView(box), 9);
+    EXPECT_EQ(box->getPageCount(), 2) << "8 cards on the first page, 1 on the second";
+    EXPECT_EQ(box->gridCellAtIndex(box, 9), nullptr);
+
+    auto* first = dynamic_cast<recharge_item_cell*>(box->getCellAtIndex(0));
+    auto* third = dynamic_cast<recharge_item_cell*>(box->getCellAtIndex(2));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(third, nullptr);
+    box->pageCellTouchedForTimes(box, third, 2);
+    EXPECT_TRUE(taps.indexes.empty()) << "a double touch does nothing";
+    EXPECT_EQ(box->getHighlight(), nullptr);
+
+    box->pageCellTouchedForTimes(box, first, 1);
+    box->pageCellTouchedForTimes(box, third, 1);
+    EXPECT_EQ(taps.indexes, (std::vector<int>{0, 2}));
+    EXPECT_EQ(box->getSelectedIndex(), 2);
+    ASSERT_NE(box->getHighlight(), nullptr);
+    EXPECT_TRUE(box->getHighlight()->getPosition().equals(third->getPosition()));
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    EXPECT_TRUE(first->getBgd()->isFrameDisplayed(frames->spriteFrameByName(recharge_item_cell::kBackground)));
+    EXPECT_TRUE(third->getBgd()->isFrameDisplayed(frames->spriteFrameByName(recharge_item_cell::kBackgroundSelected)));
+
+    // A reload forgets the light; the selection stays.
+    box->reloadData();
+    EXPECT_EQ(box->getHighlight(), nullptr);
+    EXPECT_EQ(box->getSelectedIndex(), 2);
+}
+
+}  // namespace
