@@ -169,6 +169,16 @@ TEST_F(ItemTipTest, ComparesOnlyWithAnotherWornItemOfThePart) {
                             tip->getButton(ItemInfoView::kLeft)->getContentSize().width / 2 + 330);
             ASSERT_NE(tip->getButton(ItemInfoView::kRight), nullptr);
             EXPECT_EQ(tip->getButton(ItemInfoView::kMiddle), nullptr);
+            // The worn item's text stands on the left, the one shown on the right.
+            CCNode* content = tip->getContent();
+            ASSERT_NE(content, nullptr);
+            EXPECT_FLOAT_EQ(content->getContentSize().width, ItemInfoView::kCompareWidth - 28);
+            EXPECT_FLOAT_EQ(tip->getScrollView()->getViewSize().width, ItemInfoView::kCompareWidth - 28);
+            ASSERT_EQ(content->getChildrenCount(), 2u);
+            auto* worn = static_cast<CCNode*>(content->getChildren()->objectAtIndex(0));
+            auto* shown = static_cast<CCNode*>(content->getChildren()->objectAtIndex(1));
+            EXPECT_FLOAT_EQ(worn->getPositionX(), 0);
+            EXPECT_FLOAT_EQ(shown->getPositionX(), ItemInfoView::kCompareWidth - 28);
             tip->firstButtonClicked();
             EXPECT_EQ(delegate.calls, (std::vector<std::pair<int, int>>{{0, 5}})) << "equipment: resolve";
         } else {
@@ -332,4 +342,22 @@ TEST_F(ItemTipTest, AnotherPlayersItemIsFetchedFromItsOwner) {
     const wire::Bytes& body = asked[0].body;
     ASSERT_GE(body.size(), 8u);
     EXPECT_EQ(body.back(), 9) << "the item id ends the request";
+}
+
+TEST_F(ItemTipTest, OwnTextTipAndWorldPositionOnceRunning) {
+    ItemInfoView* tip = ItemInfoView::create(712, "a <font color='ff0000'>rare</font> thing");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_NE(tip->getContent(), nullptr) << "the given text needs no template";
+    EXPECT_EQ(tip->getMode(), ItemInfoView::kModeTemplate);
+    EXPECT_EQ(tip->getUseType(), -1);
+    EXPECT_EQ(tip->getContentSize().width, ItemInfoView::kTemplateWidth);
+    EXPECT_TRUE(closePos(tip).equals(CCPoint(330, 540)));
+
+    CCNode* holder = CCNode::create();
+    holder->setPosition(CCPoint(100, 50));
+    root()->addChild(holder);
+    tip->setWorldSpacePosition(CCPoint(300, 200));
+    holder->addChild(tip);
+    EXPECT_TRUE(root()->convertToWorldSpace(CCPoint(0, 0)).equals(CCPoint(0, 0)));
+    EXPECT_TRUE(tip->getPosition().equals(CCPoint(200, 150))) << "placed in the parent's space on entering";
 }
