@@ -41,6 +41,11 @@ public:
     int getSequenceId(const char* name) const;          // -1 when unknown
     float getSequenceDuration(const char* name) const;  // -1 when unknown
     int getAutoPlaySequenceId() const { return m_autoPlaySequenceId; }
+    // The sequence chained after the named one; empty when none or unknown.
+    std::string getChainedSequenceName(const char* name) const {
+        int id = getSequenceId(name);
+        return id < 0 ? std::string() : m_sequences[static_cast<size_t>(id)].next;
+    }
 
     // Starts a sequence from its first frame (a running one stops); unknown names are logged.
     void runAnimationsForSequenceNamed(const char* name);
