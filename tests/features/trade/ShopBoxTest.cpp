@@ -17,6 +17,9 @@
 #include "features/trade/goods/GoodsInfoView.h"
 #include "features/trade/npcshop/ShopBox.h"
 #include "features/trade/npcshop/ShopBuyBox.h"
+#include "features/trade/npcshop/npc_shop_buy_panel.h"
+#include "core/CCNumbers.h"
+#include "gfx/CCLabelBMFont.h"
 #include "features/trade/shop/obj_int64_t.h"
 #include "features/trade/shop/shop_manager.h"
 #include "gfx/CCImage.h"
@@ -392,6 +395,66 @@ TEST_F(ShopBuyBoxTest, TheRowButtonBuysTheWholeStackBackFromShopZero) {
     EXPECT_TRUE(in.ok);
     EXPECT_EQ(in.pos, r.body.size());
     link.stop();
+}
+
+TEST_F(ShopBoxTest, BuyPanelShowsTheShopAndCountsAnArticleCurrencyOnBagChanges) {
+    writeFile("ccb/shop/npc_shop_buy_panel.ccbi", shipped("ccb/shop/npc_shop_buy_panel.ccbi"));
+    pushGoods(kShop, 7);
+    shop_manager* shops = shop_manager::shared();
+    shops->storeNpcShopInfo(kShop, "Herbalist", 0, shop_manager::kCurrencyArticle, kArticleId, "token", 1);
+    shops->setShopID(kShop);
+    shops->setShopName("Herbalist");
+    for (int64_t id : {31, 32}) {
+        auto* item = new Item();
+        item->itemId = id;
+        item->articleId = kArticleId;
+        item->count = static_cast<int16_t>(id == 31 ? 4 : 1200);
+        BagDataManager::shared()->addItem(item);
+    }
+    std::vector<long long> bag = {31, -1, 32, -1};
+    BagDataManager::shared()->setItemIdsInContainer(kContainerBag, bag);
+
+    npc_shop_buy_panel* panel = npc_shop_buy_panel::createFromLayout();
+    ASSERT_NE(panel, nullptr);
+    root()->addChild(panel);
+    EXPECT_EQ(panel->getShopId(), kShop);
+    EXPECT_STREQ(panel->getNameLabel()->getString(), "Herbalist");
+    EXPECT_STREQ(panel->getBagUseLabel()->getString(), "2");
+    EXPECT_STREQ(panel->getCoinLabel()->getString(), "1,204");
+    ASSERT_NE(panel->getShopBox(), nullptr);
+    EXPECT_EQ(panel->getShopBox()->numberOfCellsInTableView(panel->getShopBox()), 3u);
+    EXPECT_FLOAT_EQ(panel->getShopBox()->getPositionY(), 120);
+
+    // A property notification leaves an article currency alone; a bag change recounts.
+    CCNotificationCenter* center = CCNotificationCenter::sharedNotificationCenter();
+    BagDataManager::shared()->getItem(32)->count = 6;
+    center->postNotification("propertyChanged", CCInteger::create(35));
+    EXPECT_STREQ(panel->getCoinLabel()->getString(), "1,204");
+    center->postNotification("bagChange");
+    EXPECT_STREQ(panel->getCoinLabel()->getString(), "10");
+
+    // The tip opens beside the column of the tapped goods.
+    struct Case {
+        unsigned row;
+        int column;
+        float anchorX;
+        float x;
+    };
+    const float middle = panel->getContentSize().height / 2;
+    for (const Case& c : {Case{0, 0, 0, 300}, Case{1, 2, 1, 577}, Case{0, 1, 1, 310}}) {
+        const unsigned before = panel->getChildrenCount();
+        panel->getShopBox()->shopCellTouched(cellAt(panel->getShopBox(), c.row, c.column));
+        ASSERT_EQ(panel->getChildrenCount(), before + 1) << c.column;
+        auto* tip = dynamic_cast<GoodsInfoView*>(panel->getChildren()->lastObject());
+        ASSERT_NE(tip, nullptr);
+        EXPECT_FLOAT_EQ(tip->getAnchorPoint().x, c.anchorX) << c.column;
+        EXPECT_FLOAT_EQ(tip->getPositionX(), c.x) << c.column;
+        EXPECT_FLOAT_EQ(tip->getPositionY(), middle);
+        tip->removeFromParentAndCleanup(true);
+    }
+
+    panel->closeClicked();
+    EXPECT_EQ(panel->getParent(), nullptr);
 }
 
 }  // namespace
