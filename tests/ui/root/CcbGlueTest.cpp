@@ -16,6 +16,7 @@
 #include "features/pets/PetSkill.h"
 #include "features/social/ChatPrivate.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
+#include "features/trade/npcshop/npc_shop_buy_panel.h"
 #include "gfx/CCSprite.h"
 #include "resources/CheckVersionLayer.h"
 #include "resources/ResManager.h"
@@ -209,6 +210,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<PetAptitudeLoader>(PetAptitude::kClassName);
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
     registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
+    registerLayoutClass<npc_shop_buy_panelLoader>(npc_shop_buy_panel::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;
