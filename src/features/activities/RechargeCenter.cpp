@@ -2,6 +2,22 @@
 
 #include <new>
 
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "cocos2d.h"
+#include "features/activities/RechargePurchase.h"
+#include "features/activities/recharge_data_manager.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
+#include "roles/Hero.h"
+#include "ui/WaitingLayer.h"
+
+USING_NS_CC;
+
+namespace {
+constexpr float kWaitSeconds = 30.f;
+}
+
 RechargeCenter* RechargeCenter::openedView = nullptr;
 
 RechargeCenter* RechargeCenter::create() {
@@ -14,18 +30,61 @@ RechargeCenter* RechargeCenter::create() {
     return nullptr;
 }
 
-bool RechargeCenter::init() { return cocos2d::CCLayer::init(); }
+bool RechargeCenter::init() {
+    if (!CCLayer::init()) return false;
+    m_box = recharge_box::create(2, 4, false);
+    if (!m_box) return false;
+    m_box->setPosition(ccp(38, 90));
+    m_box->setDelegate(this);
+    addChild(m_box);
+    return true;
+}
 
 RechargeCenter::~RechargeCenter() {
     if (openedView == this) openedView = nullptr;
 }
 
 void RechargeCenter::onEnter() {
-    cocos2d::CCLayer::onEnter();
+    CCLayer::onEnter();
     openedView = this;
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(
+        this, callfuncO_selector(RechargeCenter::refreshRechargeData), recharge_data_manager::kRechargeDataResp, nullptr);
+    if (!recharge_data_manager::Instance()->isEmpty()) {
+        m_box->reloadData();
+        setDefaultCell(m_selectedIndex);
+        return;
+    }
+    const char* wait = Strings::Instance()->strForKey("wait");
+    WaitingLayer::instance()->show(wait ? wait : "", kWaitSeconds);
+    NetworkLogic::send_message(GameMessageFactory::construct_GET_RECHAGE_GOODS_INFO_REQ(Global::Instance()->getAppId()));
 }
 
 void RechargeCenter::onExit() {
     if (openedView == this) openedView = nullptr;
-    cocos2d::CCLayer::onExit();
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, recharge_data_manager::kRechargeDataResp);
+    CCLayer::onExit();
+}
+
+void RechargeCenter::refreshRechargeData(CCObject* object) {
+    if (WaitingLayer* waiting = WaitingLayer::existing()) waiting->hide();
+    m_box->reloadData();
+    setDefaultCell(m_selectedIndex);
+}
+
+void RechargeCenter::setDefaultCell(int index) {
+    if (UDPageCell* cell = m_box->getCellAtIndex(index)) m_box->showOutsideLight(cell);
+    updateDescInfo(recharge_data_manager::Instance()->getRechargeInfo(index));
+}
+
+void RechargeCenter::shopCellTouchedForTimes(recharge_box* box, recharge_item_cell* cell, const int& times) {
+    if (!cell) return;
+    m_selectedIndex = cell->getIndex();
+    CCLOG("[recharege] current selected index : %d", m_selectedIndex);
+    if (recharge_data_manager::Instance()->getRechargeInfo(m_selectedIndex)) doRecharge();
+}
+
+int RechargeCenter::doRecharge() {
+    Hero* hero = Hero::Instance();
+    int roleId = hero ? hero->getId() : 0;
+    return RechargePurchase::shared()->doRecharge(m_selectedIndex, roleId, Global::Instance()->getCurServId()) ? 1 : 0;
 }

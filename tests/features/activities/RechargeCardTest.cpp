@@ -11,7 +11,12 @@
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "cocos2d.h"
+#include "GameServer.h"
+#include "features/activities/RechargeCenter.h"
+#include "features/activities/RechargePurchase.h"
 #include "features/activities/recharge_box.h"
+#include "support/ConnectedServer.h"
+#include "ui/WaitingLayer.h"
 #include "features/activities/recharge_data_manager.h"
 #include "resources/ResManager.h"
 #include "ui/widgets/OutsideLight.h"
@@ -72,6 +77,8 @@ protected:
     }
     void TearDown() override {
         root()->removeAllChildren();
+        RechargePurchase::purge();
+        WaitingLayer::purgeInstance();
         recharge_data_manager::DestoryInstance();
         Global::DestoryInstance();
         Strings::purgeShared();
@@ -189,6 +196,51 @@ TEST_F(RechargeCardWorld, OnlySingleTapsSelectAndReachTheDelegate) {
     box->reloadData();
     EXPECT_EQ(box->getHighlight(), nullptr);
     EXPECT_EQ(box->getSelectedIndex(), 2);
+}
+
+TEST_F(RechargeCardWorld, CentreAsksForGoodsOnceAndBuysOnATap) {
+    std::vector<std::string> bought;
+    RechargePurchase::shared()->setSubmitter([&bought](const sp_platform::_Wendrel_Pay_Param& pay) {
+        bought.push_back(pay.productId);
+        return true;
+    });
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    RechargeCenter* centre = RechargeCenter::create();
+    ASSERT_NE(centre, nullptr);
+    root()->addChild(centre);
+    EXPECT_EQ(RechargeCenter::openedView, centre);
+    ASSERT_NE(WaitingLayer::existing(), nullptr) << "no goods yet: the centre waits for them";
+    EXPECT_TRUE(centre->getBox()->getPosition().equals(ccp(38, 90)));
+
+    std::vector<std::unique_ptr<RechargeItem>> list;
+    for (int i = 0; i < 9; ++i) list.push_back(goods(std::to_string(6 + i), 0));
+    store(std::move(list));
+    recharge_box* box = centre->getBox();
+    EXPECT_EQ(box->getPageCount(), 2);
+    ASSERT_NE(box->getHighlight(), nullptr) << "the first card is lit";
+    auto* fourth = dynamic_cast<recharge_item_cell*>(box->getCellAtIndex(3));
+    ASSERT_NE(fourth, nullptr);
+    box->pageCellTouchedForTimes(box, fourth, 1);
+    box->pageCellTouchedForTimes(box, fourth, 1);
+    EXPECT_EQ(centre->getSelectedIndex(), 3);
+    EXPECT_EQ(bought, (std::vector<std::string>{"209"})) << "the second tap waits for the SDK";
+
+    centre->removeFromParent();
+    EXPECT_EQ(RechargeCenter::openedView, nullptr);
+    RechargeCenter* again = RechargeCenter::create();
+    root()->addChild(again);
+    EXPECT_EQ(again->getSelectedIndex(), 0);
+    EXPECT_EQ(again->getBox()->getCellAtIndex(8) != nullptr, true) << "goods held: shown at once";
+    again->removeFromParent();
+
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    std::vector<wire::Request> got = link.server.requests();
+    ASSERT_EQ(got.size(), 1u) << "the second opening asks nothing";
+    EXPECT_EQ(got[0].type, 0x00000800u);
+    wire::Reader in(got[0].body);
+    EXPECT_EQ(in.str(), Global::Instance()->getAppId());
+    link.stop();
 }
 
 }  // namespace
