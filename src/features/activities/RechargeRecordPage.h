@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CCNode.h"
 #include "core/ccTypes.h"
 #include "net/messages/RechargeVipMessages.h"
 
@@ -51,4 +52,30 @@ private:
     int m_total = 1;
     bool m_labelVisible = false;
     Orders m_orders;
+};
+
+namespace cocos2d {
+class CCLabelTTF;
+}
+
+// One row of the records table: captions and the four values of an order. A reused row shows the
+// new order's values, the result's colour included.
+class RechargeRecordCell : public cocos2d::CCNode {
+public:
+    static constexpr int kTag = 12306;
+
+    static RechargeRecordCell* create(const PlayerRechargeOrderInfo* order);
+    bool initWithOrder(const PlayerRechargeOrderInfo* order);
+    void updateSelf(const PlayerRechargeOrderInfo* order);
+
+    cocos2d::CCLabelTTF* getResultLabel() const { return m_result; }
+    cocos2d::CCLabelTTF* getTimeLabel() const { return m_time; }
+    cocos2d::CCLabelTTF* getOrderLabel() const { return m_orderId; }
+    cocos2d::CCLabelTTF* getAmountLabel() const { return m_amount; }
+
+private:
+    cocos2d::CCLabelTTF* m_result = nullptr;
+    cocos2d::CCLabelTTF* m_time = nullptr;
+    cocos2d::CCLabelTTF* m_orderId = nullptr;
+    cocos2d::CCLabelTTF* m_amount = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "features/activities/recharge_data_manager.h"
 #include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
+#include "gfx/CCLabelTTF.h"
 
 namespace {
 
@@ -240,6 +241,27 @@ TEST_F(RechargeWorld, PageRequestsStayInsideTheServersPages) {
         EXPECT_EQ(in.u32(), want[i]) << i;
     }
     link.stop();
+}
+
+TEST_F(RechargeWorld, AReusedRowShowsTheNewOrderInItsColour) {
+    writeStrings();
+    auto paid = order("OK-1", 0, 1999);
+    auto failed = order("NO-2", 2, 600);
+    EXPECT_EQ(RechargeRecordCell::create(nullptr), nullptr);
+    RechargeRecordCell* row = RechargeRecordCell::create(paid.get());
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getResultLabel(), nullptr);
+    EXPECT_STREQ(row->getResultLabel()->getString(), "Paid");
+    EXPECT_TRUE(row->getResultLabel()->getColor() == (cocos2d::ccColor3B{0, 255, 0}));
+    EXPECT_STREQ(row->getAmountLabel()->getString(), "19 yuan");
+
+    row->updateSelf(failed.get());
+    EXPECT_STREQ(row->getResultLabel()->getString(), "Failed");
+    EXPECT_TRUE(row->getResultLabel()->getColor() == (cocos2d::ccColor3B{255, 0, 0}));
+    EXPECT_STREQ(row->getOrderLabel()->getString(), "NO-2");
+    EXPECT_STREQ(row->getAmountLabel()->getString(), "6 yuan");
+    EXPECT_EQ(std::string(row->getTimeLabel()->getString()), Global::formatMicToSec(failed->time));
+    EXPECT_TRUE(row->getAmountLabel()->getColor() == (cocos2d::ccColor3B{255, 255, 0}));
 }
 
 }  // namespace
