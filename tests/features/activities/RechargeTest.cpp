@@ -12,6 +12,7 @@
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "features/activities/RechargePurchase.h"
+#include "features/activities/RechargeRecord.h"
 #include "features/activities/RechargeRecordPage.h"
 #include "features/activities/recharge_data_manager.h"
 #include "resources/ResManager.h"
@@ -262,6 +263,62 @@ TEST_F(RechargeWorld, AReusedRowShowsTheNewOrderInItsColour) {
     EXPECT_STREQ(row->getAmountLabel()->getString(), "6 yuan");
     EXPECT_EQ(std::string(row->getTimeLabel()->getString()), Global::formatMicToSec(failed->time));
     EXPECT_TRUE(row->getAmountLabel()->getColor() == (cocos2d::ccColor3B{255, 255, 0}));
+}
+
+TEST_F(RechargeWorld, RecordWindowAsksForItsPageAndBuildsTheTableOnTheFirstOrders) {
+    writeStrings();
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    RechargeRecord* window = RechargeRecord::create();
+    ASSERT_NE(window, nullptr);
+    root()->addChild(window);
+    EXPECT_EQ(RechargeRecord::openedView, window);
+    EXPECT_FALSE(window->getPageLabel()->isVisible());
+
+    int page = 1, total = 1;
+    RechargeRecordPage::Orders none;
+    window->updateByDate(page, total, none);
+    EXPECT_EQ(window->getTable(), nullptr) << "no orders, no table";
+    EXPECT_TRUE(window->getPageLabel()->isVisible());
+    EXPECT_STREQ(window->getPageLabel()->getString(), "1/1");
+
+    page = 2;
+    total = 5;
+    RechargeRecordPage::Orders two;
+    two.push_back(order("A1", 0, 600));
+    two.push_back(order("A2", 1, 1999));
+    window->updateByDate(page, total, two);
+    EXPECT_TRUE(two.empty());
+    cocos2d::extension::CCTableView* table = window->getTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->getPosition().equals(cocos2d::CCPoint(25, 100)));
+    EXPECT_EQ(window->numberOfCellsInTableView(table), 2u);
+    auto rowAt = [&](unsigned int i) -> RechargeRecordCell* {
+        cocos2d::extension::CCTableViewCell* cell = table->cellAtIndex(i);
+        return cell ? dynamic_cast<RechargeRecordCell*>(cell->getChildByTag(RechargeRecordCell::kTag)) : nullptr;
+    };
+    ASSERT_NE(rowAt(1), nullptr);
+    EXPECT_STREQ(rowAt(1)->getAmountLabel()->getString(), "19 yuan");
+
+    page = 3;
+    RechargeRecordPage::Orders one;
+    one.push_back(order("B9", 4, 3000));
+    window->updateByDate(page, total, one);
+    EXPECT_EQ(window->getTable(), table) << "the table is reloaded, not made again";
+    ASSERT_NE(rowAt(0), nullptr);
+    EXPECT_STREQ(rowAt(0)->getOrderLabel()->getString(), "B9");
+    EXPECT_STREQ(rowAt(0)->getResultLabel()->getString(), "Failed");
+    EXPECT_STREQ(window->getPageLabel()->getString(), "3/5");
+
+    window->removeFromParent();
+    EXPECT_EQ(RechargeRecord::openedView, nullptr);
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    std::vector<wire::Request> got = link.server.requests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].type, kRechargeRecordReq);
+    wire::Reader in(got[0].body);
+    EXPECT_EQ(in.u32(), 1u);
+    link.stop();
 }
 
 }  // namespace
