@@ -8,6 +8,8 @@
 #include "UiFrames.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrame.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "gfx/CCTexture2D.h"
 #include "roles/Floater.h"
 
 USING_NS_CC;
@@ -16,11 +18,24 @@ using effectstest::EffectsWorld;
 namespace {
 using Names = std::vector<std::string>;
 
+// Every frame is cut from one sheet texture, as in the game's number sheet: the batch draws its
+// children with its own texture.
 class FloaterTest : public EffectsWorld {
 protected:
-    void addDigitFrames(char letter, const char* characters, int width, int height) {
-        for (const char* c = characters; *c; ++c) uitest::addFrame((std::string(1, letter) + "_" + *c + ".png").c_str(), width, height);
+    void SetUp() override {
+        EffectsWorld::SetUp();
+        sheet = uitest::whiteTexture(512, 32);
     }
+    void addFrame(const std::string& name, int width, int height) {
+        CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(sheet, CCRect(float(nextX), 0, float(width), float(height)));
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(frame, name.c_str());
+        nextX += width;
+    }
+    void addDigitFrames(char letter, const char* characters, int width, int height) {
+        for (const char* c = characters; *c; ++c) addFrame(std::string(1, letter) + "_" + *c + ".png", width, height);
+    }
+    CCTexture2D* sheet = nullptr;
+    int nextX = 0;
 };
 
 TEST(FloaterFrames, EachKindShowsItsLetterSignAndLeadingFrame) {
@@ -53,7 +68,7 @@ TEST(FloaterFrames, EachKindShowsItsLetterSignAndLeadingFrame) {
 
 TEST_F(FloaterTest, DigitsLieSideBySideAndKindsBeyondTheTableShowNothing) {
     addDigitFrames('w', "-120", 10, 16);
-    uitest::addFrame("deadAttack.png", 30, 20);
+    addFrame("deadAttack.png", 30, 20);
     EXPECT_EQ(Floater::create(5, 11, CCPoint(), false), nullptr);
 
     Floater* floater = Floater::create(120, 1, CCPoint(300, 400), false);
@@ -79,7 +94,7 @@ TEST_F(FloaterTest, EachMotionEndsByRemovingTheNode) {
     addDigitFrames('w', "-5", 10, 16);
     addDigitFrames('y', "-5", 10, 16);
     addDigitFrames('g', "+5", 10, 16);
-    uitest::addFrame("deadAttack.png", 30, 20);
+    addFrame("deadAttack.png", 30, 20);
     struct Case {
         int kind;
         CCPoint moved;
@@ -107,7 +122,7 @@ TEST_F(FloaterTest, EachMotionEndsByRemovingTheNode) {
 
 TEST_F(FloaterTest, TheRoleStacksItsFloatersAndForgetsThemWhenTheyEnd) {
     addDigitFrames('w', "-5", 10, 16);
-    uitest::addFrame("deadAttack.png", 30, 20);
+    addFrame("deadAttack.png", 30, 20);
     effectstest::TestRole* role = addRole(7, CCPoint(500, 600));
     const float top = 600 + role->getMaxBounding().size.height;
 
