@@ -4,6 +4,7 @@
 
 #include "EffectsWorld.h"
 #include "LayoutBuilder.h"
+#include "gfx/CCSprite.h"
 #include "roles/Effect.h"
 
 USING_NS_CC;
@@ -154,5 +155,34 @@ TEST_F(EffectTest, AnAttachedEffectGoesTheFrameAfterItsRoleHides) {
     EXPECT_EQ(effect->getParent(), nullptr);
     EXPECT_EQ(effect->getFollowedTarget(), nullptr);
     effect->release();
+}
+}  // namespace
+
+namespace {
+TEST_F(EffectTest, TheRightDirectionMirrorsTheLeftFileAndPrefersRightTimelines) {
+    LayoutNode root(Effect::kClassName);
+    root.customBool("flip", true).customBool("rotate", true);
+    root.child(LayoutNode("CCSprite").tag(2));
+    LayoutBuilder builder(root);
+    for (const char* timeline : {"start", "start_right", "fly", "end"}) builder.sequence(timeline, 0.2f);
+    writeFile(std::string(Effect::kFolder) + "/slash_left.ccbi", builder.text());
+
+    struct Case {
+        CCPoint target;
+        const char* start;
+        bool flipped;
+        float rotation;
+    };
+    for (const Case& c : {Case{CCPoint(200, 100), "start_right", true, 0}, Case{CCPoint(0, 100), "start", false, 0}}) {
+        Effect* effect = Effect::create("slash", CCPoint(100, 100), c.target);
+        ASSERT_NE(effect, nullptr);
+        effect->addToMap(map, CCPoint(), 5);
+        EXPECT_STREQ(effect->getAniMger()->getRunningSequenceName(), c.start);
+        auto* sprite = static_cast<CCSprite*>(effect->getLayer(Effect::kTagFront)->getChildren()->objectAtIndex(0));
+        EXPECT_EQ(sprite->isFlipX(), c.flipped) << c.start;
+        // Rotated to -angle on the right (0 here) and to 180 - angle on the left (180 - 180).
+        EXPECT_FLOAT_EQ(effect->getCarrier()->getRotation(), c.rotation) << c.start;
+        effect->removeEffectFromParent();
+    }
 }
 }  // namespace
