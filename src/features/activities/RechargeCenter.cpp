@@ -9,13 +9,18 @@
 #include "features/activities/recharge_data_manager.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "features/activities/RechargeRecord.h"
+#include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "ui/UIHandle.h"
 #include "ui/WaitingLayer.h"
 
 USING_NS_CC;
 
 namespace {
 constexpr float kWaitSeconds = 30.f;
+constexpr const char* kSheet = "plist/recharge";
+constexpr int kRecordTag = 35;
 }
 
 RechargeCenter* RechargeCenter::openedView = nullptr;
@@ -32,6 +37,8 @@ RechargeCenter* RechargeCenter::create() {
 
 bool RechargeCenter::init() {
     if (!CCLayer::init()) return false;
+    CCLOG("RechargeCenter");
+    ResManager::Instance()->loadIfNotExist(kSheet);
     m_box = recharge_box::create(2, 4, false);
     if (!m_box) return false;
     m_box->setPosition(ccp(38, 90));
@@ -62,7 +69,18 @@ void RechargeCenter::onEnter() {
 void RechargeCenter::onExit() {
     if (openedView == this) openedView = nullptr;
     CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, recharge_data_manager::kRechargeDataResp);
+    ResManager::Instance()->unCacheFileForName(kSheet);
     CCLayer::onExit();
+}
+
+void RechargeCenter::showRecordView() {
+    RechargeRecord* records = RechargeRecord::create();
+    if (!records) return;
+    // Opening a window may close the others, this one included: keep it alive until it is off.
+    retain();
+    UIHandle::Instance()->addChildWithShader(records, kRecordTag, 0, true, 0, true);
+    removeFromParent();
+    release();
 }
 
 void RechargeCenter::refreshRechargeData(CCObject* object) {

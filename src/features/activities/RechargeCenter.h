@@ -20,6 +20,8 @@ public:
     void shopCellTouchedForTimes(recharge_box* box, recharge_item_cell* cell, const int& times) override;
     // Hands the selected card to the SDK; 0 when nothing was submitted.
     int doRecharge();
+    // Swaps this window for the recharge records window.
+    void showRecordView();
 
     recharge_box* getBox() const { return m_box; }
     int getSelectedIndex() const { return m_selectedIndex; }

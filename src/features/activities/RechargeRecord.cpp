@@ -3,6 +3,8 @@
 #include <new>
 
 #include "cocos2d.h"
+#include "features/activities/RechargeCenter.h"
+#include "ui/UIHandle.h"
 
 USING_NS_CC;
 using cocos2d::extension::CCTableView;
@@ -77,6 +79,16 @@ CCTableViewCell* RechargeRecord::tableCellAtIndex(CCTableView* table, unsigned i
         cell->addChild(row, 0, RechargeRecordCell::kTag);
     }
     return cell;
+}
+
+void RechargeRecord::showRechargeCenter() {
+    RechargeCenter* centre = RechargeCenter::create();
+    if (!centre) return;
+    // Opening a window may close the others, this one included: keep it alive until it is off.
+    retain();
+    UIHandle::Instance()->addChildWithShader(centre, 34, 0, true, 0, true);
+    removeFromParent();
+    release();
 }
 
 unsigned int RechargeRecord::numberOfCellsInTableView(CCTableView* table) {

@@ -22,6 +22,8 @@ public:
     void updateByDate(int& page, int& totalPages, RechargeRecordPage::Orders& orders);
     void showNextPage() { m_page.showNextPage(); }
     void showLastPage() { m_page.showLastPage(); }
+    // Swaps this window for the recharge centre.
+    void showRechargeCenter();
 
     cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableView* table) override { return cocos2d::CCSize(820, 98); }
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableView* table, unsigned int idx) override;

@@ -16,6 +16,8 @@
 #include "features/activities/RechargePurchase.h"
 #include "features/activities/recharge_box.h"
 #include "support/ConnectedServer.h"
+#include "features/activities/RechargeRecord.h"
+#include "ui/UIHandle.h"
 #include "ui/WaitingLayer.h"
 #include "features/activities/recharge_data_manager.h"
 #include "resources/ResManager.h"
@@ -240,6 +242,27 @@ TEST_F(RechargeCardWorld, CentreAsksForGoodsOnceAndBuysOnATap) {
     EXPECT_EQ(got[0].type, 0x00000800u);
     wire::Reader in(got[0].body);
     EXPECT_EQ(in.str(), Global::Instance()->getAppId());
+    link.stop();
+}
+
+TEST_F(RechargeCardWorld, CentreAndRecordsTakeEachOthersPlace) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    std::vector<std::unique_ptr<RechargeItem>> list;
+    list.push_back(goods("6", 0));
+    store(std::move(list));
+    RechargeCenter* centre = RechargeCenter::create();
+    UIHandle::Instance()->addChildWithShader(centre, 34, 0, true, 0, true);
+    stepFrames(2);
+    centre->showRecordView();
+    EXPECT_EQ(RechargeCenter::openedView, nullptr);
+    ASSERT_NE(RechargeRecord::openedView, nullptr);
+    RechargeRecord::openedView->showRechargeCenter();
+    EXPECT_EQ(RechargeRecord::openedView, nullptr);
+    EXPECT_NE(RechargeCenter::openedView, nullptr);
+    stepFrames(2);
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    EXPECT_EQ(link.server.requests()[0].type, 0x00000871u) << "the records window asked for page 1";
     link.stop();
 }
 
