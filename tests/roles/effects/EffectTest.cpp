@@ -186,3 +186,28 @@ TEST_F(EffectTest, TheRightDirectionMirrorsTheLeftFileAndPrefersRightTimelines) 
     }
 }
 }  // namespace
+
+namespace {
+TEST_F(EffectTest, AFlightFollowsItsAttackTargetWhenItMoves) {
+    writeEffect("orb", {"start", "fly", "end"});
+    effectstest::TestRole* target = addRole(5, CCPoint(600, 100));
+    Effect* effect = Effect::create("orb", CCPoint(100, 100), target->getPosition());
+    ASSERT_NE(effect, nullptr);
+    effect->setAttackTarget(target);
+    effect->setTargetPosDelta(CCPoint(0, 40));
+    effect->retain();
+    effect->addToMap(map, CCPoint(), 10);
+    CCNode* carrier = effect->getCarrier();
+    carrier->retain();
+    stepFrames(10);  // flying now
+    target->setPosition(CCPoint(300, 300));
+    stepFrames(32);  // about 300 pixels at 500 a second
+    EXPECT_EQ(carrier->getPosition(), CCPoint(300, 340)) << "the target's position plus the delta";
+    EXPECT_EQ(effect->getTargetPos(), CCPoint(300, 340));
+    EXPECT_EQ(effect->getLayer(Effect::kTagFront)->getZOrder(), target->getZOrder() + 1);
+    stepFrames(12);
+    EXPECT_EQ(carrier->getParent(), nullptr);
+    carrier->release();
+    effect->release();
+}
+}  // namespace
