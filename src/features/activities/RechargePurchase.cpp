@@ -61,7 +61,7 @@ bool RechargePurchase::doRecharge(int index, int roleId, const std::string& serv
     CCLOG("[doRecharge] current selected index : %d", index);
     RechargeItem* item = recharge_data_manager::Instance()->getRechargeInfo(index);
     if (!item) return false;
-    if (m_inFlight) {
+    if (inFlight()) {
         CCLOG("[doRecharge] a payment is still under way");
         return false;
     }
@@ -83,17 +83,13 @@ bool RechargePurchase::doRecharge(int index, int roleId, const std::string& serv
     CCLOG("------------------------------------------------END");
     if (!accepted) return false;
     m_inFlight = true;
-    m_elapsed = 0.f;
+    m_startFrame = cocos2d::CCDirector::sharedDirector()->getTotalFrames();
     return true;
 }
 
-void RechargePurchase::finish() {
-    m_inFlight = false;
-    m_elapsed = 0.f;
-}
-
-void RechargePurchase::update(float dt) {
-    if (!m_inFlight || !(dt > 0.f)) return;
-    m_elapsed += dt;
-    if (m_elapsed >= kLatchSeconds) finish();
+bool RechargePurchase::inFlight() const {
+    if (!m_inFlight) return false;
+    cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
+    double elapsed = (director->getTotalFrames() - m_startFrame) * director->getAnimationInterval();
+    return elapsed < m_latchSeconds;
 }

@@ -29,14 +29,16 @@ public:
     // no record there, its price is malformed, or a purchase is still in flight.
     bool doRecharge(int index, int roleId, const std::string& serverCode);
 
-    bool inFlight() const { return m_inFlight; }
+    // The latch lets go by itself after the latch time (on the director's clock) in case the SDK
+    // never answers.
+    bool inFlight() const;
+    void setLatchSeconds(float seconds) { m_latchSeconds = seconds; }
     // The SDK reported back (order refused, paid, cancelled): the next tap may submit again.
-    void finish();
-    // Frame time; the latch lets go by itself after kLatchSeconds in case the SDK never answers.
-    void update(float dt);
+    void finish() { m_inFlight = false; }
 
 private:
     Submitter m_submitter;
     bool m_inFlight = false;
-    float m_elapsed = 0.f;
+    unsigned int m_startFrame = 0;
+    float m_latchSeconds = kLatchSeconds;
 };

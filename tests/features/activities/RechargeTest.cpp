@@ -147,10 +147,12 @@ TEST_F(RechargeWorld, OnePurchaseIsInFlightAtATime) {
     EXPECT_TRUE(buy->doRecharge(3, 42, "s7"));
     ASSERT_EQ(m_submitted.size(), 2u);
 
-    // An SDK that never answers lets go after the latch time.
-    buy->update(RechargePurchase::kLatchSeconds - 1.f);
+    // An SDK that never answers lets go after the latch time (1 s here: 45 frames).
+    buy->setLatchSeconds(1.f);
+    stepFrames(44);
     EXPECT_TRUE(buy->inFlight());
-    buy->update(1.f);
+    EXPECT_FALSE(buy->doRecharge(3, 42, "s7"));
+    stepFrames(2);
     EXPECT_FALSE(buy->inFlight());
 
     // A refused hand-over holds nothing.
