@@ -385,6 +385,9 @@ void Global::setDirtyWords(std::vector<std::string> words) { m_dirtyWords = std:
 void Global::ignoreDirtyText(std::string& text) {
     if (m_dirtyWords.empty()) loadDirtyText();
     for (const std::string& word : m_dirtyWords) {
+        // A word of stars only matches stars, earlier masks included: each such word would
+        // multiply the masks, and a handful of them blow a short text up exponentially.
+        if (word.find_first_not_of('*') == std::string::npos) continue;
         CCLog("replace key : %s", word.c_str());
         text = strReplaceExp(text, word, "***");
     }

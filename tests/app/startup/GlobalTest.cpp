@@ -129,7 +129,8 @@ TEST_F(GlobalTest, DirtyWordFilter) {
         {"later words see earlier changes", "ab\n**a\n", "aba", "****"},
         {"over-long line skipped", longLine + "\nab", longLine + "ab", longLine + "***"},
         {"case-sensitive", "AB", "ab", "ab"},
-        {"a word inside its own replacement", "*", "a*", "a***"},
+        {"a word inside its own replacement", "a*\na", "a*a", "******"},
+        {"words of stars only are skipped", "*\n**\n*\n*\n*\n*\n*\n*\n*\n*\n*\n*\n*\n*\n*\n*\n*\n*\n*\n*\nab", "*ab*", "*****"},
     };
     for (const Case& c : cases) {
         Global::DestoryInstance();
