@@ -22,6 +22,8 @@
 #include "features/quests/MovieHouse.h"
 #include "gfx/CCFileUtils.h"
 #include "net/MessageUpdate.h"
+#include "net/NetworkLogic.h"
+#include "net/handlers/MessageHandler.h"
 #include "platform/LocalNotifyManager.h"
 #include "platform/WdlPrint.h"
 #include "platform/WendrelSdkInterface.h"
@@ -86,6 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ResManager::shared();
     ResManager::registerCCBClass();
 
+    NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();
     if (pump) pump->retain();
 

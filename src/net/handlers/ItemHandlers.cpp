@@ -1,0 +1,174 @@
+// Item and drop messages: templates, item records, container contents and ground drops.
+#include "net/handlers/MessageHandler.h"
+
+#include "app/Global.h"
+#include "core/CCArray.h"
+#include "core/CCNumbers.h"
+#include "core/CCNotificationCenter.h"
+#include "core/ccMacros.h"
+#include "features/items/BagDataManager.h"
+#include "roles/Hero.h"
+#include "ui/new_item_prompt.h"
+
+USING_NS_CC;
+
+namespace {
+// GET_NEW_NBTHING_REQ kinds.
+constexpr int8_t kNbThingPrompt = 0;
+
+std::vector<long long> toCellIds(const std::vector<int64_t>& ids)
+{
+    return std::vector<long long>(ids.begin(), ids.end());
+}
+
+void postBagChange(int8_t container, int32_t index, int64_t itemId, int64_t previousId)
+{
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(
+        BagDataManager::kBagChange, BagEventObject::create(container, index, itemId, previousId));
+}
+
+// Kinds 0 to 3 hand every record to the bag store; others (negative ones too) are dropped.
+template <typename Record>
+void addItems(int8_t kind, std::vector<std::unique_ptr<Record>>& items, const char* changedLog)
+{
+    if (kind < 0 || kind > 3) {
+        return;
+    }
+    BagDataManager* bag = BagDataManager::Instance();
+    if (kind == 2) {
+        CCLOG(changedLog, static_cast<long>(items.size()), "handle_MULTI_ITEM_INFO_RES");
+    }
+    for (std::unique_ptr<Record>& item : items) {
+        const int64_t id = item->itemId;
+        bag->addItem(item.release());
+        if (kind == 2) {
+            CCNotificationCenter::sharedNotificationCenter()->postNotification(BagDataManager::kItemChange,
+                                                                               BoxedInt64::create(id));
+        }
+    }
+    items.clear();
+}
+} // namespace
+
+void MessageHandler::handle_QUERY_ARTICLE_RES(Article& article)
+{
+    BagDataManager::Instance()->addNormalArticle(article);
+}
+
+void MessageHandler::handle_QUERY_EQUIPMENT_RES(EquipArticle& article)
+{
+    BagDataManager::Instance()->addEquipArticle(article);
+}
+
+void MessageHandler::handle_QUERY_USEABLEITEM_RES(UseableArticle& article)
+{
+    BagDataManager::Instance()->addUseableArticle(article);
+}
+
+void MessageHandler::handle_QUERY_KNAPSACK_RES(int8_t container, std::vector<int64_t>& itemIds)
+{
+    CCLOG("bag container: %d", container);
+    BagDataManager* bag = BagDataManager::Instance();
+    std::vector<long long> cells = toCellIds(itemIds);
+    bag->setItemIdsInContainer(static_cast<kItemsContainerType>(container), cells);
+    postBagChange(container, -1, -1, -1);
+    if (container == kContainerBag) {
+        bag->checkCapacity();
+    }
+}
+
+void MessageHandler::handle_MULTI_ITEM_INFO_RES(int8_t kind, std::vector<std::unique_ptr<Item>>& items)
+{
+    addItems(kind, items, "items size: %ld [%s]");
+}
+
+void MessageHandler::handle_MULTI_EQUIPMENT_ITEM_INFO_RES(int8_t kind, std::vector<std::unique_ptr<EquipItem>>& items)
+{
+    addItems(kind, items, "equipment items size: %ld [%s]");
+}
+
+void MessageHandler::handle_DELETE_ITEM_NOTIFY_REQ(std::vector<int64_t>& itemIds)
+{
+    CCLOG("%s, %ld", "handle_DELETE_ITEM_NOTIFY_REQ", static_cast<long>(itemIds.size()));
+}
+
+void MessageHandler::handle_GET_EQUIPTABLE_RES(int32_t playerId, std::vector<int64_t>& itemIds)
+{
+    Hero* hero = Hero::Instance();
+    if (hero != nullptr && hero->getInfo() != nullptr && hero->getId() == playerId) {
+        std::vector<long long> cells = toCellIds(itemIds);
+        BagDataManager::Instance()->setItemIdsInContainer(kContainerEquipment, cells);
+    }
+}
+
+void MessageHandler::handle_GET_NEW_NBTHING_REQ(int64_t itemId, int32_t index, int32_t iconId, int8_t colorType,
+                                                const std::string& name, const std::string& description, int8_t kind)
+{
+    CCLOG("handle_GET_NEW_NBTHING_REQ");
+    CCLOG("identifyId:%lld  index:%d iconid:%d colorType:%d: name:%s: desc:%s", static_cast<long long>(itemId), index,
+          iconId, colorType, name.c_str(), description.c_str());
+    if (kind != kNbThingPrompt) {
+        return;
+    }
+    if (new_item_prompt* prompt = new_item_prompt::createFromLayout()) {
+        long long id = itemId;
+        int cell = index;
+        int icon = iconId;
+        char quality = static_cast<char>(colorType);
+        std::string itemName = name;
+        std::string text = description;
+        prompt->init_value(id, cell, icon, quality, itemName, text);
+    }
+}
+
+void MessageHandler::handle_KNAPSACK_CELL_NOTIFY_REQ(int8_t container, int32_t index, int64_t itemId)
+{
+    CCLOG("%s, type %d, index %d, iid %lld", "handle_KNAPSACK_CELL_NOTIFY_REQ", container, index,
+          static_cast<long long>(itemId));
+    BagDataManager* bag = BagDataManager::Instance();
+    const int64_t previousId =
+        bag->setItemIdAtIndexInContainer(static_cast<kItemsContainerType>(container), index, itemId);
+    CCLOG("oldIId: %lld", static_cast<long long>(previousId));
+    postBagChange(container, index, itemId, previousId);
+    Global* global = Global::Instance();
+    if (!global->isFinishAllGuide()) {
+        // An emptied cell still tells the tutorial which item was there.
+        const int64_t checked = itemId > 0 ? itemId : previousId;
+        if (Item* item = bag->getItem(checked)) {
+            global->sendGuideCheckNotify(CCArray::create(CCInteger::create(BagDataManager::kGuideCheckItem),
+                                                         CCInteger::create(item->articleId), nullptr));
+        }
+    }
+    if (container == kContainerBag) {
+        bag->checkCapacity();
+    }
+}
+
+void MessageHandler::handle_USE_ITEM_RES(int32_t articleId, int8_t result)
+{
+    CCLOG("handle_USE_ITEM_RES result type: %d", result);
+    if (result != 0) {
+        BagDataManager::Instance()->cleanArticleCold(articleId);
+    }
+}
+
+void MessageHandler::handle_UNLOCK_KNAPSACK_CELL_REQ(int8_t container, int16_t firstIndex, int32_t cellCount,
+                                                     int32_t seconds, std::vector<int16_t>& prices)
+{
+    if (container == kContainerBag) {
+        BagDataManager::Instance()->setCurOpeningGridData(firstIndex, seconds, cellCount, prices);
+    }
+}
+
+void MessageHandler::handle_DROP_ITEM_CONTAINER_ADD_NOTIFY(int64_t containerId, int64_t x, int64_t y, int8_t copyright,
+                                                           std::vector<std::unique_ptr<DropItem>>& items)
+{
+    CCLOG("%s, %ld", "handle_DROP_ITEM_CONTAINER_ADD_NOTIFY", static_cast<long>(items.size()));
+    for (const std::unique_ptr<DropItem>& item : items) {
+        CCLOG("add drop item: name %s, time %g, rolltime %g , pickmode %d, colortype %d", item->getShowName().c_str(),
+              static_cast<double>(item->getClearTime()), static_cast<double>(item->getRollPointTime()),
+              item->getPickupMode(), item->getColorType());
+    }
+}
+
+void MessageHandler::handle_DROP_ITEM_DEL_NOTIFY(int64_t containerId, int8_t index) {}

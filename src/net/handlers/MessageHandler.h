@@ -1,0 +1,92 @@
+#pragma once
+
+#include "net/EmptyMessageHandler.h"
+
+// The game's reactions to the server's messages: each handle_<NAME> brings what its decoder read
+// into the stores, roles and windows, and sends the follow-up requests. One instance serves the
+// whole process (shared()); NetworkLogic hands it every pumped message. Records a reaction keeps
+// are moved out of the decoder's vectors; everything else is copied.
+class MessageHandler : public EmptyMessageHandler {
+public:
+    MessageHandler() = default;
+    ~MessageHandler() override;
+
+    // The process's handler, made on first use and kept to the end.
+    static MessageHandler* shared();
+
+    // Login, time and system
+    void handle_TIME_SYNC_REQ(int32_t seqNum, int64_t serverTime) override;
+    void handle_TIME_SETTING_REQ(int64_t serverTime, int64_t delay) override;
+    void handle_COLLECTION_IDLE_REQ() override;
+    void handle_OPERATION_FAIL_RES(const std::string& firstText, const std::string& message) override;
+    void handle_SYSTEM_MESSAGE_REQ(const std::string& text, int32_t kind) override;
+    void handle_OFF_LINE_RES(int8_t kind, const std::string& text) override;
+    void handle_USER_LOGIN_RES(std::vector<Career>& careers) override;
+    void handle_SDK_USER_LOGIN_RES(std::vector<Career>& careers) override;
+
+    // Mentor, friend, chat and voice
+    void handle_STUDENT_LIST_REQ(int8_t kind, std::vector<std::unique_ptr<RecruitStudentItem>>& items) override;
+    void handle_MY_MENTOR_REQ(std::vector<std::unique_ptr<Student>>& mentors) override;
+    void handle_MY_STUDENT_REQ(std::vector<std::unique_ptr<Student>>& students) override;
+    void handle_FIRE_STUDENT_REQ(int8_t kind, std::vector<std::unique_ptr<FireStuInfo>>& infos) override;
+    void handle_ONE_MENTOR_REQ(MentorInfo& info) override;
+    void handle_FRIEND_LIST_REQ(int8_t kind, std::vector<std::unique_ptr<FriendPojo>>& friends) override;
+    void handle_NOTIFY_ONLINE_REQ(int8_t kind, int8_t flag, int32_t playerId) override;
+    void handle_VIEW_PLAYERINFO_REQ(PlayerInfoVo& info) override;
+    void handle_BLACK_LIST_REQ(int8_t kind, std::vector<std::unique_ptr<BlackPojo>>& entries) override;
+    void handle_CHAT_BROADCAST_REQ(std::unique_ptr<ChatMsg>& line) override;
+    void handle_VOICE_BROADCAST_REQ(VoiceMessage& voice) override;
+    void handle_VOICE_BROADCAST_WITHOUT_DATA_REQ(VoiceMessage& voice) override;
+    void handle_VOICE_DATA_RES(int32_t soundId, const std::string& text, const std::string& data) override;
+
+    // Items and drops
+    void handle_QUERY_ARTICLE_RES(Article& article) override;
+    void handle_QUERY_EQUIPMENT_RES(EquipArticle& article) override;
+    void handle_QUERY_USEABLEITEM_RES(UseableArticle& article) override;
+    void handle_QUERY_KNAPSACK_RES(int8_t container, std::vector<int64_t>& itemIds) override;
+    void handle_MULTI_ITEM_INFO_RES(int8_t kind, std::vector<std::unique_ptr<Item>>& items) override;
+    void handle_MULTI_EQUIPMENT_ITEM_INFO_RES(int8_t kind, std::vector<std::unique_ptr<EquipItem>>& items) override;
+    void handle_DELETE_ITEM_NOTIFY_REQ(std::vector<int64_t>& itemIds) override;
+    void handle_GET_EQUIPTABLE_RES(int32_t playerId, std::vector<int64_t>& itemIds) override;
+    void handle_GET_NEW_NBTHING_REQ(int64_t itemId, int32_t index, int32_t iconId, int8_t colorType, const std::string& name, const std::string& description, int8_t kind) override;
+    void handle_KNAPSACK_CELL_NOTIFY_REQ(int8_t container, int32_t index, int64_t itemId) override;
+    void handle_USE_ITEM_RES(int32_t articleId, int8_t result) override;
+    void handle_UNLOCK_KNAPSACK_CELL_REQ(int8_t container, int16_t firstIndex, int32_t cellCount, int32_t seconds, std::vector<int16_t>& prices) override;
+    void handle_DROP_ITEM_CONTAINER_ADD_NOTIFY(int64_t containerId, int64_t x, int64_t y, int8_t copyright, std::vector<std::unique_ptr<DropItem>>& items) override;
+    void handle_DROP_ITEM_DEL_NOTIFY(int64_t containerId, int8_t index) override;
+
+    // Windows, NPC, team and organisation
+    void handle_CONFIRM_WINDOW_REQ(int32_t windowId, const std::string& text, std::vector<std::string>& options, int16_t kind) override;
+    void handle_OPEN_THEWINDOW_REQ(int32_t windowType) override;
+    void handle_NPC_WINDOW_RES(int32_t npcId, ServerWindowTemplate& window, std::vector<std::unique_ptr<NpcQuestInfo>>& quests, std::vector<std::unique_ptr<Option>>& options) override;
+    void handle_CLICK_NPC_END_REQ(int32_t value) override;
+    void handle_NOTIFY_TEAM_PUB_INFO_CHANGE_REQ(int32_t key, int32_t value) override;
+    void handle_NOTIFY_FOLLOW_REQ(int32_t playerId, int8_t follow) override;
+    void handle_APPLY_JOIN_ORGANIZATION_REQ(int8_t flag, int32_t playerId) override;
+    void handle_CLEAR_CONFIRM_RES(int8_t flag, int32_t playerId) override;
+    void handle_ORGANIZATION_SET_MEMBER_ROLE_REQ(int8_t kind, int32_t playerId, int8_t role) override;
+    void handle_TEAM_MEMBER_INFOS_REQ(std::vector<int32_t>& playerIds, const std::string& permissions) override;
+    void handle_GANG_PERMISSION_REQ(int32_t memberId, int32_t permission) override;
+    void handle_GANG_POST_REQ(int32_t memberId, int32_t post) override;
+    void handle_GANG_LIST_REQ(int8_t flag, std::vector<std::unique_ptr<GangPojo>>& gangs) override;
+    void handle_GANG_APPLYLIST_RES(int8_t kind, std::vector<std::unique_ptr<JoinRequest>>& requests) override;
+    void handle_GANG_INTO_SET_RES(int8_t kind, const std::string& text) override;
+    void handle_GANG_MEMBER_REQ(int8_t kind, GangPojo& gang, std::vector<std::unique_ptr<GangMemberPojo>>& members, int32_t totalTribute) override;
+    void handle_ORGANIZATION_QUERY_PLAYER_RES(int8_t kind, std::vector<std::unique_ptr<PlayerBattleAgent>>& players, std::vector<int8_t>& onlineFlags) override;
+    void handle_TEAM_PLAYEY_INFO_RES(int32_t playerId, int32_t level, int32_t trainValue, int8_t state) override;
+    void handle_TEAM_QUERY_PLAYER_RES(int32_t playerId, int32_t hp, const std::string& mapShowName, int32_t x, int32_t y) override;
+    void handle_PLAYER_OFFLINE_REQ(int32_t playerId, int8_t flag) override;
+
+    // Quests
+    void handle_GET_ACCEPTABLE_QUEST_LIST_RES(std::vector<int32_t>& questIds) override;
+    void handle_GET_ACCEPTED_QUEST_LIST_RES(std::vector<int32_t>& questIds) override;
+    void handle_GET_QUEST_INFO_RES(QuestInfo& quest) override;
+    void handle_CHANGE_QUEST_STATE_REQ(int32_t questId, int8_t state) override;
+    void handle_UPDATE_ACCEPTABLE_QUEST_LIST_REQ(std::vector<int32_t>& addedIds, std::vector<int32_t>& removedIds) override;
+    void handle_CHANGE_QUEST_PROCESS_REQ(int32_t questId, std::vector<int32_t>& values) override;
+    void handle_UPDATE_NPC_HEAD_STATE_REQ(std::vector<NpcState>& states) override;
+
+private:
+    // Role-independent tables are asked for at the first role selection of a run only.
+    bool m_firstSelect = true;
+};
