@@ -5,6 +5,8 @@
 #include "core/CCDirector.h"
 #include "core/CCScene.h"
 #include "core/ccMacros.h"
+#include "entry/login/LoginScene.h"
+#include "platform/LoginSeq.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResManager.h"
 
@@ -15,7 +17,7 @@ namespace {
 constexpr int kProjection2D = 0;
 
 ViroraScene::LoginScene& loginScene() {
-    static ViroraScene::LoginScene next;
+    static ViroraScene::LoginScene next = [] { return ::LoginScene::scene(kLoginSeqFresh); };
     return next;
 }
 }  // namespace

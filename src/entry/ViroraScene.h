@@ -17,7 +17,7 @@ public:
     static cocos2d::CCScene* scene();
     static ViroraScene* create();
 
-    // The login scene's maker (for sequence -1); the login screens plug theirs in.
+    // The login scene's maker (for sequence -1): the login scene's own unless replaced (tests).
     using LoginScene = std::function<cocos2d::CCScene*()>;
     static void setLoginScene(LoginScene next);
 

@@ -1,0 +1,44 @@
+// Proves the SDK's login to the maker's account centre ("sdkLogin"), keeps the session password
+// it answers with, fetches the server list ("getServerList") and slides the server list in.
+#pragma once
+#include <string>
+
+#include "core/CCNode.h"
+
+namespace cocos2d::extension {
+class CCHttpClient;
+class CCHttpResponse;
+}  // namespace cocos2d::extension
+
+class AccessPlatformLogin : public cocos2d::CCNode {
+public:
+    static constexpr float kWaitSeconds = 30.f;
+
+    static AccessPlatformLogin* create();
+    // The instance; made (and kept) on first use when none exists.
+    static AccessPlatformLogin* shared();
+    static AccessPlatformLogin* existing() { return s_instance; }
+    // Lets go of the kept instance (program end, tests).
+    static void purge();
+
+    // The "promptMsg" of the last good "sdkLogin": sent to the game server, kept in memory only,
+    // never stored or logged.
+    static std::string password;
+
+    AccessPlatformLogin();
+    ~AccessPlatformLogin() override;
+
+    void openLoginView();
+    void requestPlatformLogin(const std::string& userId, const std::string& token, const std::string& appCode);
+    void responsePlatformLogin(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
+    void requestServerList(const std::string& userId);
+    void responseServerList(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
+    void sdkInitFaliCallback();
+
+    // The device number the account centre is told: "unknown" while the device bridge gives none.
+    static std::string deviceNo();
+
+private:
+    static AccessPlatformLogin* s_instance;
+    static AccessPlatformLogin* s_kept;
+};
