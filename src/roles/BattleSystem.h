@@ -1,12 +1,19 @@
-// The battle system, so far only the roles chosen by the current touch: the targeting code fills
-// them while the player taps roles; the joystick leaves such touches alone.
+// The battle system: the roles chosen by the current touch and the enemy test that colours
+// plates, chooses targets and decides who may be attacked.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 class RoleBase;
 
 class BattleSystem {
 public:
+    // Roles of this camp are everybody's enemy.
+    static constexpr int kHostileCamp = 99;
+    // In slaughter mode and for red names, players below this level are spared.
+    static constexpr int kPvpLevel = 40;
+    static constexpr const char* kArenaMapPart = "qunxianlunjian";
+
     static BattleSystem* Instance() {
         static BattleSystem instance;
         return &instance;
@@ -16,6 +23,19 @@ public:
     // The touch on the chosen roles ended: they are let go.
     void touchOnRolesEnd() { m_choosedRoles.clear(); }
 
+    // Whether the role is the hero's enemy; with ignoreEnemyList the server's list of roles that
+    // attacked the hero does not count.
+    bool isEnemy(RoleBase* role, bool ignoreEnemyList);
+    // A living enemy on stage.
+    bool canAttack(RoleBase* role);
+    bool canAttack(int kind, int id);
+
+    // Ids of the roles that attacked the hero.
+    const std::vector<int32_t>& getEnemyList() const { return m_enemyList; }
+    void addEnemy(int32_t id);
+    void clearEnemyList() { m_enemyList.clear(); }
+
 private:
     std::vector<RoleBase*> m_choosedRoles;
+    std::vector<int32_t> m_enemyList;
 };

@@ -118,6 +118,31 @@ void HeadTitle::setImageTitle(const std::string& frame) {
     replaceChild(kTagTitle, CCSprite::createWithSpriteFrame(picture));
 }
 
+void HeadTitle::setPlayerTitle(int id) {
+    if (!m_target || m_target->getRoleType() != kRoleTypePlayer || id == m_titleId) return;
+    m_titleId = -1;
+    setPlayerTitleByName("", ccc3(255, 255, 0));
+}
+
+void HeadTitle::setPlayerTitleByName(const std::string& name, const ccColor3B&) {
+    if (name == m_titleName || name.find(',') != std::string::npos) return;
+    setLabelTitle(name, ccc3(255, 255, 0));
+}
+
+void HeadTitle::hideBloodBar() {
+    if (CCNode* bar = getChildByTag(kTagBlood); bar && bar->isVisible()) {
+        bar->setVisible(false);
+        reDeployChildren();
+    }
+}
+
+void HeadTitle::showBloodBar() {
+    if (CCNode* bar = getChildByTag(kTagBlood); bar && !bar->isVisible()) {
+        bar->setVisible(true);
+        reDeployChildren();
+    }
+}
+
 void HeadTitle::setNPCTitle(const std::string& frame) {
     if (!m_target || m_target->getRoleType() != kRoleTypeNPC) return;
     if (NPCTitleImage* title = NPCTitleImage::create(frame)) replaceChild(kTagTitle, title);

@@ -48,6 +48,14 @@ public:
     void setLabelTitle(const std::string& text, const cocos2d::ccColor3B& colour);
     // A picture title (sprite frame) for the stored title name; a text title goes.
     void setImageTitle(const std::string& frame);
+    // Players only, and only when the id changes. The title table of the social side is not
+    // kept on the client yet, so an id reads as a title without record: none is shown.
+    void setPlayerTitle(int id);
+    int getPlayerTitleId() const { return m_titleId; }
+    // Nothing for the stored name or a name with a comma; otherwise the name as a yellow text
+    // title, which is what a name without title record shows.
+    void setPlayerTitleByName(const std::string& name, const cocos2d::ccColor3B& colour);
+    const std::string& getTitleName() const { return m_titleName; }
     // NPCs only: a pulsing picture title.
     void setNPCTitle(const std::string& frame);
     // The VIP star at the name's left edge, once.
@@ -80,6 +88,9 @@ public:
     static int heightFor(int career, int ridingState);
     int getHeight() const { return m_height; }
     void hide() { setVisible(false); }
+    // The blood bar (child 0), when the plate has one.
+    void hideBloodBar();
+    void showBloodBar();
 
     // Stacks the visible tagged children upwards from y 0.
     void reDeployChildren();
@@ -98,6 +109,7 @@ private:
     int m_height = 0;
     int m_teamState = 0;
     int m_taskState = 0;
+    int m_titleId = -1;
     std::string m_titleName;
 };
 

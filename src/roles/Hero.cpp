@@ -1,12 +1,29 @@
 #include "roles/Hero.h"
 
+#include "app/Global.h"
+#include "app/media_manager.h"
+#include "app/player_setting_manager.h"
+#include "core/CCArray.h"
+#include "core/CCBool.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
+#include "features/quests/ShortGuideManager.h"
+#include "features/social/Team.h"
+#include "gfx/CCLabelTTF.h"
+#include "hud/DynamicMenu.h"
+#include "hud/MainUIPage.h"
+#include "platform/AccessPlatform.h"
+#include "roles/BattleSystem.h"
+#include "roles/HeadTitle.h"
+#include "roles/RoleManager.h"
 #include "ui/TagParser.h"
+#include "ui/player_status_prompt.h"
+#include "world/GMapLayer.h"
+#include "world/GPathFinder.h"
+
+USING_NS_CC;
 
 namespace {
-constexpr const char* kPropertyChanged = "propertyChanged";
-
 // What rich text shows of the hero: nothing before the world entry made one.
 TagHeroInfo heroForMarkup() {
     TagHeroInfo info;
@@ -21,23 +38,21 @@ TagHeroInfo heroForMarkup() {
     info.gangName = record->getGangName();
     return info;
 }
+
+void post(const char* name, CCObject* object = nullptr) {
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(name, object);
+}
 }  // namespace
 
-PlayerBase::PlayerBase() : m_info(std::make_unique<PlayerBattleAgent>()) { m_info->setDelegate(this); }
-
-void PlayerBase::moveWithDirectionID(int direction) {
-    if (direction >= kDirectionUp && direction <= kDirectionRight) m_info->setDirection(static_cast<int8_t>(direction));
-}
-
-void PlayerBase::setInfo(std::unique_ptr<PlayerBattleAgent> info) {
-    if (!info) info = std::make_unique<PlayerBattleAgent>();
-    m_info = std::move(info);
-    m_info->setDelegate(this);
-}
-
-Hero::Hero() {
+Hero::Hero() : m_moveManager(new MoveManager()) {
+    setRoleType(kRoleTypePlayer);
     getInfo()->setIsHero(true);
-    m_moveManager.setRole(this);
+    m_moveManager->setRole(this);
+}
+
+Hero::~Hero() {
+    m_moveManager->setRole(nullptr);
+    m_moveManager->release();
 }
 
 Hero* Hero::makeInstance() {
@@ -50,13 +65,31 @@ Hero* Hero::makeInstance() {
 }
 
 Hero* Hero::makeInstance(std::unique_ptr<PlayerBattleAgent> record) {
+    if (record) record->setIsHero(true);
     Hero* hero = makeInstance();
     hero->setInfo(std::move(record));
-    hero->getInfo()->setInited(true);
+    PlayerBattleAgent* info = hero->getInfo();
+    info->setInited(true);
+    hero->getMoveManager()->speedChanged();
+    // The default skill's cast range becomes the contact distance once the skill records hold
+    // range skills; until then the hero keeps the base distance.
+    if (AccessPlatform* platform = AccessPlatform::existing()) {
+        sp_platform::_Wendrel_Role_Info role;
+        role.balance = info->getGoldingot();
+        role.vip = std::to_string(info->getVipLevel());
+        role.level = info->getLevel();
+        role.partyName = info->getGangName();
+        role.roleName = info->getName();
+        role.roleId = std::to_string(info->getId());
+        Global* global = Global::Instance();
+        role.serverName = global->getChosenServerName();
+        role.serverId = global->getChosenServerId();
+        platform->setRoleInfo(role);
+    }
     return hero;
 }
 
-void Hero::clearInstance() {
+void Hero::purgeInstance() {
     Hero* hero = s_instance;
     s_instance = nullptr;
     if (hero) hero->release();
@@ -68,7 +101,300 @@ void Hero::setInfo(std::unique_ptr<PlayerBattleAgent> info) {
     PlayerBase::setInfo(std::move(info));
 }
 
-void Hero::playerValueChanged(kPlayerMem member) {
-    cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification(
-        kPropertyChanged, cocos2d::CCInteger::create(member));
+void Hero::discardDatas() {
+    clearAnimationCache();
+    clearFigure();
+    m_currentAnimationId = -1;
+    stopWaitingForImages();
+    removeTitleLabel();
+    m_stallShown = false;
+    removeWing();
 }
+
+void Hero::resetSpecificVariables(const PlayerBattleAgent& record) {
+    PlayerBattleAgent* info = getInfo();
+    if (record.getAvatar() != info->getAvatar()) {
+        info->setAvatar(record.getAvatar());
+        playerValueChanged(kPlayerMem_Avatar);
+    }
+    info->setDead(record.getDead());
+    playerValueChanged(kPlayerMem_Dead);
+    if (record.getLevel() != info->getLevel()) {
+        info->setLevel(record.getLevel());
+        playerValueChanged(kPlayerMem_Level);
+    }
+    if (record.getHorse() != info->getHorse()) {
+        info->setHorse(record.getHorse());
+        playerValueChanged(kPlayerMem_Horse);
+    }
+    if (record.getTeamID() != info->getTeamID() || record.getTeamMark() != info->getTeamMark()) {
+        info->setTeamID(record.getTeamID());
+        info->setTeamMark(record.getTeamMark());
+        playerValueChanged(kPlayerMem_TeamID);
+    }
+    if (record.getSpeed() != info->getSpeed()) {
+        info->setSpeed(record.getSpeed());
+        playerValueChanged(kPlayerMem_Speed);
+    }
+    info->setPoliticalCamp(record.getPoliticalCamp());
+    info->setTrainValue(record.getTrainValue());
+    info->setHp(record.getHp());
+    info->setTotalHP(record.getTotalHP());
+    info->setMp(record.getMp());
+    info->setTotalMP(record.getTotalMP());
+    info->setTeamMark(record.getTeamMark());
+}
+
+ccColor3B Hero::get_color() { return getInfo()->getRedname() ? kEnemyColour : kFriendColour; }
+
+void Hero::onEnter() {
+    m_currentAnimationId = -1;
+    setState(getInfo()->getDead() ? kRoleStateDead : kRoleStateStand);
+    RoleBase::onEnter();
+    updateStallState();
+}
+
+// ---- member changes
+
+void Hero::playerValueChanged(kPlayerMem member) {
+    PlayerBattleAgent* info = getInfo();
+    switch (member) {
+    case kPlayerMem_Level:
+        Utility::Singleton<ShortGuideManager>::Instance()->checkShortGuideLevel(info->getLevel());
+        media_manager::Instance()->playGameMusicByType(kLevelUpMusic, -1, false);
+        if (isRunning()) {
+            player_status_prompt::show(kLevelUpPrompt);
+            reactToMember(member);
+        }
+        updatePVPMode();
+        guideCheck();
+        break;
+    case kPlayerMem_Dead:
+        reactToMember(member);
+        deadChanged();
+        break;
+    case kPlayerMem_TeamMark:
+    case kPlayerMem_TeamID:
+        post(Player::kTeamChange);
+        reactToMember(member);
+        updateTeamButton();
+        break;
+    case kPlayerMem_Slaughter:
+        reactToMember(member);
+        updatePVPMode();
+        break;
+    case kPlayerMem_Redname:
+        getTitleLabel()->setNameColor(get_color());
+        if (info->getRedname()) {
+            getTitleLabel()->setNameColorType(kNameColorRedName);
+            schedule(schedule_selector(Hero::redNameTick), kRedNameTick);
+        } else {
+            getTitleLabel()->setNameColorType(kNameColorNormal);
+            unschedule(schedule_selector(Hero::redNameTick));
+        }
+        break;
+    case kPlayerMem_NextLevelExp:
+    case kPlayerMem_Exp: {
+        const bool ready = info->getNextLevelExp() != 0 && info->getExp() >= info->getNextLevelExp();
+        post(kCanUpgrade, CCBool::create(ready && info->getLevel() >= kUpgradeLevel));
+        if (info->getLevel() == kGuideLevel && info->getExp() >= info->getNextLevelExp()) guideCheck();
+        break;
+    }
+    case kPlayerMem_Mp:
+        post(kMpChanged);
+        break;
+    case kPlayerMem_Speed:
+        m_moveManager->speedChanged();
+        break;
+    case kPlayerMem_SkillCurLevels:
+        post(kSkillLevelChanged);
+        break;
+    case kPlayerMem_GuildSkillLevels:
+        post(kGangSkillLevelChanged);
+        break;
+    case kPlayerMem_RednameEndTime:
+        if (info->getRednameEndTime() != 0) {
+            const int64_t now = Global::Instance()->getServerTime();
+            m_redNameCountdown = (info->getRednameEndTime() - now) / 1000;
+            CCLOG("Hero : _localRedNameEndTime = %lld curTime = %lld", static_cast<long long>(m_redNameCountdown),
+                  static_cast<long long>(now));
+        } else {
+            getTitleLabel()->setNameColor(kEnemyColour);
+            getTitleLabel()->setNameColorType(kNameColorRedName);
+            unschedule(schedule_selector(Hero::redNameTick));
+            CCLOG("Hero : -- %s --  redName = 10 unShine ", info->getName().c_str());
+        }
+        break;
+    default:
+        reactToMember(member);
+        break;
+    }
+    post(kPropertyChanged, CCInteger::create(member));
+}
+
+void Hero::guideCheck() {
+    Global* global = Global::Instance();
+    if (global->isFinishAllGuide()) return;
+    PlayerBattleAgent* info = getInfo();
+    CCArray* values = CCArray::create();
+    values->addObject(CCInteger::create(3));
+    values->addObject(CCInteger::create(info->getLevel()));
+    values->addObject(CCInteger::create(info->getExp() >= info->getNextLevelExp() ? 1 : 0));
+    global->sendGuideCheckNotify(values);
+}
+
+void Hero::updateTeamButton() {
+    DynamicMenu* menu = DynamicMenu::openedView;
+    if (!menu) return;
+    Team* team = Team::getTeam();
+    if (team && team->iIsCaptain() && !team->getReqListIds().empty())
+        menu->addButton(kTeamRequestButton);
+    else
+        menu->removeButton(kTeamRequestButton);
+}
+
+void Hero::redNameTick(float) {
+    --m_redNameCountdown;
+    if (m_redNameCountdown <= kBlinkSeconds) {
+        if (auto* name = dynamic_cast<CCLabelTTF*>(getTitleLabel()->getChildByTag(HeadTitle::kTagName))) {
+            if (m_redNameCountdown % 2 != 0) {
+                name->setColor(kEnemyColour);
+                CCLOG("color_role_red_name");
+            } else {
+                name->setColor(kFriendColour);
+                CCLOG("color_role");
+            }
+        }
+    }
+    CCLOG("Hero : _localRedNameEndTime = %lld", static_cast<long long>(m_redNameCountdown));
+}
+
+void Hero::deadChanged() {
+    const bool dead = getInfo()->getDead();
+    CCLOG("hero dead:%d", int(dead));
+    if (!dead) return;
+    media_manager::Instance()->playGameMusicByType(kDeathMusic, getInfo()->getCareer(), false);
+    m_moveManager->stopMove();
+    Global::Instance()->breakoffByAction(kDeathBreakoff);
+    // The death layer under tag 26 of the window root offers the revival choices of the death
+    // record once it is built; the record itself is kept here for it.
+    BattleSystem::Instance()->clearEnemyList();
+}
+
+void Hero::updatePVPMode() {
+    GMapLayer* map = Global::Instance()->getMap();
+    if (!map || !map->getAllowFly()) return;
+    if (MainUIPage* page = MainUIPage::existing()) page->updatePVPMode(true);
+}
+
+// ---- movement and actions
+
+void Hero::moveWithDirectionID(int direction) {
+    PlayerBattleAgent* info = getInfo();
+    if (info->getDead()) return;
+    if (direction != kDirectionNone) info->setDirection(static_cast<int8_t>(direction));
+    const int8_t state = direction != kDirectionNone ? kRoleStateWalk : kRoleStateStand;
+    if (info->getState() != state) info->setState(state);
+}
+
+void Hero::animationFinish(int kind) {
+    if (kind == kRoleStateAttack && !getInfo()->getDead()) {
+        setState(kRoleStateStand);
+        RoleBase* target = getTarget();
+        if (!target || !target->isRunning()) setTarget(nullptr);
+    }
+    PlayerBase::animationFinish(kind);
+}
+
+void Hero::attack(char kind) {
+    if (kind == 0) return;
+    RoleBase* target = getTarget();
+    if (target && target != this)
+        getInfo()->setDirection(static_cast<int8_t>(getFourDirToTargetPoint(target->getPosition())));
+    PlayerBase::attack(kind);
+}
+
+void Hero::follow(RoleBase* role) {
+    if (!role) return;
+    m_following = true;
+    stopAllActions();
+    setTarget(role);
+    m_doubleChosen = false;
+    m_moveManager->moveTo(role->getPosition(), MoveManager::kStyleNone);
+}
+
+void Hero::followStep() {
+    if (!m_following) return;
+    RoleBase* target = getTarget();
+    if (!target || !target->isRunning()) return;
+    const float distance = getPosition().getDistance(target->getPosition());
+    if (getInfo()->getState() == kRoleStateWalk) {
+        if (distance < kFollowStop) {
+            m_moveManager->stopMove();
+            moveWithDirectionID(kDirectionNone);
+        }
+    } else if (distance > kFollowResume) {
+        follow(target);
+    }
+}
+
+void Hero::showOtherPlayers() {
+    if (!Global::Instance()->getMap()) return;
+    const bool hide = player_setting_manager::Instance()->is_deny(kDenyPlayersSetting);
+    if (hide == m_othersHidden) return;
+    m_othersHidden = hide;
+    for (const auto& entry : RoleManager::Instance()->getPlayerList()) entry.second->setVisible(!hide);
+}
+
+void Hero::draw() {
+    PlayerBase::draw();
+    if (m_hitTesting) return;
+    followStep();
+    showOtherPlayers();
+}
+
+CCPoint Hero::contactPoint(RoleBase* role, int range) {
+    const CCPoint from = getPosition();
+    const CCPoint to = role->getPosition();
+    GMapLayer* map = Global::Instance()->getMap();
+    if (map && map->isWaylineIntersectCollisionLine(from, to)) {
+        const std::vector<CCPoint> path = GPathFinder::create()->findNavigatorPath(map, from, to);
+        int sum = 0;
+        for (size_t i = path.size(); i-- > 1;) {
+            const CCPoint& end = path[i];
+            const CCPoint& start = path[i - 1];
+            const int length = static_cast<int>(start.getDistance(end));
+            if (sum + length > range) {
+                const float along = static_cast<float>(range - sum) / static_cast<float>(length);
+                return CCPoint(end.x + (start.x - end.x) * along, end.y + (start.y - end.y) * along);
+            }
+            sum += length;
+        }
+        return CCPoint(0, 0);
+    }
+    const float distance = from.getDistance(to);
+    if (distance <= static_cast<float>(range)) return CCPoint(0, 0);
+    const float along = static_cast<float>(range) / distance;
+    return CCPoint(to.x + (from.x - to.x) * along, to.y + (from.y - to.y) * along);
+}
+
+bool Hero::isInContactRange(RoleBase* role, bool moveIfNot, bool standTest, int range) {
+    if (!role) return false;
+    if (getWillRush())
+        range = m_lastContactRange;
+    else
+        m_lastContactRange = range;
+    if (standTest && !getWillRush())
+        return static_cast<int>(getPosition().getDistance(role->getPosition())) <= m_moveManager->getStandInteval();
+    const CCPoint point = contactPoint(role, range);
+    if (point.equals(CCPoint(0, 0)) || point.equals(getPosition())) return true;
+    if (moveIfNot && !(m_moveManager->getIsMoving() && m_moveManager->getDestination().equals(point))) {
+        setWillRush(true);
+        setTarget(role);
+        m_doubleChosen = true;
+        m_moveManager->moveTo(point, MoveManager::kStyleNone);
+    }
+    return false;
+}
+
+bool Hero::isInPolygon(const MapPolygon& polygon) { return MoveManager::isPointInPolygon(getPosition(), polygon); }

@@ -8,6 +8,9 @@
 #include "app/Global.h"
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
+#include "core/CCDictionary.h"
+#include "core/CCNotificationCenter.h"
+#include "core/CCActionManager.h"
 #include "core/CCDirector.h"
 #include "core/CCTouchDispatcher.h"
 #include "gfx/CCImage.h"
@@ -21,6 +24,7 @@
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "roles/Shadow.h"
+#include "resources/ResManager.h"
 #include "roles/SkillCenter.h"
 #include "world/GMapLayer.h"
 #include "world/GPathFinder.h"
@@ -40,9 +44,11 @@ float segmentSum(const std::vector<int16_t>& lengths, size_t from = 0) {
 bool walkable(float speed) { return std::isfinite(speed) && speed > 0; }
 }  // namespace
 
-RoleBase::RoleBase() = default;
+RoleBase::RoleBase() : m_animationCache(new CCDictionary()) {}
 
 RoleBase::~RoleBase() {
+    CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
+    m_animationCache->release();
     setTarget(nullptr);
     for (Floater* floater : m_floaters) floater->release();
     if (m_rape) {
@@ -143,9 +149,40 @@ bool RoleBase::isHero() {
     return this == hero || (dynamic_cast<PlayerBase*>(this) && getId() == hero->getId());
 }
 
-int RoleBase::getRoleLevel() {
-    if (auto* player = dynamic_cast<PlayerBase*>(this)) return player->getInfo()->getLevel();
-    return -1;
+int RoleBase::getRoleLevel() { return -1; }
+
+CBAnimation* RoleBase::cachedAnimation(int id) const {
+    return dynamic_cast<CBAnimation*>(m_animationCache->objectForKey(intptr_t(id)));
+}
+
+void RoleBase::cacheAnimation(int id, CBAnimation* animation) {
+    if (animation) m_animationCache->setObject(animation, intptr_t(id));
+}
+
+void RoleBase::clearAnimationCache() { m_animationCache->removeAllObjects(); }
+
+unsigned RoleBase::cachedAnimationCount() const { return m_animationCache->count(); }
+
+void RoleBase::waitForImages(int key) {
+    m_pendingKey = key;
+    CCNotificationCenter* centre = CCNotificationCenter::sharedNotificationCenter();
+    centre->removeObserver(this, ResManager::kAniLoaded);
+    centre->addObserver(this, callfuncO_selector(RoleBase::imagesLoadFinished), ResManager::kAniLoaded, nullptr);
+}
+
+void RoleBase::stopWaitingForImages() {
+    m_pendingKey = -1;
+    // A figure waiting for its images paused the role's walk; it must not stay frozen.
+    CCDirector::sharedDirector()->getActionManager()->resumeTarget(this);
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, ResManager::kAniLoaded);
+}
+
+void RoleBase::clearFigure() {
+    if (m_profile) {
+        m_profile->stopAllActions();
+        m_profile->removeAllChildrenWithCleanup(true);
+    }
+    m_bounds = CCRectZero;
 }
 
 void RoleBase::setTouchEnabled(bool on) {
@@ -191,6 +228,8 @@ void RoleBase::onExit() {
     if (m_rape) removeRape();
     m_isPulling = m_isBeingPull = m_isRushing = m_willRush = false;
     m_pendingStart = false;
+    m_pendingKey = -1;
+    CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     unscheduleAllSelectors();
     CCNode::onExit();
 }
@@ -218,6 +257,7 @@ HeadTitle* RoleBase::getTitleLabel() {
         m_titleLabel = HeadTitle::create();
         m_titleLabel->retain();
         m_titleLabel->setTarget(this);
+        titleLabelCreated(m_titleLabel);
     }
     return m_titleLabel;
 }
@@ -509,8 +549,12 @@ void RoleBase::draw() {
     if (Global::Instance()->getVisibaleMapRect().intersectsRect(boundingBox())) {
         if (m_currentAnimationId == -1 || m_currentAnimationId != getAnimationId()) doAnimation();
     } else {
+        if (m_pendingKey != -1) stopWaitingForImages();
         m_currentAnimationId = -1;
-        if (m_roleType == kRoleTypeNPC && m_profile) m_profile->removeAllChildrenWithCleanup(true);
+        if (m_roleType == kRoleTypeNPC) {
+            clearFigure();
+            clearAnimationCache();
+        }
     }
 }
 

@@ -12,6 +12,12 @@
 #include "core/CCTouchDelegateProtocol.h"
 #include "core/ccTypes.h"
 #include "net/messages/PresenceMessages.h"
+#include "resources/CBAnimation.h"
+#include "resources/CBAnimationManager.h"
+
+namespace cocos2d {
+class CCDictionary;
+}
 
 class GMapLayer;
 class HeadTitle;
@@ -31,7 +37,10 @@ enum kRoleState {
     kRoleStateStall = 5,
 };
 
-class RoleBase : public cocos2d::CCNode, public cocos2d::CCTargetedTouchDelegate {
+class RoleBase : public cocos2d::CCNode,
+                 public cocos2d::CCTargetedTouchDelegate,
+                 public AnimationProtocol,
+                 public CBMappingObject {
 public:
     static constexpr int kNoTarget = -10;
     static constexpr int kDefaultContactDistance = 80;
@@ -69,16 +78,20 @@ public:
     // An NPC whose record asks for no shadow answers false.
     virtual bool wantsShadow() { return true; }
     virtual void levelChanged() {}
+    // The observer of "aniLoaded": the loaded key as an integer object.
     virtual void imagesLoadFinished(cocos2d::CCObject* key) {}
-    virtual int getMappingFieldValue(int field) { return -1; }
-    virtual int getMappingID() { return -1; }
+    int getMappingFieldValue(int field) override { return -1; }
+    int getMappingID() override { return -1; }
     virtual int getAnimationId() { return -1; }
     bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
     void ccTouchMoved(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override {}
     void ccTouchEnded(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
     virtual void endOfMoveToCallback(cocos2d::CCNode* moved);
     virtual void flashMoveEnd() {}
-    virtual void anchorPositionUpdate() {}
+    // The figure tells where its wing belongs.
+    void anchorPositionUpdate(const cocos2d::CCPoint& position) override {}
+    // The figure finished a loop of the animation played for the state.
+    void animationLoopEnded(int state) override { animationFinish(state); }
 
     virtual bool getDoingAnimation() const { return m_doingAnimation; }
     virtual void setDoingAnimation(bool v) { m_doingAnimation = v; }
@@ -132,7 +145,8 @@ public:
     void setTarget(RoleBase* target);
     RoleBase* getTarget() const { return m_target; }
     bool isHero();
-    int getRoleLevel();
+    // Players their Level, monsters theirs, NPCs their record's; -1 for others.
+    virtual int getRoleLevel();
 
     bool isTouchEnabled() const { return m_touchEnabled; }
     void setTouchEnabled(bool on);
@@ -168,6 +182,8 @@ public:
 
     // The name plate: created on first use, beside the role on its parent.
     HeadTitle* getTitleLabel();
+    // Fills a new plate with what the role shows on it.
+    virtual void titleLabelCreated(HeadTitle* plate) {}
     void addTitleLabel();
     void removeTitleLabel();
     // The plate's name takes the role's colour.
@@ -192,6 +208,14 @@ public:
     int getCurrentAnimationId() const { return m_currentAnimationId; }
     void setCurrentAnimationId(int id) { m_currentAnimationId = id; }
 
+    // Figures already built, by animation id (retained).
+    CBAnimation* cachedAnimation(int id) const;
+    void cacheAnimation(int id, CBAnimation* animation);
+    void clearAnimationCache();
+    unsigned cachedAnimationCount() const;
+    // The key of the images being loaded for the figure; -1 when none.
+    int getPendingKey() const { return m_pendingKey; }
+
 protected:
     // The current map layer when this role stands on it.
     GMapLayer* mapLayer() const;
@@ -204,6 +228,11 @@ protected:
     void stopRush();
     // Whether the figure has a painted pixel within the small square around the point.
     bool hitsFigureAt(const cocos2d::CCPoint& parentPoint);
+    // Waiting for "aniLoaded" with the key; -1 stops waiting.
+    void waitForImages(int key);
+    void stopWaitingForImages();
+    // Empties the figure node and lets the next frame measure the bounds again.
+    void clearFigure();
 
     std::unique_ptr<MoveTrace4Client> m_trace;
     int m_traceIndex = 0;
@@ -216,6 +245,8 @@ protected:
     int m_currentAnimationId = -1;
     int m_faceDistance = 0;
     uint8_t m_opacity = 255;
+    int m_pendingKey = -1;
+    cocos2d::CCDictionary* m_animationCache = nullptr;
 
     bool m_doingAnimation = false;
     int m_roleType = kRoleTypePlayer;

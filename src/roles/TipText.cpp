@@ -76,3 +76,32 @@ std::string formatTipNumbers(const std::string& format, const std::vector<TipNum
     }
     return out;
 }
+
+std::string formatTipTexts(const std::string& format, const std::vector<std::string>& texts) {
+    std::string out;
+    size_t next = 0;
+    size_t pos = 0;
+    while (pos < format.size()) {
+        if (format[pos] != '%') {
+            out += format[pos++];
+            continue;
+        }
+        if (pos + 1 < format.size() && format[pos + 1] == '%') {
+            out += '%';
+            pos += 2;
+            continue;
+        }
+        size_t end = pos + 1;
+        while (end < format.size() && format[end] == 'l' && end - pos <= 2) ++end;
+        const char conversion = end < format.size() ? format[end] : '\0';
+        const bool plain = conversion == 's' ? end == pos + 1 : (conversion == 'd' || conversion == 'i');
+        if (!plain || next >= texts.size()) {
+            out += '%';
+            ++pos;
+            continue;
+        }
+        out += texts[next++];
+        pos = end + 1;
+    }
+    return out;
+}

@@ -22,3 +22,8 @@ struct TipNumber {
 // of at most two digits, from `numbers` in order; "%%" is one '%'. Any other conversion, one
 // past the last number, or a longer width is kept as it is written.
 std::string formatTipNumbers(const std::string& format, const std::vector<TipNumber>& numbers);
+
+// Fills "%s" and the plain integer conversions (%d, %i, %ld, %lld) from `texts` in order, each
+// taken as written; "%%" is one '%'. Anything else, or one past the last text, stays as written,
+// so a table text cannot read beyond what it was given.
+std::string formatTipTexts(const std::string& format, const std::vector<std::string>& texts);
