@@ -200,13 +200,12 @@ void GMapLayer::applyData(MapFileData&& data, bool keepBuildings) {
 void GMapLayer::createTelepoters(const std::vector<MapTeleporterRecord>& records) {
     for (size_t i = 0; i < records.size(); ++i) {
         const MapTeleporterRecord& record = records[i];
-        GTelepoter* gate = GTelepoter::create();
+        GTelepoter* gate = GTelepoter::createFromLayout();
         gate->setId(int(i));
-        gate->setPosition(record.position);
-        gate->setTargetMapName(record.targetMap);
+        gate->setMapName(record.targetMap);
         gate->setShowName(record.showName);
-        gate->setTargetPosition(record.targetPosition);
-        addChild(gate, kTeleporterZBase - int(record.position.y));
+        gate->setTargetPos(record.targetPosition);
+        gate->addToMap(this, record.position, kTeleporterZBase - int(record.position.y));
         m_telepoters->addObject(gate);
         CCLog("telepoter: %s", record.targetMap.c_str());
     }
@@ -421,7 +420,7 @@ CCPoint GMapLayer::getPosOfTeleporter(const std::string& mapName) const {
     CCObject* object = nullptr;
     CCARRAY_FOREACH(m_telepoters, object) {
         auto* gate = dynamic_cast<GTelepoter*>(object);
-        if (!gate || gate->getTargetMapName() != mapName) continue;
+        if (!gate || gate->getMapName() != mapName) continue;
         const float distance = gate->getPosition().getDistance(from);
         if (bestDistance < 0 || distance < bestDistance) {
             bestDistance = distance;

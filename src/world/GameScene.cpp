@@ -49,6 +49,7 @@
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/ControlStick.h"
 #include "ui/widgets/UDMoveTo.h"
+#include "world/LandObject.h"
 #include "world/LoadingLayer.h"
 #include "world/MapTileThread.h"
 
@@ -178,6 +179,7 @@ void GameScene::update(float dt) {
 void GameScene::visit() {
     // One texture upload per frame across the loaders: the flag is cleared before the map draws.
     s_loadedImageInThisFrame = false;
+    s_addNewAnimationInThisFrame = false;
     CCLayer::visit();
 }
 
@@ -274,6 +276,7 @@ void GameScene::mapCreateFinished() {
     }
     m_adjustingHeroPos = false;
     enterGame();
+    if (Hero* hero = Hero::Instance()) hero->getMoveManager()->movetoNextMap();
 }
 
 void GameScene::enterGame() {

@@ -55,8 +55,8 @@ TEST_F(GMapLayerTest, CreatedLayerIsTheCurrentMapAndHiddenUntilItsTilesShow) {
     EXPECT_EQ(gate->getParent(), map);
     EXPECT_EQ(gate->getZOrder(), 15 - (768 - 384));
     EXPECT_EQ(gate->getId(), 0);
-    EXPECT_EQ(gate->getTargetMapName(), "mapB");
-    EXPECT_TRUE(gate->getTargetPosition().equals(CCPoint(200, 300)));
+    EXPECT_EQ(gate->getMapName(), "mapB");
+    EXPECT_TRUE(gate->getTargetPos().equals(CCPoint(200, 300)));
 
     // Leaving the stage clears the current map.
     step();
