@@ -74,6 +74,8 @@ public:
 
     // The store button: the mall, shaded, under its tag.
     void button_store(cocos2d::CCObject* sender = nullptr);
+    // The VIP window: its tab bar with shading, under its tag.
+    void button_vip(cocos2d::CCObject* sender = nullptr);
     int getCurViewType() const { return m_curViewType; }
     void setCurViewType(int type) { m_curViewType = type; }
     // The view of the tab bar's tab for the current view type; null for a view not built yet.

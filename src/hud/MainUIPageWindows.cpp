@@ -1,6 +1,7 @@
 #include "ext/CCNodeLoaderLibrary.h"
 #include "features/trade/MallView.h"
 #include "hud/MainUIPage.h"
+#include "ui/UICenter.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/ButtonSounds.h"
 
@@ -26,6 +27,11 @@ void MainUIPage::button_store(CCObject* sender) {
     MallView* mall = MallView::create();
     if (!mall) return;
     UIHandle::Instance()->addChildWithShader(mall, MallView::kTag, 0, true, UIHandle::kChildNormal, true);
+}
+
+void MainUIPage::button_vip(CCObject* sender) {
+    ButtonSounds::playEffect(kMenuClickSound);
+    UICenter::Instance()->openPageTabBar(kViewTypeVip, "vipTag", kVipTag);
 }
 
 CCNode* MainUIPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {

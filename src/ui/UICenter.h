@@ -39,10 +39,11 @@ public:
     // The one amount keypad under the window root: reused with new limits when it is open.
     NumberInputView* openDepotKeyBoard(int64_t min, int64_t max);
 
-private:
-    void dialog(int id, const std::string& text, int seconds);
     // A tab bar the main page delegates for, titled from the string table, shaded under its tag.
     void openPageTabBar(int viewType, const char* titlesKey, int tag);
+
+private:
+    void dialog(int id, const std::string& text, int seconds);
 };
 
 // Carries no behaviour; kept for the script side.

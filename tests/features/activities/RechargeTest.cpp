@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ActivityStrings.h"
 #include "GameServer.h"
-#include "NpkWriter.h"
 #include "UiWorld.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -67,16 +65,9 @@ protected:
         data()->storeGoods(list);
     }
     void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>recharge_unit_yuan</key><string> yuan</string>"
-               "<key>rechargeSuccess</key><string>Paid</string>"
-               "<key>rechargeFaild</key><string>Failed</string>"
-               "</dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        ASSERT_TRUE(activitytest::writeStrings(resourceRoot(), "<key>recharge_unit_yuan</key><string> yuan</string>"
+                                                               "<key>rechargeSuccess</key><string>Paid</string>"
+                                                               "<key>rechargeFaild</key><string>Failed</string>"));
     }
     std::vector<sp_platform::_Wendrel_Pay_Param> m_submitted;
     bool m_accept = true;

@@ -9,6 +9,8 @@
 #include "ext/CCNodeLoaderLibrary.h"
 #include "ext/CCStandardLoaders.h"
 #include "entry/LoadingResProgress.h"
+#include "features/activities/GetMultiExp.h"
+#include "features/activities/RedPacketView.h"
 #include "features/pets/AttachedInfoView.h"
 #include "features/pets/PetAptitude.h"
 #include "features/pets/PetAttribute.h"
@@ -211,6 +213,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
     registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
     registerLayoutClass<npc_shop_buy_panelLoader>(npc_shop_buy_panel::kClassName);
+    registerLayoutClass<RedPacketViewLoader>(RedPacketView::kClassName);
+    registerLayoutClass<GetMultiExpLoader>(GetMultiExp::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;

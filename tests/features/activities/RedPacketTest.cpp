@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ActivityStrings.h"
+#include "GameServer.h"
+#include "UiFrames.h"
+#include "UiWorld.h"
+#include "features/activities/RedPacketDataManager.h"
+#include "features/activities/RedPacketView.h"
+#include "gfx/CCLabelTTF.h"
+#include "gfx/CCSprite.h"
+#include "resources/ResManager.h"
+#include "support/ConnectedServer.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/UDButton.h"
+
+USING_NS_CC;
+
+namespace {
+
+constexpr uint32_t kRedPacketsReceiveReq = 0x00020002u;
+
+std::string shipped(const std::string& relative) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class RedPacketTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        ResManager::registerCCBClass();
+        writeFile("ccb/ccb/RedPacketView.ccbi", shipped("ccb/ccb/RedPacketView.ccbi"));
+        ASSERT_TRUE(activitytest::writeStrings(resourceRoot(), "<key>sendRedPacket</key><string>%s sent a packet</string>"));
+        uitest::addFrame(RedPacketDataManager::kIngotFrame, 20, 20);
+        uint32_t next = 0;
+        packets()->setRandomSource([next]() mutable { return next += 2; });
+    }
+    void TearDown() override {
+        root()->removeAllChildren();
+        RedPacketDataManager::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        UiWorld::TearDown();
+    }
+    static RedPacketDataManager* packets() { return RedPacketDataManager::Instance(); }
+    int ingotsOnRoot() {
+        int count = 0;
+        CCArray* children = root()->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            if (dynamic_cast<CCSprite*>(children->objectAtIndex(i))) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(RedPacketTest, AnnouncementsKeepTwentyDistinctPacketsOldestFirst) {
+    packets()->addRedPacketData(7, 1, 500, "Ann");
+    packets()->addRedPacketData(7, 2, 900, "Bob");
+    ASSERT_EQ(packets()->count(), 1u) << "the same id is kept once";
+    RedPacketView* view = packets()->getRedPacketView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getParent(), root());
+    EXPECT_EQ(root()->getChildByTag(RedPacketDataManager::kViewTag), view);
+    EXPECT_EQ(view->getZOrder(), RedPacketDataManager::kViewZOrder);
+    EXPECT_TRUE(view->getPosition().equals(CCPoint(480, 480)));
+    EXPECT_STREQ(view->getTipLabel()->getString(), "Ann sent a packet");
+
+    for (int32_t id = 100; id < 120; ++id) packets()->addRedPacketData(id, 0, 1, "P" + std::to_string(id));
+    EXPECT_EQ(packets()->count(), 20u);
+    EXPECT_EQ(packets()->oldest()->id, 100) << "the 21st pushed out the oldest";
+    EXPECT_EQ(packets()->getRedPacketView(), view) << "refreshed, not rebuilt";
+    EXPECT_STREQ(view->getNumLabel()->getString(), "20");
+    EXPECT_STREQ(view->getTipLabel()->getString(), "P100 sent a packet");
+}
+
+TEST_F(RedPacketTest, TheButtonGrabsTheOldestAndTheAnswerRemovesIt) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    packets()->addRedPacketData(41, 0, 10, "Ann");
+    packets()->addRedPacketData(42, 0, 10, "Bob");
+    RedPacketView* view = packets()->getRedPacketView();
+    stepFrames(1);
+    touch().tap(CCPoint(480, 490));
+    stepFrames(1);
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    std::vector<wire::Request> got = link.server.requests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].type, kRedPacketsReceiveReq);
+    wire::Reader in(got[0].body);
+    EXPECT_EQ(in.u32(), 41u);
+    link.stop();
+
+    packets()->removeRedpacketData(41, 0);
+    EXPECT_EQ(packets()->oldest()->id, 42);
+    EXPECT_EQ(ingotsOnRoot(), 0) << "no shower for a packet that paid nothing";
+    packets()->removeRedpacketData(42, 0);
+    EXPECT_FALSE(view->isVisible()) << "the button hides with the last packet";
+}
+
+TEST_F(RedPacketTest, APayingAnswerShowersIngotsInWavesThatClearThemselves) {
+    packets()->removeRedpacketData(999, 1);
+    EXPECT_EQ(ingotsOnRoot(), RedPacketDataManager::kIngots) << "even for a packet not held";
+    // Ingots start above the window, spread by the random numbers, and fall in eight waves.
+    CCArray* children = root()->getChildren();
+    auto* first = dynamic_cast<CCSprite*>(children->objectAtIndex(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->getPositionY(), 740);
+    EXPECT_FLOAT_EQ(first->getPositionX(), 0.01f * 960);
+    EXPECT_FLOAT_EQ(first->getScale(), 0.7f);
+    stepFrames(45);
+    EXPECT_EQ(ingotsOnRoot(), RedPacketDataManager::kIngots) << "the last wave starts at 0.7 s";
+    stepFrames(45);
+    EXPECT_EQ(ingotsOnRoot(), 0);
+}
+
+TEST_F(RedPacketTest, LeavingTheWorldForgetsTheViewAndTheNextPacketBuildsANewOne) {
+    packets()->addRedPacketData(1, 0, 1, "Ann");
+    RedPacketView* old = packets()->getRedPacketView();
+    old->retain();
+    packets()->clearData();
+    EXPECT_EQ(packets()->count(), 0u);
+    EXPECT_EQ(packets()->getRedPacketView(), nullptr);
+    root()->removeAllChildren();
+    packets()->addRedPacketData(2, 0, 1, "Bob");
+    ASSERT_NE(packets()->getRedPacketView(), nullptr);
+    EXPECT_NE(packets()->getRedPacketView(), old);
+    EXPECT_EQ(packets()->getRedPacketView()->getParent(), root());
+    old->release();
+}
+
+}  // namespace
