@@ -84,8 +84,10 @@ void LocalNotifyManager::addDynamicDefaultLocalNotification() { addDynamicLocalN
 
 void LocalNotifyManager::addDynamicLocalNotification_TiLiFull() {
     Hero* hero = Hero::Instance();
-    if (!hero) return;
-    int64_t missing = static_cast<int64_t>(hero->getInfo()->getMaxPower()) - hero->getInfo()->getCurPower();
+    // A hero whose record has not arrived yet has no stamina to report.
+    const PlayerBattleAgent* info = hero ? hero->getInfo() : nullptr;
+    if (!info) return;
+    int64_t missing = static_cast<int64_t>(info->getMaxPower()) - info->getCurPower();
     if (missing <= 0) return;
     LocalNotifyDate d = getNotifyDateByKey("tili_full");
     if (d.message.empty()) return;

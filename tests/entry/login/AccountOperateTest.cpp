@@ -1,0 +1,103 @@
+// The account operations against the scripted game server: going back to the login view once
+// however often it is asked, leaving the game, and going back to role choice.
+#include <chrono>
+#include <thread>
+
+#include "LoginWorld.h"
+#include "entry/login/LoginView.h"
+#include "net/NetSock.h"
+#include "platform/LoginSeq.h"
+
+using namespace logintest;
+USING_NS_CC;
+
+namespace {
+
+constexpr uint32_t kOffLineReq = 0x9;
+
+class AccountOperateTest : public LoginWorld {
+protected:
+    void connect() {
+        NetSock::setTarget("127.0.0.1", game.port());
+        ASSERT_EQ(NetworkLogic::connect_server(), 1);
+        ASSERT_TRUE(game.waitForClients(1));
+    }
+    std::vector<int> offLineModes() {
+        std::vector<int> modes;
+        for (const wire::Request& r : game.requests()) {
+            if (r.type == kOffLineReq && !r.body.empty()) modes.push_back(static_cast<int8_t>(r.body[0]));
+        }
+        return modes;
+    }
+};
+
+TEST_F(AccountOperateTest, GoingBackToLoginTwiceLeavesOnce) {
+    LoginScene* scene = runLoginScene();
+    showServerList(listJson({{"East", {serverJson("1", "127.0.0.1:1")}}}));
+    connect();
+    Global::Instance()->getPlatformUserId() = "u42";
+    AccessPlatformLogin::password = "sess-pass";
+    java.clear();
+
+    // The game scene's "offline" observer and the lost-connection alert both ask.
+    AccountOperate::shared()->goBackLoginScene();
+    AccountOperate::shared()->goBackLoginScene();
+    ASSERT_TRUE(game.waitForRequests(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(offLineModes(), std::vector<int>{0});
+    EXPECT_FALSE(AccountOperate::isLogin());
+    EXPECT_TRUE(AccessPlatformLogin::password.empty()) << "the session's secret goes with the session";
+    EXPECT_EQ(java.size(), 1u) << "one SDK logout";
+    stepFrames(30);
+    EXPECT_NE(dynamic_cast<LoginView*>(scene->currentScreen()), nullptr);
+    EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqLoginView);
+}
+
+TEST_F(AccountOperateTest, GoingBackFromAnotherSceneBuildsTheLoginScene) {
+    Global::Instance()->getPlatformUserId() = "u42";
+    AccountOperate::shared()->goBackLoginScene_1();
+    stepFrames(3);
+    LoginScene* scene = LoginScene::singleton;
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(LoginScene::openedView, scene);
+    EXPECT_NE(dynamic_cast<LoginView*>(scene->currentScreen()), nullptr);
+    EXPECT_FALSE(AccountOperate::isLogin());
+}
+
+TEST_F(AccountOperateTest, NotLoggedInNothingHappens) {
+    connect();
+    AccountOperate::shared()->goBackLoginScene();
+    AccountOperate::shared()->goBackLoginScene_1();
+    stepFrames(3);
+    EXPECT_EQ(static_cast<LoginScene*>(LoginScene::singleton), nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(offLineModes().empty());
+}
+
+TEST_F(AccountOperateTest, EndingBeforeTheWorldSendsNothing) {
+    connect();
+    AccountOperate::shared()->endGame();
+    EXPECT_TRUE(director()->isEndRequested());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(offLineModes().empty());
+}
+
+TEST_F(AccountOperateTest, BackToRoleChoiceAsksTheServer) {
+    connect();
+    AccountOperate::shared()->requestGoBackChooseRole();
+    ASSERT_TRUE(game.waitForRequests(1));
+    EXPECT_EQ(offLineModes(), std::vector<int>{1});
+    EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqChooseRole);
+    ASSERT_NE(WaitingLayer::existing(), nullptr);
+    EXPECT_EQ(WaitingLayer::existing()->getLabel()->getString(), std::string("Wait"));
+}
+
+TEST_F(AccountOperateTest, ForcedOffLinePostsOfflineOnConfirm) {
+    notes().listen(AccountOperate::kOfflineNotification);
+    AccountOperate::shared()->forciblyOffLine("Logged in elsewhere");
+    ASSERT_EQ(alertTexts(), std::vector<std::string>{"Logged in elsewhere"});
+    AlertView::Instance()->alert_view_sprite_callback(0);
+    EXPECT_EQ(notes().count(AccountOperate::kOfflineNotification), 1);
+}
+
+}  // namespace

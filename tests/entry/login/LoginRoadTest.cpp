@@ -1,0 +1,242 @@
+// The login road on real screens: the login scene and its view, the SDK's login report through
+// the bridge, "sdkLogin" and "getServerList" against a loopback account centre, and the server
+// list sliding in; the slide, back key, music switch and login-button rules of the scene.
+#include "LoginWorld.h"
+#include "core/CCKeypadDispatcher.h"
+#include "ext/CCBReader.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "entry/login/LoginView.h"
+#include "platform/LoginSeq.h"
+#include "ui/widgets/UDButton.h"
+
+using namespace logintest;
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+class LoginRoadTest : public LoginWorld {
+protected:
+    void SetUp() override {
+        LoginWorld::SetUp();
+        serverListAnswer = listJson({{"East", {serverJson("11", "127.0.0.1:1")}}});
+    }
+    LoginView* view() { return LoginView::singleton; }
+};
+
+TEST_F(LoginRoadTest, SdkLoginLeadsToTheServerList) {
+    LoginScene* scene = runLoginScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(scene->currentScreen(), view());
+    EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqLoginView);
+
+    view()->goGame();
+    EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqSdkLogin);
+    EXPECT_FALSE(view()->getEnterButton()->isEnabled()) << "the button rests after a press";
+
+    // The SDK's successful login report, as the kit delivers it from another thread.
+    push(sp_platform::WENDREL_NOTIFY_TYPE_LOGIN_RESULT, 0);
+    pump(6);
+
+    std::vector<testpeer::HttpRequest> sent = requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].path, "/user/sdkLogin");
+    EXPECT_EQ(sent[0].param("userId"), "u42");
+    EXPECT_EQ(sent[0].param("token"), "tok%2Ben") << "the token reaches the service intact";
+    EXPECT_EQ(sent[0].param("appCode"), "MIRELO");
+    EXPECT_EQ(sent[0].param("deviceNo"), "unknown");
+    EXPECT_EQ(sent[1].path, "/app/getServerList");
+    EXPECT_EQ(sent[1].query, "act=getServerList&appId=7&userId=u42&minVer=1&maxVer=3");
+
+    EXPECT_EQ(Global::Instance()->getPlatformUserId(), "u42");
+    EXPECT_EQ(AccessPlatformLogin::password, "sess-pass");
+    stepFrames(30);
+    auto* list = dynamic_cast<ServerList*>(scene->currentScreen());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqServerList);
+    EXPECT_FLOAT_EQ(list->getPositionX(), 0);
+    EXPECT_FALSE(scene->getSoundCtrl()->isVisible()) << "the music switch shows on the login screens only";
+
+    // A later answer replaces the document but leaves the screen alone.
+    serverListAnswer = listJson({{"West", {serverJson("12", "127.0.0.1:1")}}});
+    AccessPlatformLogin::shared()->requestServerList("u42");
+    pump(3);
+    EXPECT_EQ(scene->currentScreen(), list);
+    EXPECT_EQ(Global::Instance()->getServerList()["servers"][0]["name"].asString(), "West");
+}
+
+TEST_F(LoginRoadTest, FailedAccountCentreLoginKeepsTheSessionAndStays) {
+    runLoginScene();
+    Global::Instance()->getPlatformUserId() = "earlier";
+    AccessPlatformLogin::password = "kept";
+    sdkLoginAnswer = "{\"errorCode\":0,\"promptMsg\":\"Token expired\"}";
+    AccessPlatformLogin::shared()->requestPlatformLogin("u42", "t", "MIRELO");
+    pump(3);
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Token expired"});
+    EXPECT_EQ(Global::Instance()->getPlatformUserId(), "earlier");
+    EXPECT_EQ(AccessPlatformLogin::password, "kept");
+    EXPECT_EQ(requests().size(), 1u) << "no server list without a login";
+    EXPECT_NE(dynamic_cast<LoginView*>(LoginScene::singleton->currentScreen()), nullptr);
+}
+
+TEST_F(LoginRoadTest, ServerListAnswerFailuresAndCodes) {
+    runLoginScene();
+    struct Case {
+        const char* name;
+        std::string answer;
+        bool down;
+        std::vector<std::string> alerts;
+    };
+    const std::string good = listJson({{"East", {serverJson("11", "127.0.0.1:1")}}});
+    for (const Case& c : {Case{"not json", "<html>", false, {}}, Case{"numeric code", "{\"code\":1}", false, {}},
+                          Case{"service down", good, true, {"Server not answering"}}}) {
+        SCOPED_TRACE(c.name);
+        AlertView::Instance()->closeViewAndClearAllData();
+        serverListAnswer = c.answer;
+        if (c.down) {
+            http.route("/app/getServerList", [](const testpeer::HttpRequest&) {
+                return testpeer::HttpResponse::text(500, "oops");
+            });
+        }
+        AccessPlatformLogin::shared()->requestServerList("u42");
+        pump(3);
+        EXPECT_EQ(alertTexts(), c.alerts);
+        EXPECT_NE(dynamic_cast<LoginView*>(LoginScene::singleton->currentScreen()), nullptr);
+    }
+}
+
+TEST_F(LoginRoadTest, UninitialisedSdkAsksToQuit) {
+    runLoginScene();
+    sp_platform::WendrelPlatform::setSdkInit(false);
+    view()->goGame();
+    ASSERT_EQ(alertTexts(), std::vector<std::string>{"SDK not ready"});
+    AlertView::Instance()->alert_view_sprite_callback(0);
+    EXPECT_TRUE(director()->isEndRequested());
+}
+
+TEST_F(LoginRoadTest, LoginButtonRestsFiveSecondsOrUntilTheSdkAnswers) {
+    runLoginScene();
+    view()->goGame();
+    UDButton* button = view()->getEnterButton();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->getColor().r, 166);
+    stepFrames(45 * 5 - 10);
+    EXPECT_FALSE(button->isEnabled());
+    stepFrames(15);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->getColor().r, 255);
+
+    view()->goGame();
+    push(sp_platform::WENDREL_NOTIFY_TYPE_LOGIN_COLSE, 0);
+    stepFrames(1);
+    EXPECT_TRUE(button->isEnabled()) << "the SDK closed its view: usable at once";
+}
+
+TEST_F(LoginRoadTest, SlidesReplaceTheCurrentScreen) {
+    LoginScene* scene = runLoginScene();
+    const float w = director()->getWinSize().width;
+    LoginView* view = LoginView::singleton;
+    CCNode* first = CCNode::create();
+    scene->toLeft(first);
+    EXPECT_TRUE(scene->isSliding());
+    EXPECT_FLOAT_EQ(first->getPositionX(), w);
+    EXPECT_EQ(view->getParent(), nullptr) << "the login view left at once";
+    stepFrames(1);
+    EXPECT_EQ(LoginView::singleton, nullptr) << "and is gone once the frame ends";
+    stepFrames(9);
+    first->retain();
+    CCNode* second = CCNode::create();
+    scene->toRight(second);
+    EXPECT_EQ(first->getParent(), nullptr) << "a screen still sliding is removed";
+    first->release();
+    EXPECT_FLOAT_EQ(second->getPositionX(), -w);
+    EXPECT_EQ(scene->currentScreen(), second);
+    stepFrames(25);
+    EXPECT_FLOAT_EQ(second->getPositionX(), 0);
+    EXPECT_FALSE(scene->isSliding());
+    EXPECT_EQ(second->getTag(), LoginScene::kScreenTag);
+}
+
+TEST_F(LoginRoadTest, BackKeyQuitsFromTheLoginViewAndGoesBackElsewhere) {
+    runLoginScene();
+    notes().listen(LoginScene::kMenuBackNotification);
+    CCKeypadDispatcher* keys = director()->getKeypadDispatcher();
+    keys->dispatchKeypadMSG(kTypeBackClicked);
+    keys->dispatchKeypadMSG(kTypeBackClicked);
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Quit?"}) << "the question shows once";
+    EXPECT_EQ(notes().count(LoginScene::kMenuBackNotification), 0);
+    AlertView::Instance()->alert_view_sprite_callback(1);
+    EXPECT_FALSE(director()->isEndRequested());
+
+    AlertView::Instance()->closeViewAndClearAllData();
+    showServerList(listJson({{"East", {serverJson("11", "127.0.0.1:1")}}}));
+    keys->dispatchKeypadMSG(kTypeBackClicked);
+    EXPECT_EQ(notes().count(LoginScene::kMenuBackNotification), 1);
+    EXPECT_TRUE(alertTexts().empty());
+}
+
+TEST_F(LoginRoadTest, MusicSwitchFollowsAndSavesBothSettings) {
+    player_setting_manager* settings = Utility::Singleton<player_setting_manager>::shared();
+    settings->set_deny(LoginScene::kMusicSetting, true, false);
+    settings->set_deny(LoginScene::kEffectsSetting, true, false);
+    LoginScene* scene = runLoginScene();
+    // The two frames differ in size, so the shown one tells which it is.
+    auto frameOf = [&] { return scene->getSoundCtrl()->displayFrame()->getRect().size.width; };
+    auto frame = [](const char* name) {
+        return CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name)->getRect().size.width;
+    };
+    EXPECT_EQ(frameOf(), frame(LoginScene::kSoundOffFrame));
+
+    scene->controlSound();
+    EXPECT_FALSE(settings->is_deny(LoginScene::kMusicSetting));
+    EXPECT_FALSE(settings->is_deny(LoginScene::kEffectsSetting));
+    EXPECT_EQ(frameOf(), frame(LoginScene::kSoundOnFrame));
+    scene->controlSound();
+    EXPECT_TRUE(settings->is_deny(LoginScene::kMusicSetting));
+    EXPECT_TRUE(settings->is_deny(LoginScene::kEffectsSetting));
+    const std::string saved = DataCenter::Instance()->getStringForKey(kSaveDataPlayerToggles);
+    ASSERT_EQ(saved.size(), 13u);
+    EXPECT_EQ(saved.substr(9, 2), "11") << "both settings saved";
+}
+
+TEST_F(LoginRoadTest, OnlyOneDeniedSettingKeepsTheLayoutFrame) {
+    Utility::Singleton<player_setting_manager>::shared()->set_deny(LoginScene::kMusicSetting, true, false);
+    LoginScene* scene = runLoginScene();
+    CCSpriteFrame* shown = scene->getSoundCtrl()->displayFrame();
+    EXPECT_TRUE(!shown || shown->getRect().size.width !=
+                              CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(LoginScene::kSoundOffFrame)->getRect().size.width);
+}
+
+TEST_F(LoginRoadTest, CranesFlyBehindTheScreens) {
+    LoginScene* scene = runLoginScene();
+    EXPECT_FALSE(scene->cranesStopped());
+    int behind = 0;
+    CCObject* child = nullptr;
+    CCARRAY_FOREACH(scene->getChildren(), child) behind += static_cast<CCNode*>(child)->getZOrder() == -1;
+    EXPECT_EQ(behind, 1);
+}
+
+TEST_F(LoginRoadTest, AMissingCraneStopsTheCranesForGood) {
+    std::filesystem::remove(resourceRoot() + "ccb/ccb/crane.ccbi");
+    LoginScene* scene = runLoginScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->cranesStopped());
+    CCBReader::clearLog();
+    stepFrames(45 * 16);
+    EXPECT_TRUE(CCBReader::log().empty()) << "no further attempt to read it";
+    expectLogLines();
+}
+
+TEST_F(LoginRoadTest, SdkLogoutBringsTheLoginViewBack) {
+    LoginScene* scene = runLoginScene();
+    showServerList(listJson({{"East", {serverJson("11", "127.0.0.1:1")}}}));
+    ASSERT_NE(dynamic_cast<ServerList*>(scene->currentScreen()), nullptr);
+    // Not logged in yet: the bridge posts "gobackSdkLogin", and the login view slides back.
+    push(sp_platform::WENDREL_NOTIFY_TYPE_LOGIN_OUT, 0);
+    stepFrames(30);
+    EXPECT_NE(dynamic_cast<LoginView*>(scene->currentScreen()), nullptr);
+    EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqLoginView);
+}
+
+}  // namespace
