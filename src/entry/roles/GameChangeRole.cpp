@@ -82,6 +82,7 @@ void GameChangeRole::showViewAfterLoaded(kMoveType moveType, int tag) {
     // Shown at once unless the login scene is not on the stage yet (it is being built): then the
     // screen waits for it like it waits for the figures.
     if (view->m_heldForShow) {
+        s_waiting = view;
         view->m_polling = true;
         CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
             schedule_selector(GameChangeRole::checkRoleImageLoading), view, kImagePoll, false);
@@ -104,6 +105,8 @@ GameChangeRole::~GameChangeRole() {
         CCLog("remove NOTIFI_SYSTEM_MENUBACK_CLICKED for GameChangeRole from destructor function");
     }
     if (openedView == this) openedView = nullptr;
+    if (s_waiting == this) s_waiting = nullptr;
+    if (m_container) RolePanel::releaseSharedIn(m_container);
 }
 
 bool GameChangeRole::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
@@ -253,6 +256,7 @@ void GameChangeRole::present() {
 }
 
 void GameChangeRole::releaseHeld() {
+    if (s_waiting == this) s_waiting = nullptr;
     if (!m_heldForShow) return;
     m_heldForShow = false;
     release();

@@ -44,6 +44,8 @@ public:
     static inline GameChangeRole* openedView = nullptr;
 
     static void showViewAfterLoaded(kMoveType moveType, int tag);
+    // The screen made by showViewAfterLoaded that still waits to be shown, else null.
+    static GameChangeRole* waitingView() { return s_waiting; }
 
     GameChangeRole();
     ~GameChangeRole() override;
@@ -95,6 +97,8 @@ private:
     void present();
     void releaseHeld();
     void serverListAnswer(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
+
+    static inline GameChangeRole* s_waiting = nullptr;
 
     cocos2d::CCArray* m_cards = nullptr;  // retained
     bool m_waitingImages = false;

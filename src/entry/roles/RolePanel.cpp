@@ -95,6 +95,18 @@ void RolePanel::onExit() {
     CCSprite::onExit();
 }
 
+void RolePanel::releaseSharedIn(CCNode* container) {
+    if (!container) return;
+    if (s_backdrop && s_backdrop->getParent() == container) {
+        s_backdrop->release();
+        s_backdrop = nullptr;
+    }
+    if (s_mark && s_mark->getParent() && s_mark->getParent()->getParent() == container) {
+        s_mark->release();
+        s_mark = nullptr;
+    }
+}
+
 bool RolePanel::ccTouchBegan(CCTouch* touch, CCEvent* event) {
     if (!m_touchRect.containsPoint(convertTouchToNodeSpace(touch))) return false;
     if (m_delegate) m_delegate->touchRoleCallBack(this);

@@ -80,6 +80,9 @@ public:
     // The shared backdrop and turning mark; null while no card is chosen.
     static cocos2d::CCSprite* sharedBackdrop() { return s_backdrop; }
     static cocos2d::CCSprite* sharedMark() { return s_mark; }
+    // Lets go of the shared sprites when they belong to the cards of this container (a screen
+    // dropped before its cards ever left the stage).
+    static void releaseSharedIn(cocos2d::CCNode* container);
 
 private:
     void attackAgain();
