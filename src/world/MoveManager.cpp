@@ -13,6 +13,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/HeadTitle.h"
+#include "roles/NPC.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
@@ -21,7 +22,6 @@
 #include "world/GMapLayer.h"
 #include "world/GPathFinder.h"
 #include "world/MapGeometry.h"
-#include "world/NPCTransport.h"
 
 USING_NS_CC;
 
@@ -731,18 +731,21 @@ CCPoint MoveManager::getPosOfTransportNPC(const std::string& map) {
     CCPoint best = CCPointZero;
     float bestDistance = -1;
     for (const auto& [id, role] : roles->getNPCList()) {
-        const NPCTransport transport = NPCTransport::of(role);
-        for (size_t i = 0; i < transport.maps.size(); ++i) {
-            if (transport.maps[i] != map) continue;
+        auto* npc = dynamic_cast<NPC*>(role);
+        if (!npc) continue;
+        const std::vector<std::string>& maps = npc->getTransport();
+        const std::vector<int32_t>& options = npc->getTransFuncIds();
+        for (size_t i = 0; i < maps.size(); ++i) {
+            if (maps[i] != map) continue;
             const float d = hero.getDistance(role->getPosition());
             if (bestDistance >= 0 && d >= bestDistance) continue;
-            if (i >= transport.optionIds.size()) {
+            if (i >= options.size()) {
                 CCLog("transprot npc data error");
                 continue;
             }
             bestDistance = d;
             m_transportByNpc = true;
-            m_transportOptionId = transport.optionIds[i];
+            m_transportOptionId = options[i];
             best = role->getPosition();
             m_role->setTarget(role);
             if (auto* h = dynamic_cast<Hero*>(m_role)) h->setIsDoubleChoosedTarget(true);

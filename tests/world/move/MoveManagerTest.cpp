@@ -69,7 +69,7 @@ TEST_F(MoveManagerTest, StraightWalkSendsItsTraceArrivesOnTimeAndReportsTheStop)
     EXPECT_FALSE(move()->getIsMoving());
     expectPoint(hero->getPosition(), CCPoint(300, 200));
     expectPoint(move()->getDestination(), CCPoint(0, 0));
-    std::vector<wire::Request> stops = requestsOf(kStopMoveTraceReq, 2);
+    std::vector<wire::Request> stops = requestsOf(kStopMoveTraceReq, 1);
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(int32_t(wire::get32(&stops[0].body[0])), 300);
     EXPECT_EQ(int32_t(wire::get32(&stops[0].body[4])), 568);
@@ -166,7 +166,7 @@ TEST_F(MoveManagerTest, BlockedLineWalksTheWaypointsAndResendsTheRestWhenTheSpee
     advance(5);
     EXPECT_FALSE(move()->getIsMoving());
     expectPoint(hero->getPosition(), CCPoint(700, 384));
-    EXPECT_EQ(requestsOf(kStopMoveTraceReq, 3).size(), 1u);
+    EXPECT_EQ(requestsOf(kStopMoveTraceReq, 1).size(), 1u);
 }
 
 TEST_F(MoveManagerTest, BlockedLineWithNoWaypointInSightSendsNothing) {
@@ -181,7 +181,10 @@ TEST_F(MoveManagerTest, BlockedLineWithNoWaypointInSightSendsNothing) {
 }
 
 TEST_F(MoveManagerTest, LongWalksTellTheServerTheClientWalksOnItsOwn) {
-    ASSERT_NE(enterMap("open", openMap()), nullptr);
+    // A wall far to the right stops the joystick's aim inside the map.
+    mapdata::MapSpec spec = openMap();
+    spec.polygons.push_back({3, {{1700, 50}, {1710, 50}, {1710, 1500}, {1700, 1500}}});
+    ASSERT_NE(enterMap("open", spec), nullptr);
     struct Case {
         const char* name;
         float distance;
@@ -249,7 +252,7 @@ TEST_F(MoveManagerTest, StuckHeroGoesToTheNearestFreePointOrWaypoint) {
 TEST_F(MoveManagerTest, WalkingAtAChosenTargetStopsInContactRange) {
     ASSERT_NE(enterMap("open", openMap()), nullptr);
     makeHero(CCPoint(200, 300));
-    TestNpc* npc = addNpc(501, CCPoint(600, 300));
+    NPC* npc = addNpc(501, CCPoint(600, 300));
     hero->setTarget(npc);
     hero->setIsDoubleChoosedTarget(true);
     ContactCounter contact;

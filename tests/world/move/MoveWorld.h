@@ -21,7 +21,7 @@
 #include "ui/WaitingLayer.h"
 #include "world/GMapLayer.h"
 #include "world/MoveManager.h"
-#include "world/NPCTransport.h"
+#include "roles/NPC.h"
 #include "world/map/MapWorld.h"
 
 namespace movetest {
@@ -65,26 +65,6 @@ struct Trace {
     }
 };
 
-// A role the registry keeps as an NPC, with the id given.
-class TestNpc : public RoleBase {
-public:
-    static TestNpc* create(int id) {
-        auto* npc = new TestNpc();
-        npc->m_id = id;
-        npc->init();
-        npc->setRoleType(kRoleTypeNPC);
-        npc->autorelease();
-        return npc;
-    }
-    int getId() override { return m_id; }
-    std::string getName() override { return name; }
-    std::string name;
-    NPCTransport transport;
-
-private:
-    int m_id = 0;
-};
-
 class RecordingRequester : public AutoFindingProtocol {
 public:
     void autoFindingWayBreakoff() override { ++brokenOff; }
@@ -103,16 +83,12 @@ protected:
     void SetUp() override {
         MapWorld::SetUp();
         if (HasFatalFailure()) return;
-        NPCTransport::setSource([](RoleBase* role) {
-            auto* npc = dynamic_cast<TestNpc*>(role);
-            return npc ? npc->transport : NPCTransport();
-        });
         ASSERT_TRUE(link.start());
+        step();  // the scene runs from the first frame on, so what joins the map enters the stage
     }
 
     void TearDown() override {
         link.stop();
-        NPCTransport::setSource(nullptr);
         MoveManager::clearTopology();
         RoleManager::DestoryInstance();
         SkillCenter::DestoryInstance();
@@ -144,8 +120,12 @@ protected:
     }
     MoveManager* move() { return hero->getMoveManager(); }
 
-    TestNpc* addNpc(int id, const cocos2d::CCPoint& at) {
-        TestNpc* npc = TestNpc::create(id);
+    // An NPC at a layer point of the current map.
+    NPC* addNpc(int id, const cocos2d::CCPoint& at, const std::string& name = "") {
+        auto record = std::make_unique<ClientNPC>();
+        record->id = id;
+        record->name = name;
+        NPC* npc = NPC::create(std::move(record));
         npc->setPosition(at);
         Global::Instance()->getMap()->addChild(npc, 5);
         return npc;
@@ -157,12 +137,23 @@ protected:
         else link.server.waitForRequests(1000, std::chrono::milliseconds(150));
         return link.server.requests();
     }
+    // The requests of the type; with atLeast, waits until that many of them came.
     std::vector<wire::Request> requestsOf(uint32_t type, size_t atLeast = 0) {
-        std::vector<wire::Request> all = requests(atLeast), out;
-        for (const wire::Request& r : all) {
-            if (r.type == type) out.push_back(r);
+        auto ofType = [&] {
+            std::vector<wire::Request> out;
+            for (const wire::Request& r : link.server.requests()) {
+                if (r.type == type) out.push_back(r);
+            }
+            return out;
+        };
+        if (!atLeast) {
+            requests();
+            return ofType();
         }
-        return out;
+        for (int i = 0; i < 100 && ofType().size() < atLeast; ++i) {
+            link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(50));
+        }
+        return ofType();
     }
     // Seconds of virtual time in frames of the director.
     void advance(float seconds) { cocos2d::CCDirector::sharedDirector()->advance(seconds); }

@@ -92,8 +92,9 @@ TEST_F(RouteTest, RouteThroughTwoGatesEndsAtThePointOnTheLastMap) {
     EXPECT_EQ(move()->getRoute(), (Names{"mapC"}));
     EXPECT_EQ(move()->getEndMapName(), "mapC");
     expectPoint(move()->getEndMapPos(), CCPoint(300, 200));
-    expectPoint(move()->getDestination(), CCPoint(850, 384)) << "the gate to mapB";
-    EXPECT_EQ(requestsOf(kAutoControlReq, 2).size(), 1u);
+    // the gate to mapB
+    expectPoint(move()->getDestination(), CCPoint(850, 384));
+    EXPECT_EQ(requestsOf(kAutoControlReq, 1).size(), 1u);
     EXPECT_TRUE(menu->hasButton(MoveManager::kAutoWalkButton));
 
     // Arriving at the gate ends the walk on this map; the route waits for the map change.
@@ -113,8 +114,10 @@ TEST_F(RouteTest, RouteThroughTwoGatesEndsAtThePointOnTheLastMap) {
     hero->setPosition(CCPoint(200, 384));
     move()->movetoNextMap();
     EXPECT_TRUE(move()->getOnTargetMap());
-    expectPoint(move()->getDestination(), CCPoint(300, 568)) << "the map point turned into layer y";
-    expectPoint(move()->getEndMapPos(), CCPoint(300, 200)) << "still the map point the route was given";
+    // the map point turned into layer y
+    expectPoint(move()->getDestination(), CCPoint(300, 568));
+    // still the map point the route was given
+    expectPoint(move()->getEndMapPos(), CCPoint(300, 200));
     advance(2);
     EXPECT_EQ(requester.finished, 1);
     EXPECT_EQ(requester.brokenOff, 0);
@@ -130,9 +133,9 @@ TEST_F(RouteTest, TransportNpcAsksTheServerToCarryTheHero) {
     // The gate and the NPC are both 200 pixels away: the NPC wins the tie.
     ASSERT_NE(enterMap("plain", mapWithGate("mapB", {400, 384})), nullptr);
     makeHero(CCPoint(200, 384));
-    TestNpc* ferry = addNpc(900, CCPoint(200, 184));
-    ferry->transport.maps = {"side", "mapB"};
-    ferry->transport.optionIds = {71, 72};
+    NPC* ferry = addNpc(900, CCPoint(200, 184));
+    ferry->setTransport({"side", "mapB"});
+    ferry->setTransFuncIds({71, 72});
     RecordingRequester requester;
 
     move()->moveToMap("mapB", &requester, false, CCPoint());
@@ -142,7 +145,7 @@ TEST_F(RouteTest, TransportNpcAsksTheServerToCarryTheHero) {
     EXPECT_TRUE(hero->getIsDoubleChoosedTarget());
     advance(3);
     EXPECT_FALSE(move()->getIsMoving());
-    std::vector<wire::Request> asks = requestsOf(kOptionOperateReq, 3);
+    std::vector<wire::Request> asks = requestsOf(kOptionOperateReq, 1);
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(int32_t(wire::get32(&asks[0].body[0])), 72);
     EXPECT_EQ(move()->getTransportOptionId(), -1);
