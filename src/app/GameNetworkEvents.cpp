@@ -4,6 +4,7 @@
 #include "app/Strings.h"
 #include "features/gangs/GangDynamicMenuManager.h"
 #include "net/MessageUpdate.h"
+#include "platform/AccountOperate.h"
 #include "platform/WendrelSdkInterface.h"
 #include "ui/AlertView.h"
 
@@ -22,6 +23,8 @@ void GameNetworkEvents::showOffline(MessageUpdate* delegate) {
     if (GangDynamicMenuManager* menus = Utility::Singleton<GangDynamicMenuManager>::existing()) menus->clearAllBtns();
     AlertView::Instance()->show(Strings::shared()->strForKey("offline"), static_cast<AlertViewDelegate*>(delegate), false);
 }
+
+void GameNetworkEvents::goBackLoginScene() { AccountOperate::shared()->goBackLoginScene(); }
 
 GameNetworkEvents& GameNetworkEvents::shared() {
     static GameNetworkEvents instance;

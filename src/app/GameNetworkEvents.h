@@ -11,6 +11,8 @@ public:
     void postNewWaitingMsgNotifi() override;
     // The "offline" alert, answered by the pump.
     void showOffline(MessageUpdate* delegate) override;
+    // Its confirmation: back to the login view (AccountOperate).
+    void goBackLoginScene() override;
 
     // The process's instance, installed by the launch handler.
     static GameNetworkEvents& shared();

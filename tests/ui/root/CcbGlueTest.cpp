@@ -16,6 +16,7 @@
 #include "features/pets/PetAttribute.h"
 #include "features/pets/PetBase.h"
 #include "features/pets/PetSkill.h"
+#include "features/quests/movie/DialogScene.h"
 #include "features/social/ChatPrivate.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
@@ -32,6 +33,10 @@
 #include "ui/new_item_prompt.h"
 #include "ui/player_status_prompt.h"
 #include "ui/ccb/CcbObject.h"
+#include "entry/login/LoginScene.h"
+#include "entry/login/LoginView.h"
+#include "entry/login/ServerList.h"
+#include "platform/PlatformUserCenter.h"
 #include "ui/widgets/TouchEffect.h"
 #include "ui/widgets/UDCutNode.h"
 #include "world/LoadingLayer.h"
@@ -213,6 +218,11 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
     registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
     registerLayoutClass<npc_shop_buy_panelLoader>(npc_shop_buy_panel::kClassName);
+    registerLayoutClass<LoginSceneLoader>(LoginScene::kClassName);
+    registerLayoutClass<LoginViewLoader>(LoginView::kClassName);
+    registerLayoutClass<ServerListLoader>(ServerList::kClassName);
+    registerLayoutClass<PlatformUserCenterLoader>(PlatformUserCenter::kClassName);
+    registerLayoutClass<DialogSceneLoader>(DialogScene::kClassName);
     registerLayoutClass<RedPacketViewLoader>(RedPacketView::kClassName);
     registerLayoutClass<GetMultiExpLoader>(GetMultiExp::kClassName);
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
