@@ -14,6 +14,7 @@
 #include "features/items/NewGoodThingPrompt.h"
 #include "features/pets/PetDataManager.h"
 #include "features/quests/GuideDataManager.h"
+#include "features/quests/guide/GuideView.h"
 #include "hud/MainMenuPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -266,6 +267,7 @@ void NewGuideManager::stopGuide() {
     CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kTargetClickNotification);
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(NewGuideManager::guideingLoop),
                                                                      this);
+    if (GuideView* view = GuideView::existing()) view->closeView();
     CCNotificationCenter::sharedNotificationCenter()->postNotification(kGuideFinishNotification, this);
     m_reportedStep = kNoReportedStep;
 }
@@ -311,15 +313,22 @@ std::optional<GuideStepShow> NewGuideManager::prepareStep(const CCRect& rect, Gu
     return prepareStep(show);
 }
 
-// The guide view that draws a step is still to come: the step is prepared and nothing is shown.
 bool NewGuideManager::showStep(CCNode* node, GuideArrowDir dir, const CCPoint& anchor) {
-    static_cast<void>(prepareStep(node, dir, anchor));
-    return false;
+    std::optional<GuideStepShow> show = prepareStep(node, dir, anchor);
+    if (!show) return false;
+    if (GuideView* view = GuideView::existing()) {
+        return view->initWithData(show->lines, node, show->viewType, dir, anchor);
+    }
+    return GuideView::createWithData(show->lines, node, show->viewType, dir, anchor) != nullptr;
 }
 
 bool NewGuideManager::showStep(const CCRect& rect, GuideArrowDir dir, const CCPoint& anchor) {
-    static_cast<void>(prepareStep(rect, dir, anchor));
-    return false;
+    std::optional<GuideStepShow> show = prepareStep(rect, dir, anchor);
+    if (!show) return false;
+    if (GuideView* view = GuideView::existing()) {
+        return view->initWithData(show->lines, rect, show->viewType, dir, anchor);
+    }
+    return GuideView::createWithData(show->lines, rect, show->viewType, dir, anchor) != nullptr;
 }
 
 void NewGuideManager::stepCondition(CCObject* object) { setStepCondition(object); }

@@ -88,9 +88,9 @@ public:
     void finishGuide();
     void stopGuide();
 
-    // Points the current step at a node (its on-screen box) or at a screen rectangle. False when
-    // no guide runs, the running guide has no trigger entry or the node is missing, and for now
-    // always: the guide view is not there yet. prepareStep gives what would be shown.
+    // Points the current step at a node (its on-screen box) or at a screen rectangle through the
+    // guide view. False when no guide runs, the running guide has no trigger entry or the node is
+    // missing. prepareStep gives what is shown.
     bool showStep(cocos2d::CCNode* node, GuideArrowDir dir, const cocos2d::CCPoint& anchor);
     bool showStep(const cocos2d::CCRect& rect, GuideArrowDir dir, const cocos2d::CCPoint& anchor);
     std::optional<GuideStepShow> prepareStep(cocos2d::CCNode* node, GuideArrowDir dir,

@@ -1,5 +1,7 @@
-// Light hints that complete when the player does one thing. The game calls these hooks at those
-// moments; this build loads no hints, so every hook is without effect.
+// Light hints that complete when the player does one thing (ShortGuideItem holds one hint and its
+// rule). The game calls these hooks at those moments: the scene loaded, the hero's level changed,
+// an item arrived, an NPC window, a quest or a map. No hints are shipped, so the manager reads no
+// configuration and every hook is without effect.
 #pragma once
 #include <string>
 

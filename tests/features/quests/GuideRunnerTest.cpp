@@ -20,6 +20,7 @@
 #include "features/quests/GuideDataManager.h"
 #include "features/quests/GuideStep.h"
 #include "features/quests/NewGuideManager.h"
+#include "features/quests/guide/GuideView.h"
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
@@ -448,9 +449,23 @@ TEST_F(GuideRunnerTest, AShownStepCarriesItsLinesAndViewType) {
         EXPECT_EQ(show->anchor.y, 0.8f);
         guides()->addStep();
     }
-    EXPECT_FALSE(guides()->showStep(target, 0, CCPoint(0.5f, 0.5f))) << "no guide view to show it";
     EXPECT_FALSE(guides()->prepareStep(static_cast<CCNode*>(nullptr), 0, CCPoint()));
+    EXPECT_FALSE(guides()->showStep(static_cast<CCNode*>(nullptr), 0, CCPoint()));
+
+    // Shown through the one guide view on the scene, re-initialised for the next step.
+    ASSERT_TRUE(guides()->showStep(CCRect(10, 20, 30, 40), 2, CCPoint(0.2f, 0.8f)));
+    GuideView* view = GuideView::existing();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isRunning());
+    EXPECT_FALSE(view->getShader()->isShader()) << "step 5 of a type-2 guide with step count 3";
+    target->setContentSize(CCSize(50, 60));
+    sceneHandler()->addChild(target);
+    ASSERT_TRUE(guides()->showStep(target, 0, CCPoint(0.5f, 0.5f)));
+    EXPECT_EQ(GuideView::existing(), view);
+    EXPECT_FLOAT_EQ(view->getShader()->getRect().size.height, 60);
+    target->removeFromParent();
     guides()->stopGuide();
+    EXPECT_EQ(GuideView::existing(), nullptr) << "stopping closes the view";
 
     struct TypeCase {
         GuideId guide;
