@@ -330,7 +330,7 @@ TEST_F(GameSceneTest, LeavingTheWorldClearsThePlayersData) {
     VIPManager::Instance()->setVipRecords(records);
     ActiveMgr::Instance()->setUngained(20001, true);
     SignInData::Instance()->setSigned(3);
-    RedPacketDataManager::Instance()->addPacket(99);
+    RedPacketDataManager::Instance()->addRedPacketData(99, 0, 10, "Ann");
     HangSettingManager::Instance()->startHang();
     PetDataManager::Instance();
     OrganizationManager::Instance();
@@ -356,7 +356,7 @@ TEST_F(GameSceneTest, LeavingTheWorldClearsThePlayersData) {
     EXPECT_TRUE(VIPManager::Instance()->getVipRecords().empty());
     EXPECT_FALSE(ActiveMgr::Instance()->hasUngained());
     EXPECT_EQ(SignInData::Instance()->signedCount(), 0);
-    EXPECT_TRUE(RedPacketDataManager::Instance()->getPackets().empty());
+    EXPECT_EQ(RedPacketDataManager::Instance()->count(), 0u);
     EXPECT_FALSE(HangSettingManager::Instance()->isHanging());
     EXPECT_EQ(PetDataManager::existing(), nullptr);
     EXPECT_EQ(OrganizationManager::existing(), nullptr);
