@@ -39,6 +39,15 @@ public:
     void handle_VOICE_BROADCAST_WITHOUT_DATA_REQ(VoiceMessage& voice) override;
     void handle_VOICE_DATA_RES(int32_t soundId, const std::string& text, const std::string& data) override;
 
+    // Role list and world entry
+    void handle_GET_PLAYERS_RES(std::vector<std::unique_ptr<PlayerBaseInfoPojo>>& roles) override;
+    void handle_SELECT_PLAYER_RES(int32_t value) override;
+    void handle_DELETE_PLAYER_RES(int32_t playerId, OpRes& result) override;
+    void handle_ENTER_WORLD_RES(Location& location) override;
+    void handle_ENTER_GAME_RES(const std::string& showName, std::vector<std::unique_ptr<ClientNPC>>& npcs, const std::string& questStates, int8_t mapType) override;
+    void handle_NOTIFY_BATTLE_AGENT_REQ(PlayerBattleAgent& agent) override;
+    void handle_QUERY_TOPOLOGICALDIAGRAM_RES(std::vector<std::string>& names, std::vector<std::string>& secondNames, const std::string& linkCounts, std::vector<int16_t>& links) override;
+
     // Items and drops
     void handle_QUERY_ARTICLE_RES(Article& article) override;
     void handle_QUERY_EQUIPMENT_RES(EquipArticle& article) override;
@@ -87,6 +96,8 @@ public:
     void handle_UPDATE_NPC_HEAD_STATE_REQ(std::vector<NpcState>& states) override;
 
 private:
+    // The role list's records; Global's role list points into it for the entry screens.
+    std::vector<std::unique_ptr<PlayerBaseInfoPojo>> m_roleList;
     // Role-independent tables are asked for at the first role selection of a run only.
     bool m_firstSelect = true;
 };

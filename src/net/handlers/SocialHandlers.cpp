@@ -11,30 +11,9 @@ USING_NS_CC;
 
 namespace {
 constexpr int8_t kChatText = 0;
-constexpr int8_t kChatVoice = 1;
 // NOTIFY_ONLINE_REQ kind of a player going offline; the team board hears it.
 constexpr int8_t kWentOffline = 2;
 constexpr const char* kTeamOfflineNotification = "uiOffline";
-
-// A voice broadcast as a chat line: everything but the sender's head id, and no text content.
-void showVoice(const VoiceMessage& voice)
-{
-    ChatMsg line;
-    line.setChannel(voice.channel);
-    line.setSenderId(voice.senderId);
-    line.setSenderName(voice.senderName);
-    line.setContent("");
-    line.setVipLevel(voice.vipLevel);
-    line.setVoiceDataFormat(voice.text2);
-    line.setVoiceData(voice.voiceData);
-    line.setVoiceContent(voice.text3);
-    line.setVoiceDuration(voice.byte1);
-    line.setTargetId(voice.value1);
-    line.setSoundId(voice.soundId);
-    line.setSendHeadId(0);
-    line.setChatMode(kChatVoice);
-    ChatManager::Instance()->showMessage(line);
-}
 } // namespace
 
 void MessageHandler::handle_STUDENT_LIST_REQ(int8_t kind, std::vector<std::unique_ptr<RecruitStudentItem>>& items)
@@ -94,12 +73,14 @@ void MessageHandler::handle_CHAT_BROADCAST_REQ(std::unique_ptr<ChatMsg>& line)
 
 void MessageHandler::handle_VOICE_BROADCAST_REQ(VoiceMessage& voice)
 {
-    showVoice(voice);
+    ChatMsg line = ChatManager::fromVoice(voice);
+    ChatManager::Instance()->showMessage(line);
 }
 
 void MessageHandler::handle_VOICE_BROADCAST_WITHOUT_DATA_REQ(VoiceMessage& voice)
 {
-    showVoice(voice);
+    ChatMsg line = ChatManager::fromVoice(voice);
+    ChatManager::Instance()->showMessage(line);
 }
 
 void MessageHandler::handle_VOICE_DATA_RES(int32_t soundId, const std::string& text, const std::string& data)

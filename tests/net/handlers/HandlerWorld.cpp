@@ -1,0 +1,102 @@
+#include "HandlerWorld.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/DataCenter.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "app/media_manager.h"
+#include "features/quests/NewGuideManager.h"
+#include "app/player_setting_manager.h"
+#include "features/gangs/OrganizationManager.h"
+#include "features/items/BagDataManager.h"
+#include "features/quests/TaskManager.h"
+#include "features/social/ChatManager.h"
+#include "features/social/Team.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
+#include "resources/ResManager.h"
+#include "roles/Hero.h"
+#include "roles/RoleManager.h"
+#include "ui/AlertView.h"
+#include "ui/TipsCenter.h"
+#include "ui/UICenter.h"
+#include "ui/WaitingLayer.h"
+
+namespace handlertest {
+
+namespace {
+// No reaction sends the level-up request, so it marks the end of what the reactions sent.
+constexpr uint32_t kMarkerType = 0x00000100u;
+} // namespace
+
+void HandlerWorld::SetUp()
+{
+    UiWorld::SetUp();
+    ASSERT_TRUE(link.start());
+}
+
+void HandlerWorld::TearDown()
+{
+    link.stop();
+    Team::setTeam(nullptr);
+    Hero::clearInstance();
+    ChatManager::DestoryInstance();
+    OrganizationManager::DestoryInstance();
+    TaskManager::DestoryInstance();
+    BagDataManager::DestoryInstance();
+    UICenter::DestoryInstance();
+    AlertView::DestoryInstance();
+    TipsCenter::DestoryInstance();
+    WaitingLayer::purgeInstance();
+    RoleManager::DestoryInstance();
+    player_setting_manager::DestoryInstance();
+    Global::DestoryInstance();
+    NewGuideManager::DestoryInstance();
+    DataCenter::DestoryInstance();
+    media_manager::DestoryInstance();
+    Strings::purgeShared();
+    ResManager::purgeShared();
+    UiWorld::TearDown();
+}
+
+std::vector<wire::Request> HandlerWorld::sent()
+{
+    const size_t before = link.server.requests().size();
+    NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
+    std::vector<wire::Request> got;
+    // Bounded: the marker is the last of at most a few dozen requests.
+    for (size_t want = before + 1; link.server.waitForRequests(want); ++want) {
+        got = link.server.requests();
+        if (got.back().type == kMarkerType) {
+            break;
+        }
+    }
+    link.server.clearRequests();
+    EXPECT_FALSE(got.empty() || got.back().type != kMarkerType) << "the marker request never arrived";
+    if (!got.empty() && got.back().type == kMarkerType) {
+        got.pop_back();
+    }
+    return got;
+}
+
+void HandlerWorld::useShippedLayout(const std::string& path)
+{
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_FALSE(text.str().empty()) << path;
+    writeFile(path, text.str());
+}
+
+std::vector<uint32_t> HandlerWorld::sentTypes()
+{
+    std::vector<uint32_t> types;
+    for (const wire::Request& r : sent()) {
+        types.push_back(r.type);
+    }
+    return types;
+}
+
+} // namespace handlertest

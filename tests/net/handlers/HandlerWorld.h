@@ -1,0 +1,37 @@
+// What the handler tests share: the UI test world with the game's MessageHandler behind the real
+// dispatch, and the scripted game server on the other end of a real connection, so a test feeds
+// encoded messages and reads back the requests the reactions sent.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "UiWorld.h"
+#include "net/decoders/Wire.h"
+#include "net/handlers/MessageHandler.h"
+#include "support/ConnectedServer.h"
+
+namespace handlertest {
+
+class HandlerWorld : public uitest::UiWorld {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One message through GameMessageFactory's dispatch into the handler under test.
+    void deliver(uint32_t type, const Wire& body) { dispatch(handler, type, body.bytes()); }
+    // Every request the client sent since the last call, in order. A marker request follows
+    // them down the same queue, so once it arrives nothing sent before it is still on the way.
+    std::vector<wire::Request> sent();
+    // The types of sent().
+    std::vector<uint32_t> sentTypes();
+    // Puts the layout the client ships (under res/) into the test's resource root.
+    void useShippedLayout(const std::string& path);
+
+    MessageHandler handler;
+    ConnectedServer link;
+};
+
+} // namespace handlertest
