@@ -20,6 +20,11 @@
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "roles/SkillCenter.h"
+#include "gfx/CCSpriteFrame.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "gfx/CCTexture2D.h"
+#include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDTabBar.h"
 
 USING_NS_CC;
 
@@ -49,6 +54,15 @@ private:
     std::map<std::string, CCNode*> m_controls;
 };
 
+void addFrame(const char* name) {
+    std::vector<unsigned char> pixels(40 * 90 * 4, 255);
+    auto* texture = new CCTexture2D();
+    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 40, 90, CCSize(40, 90));
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+        CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 40, 90)), name);
+    texture->release();
+}
+
 template <class T>
 T* make() {
     T* window = new T();
@@ -64,13 +78,14 @@ public:
     bool getIsFuncListOpen() override { return listOpen; }
     CCNode* getHUDMenuItem(int index) override { return control("entry" + std::to_string(index)); }
     CCNode* getTeamTaskBtn() override { return control("team"); }
-    bool getIsTeamTaskOpen() override { return false; }
+    bool getIsTeamTaskOpen() override { return teamOpen; }
     CCNode* getHeroInfo() override { return control("head"); }
     void button_menuItems() override { menuOpen = !menuOpen; }
     bool isMenuItemsVisible() override { return menuOpen; }
     CCNode* getItemByType(int kind) override { return control("kind" + std::to_string(kind)); }
     bool menuOpen = false;
     bool listOpen = false;
+    bool teamOpen = false;
 };
 
 class SkillWindow : public TestWindow, public guide::NewSkillView {
@@ -131,6 +146,42 @@ class Recipes : public TestWindow, public guide::MeltingItemsView {};
 class Attributes : public TestWindow, public guide::PropertyPanel {
 public:
     CCNode* getUplevelSpr() override { return control("levelUp"); }
+    CCNode* getCloseBtn() override { return control("close"); }
+};
+
+class Activities : public TestWindow, public guide::ActiveView {
+public:
+    CCNode* getPageSwitch() override { return control("pages"); }
+    int getCurPageIndex() override { return page; }
+    CCNode* getCellByTaskId(int taskId) override { return taskId == 300 ? control("quest300") : nullptr; }
+    int page = 0;
+};
+
+class Detail : public TestWindow, public guide::ActiveDetailDialog {
+public:
+    CCNode* getActionBtn() override { return control("go"); }
+};
+
+class TeamTasks : public TestWindow, public guide::TeamTaskWindow {
+public:
+    int getCurWinIdx() override { return page; }
+    CCNode* getPageSwitch() override { return control("pages"); }
+    CCNode* getCellByTaskId(int taskId) override { return shown == taskId ? control("quest") : nullptr; }
+    int page = 0;
+    int shown = 0;
+};
+
+class Mall : public TestWindow, public guide::MallPage {
+public:
+    int getCurShopPayType() override { return payType; }
+    CCNode* getShopCellByIdx(int box, int index) override { return box == 0 && index == 0 ? control("goods") : nullptr; }
+    CCNode* getCloseBtn() override { return control("close"); }
+    int payType = 0;
+};
+
+class Bag : public TestWindow, public guide::BagView {
+public:
+    CCNode* getCellAndShowInPage(int articleId, int minCount) override { return control("cell"); }
     CCNode* getCloseBtn() override { return control("close"); }
 };
 
@@ -409,4 +460,120 @@ TEST_F(GuideStepTest, ARoutineIgnoresAnotherGuideAndStepsPastItsLast) {
     for (int i = 0; i < 20; ++i) guides()->addStep();
     EXPECT_FALSE(GuideStep::GuideId_bagua_1_step());
     EXPECT_EQ(step(), 21);
+}
+
+TEST_F(GuideStepTest, TheDailyActivityGuideOpensTheFunctionListWithTheFingerMirrored) {
+    start(15);
+    stepFrames(1);
+    expectPointsAt(m_hud->getFuncListBtn());
+    EXPECT_EQ(GuideView::existing()->getShader()->getArrow()->getDir(), 1);
+    stepFrames(2);
+    EXPECT_EQ(step(), 2) << "waits for the list";
+    m_hud->listOpen = true;
+    stepFrames(1);
+    expectPointsAt(m_hud->getHUDMenuItem(2));
+    stepFrames(2);
+    EXPECT_TRUE(guides()->isGuideing());
+    openWindow<Activities>();
+    stepFrames(1);
+    EXPECT_TRUE(guides()->isGuideFinish(15));
+}
+
+TEST_F(GuideStepTest, TheDungeonGuideFindsTheQuestOfItsTriggerEntry) {
+    start(2, 300);
+    stepFrames(1);
+    expectPointsAt(m_hud->getTeamTaskBtn());
+    m_hud->teamOpen = true;
+    TeamTasks* panel = openWindow<TeamTasks>();
+    stepFrames(1);
+    expectPointsAt(panel->getPageSwitch());
+    stepFrames(2);
+    EXPECT_EQ(step(), 3) << "waits for page 1";
+    panel->page = 1;
+    stepFrames(3);
+    EXPECT_EQ(step(), 3) << "waits while the quest's cell is missing";
+    panel->shown = 300;
+    stepFrames(1);
+    expectPointsAt(panel->getCellByTaskId(300));
+    Detail* detail = openWindow<Detail>();
+    detail->getActionBtn()->setVisible(false);
+    stepFrames(2);
+    EXPECT_EQ(step(), 4) << "the action button is hidden";
+    detail->getActionBtn()->setVisible(true);
+    stepFrames(1);
+    expectPointsAt(detail->getActionBtn());
+    detail->removeFromParent();
+    stepFrames(1);
+    EXPECT_TRUE(guides()->isGuideFinish(2));
+}
+
+TEST_F(GuideStepTest, TheMallGuidePointsAtTheTabOfTheBarItLiesInAndEndsWithoutOne) {
+    m_hud->listOpen = true;
+    addFrame(UDTabBar::kNormalFrame);
+    addFrame(UDTabBar::kSelectedFrame);
+    start(7);
+    stepFrames(2);
+    UDTabBar* bar = UDTabBar::create(std::vector<std::string>{"hot", "bound", "vip"});
+    root()->addChild(bar, 1);
+    Mall* mall = make<Mall>();
+    bar->addChild(mall);
+    stepFrames(1);
+    expectPointsAt(bar->getTabAtIndex(1));
+    stepFrames(2);
+    EXPECT_EQ(step(), 4) << "waits for the bound-ingot shop";
+    mall->payType = 20;
+    stepFrames(1);
+    expectPointsAt(mall->getShopCellByIdx(0, 0));
+    EXPECT_EQ(step(), 5);
+    guides()->stopGuide();
+
+    // A mall outside any tab bar has no tab to point at.
+    bar->removeFromParent();
+    start(7);
+    stepFrames(2);
+    openWindow<Mall>();
+    stepFrames(1);
+    EXPECT_FALSE(guides()->isGuideing());
+    EXPECT_TRUE(guides()->isGuideFinish(7));
+}
+
+TEST_F(GuideStepTest, ThePetComposeGuideFollowsTheComposedItemOutOfTheBag) {
+    m_hud->menuOpen = true;
+    BagDataManager* bag = BagDataManager::Instance();
+    Article egg;
+    egg.setId(11007828);
+    bag->addNormalArticle(egg);
+    auto* item = new Item();
+    item->itemId = 61;
+    item->articleId = 11007828;
+    item->count = 1;
+    bag->addItem(item);
+    std::vector<long long> held{61};
+    bag->setItemIdsInContainer(kContainerBag, held);
+
+    start(12, 11001234, 3);
+    stepFrames(2);
+    Stove* stove = openWindow<Stove>();
+    stepFrames(2);
+    EXPECT_EQ(stove->asked, 11001234) << "the article of the trigger entry";
+    std::vector<long long> made{62}, empty{-1};
+    bag->setItemIdsInContainer(kContainerStoveInput, made);
+    stepFrames(1);
+    bag->setItemIdsInContainer(kContainerStoveOutput, made);
+    stepFrames(1);
+    bag->setItemIdsInContainer(kContainerStoveOutput, empty);
+    stepFrames(1);
+    expectPointsAt(stove->getCloseBtn());
+    stove->removeFromParent();
+    stepFrames(2);
+    EXPECT_EQ(step(), 9) << "waits for the bag window";
+    Bag* window = openWindow<Bag>();
+    stepFrames(1);
+    expectPointsAt(window->getCellAndShowInPage(11007828, 1));
+    stepFrames(2);
+    EXPECT_EQ(step(), 10) << "the item is still in the bag";
+    bag->setItemIdsInContainer(kContainerBag, empty);
+    stepFrames(1);
+    expectPointsAt(window->getCloseBtn());
+    passMenuEnding(12, window);
 }
