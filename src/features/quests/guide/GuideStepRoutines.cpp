@@ -558,7 +558,13 @@ bool GuideStep::GuideId_pet_fight_step() {
         if (pets) advance();
         return false;
     case 5:
-        if (pets && getPetDataMgr()->getWarPetID() < 1) pointAt(pets->getFightBtn());
+        if (!pets) return false;
+        // A pet already fighting has nothing left to show here; waiting would hold the guide for good.
+        if (getPetDataMgr()->getWarPetID() >= 1) {
+            advance();
+        } else {
+            pointAt(pets->getFightBtn());
+        }
         return false;
     case 6:
     case 7:

@@ -185,6 +185,30 @@ public:
     CCNode* getCloseBtn() override { return control("close"); }
 };
 
+class Pets : public TestWindow, public guide::PetView {
+public:
+    CCNode* getPetListEntry() override { return control("list"); }
+    CCNode* getFightBtn() override { return control("fight"); }
+    CCNode* getCellByPetId(int petId) override { return control("pet" + std::to_string(petId)); }
+    CCNode* getAttachBtn() override { return control("attach"); }
+    CCNode* getCloseBtn() override { return control("close"); }
+};
+
+class Develop : public TestWindow, public guide::PetDevelopView {
+public:
+    CCNode* getWashBtn() override { return control("wash"); }
+    CCNode* getCellByPetId(int petId) override { return control("pet" + std::to_string(petId)); }
+    int getSelectedPetId() override { return selected; }
+    CCNode* getSkillPageControl(int order) override { return control("skill" + std::to_string(order)); }
+    CCNode* getGoodsCellByArticleId(int articleId) override {
+        asked = articleId;
+        return control("book");
+    }
+    CCNode* getCloseBtn() override { return control("close"); }
+    int selected = 0;
+    int asked = 0;
+};
+
 class GuideStepTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
@@ -576,4 +600,51 @@ TEST_F(GuideStepTest, ThePetComposeGuideFollowsTheComposedItemOutOfTheBag) {
     stepFrames(1);
     expectPointsAt(window->getCloseBtn());
     passMenuEnding(12, window);
+}
+
+TEST_F(GuideStepTest, ThePetSkillGuideTeachesTheAttachedPetWithTheEntrysBook) {
+    m_hud->menuOpen = true;
+    addFrame(UDTabBar::kNormalFrame);
+    addFrame(UDTabBar::kSelectedFrame);
+    PetDataManager::Instance()->setWarPetID(41);
+    PetDataManager::Instance()->setPossessionPetID(42);
+    start(14, 11002999);
+    stepFrames(2);
+    UDTabBar* bar = UDTabBar::create(std::vector<std::string>{"pet", "develop"});
+    root()->addChild(bar, 1);
+    bar->addChild(make<Pets>());
+    stepFrames(1);
+    expectPointsAt(bar->getTabAtIndex(1));
+    Develop* develop = make<Develop>();
+    bar->addChild(develop);
+    stepFrames(1);
+    expectPointsAt(develop->getCellByPetId(42));
+    stepFrames(2);
+    EXPECT_EQ(step(), 5) << "the attached pet is not chosen yet";
+    develop->selected = 42;
+    stepFrames(3);
+    expectPointsAt(develop->getSkillPageControl(1));
+    stepFrames(1);
+    expectPointsAt(develop->getGoodsCellByArticleId(11002999));
+    EXPECT_EQ(develop->asked, 11002999);
+    stepFrames(3);
+    EXPECT_EQ(step(), 10) << "waits for the development window's confirm";
+    Global::Instance()->sendGuideTargetClickNotify(develop);
+    stepFrames(1);
+    expectPointsAt(develop->getCloseBtn());
+    passMenuEnding(14, bar);
+}
+
+TEST_F(GuideStepTest, ThePetFightGuideSkipsTheFightButtonWhenAPetFightsAlready) {
+    m_hud->menuOpen = true;
+    start(9);
+    stepFrames(2);
+    Pets* pets = openWindow<Pets>();
+    stepFrames(1);
+    expectPointsAt(pets->getPetListEntry());
+    stepFrames(1);
+    PetDataManager::Instance()->setWarPetID(41);
+    stepFrames(1);
+    EXPECT_EQ(step(), 6);
+    passMenuEnding(9, pets);
 }
