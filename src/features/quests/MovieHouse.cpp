@@ -407,12 +407,13 @@ void MovieHouse::allEnd() {
     const bool running = scene && scene->isRunning();
     if (m_shader) {
         if (running) m_shader->removeFromParentAndCleanup(true);
-        m_shader->release();
+        m_shader->autorelease();
         m_shader = nullptr;
     }
     if (m_skipButton) {
         if (running) m_skipButton->removeFromParentAndCleanup(true);
-        m_skipButton->release();
+        // The button may be inside its own touch handler (its tap skips): it goes at the frame's end.
+        m_skipButton->autorelease();
         m_skipButton = nullptr;
     }
     if (MainUIPage* page = MainUIPage::existing()) page->setVisible(true);

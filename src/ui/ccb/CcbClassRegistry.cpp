@@ -13,6 +13,7 @@
 #include "features/items/BagItemCell.h"
 #include "features/pets/PetBar.h"
 #include "features/pets/PetPropertyBar.h"
+#include "features/quests/movie/MovieLayer.h"
 #include "features/social/ChatInputBox.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbObject.h"
@@ -80,6 +81,7 @@ const Row kStartUpClasses[] = {
     {"PetPropertyBar", &loadOf<PetPropertyBarLoader>},
     {"UDTextView", &loadOf<UDTextViewLoader>},
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
+    {"MovieFragmentLayer", &loadOf<MovieFragmentLayerLoader>},
 };
 }  // namespace
 

@@ -190,7 +190,8 @@ void DialogScene::close() {
     retain();
     removeFromParentAndCleanup(true);
     if (movie) MovieHouse::shared()->movieActFinished();
-    release();
+    // Still inside the dispatcher's call: freed at the frame's end.
+    autorelease();
 }
 
 bool DialogScene::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariableName, CCNode* pNode) {

@@ -1,0 +1,16 @@
+require "data/scene/base"
+-- The hero wakes in the village and meets the elder.
+local hero = mh:hero()
+subtitles({"很久以前，妖兽横行于大陆。", "一位少年在村中醒来……"})
+local elder = mh:npc("村长", 3, pt(hero:getPosition().x + 160, hero:getPosition().y))
+follow(hero, 600)
+talk(elder, "你终于醒了！", 2)
+local wolf = mh:monster("野狼", 12, pt(hero:getPosition().x - 200, hero:getPosition().y), 3)
+mh:effectOnRole("appear", wolf)
+wait(0.5)
+hit(wolf, hero)
+quake()
+story(1)
+mh:remove(wolf)
+talk(hero, "我一定会守护这个村子。", 2)
+mh:allEnd()

@@ -1,0 +1,121 @@
+#include "MovieWorld.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "NpkWriter.h"
+#include "app/DataCenter.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "core/CCScene.h"
+#include "ext/CCLuaEngine.h"
+#include "ext/CCScriptSupport.h"
+#include "features/social/ChatManager.h"
+#include "resources/ResManager.h"
+#include "roles/HangSettingManager.h"
+#include "roles/Hero.h"
+#include "roles/RoleManager.h"
+#include "roles/SkillCenter.h"
+#include "world/GMapLayer.h"
+
+extern "C" {
+#include "lauxlib.h"
+#include "lua.h"
+}
+
+USING_NS_CC;
+
+namespace movietest {
+
+constexpr uint32_t kPackedFlags = 0x1010;
+
+std::string MovieWorld::shippedText(const std::string& relativePath) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/" + relativePath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void MovieWorld::SetUp() {
+    UiWorld::SetUp();
+    Global::Instance()->getCurServ() = "s1";
+    Global::Instance()->getCurRole() = "hero";
+    // The launch registers the layout classes the dialogue's layout uses.
+    ResManager::registerCCBClass();
+    CCLuaEngine* engine = CCLuaEngine::defaultEngine();
+    CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
+    tolua_MyLuaClass_open(engine->getLuaStack()->getLuaState());
+
+    m_map = GMapLayer::create();
+    m_map->retain();
+    m_map->setMapName("village");
+    m_map->setMapWidth(kMapWidth);
+    m_map->setMapHeight(kMapHeight);
+    director()->getRunningScene()->addChild(m_map, -2);
+    Global::Instance()->setMap(m_map);
+    m_hero = Hero::makeInstance();
+    m_hero->getInfo()->setName("Ayla");
+    m_hero->setPosition(CCPoint(500, 400));
+    m_map->addChild(m_hero, -400);
+
+    writeFile("ccb/dialogScene/DialogScene.ccbi", shippedText("res/ccb/dialogScene/DialogScene.ccbi"));
+    writeConfig(shippedText("res/packages/config/SceneDialog.plist"));
+}
+
+void MovieWorld::TearDown() {
+    if (MovieHouse* player = MovieHouse::existing()) player->skip();
+    MovieHouse::DestoryInstance();
+    MovieHouse::isShowing = false;
+    Global::Instance()->setMap(nullptr);
+    m_map->removeFromParentAndCleanup(true);
+    m_map->release();
+    Hero::clearInstance();
+    ChatManager::DestoryInstance();
+    RoleManager::DestoryInstance();
+    HangSettingManager::DestoryInstance();
+    SkillCenter::DestoryInstance();
+    Strings::purgeShared();
+    ResManager::purgeShared();
+    DataCenter::DestoryInstance();
+    Global::DestoryInstance();
+    CCScriptEngineManager::purgeSharedManager();
+    UiWorld::TearDown();
+}
+
+void MovieWorld::writeScenes(std::map<std::string, std::string> scripts) {
+    if (!scripts.count(MovieHouse::kBaseScript)) scripts[MovieHouse::kBaseScript] = shippedText("res/packages/scene/base.lua");
+    fixtures::NpkWriter writer(27);
+    for (const auto& [name, text] : scripts) writer.add(name, text, kPackedFlags);
+    std::filesystem::create_directories(resourceRoot() + "/data");
+    ASSERT_TRUE(writer.writeFile(resourceRoot() + "/" + ResManager::kScenePackage));
+    ResManager::shared()->resetNpkData();
+}
+
+void MovieWorld::writeConfig(const std::string& sceneDialogPlist) {
+    fixtures::NpkWriter writer(27);
+    writer.add("Strings.plist",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+               "<key>skip</key><string>Skip</string></dict></plist>",
+               kPackedFlags);
+    writer.add("SceneDialog.plist", sceneDialogPlist, kPackedFlags);
+    std::filesystem::create_directories(resourceRoot() + "/data");
+    ASSERT_TRUE(writer.writeFile(resourceRoot() + "/" + ResManager::kConfigPackage));
+    ResManager::shared()->resetNpkData();
+    Strings::purgeShared();
+}
+
+void MovieWorld::seconds(float s) { stepFrames(static_cast<unsigned>(std::ceil(s * 45 - 1e-3))); }
+
+lua_State* MovieWorld::lua() const { return CCLuaEngine::defaultEngine()->getLuaStack()->getLuaState(); }
+
+std::string MovieWorld::run(const std::string& code) {
+    lua_State* L = lua();
+    if (luaL_dostring(L, code.c_str()) == 0) return "";
+    std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
+    lua_pop(L, 1);
+    return message;
+}
+
+}  // namespace movietest
