@@ -1,6 +1,7 @@
 #include "features/items/BagBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
@@ -195,7 +196,7 @@ void BagBox::lockedCellTouched(BagItemCell* cell) {
     if (m_container == kContainerDepot) {
         std::string page;
         if (CCArray* numbers = Strings::shared()->strArrayForKey("chnNum")) {
-            const int number = getPageNumber();
+            const int number = getCurrentPage();
             if (number >= 0 && static_cast<unsigned>(number) < numbers->count()) {
                 if (auto* word = dynamic_cast<CCString*>(numbers->objectAtIndex(static_cast<unsigned>(number)))) {
                     page = word->getCString();
@@ -284,7 +285,10 @@ ItemInfoView* BagBox::showItemInfoView(UDPageCell* cell, bool compare) {
     float top = convertToWorldSpace(CCPoint(0, getViewSize().height)).y + kTipRise;
     top = std::min(top, win.height - kTipMargin);
     top = std::max(top, size.height + kTipMargin);
-    float x = leftHalf ? cellWorld.x : cellWorld.x + cell->getContentSize().width;
+    // Beside the grid, on the side away from the touched cell, so the cells stay free for the
+    // second touch.
+    const CCPoint gridLeft = convertToWorldSpace(CCPoint(0, 0));
+    float x = leftHalf ? convertToWorldSpace(CCPoint(getViewSize().width, 0)).x : gridLeft.x;
     x = leftHalf ? std::min(x, win.width - size.width) : std::max(x, size.width);
     x = std::clamp(x, 0.0f, win.width);
     tip->ignoreAnchorPointForPosition(false);
@@ -397,6 +401,11 @@ void BagBox::openingBagCellAtIndex(int index, int64_t endTime, int totalSeconds)
 void BagBox::removeOpeningCellState(int index) {
     if (BagItemCell* cell = itemCellAt(index)) cell->removeOpeningState();
     if (index == m_shownOpeningIndex) m_shownOpeningIndex = -1;
+}
+
+int BagBox::getCurrentPage() {
+    if (m_pageSize.width <= 0) return 0;
+    return std::max(0, static_cast<int>(std::lround(-getContentOffset().x / m_pageSize.width)));
 }
 
 UDPageCell* BagBox::getCellAndShowInPage(int articleId, int minCount) {

@@ -63,6 +63,8 @@ public:
     void openingBagCellAtIndex(int index, int64_t endTime, int totalSeconds);
     void removeOpeningCellState(int index);
     int getShownOpeningIndex() const { return m_shownOpeningIndex; }
+    // The page on screen now (not the one a release would settle on).
+    int getCurrentPage();
 
     // The first cell (lowest index) with that article and at least minCount pieces, its page
     // turned to; null when there is none.

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BagWindowSupport.h"
+#include "core/CCNotificationCenter.h"
+#include "features/items/BagBox.h"
+#include "features/items/BagView.h"
+#include "features/items/DepotPanel.h"
+#include "features/items/ItemInfoView.h"
+#include "gfx/CCLabelBMFont.h"
+#include "gfx/CCLabelTTF.h"
+#include "net/messages/ForgingMessages.h"
+#include "roles/Hero.h"
+#include "ui/NumberInputView.h"
+#include "ui/UICenter.h"
+#include "ui/widgets/SensitiveLabel.h"
+#include "ui/widgets/UDButton.h"
+
+USING_NS_CC;
+using bagwindow::bytes;
+
+namespace {
+
+constexpr uint32_t kQueryKnapsackReq = 0x33u;
+constexpr uint32_t kExchangeReq = 0x35u;
+constexpr uint32_t kUploadEquipmentReq = 0x62u;
+constexpr uint32_t kGoldcoinStorageReq = 0x63u;
+constexpr uint32_t kRepairReq = 0x504u;
+constexpr int kSword = 300;
+constexpr int kHelmet = 301;
+constexpr int kStone = 400;
+
+class BagWindowsTest : public bagwindow::BagWindowWorld {
+protected:
+    void SetUp() override {
+        BagWindowWorld::SetUp();
+        ResManager::registerCCBClass();
+        bag()->addEquipArticle(equip(kSword, 2));
+        bag()->addEquipArticle(equip(kHelmet, 0));
+        bag()->addNormalArticle(normal(kStone));
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setName("Hero");
+        record->setGoldcoin(1500);
+        record->setGoldcoinStorage(300);
+        Hero::makeInstance(std::move(record));
+    }
+    BagView* openBag() {
+        useShippedLayout("ccb/person/BagView.ccbi");
+        BagView* view = BagView::createFromLayout();
+        EXPECT_NE(view, nullptr);
+        if (!view) return nullptr;
+        view->setAnchorPoint(CCPoint(0, 0));
+        view->setPosition(CCPoint(0, 0));
+        root()->addChild(view, 1);
+        stepFrames(3);
+        return view;
+    }
+    void postBagChange(int8_t container, int index, long long id) {
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(
+            BagDataManager::kBagChange, BagEventObject::create(container, index, id, -1));
+    }
+    PlayerBattleAgent* hero() { return Hero::Instance()->getInfo(); }
+};
+
+}  // namespace
+
+TEST_F(BagWindowsTest, BagWindowBuildsItsGridAndWornCellsOnTheSecondFrame) {
+    bagOf(20, {item(1, kStone)});
+    std::vector<long long> worn(11, -1);
+    worn[2] = item(50, kSword);
+    bag()->setItemIdsInContainer(kContainerEquipment, worn);
+    BagView* view = openBag();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(BagView::openedView, view);
+    ASSERT_NE(view->getBagBox(), nullptr);
+    EXPECT_TRUE(view->getBagBox()->getPosition().equals(CCPoint(470, 180)));
+    EXPECT_STREQ(view->getNameLabel()->getString(), "Hero");
+    EXPECT_TRUE(view->getWornCell(2)->hasItem());
+    EXPECT_FALSE(view->getPlaceholder(2)->isVisible());
+    EXPECT_FALSE(view->getWornCell(3)->hasItem());
+    EXPECT_TRUE(view->getPlaceholder(3)->isVisible());
+
+    // The server puts a helmet on and takes the sword off.
+    bag()->setItemIdAtIndexInContainer(kContainerEquipment, 0, item(51, kHelmet));
+    postBagChange(kContainerEquipment, 0, 51);
+    EXPECT_TRUE(view->getWornCell(0)->hasItem());
+    EXPECT_FALSE(view->getPlaceholder(0)->isVisible());
+    bag()->setItemIdAtIndexInContainer(kContainerEquipment, 2, -1);
+    postBagChange(kContainerEquipment, 2, -1);
+    EXPECT_FALSE(view->getWornCell(2)->hasItem());
+    EXPECT_TRUE(view->getPlaceholder(2)->isVisible());
+
+    // Touching a worn item twice takes it off.
+    tapOn(view->getWornCell(0));
+    ASSERT_NE(view->getHighlight(), nullptr);
+    ASSERT_NE(view->getWornCell(0)->getButtonMask(), nullptr);
+    tapOn(view->getWornCell(0));
+    std::vector<wire::Request> out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, kUploadEquipmentReq);
+    EXPECT_EQ(out[0].body, bytes({{0, 4}}));
+
+    view->removeFromParent();
+    EXPECT_EQ(BagView::openedView, nullptr);
+}
+
+TEST_F(BagWindowsTest, ArrangeIsHeldBackForFiveSecondsAndRepairAsksForEverything) {
+    bagOf(20, {});
+    BagView* view = openBag();
+    ASSERT_NE(view, nullptr);
+    view->arrange();
+    EXPECT_FALSE(view->getArrangeButton()->isEnabled());
+    EXPECT_EQ(view->getArrangeButton()->getColor().r, 166);
+    view->repairEquip();
+    std::vector<wire::Request> out = sent();
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].type, kQueryKnapsackReq);
+    EXPECT_EQ(out[0].body, bytes({{0, 1}, {1, 1}}));
+    EXPECT_EQ(out[1].type, kRepairReq);
+    EXPECT_EQ(out[1].body, bytes({{-1, 8}}));
+    stepFrames(45 * 5 - 10);
+    EXPECT_FALSE(view->getArrangeButton()->isEnabled());
+    stepFrames(15);
+    EXPECT_TRUE(view->getArrangeButton()->isEnabled());
+    EXPECT_EQ(view->getArrangeButton()->getColor().r, 255);
+
+    view->enableRepair(false);
+    EXPECT_FALSE(view->getRepairButton()->isEnabled());
+    // No map: the hero is never in a stall area.
+    view->placeStall();
+    ASSERT_EQ(AlertView::Instance()->queue().size(), 1u);
+    EXPECT_EQ(AlertView::Instance()->queue()[0].text, "Not a stall area");
+}
+
+TEST_F(BagWindowsTest, DepotMovesItemsBothWaysAndSortsTheDepot) {
+    bagOf(20, {item(1, kStone, 3), item(2, kSword)});
+    std::vector<long long> depot(20, -1);
+    depot[0] = item(3, kStone);
+    bag()->getItem(1)->binding = 1;
+    bag()->setItemIdsInContainer(kContainerDepot, depot);
+    useShippedLayout("ccb/person/DepotPanel.ccbi");
+    DepotPanel* panel = DepotPanel::createFromLayout();
+    ASSERT_NE(panel, nullptr);
+    root()->addChildAtCenter(panel, 0, 0, 1);
+    stepFrames(1);
+    BagBox* bagGrid = panel->getBagGrid();
+    BagBox* depotGrid = panel->getDepotGrid();
+    ASSERT_NE(bagGrid, nullptr);
+    ASSERT_NE(depotGrid, nullptr);
+    EXPECT_EQ(bagGrid->getBoxDelegate(), panel);
+
+    // A single touch opens the tip with the move button, and the split button for a stack.
+    panel->bagCellTouchedForTimes(bagGrid, bagGrid->getCellAtIndex(0), 1);
+    ItemInfoView* tip = bagGrid->getItemInfoView();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getButtonType(ItemInfoView::kLeft), DepotPanel::kPutButton);
+    EXPECT_EQ(tip->getButtonType(ItemInfoView::kRight), DepotPanel::kSplitButton);
+    ASSERT_NE(bagGrid->getCellAtIndex(0)->getButtonMask(), nullptr);
+    panel->item_info_view(tip, 0);
+    // Equipment never gets the split button.
+    panel->bagCellTouchedForTimes(bagGrid, bagGrid->getCellAtIndex(1), 1);
+    EXPECT_EQ(bagGrid->getItemInfoView()->getButtonType(ItemInfoView::kRight), -1);
+
+    // A double touch moves a bound item like any other; the depot's way goes back to the bag.
+    panel->bagCellTouchedForTimes(bagGrid, bagGrid->getCellAtIndex(0), 2);
+    panel->bagCellTouchedForTimes(depotGrid, depotGrid->getCellAtIndex(0), 1);
+    EXPECT_EQ(depotGrid->getItemInfoView()->getButtonType(ItemInfoView::kLeft), DepotPanel::kGetButton);
+    EXPECT_EQ(depotGrid->getItemInfoView()->getButtonType(ItemInfoView::kRight), -1) << "one piece: no split";
+    panel->bagCellTouchedForTimes(depotGrid, depotGrid->getCellAtIndex(0), 2);
+    panel->arrange();
+    std::vector<wire::Request> out = sent();
+    ASSERT_EQ(out.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(out[static_cast<size_t>(i)].type, kExchangeReq) << i;
+    EXPECT_EQ(out[0].body, bytes({{0, 1}, {0, 4}, {1, 1}, {-1, 4}}));
+    EXPECT_EQ(out[1].body, bytes({{0, 1}, {0, 4}, {1, 1}, {-1, 4}}));
+    EXPECT_EQ(out[2].body, bytes({{1, 1}, {0, 4}, {0, 1}, {-1, 4}}));
+    EXPECT_EQ(out[3].type, kQueryKnapsackReq);
+    EXPECT_EQ(out[3].body, bytes({{1, 1}, {1, 1}}));
+}
+
+TEST_F(BagWindowsTest, CoinStorageChecksTheAmountAgainstWhatIsHeld) {
+    useShippedLayout("ccb/person/MoneyDialog.ccbi");
+    useShippedLayout("ccb/ccb/NumberInputView.ccbi");
+    MoneyDialog* dialog = MoneyDialog::createFromLayout();
+    ASSERT_NE(dialog, nullptr);
+    dialog->retain();  // past its own closing
+    root()->addChild(dialog, 1);
+    stepFrames(1);
+    EXPECT_STREQ(dialog->getBagLabel()->getString(), "1500");
+    EXPECT_STREQ(dialog->getStorageLabel()->getString(), "300");
+    dialog->input();
+    auto* keypad = dynamic_cast<NumberInputView*>(root()->getChildByTag(UICenter::kDepotKeyboardTag));
+    ASSERT_NE(keypad, nullptr);
+    EXPECT_EQ(keypad->getUpperBound(), 1500);
+    EXPECT_EQ(keypad->getLowerBound(), 0);
+    keypad->removeFromParent();
+
+    struct Case {
+        int tag;
+        int64_t amount;
+        bool sends;
+        const char* shown;
+    };
+    for (const Case& c : {Case{MoneyDialog::kDeposit, 1501, false, "1,501"}, Case{MoneyDialog::kWithdraw, 301, false, "301"},
+                          Case{MoneyDialog::kDeposit, 1500, true, "1,500"}}) {
+        dialog->keyBoardCallBack(nullptr, c.amount);
+        EXPECT_STREQ(dialog->getInputLabel()->getString(), c.shown);
+        dialog->buttonClicked(dialog->getActionButton(c.tag));
+        std::vector<wire::Request> out = sent();
+        ASSERT_EQ(out.size(), c.sends ? 1u : 0u) << c.amount;
+        if (c.sends) {
+            EXPECT_EQ(out[0].type, kGoldcoinStorageReq);
+            EXPECT_EQ(out[0].body, bytes({{c.tag, 1}, {c.amount, 4}}));
+        }
+        EXPECT_EQ(dialog->getParent() != nullptr, !c.sends) << "the dialog stays open after a refusal";
+    }
+    EXPECT_EQ(TipsCenter::Instance()->instant()->bubbles().size() + TipsCenter::Instance()->instant()->queued(), 2u);
+    EXPECT_EQ(MoneyDialog::groupedAmount(-1500), "- 1,500");
+    EXPECT_EQ(MoneyDialog::groupedAmount(0), "0");
+    dialog->release();
+}

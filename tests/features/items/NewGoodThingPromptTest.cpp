@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "BagWindowSupport.h"
+#include "core/CCNotificationCenter.h"
+#include "features/items/BagItemCell.h"
+#include "features/items/ItemInfoView.h"
+#include "features/items/NewGoodThingPrompt.h"
+#include "gfx/CCLabelTTF.h"
+#include "net/messages/ForgingMessages.h"
+#include "roles/Hero.h"
+#include "ui/new_item_prompt.h"
+
+USING_NS_CC;
+using bagwindow::bytes;
+
+namespace {
+
+constexpr uint32_t kUseItemReq = 0x37u;
+constexpr int kPotion = 200;
+
+class NewGoodThingPromptTest : public bagwindow::BagWindowWorld {
+protected:
+    void SetUp() override {
+        BagWindowWorld::SetUp();
+        useShippedLayout("ccb/ccb/NewGoodThingPrompt.ccbi");
+        addIcon("icon/item/001.pvr.ccz");
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setLevel(30);
+        Hero::makeInstance(std::move(record));
+        bag()->addUseableArticle(useable(kPotion, 0));
+        bagOf(10, {-1, -1, -1, item(7, kPotion, 2), item(8, kPotion)});
+    }
+    void announce(long long itemId, int index, int kind) {
+        NewGoodThingPrompt::showForServer(itemId, index, 1000, 3, "Elixir", "<desc>", kind);
+        stepFrames(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(NewGoodThingPromptTest, ASecondNoticeRefillsTheOpenPrompt) {
+    announce(7, 3, NewGoodThingPrompt::kKindNotable);
+    NewGoodThingPrompt* prompt = NewGoodThingPrompt::openedView;
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->getParent(), root());
+    EXPECT_TRUE(prompt->getAnchorPoint().equals(CCPoint(1, 0)));
+    EXPECT_TRUE(prompt->getPosition().equals(CCPoint(960 - 200, 90)));
+    EXPECT_STREQ(prompt->getNameLabel()->getString(), "Elixir");
+    const ccColor3B colour = BagDataManager::getTypeColor(3);
+    EXPECT_EQ(prompt->getNameLabel()->getColor().g, colour.g);
+    BagItemCell* cell = prompt->getCell();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->getPosition().equals(CCPoint(110, 120)));
+
+    announce(8, 4, NewGoodThingPrompt::kKindNotable);
+    EXPECT_EQ(NewGoodThingPrompt::openedView, prompt);
+    EXPECT_EQ(prompt->getItemId(), 8);
+    EXPECT_EQ(prompt->getIndex(), 4);
+    EXPECT_EQ(prompt->getCell(), cell);
+    int prompts = 0;
+    CCObject* child = nullptr;
+    CCARRAY_FOREACH(root()->getChildren(), child) prompts += dynamic_cast<NewGoodThingPrompt*>(child) ? 1 : 0;
+    EXPECT_EQ(prompts, 1);
+
+    // Kinds the prompt does not know are left alone.
+    announce(7, 3, 9);
+    EXPECT_EQ(prompt->getItemId(), 8);
+}
+
+TEST_F(NewGoodThingPromptTest, TouchingThePromptUsesTheItemAndTheCellOpensItsTip) {
+    announce(7, 3, NewGoodThingPrompt::kKindNotable);
+    NewGoodThingPrompt* prompt = NewGoodThingPrompt::openedView;
+    ASSERT_NE(prompt, nullptr);
+    tapOn(prompt->getCell());
+    ItemInfoView* tip = ItemInfoView::singleton;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getParent(), prompt);
+    EXPECT_EQ(tip->getItemId(), 7);
+    EXPECT_TRUE(tip->getPosition().equals(CCPoint(110, -50)));
+    EXPECT_TRUE(sent().empty()) << "the cell only shows the tip";
+    tip->closeMe();
+    stepFrames(1);
+
+    touch().tap(prompt->convertToWorldSpace(CCPoint(20, 20)));
+    stepFrames(1);
+    std::vector<wire::Request> out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, kUseItemReq);
+    EXPECT_EQ(NewGoodThingPrompt::openedView, nullptr) << "the use closes the prompt";
+}
+
+TEST_F(NewGoodThingPromptTest, TheItemLeavingTheBagClosesThePrompt) {
+    announce(7, 3, NewGoodThingPrompt::kKindNotable);
+    ASSERT_NE(NewGoodThingPrompt::openedView, nullptr);
+    // Another item going leaves it.
+    bag()->setItemIdAtIndexInContainer(kContainerBag, 4, -1);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(BagDataManager::kBagChange,
+                                                                       BagEventObject::create(0, 4, -1, 8));
+    ASSERT_NE(NewGoodThingPrompt::openedView, nullptr);
+    bag()->setItemIdAtIndexInContainer(kContainerBag, 3, -1);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(BagDataManager::kBagChange,
+                                                                       BagEventObject::create(0, 3, -1, 7));
+    stepFrames(1);
+    EXPECT_EQ(NewGoodThingPrompt::openedView, nullptr);
+}
