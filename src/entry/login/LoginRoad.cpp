@@ -3,6 +3,7 @@
 #include "core/CCDirector.h"
 #include "core/CCScene.h"
 #include "entry/login/AccessPlatformLogin.h"
+#include "entry/login/GameLogin.h"
 #include "entry/login/LoginScene.h"
 #include "entry/login/LoginView.h"
 #include "platform/AccessPlatform.h"
@@ -33,7 +34,7 @@ void LoginRoad::showLoginView() {
     slideInLoginView();
 }
 
-bool LoginRoad::isOwnAccountLogin(CCNode* node) { return false; }
+bool LoginRoad::isOwnAccountLogin(CCNode* node) { return dynamic_cast<GameLogin*>(node) != nullptr; }
 
 void LoginRoad::install() {
     AccessPlatformLoginRoad& road = AccessPlatform::share()->loginRoad();

@@ -51,10 +51,10 @@ inline std::string readSource(const std::string& relative) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-inline std::string plistOf(const std::vector<std::pair<std::string, std::string>>& pairs) {
+inline std::string plistOf(const std::vector<std::pair<std::string, std::string>>& pairs, const std::string& raw = "") {
     std::string body = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
     for (const auto& [key, value] : pairs) body += "<key>" + key + "</key><string>" + value + "</string>";
-    return body + "</dict></plist>";
+    return body + raw + "</dict></plist>";
 }
 
 // A server-list document: zones of (name, [servers]), each server a JSON object text.
@@ -97,11 +97,23 @@ protected:
                              {"toQuit", "Quit?"},
                              {"servHistory", "History"},
                              {"wait", "Wait"},
-                             {"dlServerBusy", "Busy"}}),
+                             {"dlServerBusy", "Busy"},
+                             {"userNameEmpty", "Account empty"},
+                             {"passwordEmpty", "Password empty"},
+                             {"passwordWrong", "Wrong password"},
+                             {"validAccount", "Bad characters"},
+                             {"accountNameShort", "Too short"},
+                             {"accountNameLong", "Too long"},
+                             {"passwordLen", "Password too short"},
+                             {"notAgreed", "Please agree"},
+                             {"nameExist", "Name taken"},
+                             {"creatingID", "Creating"}},
+                            "<key>placeHolder</key><dict><key>inputAccount</key><string>Account</string>"
+                            "<key>inputPassword</key><string>Password</string></dict>"),
                     0x1010);
         std::vector<uint8_t> bytes = package.build();
         writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
-        for (const char* layout : {"LoginScene", "LoginView", "crane", "ServerList"}) {
+        for (const char* layout : {"LoginScene", "LoginView", "crane", "ServerList", "GameLogin", "GameCreateAccount"}) {
             writeFile(std::string("ccb/ccb/") + layout + ".ccbi", readSource(std::string("res/ccb/ccb/") + layout + ".ccbi"));
         }
         for (const char* frame : {"server_normal.png", "server_selected.png", "group_normal.png", "group_selected.png",

@@ -9,6 +9,10 @@
 #include "ext/CCNodeLoaderLibrary.h"
 #include "ext/CCStandardLoaders.h"
 #include "entry/LoadingResProgress.h"
+#include "features/items/BagView.h"
+#include "features/items/DepotPanel.h"
+#include "features/items/NewGoodThingPrompt.h"
+#include "features/items/OpenBagGrid.h"
 #include "features/activities/GetMultiExp.h"
 #include "features/activities/RedPacketView.h"
 #include "features/pets/AttachedInfoView.h"
@@ -33,6 +37,7 @@
 #include "ui/new_item_prompt.h"
 #include "ui/player_status_prompt.h"
 #include "ui/ccb/CcbObject.h"
+#include "entry/login/GameLogin.h"
 #include "entry/login/LoginScene.h"
 #include "entry/login/LoginView.h"
 #include "entry/login/ServerList.h"
@@ -218,9 +223,16 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
     registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
     registerLayoutClass<npc_shop_buy_panelLoader>(npc_shop_buy_panel::kClassName);
+    registerLayoutClass<BagViewLoader>(BagView::kClassName);
+    registerLayoutClass<DepotPanelLoader>(DepotPanel::kClassName);
+    registerLayoutClass<MoneyDialogLoader>(MoneyDialog::kClassName);
+    registerLayoutClass<OpenBagGridLoader>(OpenBagGrid::kClassName);
+    registerLayoutClass<NewGoodThingPromptLoader>(NewGoodThingPrompt::kClassName);
     registerLayoutClass<LoginSceneLoader>(LoginScene::kClassName);
     registerLayoutClass<LoginViewLoader>(LoginView::kClassName);
     registerLayoutClass<ServerListLoader>(ServerList::kClassName);
+    registerLayoutClass<GameLoginLoader>(GameLogin::kClassName);
+    registerLayoutClass<GameCreateAccountLoader>(GameCreateAccount::kClassName);
     registerLayoutClass<PlatformUserCenterLoader>(PlatformUserCenter::kClassName);
     registerLayoutClass<DialogSceneLoader>(DialogScene::kClassName);
     registerLayoutClass<RedPacketViewLoader>(RedPacketView::kClassName);

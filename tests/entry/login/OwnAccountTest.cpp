@@ -1,0 +1,196 @@
+// The own-account screens against the loopback account centre: login and registration with
+// their checks and result codes, the server list after either, the kept account name, and the
+// way back to the SDK's login view.
+#include "LoginWorld.h"
+#include "core/CCKeypadDispatcher.h"
+#include "entry/login/GameLogin.h"
+#include "entry/login/LoginView.h"
+#include "platform/LoginSeq.h"
+#include "ui/widgets/GEditBox.h"
+#include "ui/widgets/UDButton.h"
+
+using namespace logintest;
+USING_NS_CC;
+
+namespace {
+
+class OwnAccountTest : public LoginWorld {
+protected:
+    void SetUp() override {
+        LoginWorld::SetUp();
+        serverListAnswer = listJson({{"East", {serverJson("11", "127.0.0.1:1")}}});
+        for (const char* path : {"/user/login", "/user/register"}) {
+            http.route(path, [this](const testpeer::HttpRequest& r) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                posted.push_back(r);
+                return testpeer::HttpResponse::text(200, accountAnswer, "application/json");
+            });
+        }
+    }
+    GameLogin* showLogin() {
+        LoginScene* scene = runLoginScene();
+        GameLogin* login = GameLogin::createCCBNode();
+        EXPECT_NE(login, nullptr);
+        if (scene && login) scene->toLeft(login);
+        stepFrames(30);
+        return login;
+    }
+    GameCreateAccount* showRegistration() {
+        LoginScene* scene = runLoginScene();
+        GameCreateAccount* page = GameCreateAccount::createCCBNode();
+        EXPECT_NE(page, nullptr);
+        if (scene && page) scene->toLeft(page);
+        stepFrames(30);
+        return page;
+    }
+    std::vector<testpeer::HttpRequest> postedRequests() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return posted;
+    }
+
+    std::string accountAnswer = "{\"code\":\"1\",\"userId\":\"77\",\"username\":\"bob\"}";
+    std::mutex m_mutex;
+    std::vector<testpeer::HttpRequest> posted;
+};
+
+TEST_F(OwnAccountTest, LoginFetchesTheServerListAndKeepsTheAccountName) {
+    GameLogin* login = showLogin();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqSdkLogin);
+    login->getAccountField()->setText("bob");
+    login->getPasswordField()->setText("p&ss=1");
+    login->login();
+    pump(6);
+
+    std::vector<testpeer::HttpRequest> sent = postedRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].query, "") << "no credentials in the address";
+    EXPECT_EQ(sent[0].body, "?act=login&username=bob&password=p%26ss%3D1&deviceNo=unknown");
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_EQ(requests()[0].param("userId"), "77");
+    EXPECT_EQ(Global::Instance()->getPlatformUserId(), "77");
+    stepFrames(30);
+    EXPECT_NE(dynamic_cast<ServerList*>(LoginScene::singleton->currentScreen()), nullptr);
+    EXPECT_EQ(Global::Instance()->getCuruserName(), "bob") << "remembered when the screen left";
+}
+
+TEST_F(OwnAccountTest, LoginChecksAndResultCodes) {
+    GameLogin* login = showLogin();
+    struct Case {
+        const char* account;
+        const char* password;
+        std::string answer;
+        std::string alert;
+    };
+    for (const Case& c : {Case{"", "x", "", "Account empty"}, Case{"bob", "", "", "Password empty"},
+                          Case{"bob", "x", "{\"code\":\"1006\"}", "Wrong password"},
+                          Case{"bob", "x", "{\"code\":\"42\"}", ""}}) {
+        SCOPED_TRACE(c.alert);
+        AlertView::Instance()->closeViewAndClearAllData();
+        accountAnswer = c.answer;
+        login->getAccountField()->setText(c.account);
+        login->getPasswordField()->setText(c.password);
+        login->login();
+        pump(3);
+        EXPECT_EQ(alertTexts(), std::vector<std::string>{c.alert});
+    }
+    EXPECT_TRUE(requests().empty()) << "no server list without a login";
+}
+
+TEST_F(OwnAccountTest, ForgettingTheAccountClearsIt) {
+    DataCenter::Instance()->setStringForKey("old", ownaccount::kAccountKey);
+    GameLogin* login = showLogin();
+    EXPECT_EQ(std::string(login->getAccountField()->getText()), "old") << "pre-filled";
+    login->saveAccount();
+    EXPECT_FALSE(login->isRemembering());
+    login->goBack();
+    stepFrames(30);
+    EXPECT_NE(dynamic_cast<LoginView*>(LoginScene::singleton->currentScreen()), nullptr);
+    EXPECT_EQ(Global::Instance()->getCuruserName(), "");
+}
+
+TEST_F(OwnAccountTest, BackKeyOnTheLoginScreenAsksToQuit) {
+    showLogin();
+    notes().listen(LoginScene::kMenuBackNotification);
+    director()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Quit?"});
+}
+
+TEST_F(OwnAccountTest, RegistrationChecks) {
+    GameCreateAccount* page = showRegistration();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqRegister);
+    struct Case {
+        const char* account;
+        const char* password;
+        bool agree;
+        std::string alert;
+    };
+    for (const Case& c : {Case{"a b", "123456", true, "Bad characters"}, Case{"a", "123456", true, "Too short"},
+                          Case{"abcdefghijklm", "123456", true, "Too long"},
+                          Case{"[bob@x.y", "12345", true, "Password too short"},
+                          Case{"bob", "123456", false, "Please agree"}}) {
+        SCOPED_TRACE(c.account);
+        AlertView::Instance()->closeViewAndClearAllData();
+        if ((page->getAgreeBtn()->getTag() == 1) != c.agree) page->agreeClicked();
+        page->getAccountField()->setText(c.account);
+        page->getPasswordField()->setText(c.password);
+        page->newAccount();
+        EXPECT_EQ(alertTexts(), std::vector<std::string>{c.alert});
+    }
+    EXPECT_TRUE(postedRequests().empty());
+    EXPECT_TRUE(GameCreateAccount::isAccountValid("Ab9@x.[z]"));
+}
+
+TEST_F(OwnAccountTest, RegistrationPostsThenFetchesTheServerList) {
+    GameCreateAccount* page = showRegistration();
+    page->agreeClicked();
+    page->getAccountField()->setText("bob");
+    page->getPasswordField()->setText("123456");
+    page->newAccount();
+    pump(6);
+    std::vector<testpeer::HttpRequest> sent = postedRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].body, "?act=register&username=bob&password=123456&source=11&appId=2&deviceNo=unknown");
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_EQ(requests()[0].method, "POST");
+    EXPECT_EQ(requests()[0].body, "?act=getServerList&appId=7&userId=77&minVer=1&maxVer=3");
+    stepFrames(30);
+    EXPECT_NE(dynamic_cast<ServerList*>(LoginScene::singleton->currentScreen()), nullptr);
+    EXPECT_EQ(Global::Instance()->getCuruserName(), "bob");
+}
+
+TEST_F(OwnAccountTest, RegistrationRefusedShowsTheCode) {
+    accountAnswer = "{\"code\":\"1005\"}";
+    GameCreateAccount* page = showRegistration();
+    page->agreeClicked();
+    page->getAccountField()->setText("bob");
+    page->getPasswordField()->setText("123456");
+    page->newAccount();
+    pump(3);
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Name taken"});
+    EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(OwnAccountTest, HidingTheRegistrationKeepsWhatWasTyped) {
+    GameCreateAccount* page = showRegistration();
+    page->getAccountField()->setText("bob");
+    page->getPasswordField()->setText("secret");
+    page->setVisible(false);
+    EXPECT_EQ(page->getAccountField(), nullptr);
+    page->setVisible(true);
+    ASSERT_NE(page->getAccountField(), nullptr);
+    EXPECT_EQ(std::string(page->getAccountField()->getText()), "bob");
+    EXPECT_EQ(std::string(page->getPasswordField()->getText()), "secret");
+}
+
+TEST_F(OwnAccountTest, RegistrationGoesBackToTheSdkLoginView) {
+    showRegistration();
+    director()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+    stepFrames(30);
+    EXPECT_NE(dynamic_cast<LoginView*>(LoginScene::singleton->currentScreen()), nullptr);
+}
+
+}  // namespace
