@@ -6,7 +6,6 @@ local elder = mh:npc("村长", 3, pt(hero:getPosition().x + 160, hero:getPositio
 follow(hero, 600)
 talk(elder, "你终于醒了！", 2)
 local wolf = mh:monster("野狼", 12, pt(hero:getPosition().x - 200, hero:getPosition().y), 3)
-mh:effectOnRole("appear", wolf)
 wait(0.5)
 hit(wolf, hero)
 quake()

@@ -180,7 +180,9 @@ bool MovieHouse::isActor(RoleBase* role) const {
     return role && std::find(m_actors.begin(), m_actors.end(), role) != m_actors.end();
 }
 
-bool MovieHouse::isLiveRole(RoleBase* role) const { return role && (isActor(role) || role == Hero::Instance()); }
+bool MovieHouse::isLiveRole(RoleBase* role) const {
+    return isShowing && role && (isActor(role) || role == Hero::Instance());
+}
 
 // ---- the Lua side
 
@@ -403,6 +405,10 @@ void MovieHouse::removeDialog() {
 }
 
 void MovieHouse::allEnd() {
+    if (!isShowing) {
+        dropThread();
+        return;
+    }
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     const bool running = scene && scene->isRunning();
     if (m_shader) {
@@ -471,6 +477,7 @@ void MovieHouse::resetMovieActs() {
 }
 
 RoleBase* MovieHouse::hero() {
+    if (!isShowing) return nullptr;
     Hero* hero = Hero::Instance();
     if (!hero) return nullptr;
     if (!isActor(hero)) addActor(hero);
@@ -479,6 +486,7 @@ RoleBase* MovieHouse::hero() {
 }
 
 RoleBase* MovieHouse::npc(const std::string& name, int look, const CCPoint& point) {
+    if (!isShowing) return nullptr;
     GMapLayer* map = currentMap();
     if (!map) {
         CCLog("MovieHouse::npc - no map for %s", name.c_str());
@@ -492,6 +500,7 @@ RoleBase* MovieHouse::npc(const std::string& name, int look, const CCPoint& poin
 }
 
 RoleBase* MovieHouse::monster(const std::string& name, int monsterType, const CCPoint& point, int direction) {
+    if (!isShowing) return nullptr;
     GMapLayer* map = currentMap();
     if (!map) {
         CCLog("MovieHouse::monster - no map for %s", name.c_str());
@@ -626,11 +635,13 @@ void MovieHouse::panEnded(CCNode* mapNode) {
 }
 
 void MovieHouse::focusPos(const CCPoint& mapPoint, float speed) {
+    if (!isShowing) return;
     resetMovieActs();
     panTo(convertPos(mapPoint), speed, nullptr);
 }
 
 void MovieHouse::focusRole(RoleBase* role, float speed) {
+    if (!isShowing) return;
     m_actFinished = false;
     if (!isLiveRole(role)) {
         movieActFinished();
@@ -640,6 +651,7 @@ void MovieHouse::focusRole(RoleBase* role, float speed) {
 }
 
 void MovieHouse::shake() {
+    if (!isShowing) return;
     m_actFinished = false;
     GMapLayer* map = currentMap();
     if (m_panFollow) {
@@ -656,6 +668,7 @@ void MovieHouse::shake() {
 }
 
 void MovieHouse::dialog(int key) {
+    if (!isShowing) return;
     m_actFinished = false;
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     removeDialog();
@@ -669,6 +682,7 @@ void MovieHouse::dialog(int key) {
 }
 
 void MovieHouse::effect(const std::string& name, const CCPoint& mapPoint) {
+    if (!isShowing) return;
     GMapLayer* map = currentMap();
     if (name.empty() || !map) return;
     Effect* made = Effect::create(name);
@@ -695,6 +709,7 @@ void MovieHouse::effectFly(const std::string& name, const CCPoint& mapStart, Rol
 }
 
 void MovieHouse::blackScreen(const std::vector<std::string>& texts) {
+    if (!isShowing) return;
     resetMovieActs();
     if (!m_shader) {
         movieActFinished();

@@ -75,7 +75,7 @@ public:
     // Whether a script coroutine exists (it is gone after a skip or the script's end).
     bool hasMovieThread() const { return m_threadRef >= 0; }
 
-    // ---- the script interface
+    // ---- the script interface; outside a running cut-scene each does nothing
     RoleBase* hero();
     RoleBase* npc(const std::string& name, int look, const cocos2d::CCPoint& point);
     RoleBase* monster(const std::string& name, int monsterType, const cocos2d::CCPoint& point, int direction);

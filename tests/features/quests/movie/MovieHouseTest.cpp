@@ -337,6 +337,37 @@ wait(10)
     EXPECT_EQ(m_hero->getTitleLabel()->getChildByTag(HeadTitle::kTagBubble), nullptr);
 }
 
+TEST_F(MovieHouseTest, OutsideACutSceneTheScriptInterfaceDoesNothing) {
+    const unsigned mapChildren = m_map->getChildrenCount();
+    EXPECT_EQ(run("local mh = MovieHouse:shared()\n"
+                  "assert(mh:hero() == nil and mh:npc('a', 1, ccp(1, 1)) == nil)\n"
+                  "mh:focusPos(ccp(900, 900), 0)\nmh:shake()\nmh:speak(mh:hero(), 'hi', 1)\nmh:dialog(1)\nmh:allEnd()\n"),
+              "");
+    EXPECT_EQ(m_map->getChildrenCount(), mapChildren);
+    EXPECT_EQ(m_map->getPosition(), CCPointZero);
+    EXPECT_FALSE(m_hero->getIsActor());
+    EXPECT_EQ(director()->getRunningScene()->getChildByTag(MovieHouse::kDialogTag), nullptr);
+    EXPECT_EQ(m_map->numberOfRunningActions(), 0u);
+}
+
+TEST_F(MovieHouseTest, TheShippedFirstMoviePlaysToItsEnd) {
+    writeScenes({{"movie01.lua", shippedText("res/packages/scene/movie01.lua")}});
+    house()->doByMovieId(1);
+    int taps = 0;
+    for (int step = 0; step < 120 && MovieHouse::isShowing; ++step) {
+        seconds(0.5f);
+        if (scene()->getChildByTag(MovieHouse::kDialogTag)) {
+            touch().tap(CCPoint(480, 300));
+            ++taps;
+        }
+    }
+    EXPECT_FALSE(MovieHouse::isShowing);
+    EXPECT_EQ(taps, 5) << "four lines, then the touch that closes the dialogue";
+    EXPECT_TRUE(hud()->isVisible());
+    EXPECT_FALSE(m_hero->getIsActor());
+    EXPECT_EQ(sceneHandler()->began, 0);
+}
+
 TEST_F(MovieHouseTest, AutoBattleStopsWhenTheSceneStarts) {
     writeScenes({{"movie20.lua", movie("wait(1)\nmh:allEnd()\n")}});
     HangSettingManager::Instance()->startHang();
