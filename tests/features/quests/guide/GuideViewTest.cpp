@@ -139,6 +139,7 @@ TEST_F(GuideViewTest, FourDarkPanelsLeaveTheHoleFreeAndANegativeOriginIsClamped)
         const CCRect panels[4] = {CCRect(0, 0, 960, y), CCRect(0, y + h, 960, 640 - y - h), CCRect(0, y, x, h),
                                   CCRect(x + w, y, 960 - x - w, h)};
         ASSERT_EQ(shader->getShaderNode()->getChildrenCount(), 4u);
+        stepFrames(1);
         for (int tag = 0; tag < 4; ++tag) {
             auto* panel = dynamic_cast<CCLayerColor*>(shader->getShaderNode()->getChildByTag(tag));
             ASSERT_TRUE(panel) << tag;
@@ -147,6 +148,11 @@ TEST_F(GuideViewTest, FourDarkPanelsLeaveTheHoleFreeAndANegativeOriginIsClamped)
                        panels[tag]);
             EXPECT_EQ(panel->getOpacity(), GuideShader::kPanelOpacity);
             EXPECT_EQ(panel->getColor().r, 0);
+            if (panels[tag].size.width > 0 && panels[tag].size.height > 0) {
+                const CCDrawRecord* record = drawn(panel);
+                ASSERT_TRUE(record) << "panel " << tag << " is drawn";
+                EXPECT_EQ(record->opacity, GuideShader::kPanelOpacity);
+            }
         }
         // The finger points at the anchor spot of the hole.
         EXPECT_FLOAT_EQ(shader->getArrow()->getPosition().x, x + w / 2);
