@@ -22,14 +22,17 @@ void PlatformUserCenter::EnterPlatformUserCenter() {
     UIHandle::Instance()->addChildAtCenter(popup, kCCNodeTagInvalid, kPopupKind, kPopupZ);
 }
 
-PlatformUserCenter::PlatformUserCenter() { s_instance = this; }
+PlatformUserCenter::PlatformUserCenter() {
+    s_instance = this;
+}
 
 PlatformUserCenter::~PlatformUserCenter() {
     CCLog("~PlatformUserCenter");
     if (s_instance == this) s_instance = nullptr;
 }
 
-bool PlatformUserCenter::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
+bool PlatformUserCenter::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                   CCNode* pNode) {
     CCB_MEMBER_ASSIGN("center", UDButton, m_center)
     CCB_MEMBER_ASSIGN("proposal", UDButton, m_proposal)
     CCB_MEMBER_ASSIGN("bbs", UDButton, m_bbs)
@@ -66,4 +69,6 @@ void PlatformUserCenter::ExitUI() {
     removeFromParentAndCleanup(true);
 }
 
-bool PlatformUserCenter::ccTouchBegan(CCTouch* touch, CCEvent* event) { return isContainTouch(this, touch); }
+bool PlatformUserCenter::ccTouchBegan(CCTouch* touch, CCEvent* event) {
+    return isContainTouch(this, touch);
+}

@@ -8,7 +8,8 @@
 
 class UDButton;
 
-class PlatformUserCenter : public ccbClass<PlatformUserCenter, cocos2d::CCSprite>, public UIHandleTouchDelegate {
+class PlatformUserCenter : public ccbClass<PlatformUserCenter, cocos2d::CCSprite>,
+                           public UIHandleTouchDelegate {
 public:
     static constexpr const char* kClassName = "PlatformUserCenter";
     static constexpr const char* kFolder = "ccb/ccb";
@@ -40,5 +41,5 @@ private:
     UDButton* m_bbs = nullptr;
 };
 
-class PlatformUserCenterLoader
-    : public ccbClassLoader<PlatformUserCenter, PlatformUserCenterLoader, cocos2d::extension::CCSpriteLoader> {};
+class PlatformUserCenterLoader : public ccbClassLoader<PlatformUserCenter, PlatformUserCenterLoader,
+                                                       cocos2d::extension::CCSpriteLoader> {};

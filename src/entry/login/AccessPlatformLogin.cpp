@@ -32,7 +32,9 @@ void hideWaiting() {
 }
 }  // namespace
 
-std::string AccessPlatformLogin::deviceNo() { return kUnknownDevice; }
+std::string AccessPlatformLogin::deviceNo() {
+    return kUnknownDevice;
+}
 
 AccessPlatformLogin* AccessPlatformLogin::create() {
     auto* node = new AccessPlatformLogin();
@@ -59,7 +61,9 @@ void AccessPlatformLogin::purge() {
     }
 }
 
-AccessPlatformLogin::AccessPlatformLogin() { s_instance = this; }
+AccessPlatformLogin::AccessPlatformLogin() {
+    s_instance = this;
+}
 
 // The engine's shared HTTP client is left alone: other requests may be in flight, and this node
 // goes away inside one of its callbacks when the server list slides in.
@@ -77,7 +81,9 @@ void AccessPlatformLogin::openLoginView() {
                                 callfunc_selector(AccessPlatformLogin::sdkInitFaliCallback), false);
 }
 
-void AccessPlatformLogin::sdkInitFaliCallback() { AccountOperate::shared()->restarGame(); }
+void AccessPlatformLogin::sdkInitFaliCallback() {
+    AccountOperate::shared()->restarGame();
+}
 
 void AccessPlatformLogin::requestPlatformLogin(const std::string& userId, const std::string& token,
                                                const std::string& appCode) {

@@ -29,10 +29,13 @@ public:
     ~AccessPlatformLogin() override;
 
     void openLoginView();
-    void requestPlatformLogin(const std::string& userId, const std::string& token, const std::string& appCode);
-    void responsePlatformLogin(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
+    void requestPlatformLogin(const std::string& userId, const std::string& token,
+                              const std::string& appCode);
+    void responsePlatformLogin(cocos2d::extension::CCHttpClient* client,
+                               cocos2d::extension::CCHttpResponse* response);
     void requestServerList(const std::string& userId);
-    void responseServerList(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
+    void responseServerList(cocos2d::extension::CCHttpClient* client,
+                            cocos2d::extension::CCHttpResponse* response);
     void sdkInitFaliCallback();
 
     // The device number the account centre is told: "unknown" while the device bridge gives none.

@@ -32,8 +32,12 @@ constexpr float kAgreeTouchTaller = 20.f;
 void hideWaiting() {
     if (WaitingLayer* waiting = WaitingLayer::existing()) waiting->hide();
 }
-void alertText(const std::string& text) { AlertView::Instance()->show(text.c_str()); }
-void alertKey(const char* key) { alertText(Strings::shared()->strForKey(key)); }
+void alertText(const std::string& text) {
+    AlertView::Instance()->show(text.c_str());
+}
+void alertKey(const char* key) {
+    alertText(Strings::shared()->strForKey(key));
+}
 }  // namespace
 
 GameCreateAccount* GameCreateAccount::createCCBNode() {
@@ -43,7 +47,8 @@ GameCreateAccount* GameCreateAccount::createCCBNode() {
 
 GameCreateAccount::GameCreateAccount() {
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
-        this, callfuncO_selector(GameCreateAccount::goBackNotified), LoginScene::kMenuBackNotification, nullptr);
+        this, callfuncO_selector(GameCreateAccount::goBackNotified), LoginScene::kMenuBackNotification,
+        nullptr);
     m_observing = true;
 }
 
@@ -51,7 +56,8 @@ GameCreateAccount::~GameCreateAccount() {
     CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, LoginScene::kMenuBackNotification);
 }
 
-bool GameCreateAccount::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
+bool GameCreateAccount::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                                  CCNode* pNode) {
     CCB_MEMBER_ASSIGN("accountBg", CCScale9Sprite, m_accountBg)
     CCB_MEMBER_ASSIGN("passwordBg", CCScale9Sprite, m_passwordBg)
     CCB_MEMBER_ASSIGN("createBtn", UDButton, m_createBtn)
@@ -69,7 +75,8 @@ void GameCreateAccount::onEnter() {
     if (m_agreeBtn) {
         m_agreeBtn->registerCallFunc(this, callfunc_selector(GameCreateAccount::agreeClicked));
         CCRect area = Global::Instance()->getMaxRect(m_agreeBtn);
-        m_agreeBtn->setTouchRect(CCRect(0, -kAgreeTouchBelow, area.size.width, area.size.height + kAgreeTouchTaller));
+        m_agreeBtn->setTouchRect(
+            CCRect(0, -kAgreeTouchBelow, area.size.width, area.size.height + kAgreeTouchTaller));
     }
     if (m_clauseBtn) m_clauseBtn->registerCallFunc(this, callfunc_selector(GameCreateAccount::clauseClicked));
     addEditBox("", "");
@@ -101,8 +108,10 @@ void GameCreateAccount::removeEditBox() {
 
 void GameCreateAccount::setVisible(bool visible) {
     if (visible != isVisible()) {
-        if (visible) addEditBox(m_keptAccount, m_keptPassword);
-        else removeEditBox();
+        if (visible)
+            addEditBox(m_keptAccount, m_keptPassword);
+        else
+            removeEditBox();
     }
     ccbClass<GameCreateAccount, CCLayer>::setVisible(visible);
 }
@@ -120,8 +129,8 @@ void GameCreateAccount::agreeClicked() {
 
 // The terms belong in the device's web view, which the device bridge does not open yet.
 void GameCreateAccount::clauseClicked() {
-    CCLog("GameCreateAccount: terms page %s%s not shown (no web view)", Global::Instance()->getGameNoteUrl().c_str(),
-          kTermsPath);
+    CCLog("GameCreateAccount: terms page %s%s not shown (no web view)",
+          Global::Instance()->getGameNoteUrl().c_str(), kTermsPath);
 }
 
 bool GameCreateAccount::isAccountValid(const std::string& account) {
@@ -143,7 +152,8 @@ void GameCreateAccount::newAccount() {
     if (!isAccountValid(account)) return alertKey("validAccount");
     if (account.size() <= 1) return alertKey("accountNameShort");
     if (Global::isAllSpaceString(account.c_str())) return alertKey("validAccount");
-    if (!Global::validateChineseName(account.c_str(), kAccountWidthLimit, false)) return alertKey("accountNameLong");
+    if (!Global::validateChineseName(account.c_str(), kAccountWidthLimit, false))
+        return alertKey("accountNameLong");
     if (password.size() < kMinPasswordBytes) return alertKey("passwordLen");
     if (!m_agreeBtn || m_agreeBtn->getTag() != kTicked) return alertKey("notAgreed");
     requestNetAccount(account, password);
@@ -175,9 +185,9 @@ void GameCreateAccount::responseNewAccount(CCHttpClient* client, CCHttpResponse*
         return;
     }
     // Only the account name is kept: this platform has no protected store for the password.
-    DataCenter::Instance()->setStringForKey(res.getUsername().empty() ? (m_account ? m_account->getText() : m_keptAccount)
-                                                                      : res.getUsername(),
-                                            ownaccount::kAccountKey);
+    DataCenter::Instance()->setStringForKey(
+        res.getUsername().empty() ? (m_account ? m_account->getText() : m_keptAccount) : res.getUsername(),
+        ownaccount::kAccountKey);
     Global* global = Global::Instance();
     global->getPlatformUserId() = res.getUserId();
     HttpGetServerListReq request;

@@ -31,20 +31,32 @@ constexpr int kSuccess = 1;
 void hideWaiting() {
     if (WaitingLayer* waiting = WaitingLayer::existing()) waiting->hide();
 }
-void alertText(const std::string& text) { AlertView::Instance()->show(text.c_str()); }
-void alertKey(const char* key) { alertText(Strings::shared()->strForKey(key)); }
+void alertText(const std::string& text) {
+    AlertView::Instance()->show(text.c_str());
+}
+void alertKey(const char* key) {
+    alertText(Strings::shared()->strForKey(key));
+}
 }  // namespace
 
 const char* ownaccount::alertKeyForCode(int code) {
     switch (code) {
-        case 1001: return "noInfo";
-        case 1002: return "argErr";
-        case 1003: return "checkFail";
-        case 1004: return "regFail";
-        case 1005: return "nameExist";
-        case 1006: return "passwordWrong";
-        case 1007: return "noUser";
-        default: return "";
+        case 1001:
+            return "noInfo";
+        case 1002:
+            return "argErr";
+        case 1003:
+            return "checkFail";
+        case 1004:
+            return "regFail";
+        case 1005:
+            return "nameExist";
+        case 1006:
+            return "passwordWrong";
+        case 1007:
+            return "noUser";
+        default:
+            return "";
     }
 }
 
@@ -53,7 +65,8 @@ void ownaccount::alertForCode(int code) {
     alertText(*key ? Strings::shared()->strForKey(key) : "");
 }
 
-GEditBox* ownaccount::addField(CCNode* background, const char* placeHolderKey, const std::string& text, bool secret) {
+GEditBox* ownaccount::addField(CCNode* background, const char* placeHolderKey, const std::string& text,
+                               bool secret) {
     if (!background) return nullptr;
     const CCSize size = background->getContentSize();
     GEditBox* box = GEditBox::create(size, 0);
@@ -78,7 +91,8 @@ void ownaccount::followKeyboard(CCNode* layer, float fieldWorldY, const CCIMEKey
     if (showing) {
         if (fieldWorldY >= keyboard) return;
         layer->stopAllActions();
-        layer->runAction(CCMoveBy::create(info.duration, ccp(0, keyboard - fieldWorldY - layer->getPositionY())));
+        layer->runAction(
+            CCMoveBy::create(info.duration, ccp(0, keyboard - fieldWorldY - layer->getPositionY())));
     } else if (layer->getPositionY() != 0) {
         layer->runAction(CCMoveTo::create(info.duration, ccp(layer->getPositionX(), 0)));
     }
@@ -99,7 +113,9 @@ GameLogin* GameLogin::createCCBNode() {
     return createFile(kClassName, kFolder);
 }
 
-GameLogin::GameLogin() { curGameLoginNode = this; }
+GameLogin::GameLogin() {
+    curGameLoginNode = this;
+}
 
 GameLogin::~GameLogin() {
     CCLog("~GameLogin");
@@ -129,7 +145,8 @@ void GameLogin::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
     if (m_loginBtn) m_loginBtn->registerCallFunc(this, callfunc_selector(GameLogin::login));
     if (m_registerBtn) m_registerBtn->registerCallFunc(this, callfunc_selector(GameLogin::newAccount));
     if (m_saveBtn) m_saveBtn->registerCallFunc(this, callfunc_selector(GameLogin::saveAccount));
-    m_account = ownaccount::addField(m_accountBg, "inputAccount", Global::Instance()->getCuruserName(), false);
+    m_account =
+        ownaccount::addField(m_accountBg, "inputAccount", Global::Instance()->getCuruserName(), false);
     m_password = ownaccount::addField(m_passwordBg, "inputPassword", "", true);
 }
 
@@ -230,7 +247,8 @@ void GameLogin::responseServerList(CCHttpClient* client, CCHttpResponse* respons
     if (ServerList* list = ServerList::createCCBNode()) scene->toLeft(list);
 }
 
-void GameLogin::requestPlatformLogin(const std::string& userId, const std::string& token, const std::string& appCode) {
+void GameLogin::requestPlatformLogin(const std::string& userId, const std::string& token,
+                                     const std::string& appCode) {
     WaitingLayer::instance()->show(Strings::shared()->strForKey("logining"), ownaccount::kWaitSeconds);
     HttpPlatformLoginReq request;
     request.setUserId(userId);

@@ -34,10 +34,11 @@ const char* alertKeyForCode(int code);
 // The alert for an answer that was not a success (an empty one for an unknown code).
 void alertForCode(int code);
 // An edit box the size of the background, centred in it.
-GEditBox* addField(cocos2d::CCNode* background, const char* placeHolderKey, const std::string& text, bool secret);
+GEditBox* addField(cocos2d::CCNode* background, const char* placeHolderKey, const std::string& text,
+                   bool secret);
 // Moves the layer out of the keyboard's way, or back to y 0.
-void followKeyboard(cocos2d::CCNode* layer, float fieldWorldY, const cocos2d::CCIMEKeyboardNotificationInfo& info,
-                    bool showing);
+void followKeyboard(cocos2d::CCNode* layer, float fieldWorldY,
+                    const cocos2d::CCIMEKeyboardNotificationInfo& info, bool showing);
 }  // namespace ownaccount
 
 class GameLogin : public ccbClass<GameLogin, cocos2d::CCLayer>, public cocos2d::CCIMEDelegate {
@@ -59,11 +60,15 @@ public:
     void goBack();
     void goBackNotified(cocos2d::CCObject* sender) { goBack(); }
     void requestLogin(const std::string& account, const std::string& password);
-    void responseLogin(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
+    void responseLogin(cocos2d::extension::CCHttpClient* client,
+                       cocos2d::extension::CCHttpResponse* response);
     void requestServerList(const std::string& userId);
-    void responseServerList(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
-    void requestPlatformLogin(const std::string& userId, const std::string& token, const std::string& appCode);
-    void responsePlatformLogin(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
+    void responseServerList(cocos2d::extension::CCHttpClient* client,
+                            cocos2d::extension::CCHttpResponse* response);
+    void requestPlatformLogin(const std::string& userId, const std::string& token,
+                              const std::string& appCode);
+    void responsePlatformLogin(cocos2d::extension::CCHttpClient* client,
+                               cocos2d::extension::CCHttpResponse* response);
 
     bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                    cocos2d::CCNode* pNode) override;
@@ -91,7 +96,8 @@ private:
     float m_fieldWorldY = 0;
 };
 
-class GameLoginLoader : public ccbClassLoader<GameLogin, GameLoginLoader, cocos2d::extension::CCLayerLoader> {};
+class GameLoginLoader : public ccbClassLoader<GameLogin, GameLoginLoader, cocos2d::extension::CCLayerLoader> {
+};
 
 class GameCreateAccount : public ccbClass<GameCreateAccount, cocos2d::CCLayer>,
                           public cocos2d::CCIMEDelegate,
@@ -120,8 +126,10 @@ public:
     void removeEditBox();
     void setVisible(bool visible) override;
     void requestNetAccount(const std::string& account, const std::string& password);
-    void responseNewAccount(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
-    void responseServerList(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
+    void responseNewAccount(cocos2d::extension::CCHttpClient* client,
+                            cocos2d::extension::CCHttpResponse* response);
+    void responseServerList(cocos2d::extension::CCHttpClient* client,
+                            cocos2d::extension::CCHttpResponse* response);
 
     bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                    cocos2d::CCNode* pNode) override;

@@ -15,7 +15,9 @@ USING_NS_CC;
 
 namespace {
 
-bool loginSceneExists() { return static_cast<LoginScene*>(LoginScene::singleton) != nullptr; }
+bool loginSceneExists() {
+    return static_cast<LoginScene*>(LoginScene::singleton) != nullptr;
+}
 
 void showLoginScene() {
     if (CCScene* next = LoginScene::scene(kLoginSeqFresh)) CCDirector::sharedDirector()->replaceScene(next);
@@ -34,7 +36,9 @@ void LoginRoad::showLoginView() {
     slideInLoginView();
 }
 
-bool LoginRoad::isOwnAccountLogin(CCNode* node) { return dynamic_cast<GameLogin*>(node) != nullptr; }
+bool LoginRoad::isOwnAccountLogin(CCNode* node) {
+    return dynamic_cast<GameLogin*>(node) != nullptr;
+}
 
 void LoginRoad::install() {
     AccessPlatformLoginRoad& road = AccessPlatform::share()->loginRoad();
@@ -45,7 +49,8 @@ void LoginRoad::install() {
     };
     road.removeLoginDelay = &LoginView::removeLoginDelay;
     road.showLoginView = &slideInLoginView;
-    road.requestPlatformLogin = [](const std::string& userId, const std::string& token, const std::string& appCode) {
+    road.requestPlatformLogin = [](const std::string& userId, const std::string& token,
+                                   const std::string& appCode) {
         AccessPlatformLogin::shared()->requestPlatformLogin(userId, token, appCode);
     };
     road.isLogin = &AccountOperate::isLogin;

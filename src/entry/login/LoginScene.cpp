@@ -50,7 +50,9 @@ std::function<void()>& roleChoiceOpener() {
 }
 }  // namespace
 
-void LoginScene::setRoleChoiceOpener(std::function<void()> open) { roleChoiceOpener() = std::move(open); }
+void LoginScene::setRoleChoiceOpener(std::function<void()> open) {
+    roleChoiceOpener() = std::move(open);
+}
 
 CCScene* LoginScene::scene(int sequence) {
     LoginRoad::install();
@@ -77,9 +79,12 @@ LoginScene::~LoginScene() {
     CCTextureCache::sharedTextureCache()->removeTextureForKey(kBackgroundTexture);
 }
 
-void LoginScene::playLoginMusic() { media_manager::Instance()->playGameMusicByType(kLoginMusicType, -1, true); }
+void LoginScene::playLoginMusic() {
+    media_manager::Instance()->playGameMusicByType(kLoginMusicType, -1, true);
+}
 
-bool LoginScene::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
+bool LoginScene::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                           CCNode* pNode) {
     CCB_MEMBER_ASSIGN("background", CCSprite, m_background)
     CCB_MEMBER_ASSIGN("soundCtrl", UDButton, m_soundCtrl)
     return false;
@@ -95,7 +100,8 @@ void LoginScene::initWithType(int sequence) {
     if (settings->is_deny(kMusicSetting) && settings->is_deny(kEffectsSetting)) setSoundFrame(kSoundOffFrame);
 
     CCSize win = CCDirector::sharedDirector()->getWinSize();
-    CCLabelTTF* version = CCLabelTTF::create(Global::Instance()->getVersionString().c_str(), "Arial", kVersionFontSize);
+    CCLabelTTF* version =
+        CCLabelTTF::create(Global::Instance()->getVersionString().c_str(), "Arial", kVersionFontSize);
     version->setColor(ccc3(255, 255, 255));
     version->setAnchorPoint(ccp(0, 0));
     version->setPosition(ccp(kVersionMargin, win.height - version->getContentSize().height - kVersionMargin));
@@ -104,8 +110,10 @@ void LoginScene::initWithType(int sequence) {
     Global::Instance()->setLoginSeq(sequence);
     if (sequence == kLoginSeqChooseRole) {
         removeChildByTag(kScreenTag, true);
-        if (roleChoiceOpener()) roleChoiceOpener()();
-        else CCLog("[ERROR] LoginScene: no role choice screen to show");
+        if (roleChoiceOpener())
+            roleChoiceOpener()();
+        else
+            CCLog("[ERROR] LoginScene: no role choice screen to show");
     }
 }
 
@@ -132,7 +140,8 @@ void LoginScene::onEnter() {
         m_soundCtrl->registerCallFunc(this, callfunc_selector(LoginScene::controlSound));
         CCRect box = m_soundCtrl->boundingBox();
         CCPoint corner = box.origin;
-        m_soundCtrl->setTouchRect(CCRect(0, -kSoundTouchBelow, win.width - corner.x, win.height - (corner.y - kSoundTouchBelow)));
+        m_soundCtrl->setTouchRect(
+            CCRect(0, -kSoundTouchBelow, win.width - corner.x, win.height - (corner.y - kSoundTouchBelow)));
     }
     if (Global::Instance()->getLoginSeq() <= kLoginSeqSdkLogin) {
         if (LoginView* view = LoginView::createCCBNode()) toRight(view);
@@ -153,11 +162,17 @@ void LoginScene::visit() {
     ccbClass<LoginScene, CCLayer>::visit();
 }
 
-CCNode* LoginScene::currentScreen() { return getChildByTag(kScreenTag); }
+CCNode* LoginScene::currentScreen() {
+    return getChildByTag(kScreenTag);
+}
 
-void LoginScene::toRight(CCNode* node) { slide(node, -CCDirector::sharedDirector()->getWinSize().width); }
+void LoginScene::toRight(CCNode* node) {
+    slide(node, -CCDirector::sharedDirector()->getWinSize().width);
+}
 
-void LoginScene::toLeft(CCNode* node) { slide(node, CCDirector::sharedDirector()->getWinSize().width); }
+void LoginScene::toLeft(CCNode* node) {
+    slide(node, CCDirector::sharedDirector()->getWinSize().width);
+}
 
 void LoginScene::slide(CCNode* node, float from) {
     if (!node) return;
@@ -176,15 +191,19 @@ void LoginScene::slide(CCNode* node, float from) {
     node->setPosition(ccp(from, 0));
     node->setTag(kScreenTag);
     if (node->getParent() != this) addChild(node);
-    node->runAction(CCSequence::createWithTwoActions(CCMoveBy::create(kSlideSeconds, ccp(-from, 0)),
-                                                     CCCallFunc::create(this, callfunc_selector(LoginScene::slideEnded))));
+    node->runAction(CCSequence::createWithTwoActions(
+        CCMoveBy::create(kSlideSeconds, ccp(-from, 0)),
+        CCCallFunc::create(this, callfunc_selector(LoginScene::slideEnded))));
     const int seq = Global::Instance()->getLoginSeq();
     if (m_soundCtrl) {
-        m_soundCtrl->setVisible(seq == kLoginSeqFresh || seq == kLoginSeqLoginView || seq == kLoginSeqSdkLogin);
+        m_soundCtrl->setVisible(seq == kLoginSeqFresh || seq == kLoginSeqLoginView ||
+                                seq == kLoginSeqSdkLogin);
     }
 }
 
-void LoginScene::slideEnded() { m_sliding = false; }
+void LoginScene::slideEnded() {
+    m_sliding = false;
+}
 
 void LoginScene::addCranes() {
     if (m_cranesStopped) return;
@@ -202,9 +221,11 @@ void LoginScene::addCranes() {
     holder->setPosition(ccp(win.width, win.height - (r1 % kCraneRows + 1) * kCraneRowHeight));
     addChild(holder, kCraneZ);
     holder->runAction(CCSequence::createWithTwoActions(
-        CCMoveTo::create(kCraneFlightSeconds, ccp(kCraneEndX, win.height - (r2 % kCraneRows + 1) * kCraneRowHeight)),
+        CCMoveTo::create(kCraneFlightSeconds,
+                         ccp(kCraneEndX, win.height - (r2 % kCraneRows + 1) * kCraneRowHeight)),
         CCRemoveSelf::create(true)));
-    scheduleOnce(schedule_selector(LoginScene::craneTimer), static_cast<float>(random() % kCraneDelaySpread + kCraneMinDelay));
+    scheduleOnce(schedule_selector(LoginScene::craneTimer),
+                 static_cast<float>(random() % kCraneDelaySpread + kCraneMinDelay));
 }
 
 void LoginScene::controlSound() {

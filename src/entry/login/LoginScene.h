@@ -84,4 +84,5 @@ private:
     bool m_cranesStopped = false;
 };
 
-class LoginSceneLoader : public ccbClassLoader<LoginScene, LoginSceneLoader, cocos2d::extension::CCLayerLoader> {};
+class LoginSceneLoader
+    : public ccbClassLoader<LoginScene, LoginSceneLoader, cocos2d::extension::CCLayerLoader> {};

@@ -30,8 +30,10 @@ bool LoginView::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMember
 }
 
 void LoginView::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
-    if (m_enterButton) m_enterButton->registerCallFunc(this, callfunc_selector(LoginView::enterGame));
-    else CCLog("[ERROR] LoginView: no enterButton in the layout");
+    if (m_enterButton)
+        m_enterButton->registerCallFunc(this, callfunc_selector(LoginView::enterGame));
+    else
+        CCLog("[ERROR] LoginView: no enterButton in the layout");
 }
 
 void LoginView::onEnter() {

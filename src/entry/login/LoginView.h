@@ -36,4 +36,5 @@ private:
     UDButton* m_enterButton = nullptr;
 };
 
-class LoginViewLoader : public ccbClassLoader<LoginView, LoginViewLoader, cocos2d::extension::CCLayerLoader> {};
+class LoginViewLoader : public ccbClassLoader<LoginView, LoginViewLoader, cocos2d::extension::CCLayerLoader> {
+};

@@ -65,7 +65,8 @@ struct ConnectTask {
         const unsigned attempt = ++attempts;
         std::lock_guard<std::mutex> lock(mutex);
         worker = std::thread([this, attempt] {
-            const int code = NetworkLogic::connect_server() ? ServerList::kConnectOk : ServerList::kConnectFailed;
+            const int code =
+                NetworkLogic::connect_server() ? ServerList::kConnectOk : ServerList::kConnectFailed;
             result.store(static_cast<uint64_t>(attempt) << 8 | static_cast<uint64_t>(code));
         });
         return attempt;
@@ -92,17 +93,25 @@ std::string textOf(const Json::Value& object, const char* key) {
     return "";
 }
 
-int intOf(const Json::Value& object, const char* key) { return BaseHttpUCRes::leadingInt(textOf(object, key)); }
+int intOf(const Json::Value& object, const char* key) {
+    return BaseHttpUCRes::leadingInt(textOf(object, key));
+}
 
-void alert(const char* text) { AlertView::Instance()->show(text); }
-void alertKey(const char* key) { alert(Strings::shared()->strForKey(key)); }
+void alert(const char* text) {
+    AlertView::Instance()->show(text);
+}
+void alertKey(const char* key) {
+    alert(Strings::shared()->strForKey(key));
+}
 void hideWaiting() {
     if (WaitingLayer* waiting = WaitingLayer::existing()) waiting->hide();
 }
 
 }  // namespace
 
-void ServerList::joinConnectThread() { connectTask().join(); }
+void ServerList::joinConnectThread() {
+    connectTask().join();
+}
 
 ServerList* ServerList::createCCBNode() {
     registerLayoutClass<ServerListLoader>(kClassName);
@@ -111,8 +120,8 @@ ServerList* ServerList::createCCBNode() {
 
 ServerList::ServerList() {
     CCLog("add NOTIFI_SYSTEM_MENUBACK_CLICKED for ServerList");
-    CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(ServerList::goBack),
-                                                                  LoginScene::kMenuBackNotification, nullptr);
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(
+        this, callfuncO_selector(ServerList::goBack), LoginScene::kMenuBackNotification, nullptr);
 }
 
 ServerList::~ServerList() {
@@ -136,7 +145,8 @@ void ServerList::retainInto(ServerTag*& slot, ServerTag* server) {
     slot = server;
 }
 
-bool ServerList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
+bool ServerList::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName,
+                                           CCNode* pNode) {
     CCB_MEMBER_ASSIGN("zoneView", CCNode, m_zoneView)
     CCB_MEMBER_ASSIGN("servView", CCNode, m_servView)
     CCB_MEMBER_ASSIGN("enter", UDButton, m_enter)
@@ -206,9 +216,9 @@ void ServerList::buildZones() {
             const Json::Value& list = z.isObject() ? z["list"] : Json::Value::nullSingleton();
             if (!list.isArray()) continue;
             for (const Json::Value& s : list) {
-                ServerTag* server = ServerTag::create(textOf(s, "name"), intOf(s, "roleNum"), textOf(s, "serverId"),
-                                                      textOf(s, "url"), textOf(s, "serverStopTips"), intOf(s, "state"),
-                                                      intOf(s, "isNew"));
+                ServerTag* server = ServerTag::create(
+                    textOf(s, "name"), intOf(s, "roleNum"), textOf(s, "serverId"), textOf(s, "url"),
+                    textOf(s, "serverStopTips"), intOf(s, "state"), intOf(s, "isNew"));
                 if (!server) continue;
                 server->setSwallowTouch(false);
                 server->setZoomDelta(kServerZoom);
@@ -273,7 +283,8 @@ void ServerList::placeServer(ServerTag* server, std::vector<ServerTag*>& feature
     server->setSwallowTouch(false);
     server->setAllowTouchMove(false);
     // Only two new servers fit the featured row; the others stay choosable in the grid.
-    if (server->getNewType() == ServerTag::kNewTypeNew && featuredFound.size() < static_cast<size_t>(kFeaturedMax)) {
+    if (server->getNewType() == ServerTag::kNewTypeNew &&
+        featuredFound.size() < static_cast<size_t>(kFeaturedMax)) {
         ServerTag* copy = ServerTag::create(*server);
         copy->setSwallowTouch(false);
         copy->setZoomDelta(kServerZoom);
@@ -340,8 +351,9 @@ void ServerList::deployServers(int zoneIdx) {
     for (size_t k = 0; k < n; ++k) {
         ServerTag* server = m_grid[k];
         const CCSize size = server->getContentSize();
-        server->setPosition(ccp(30 + 0.35f * size.width + static_cast<float>(k % 2) * (10 + size.width),
-                                contentHeight - 0.5f * size.height - 5 - static_cast<float>(k / 2) * size.height));
+        server->setPosition(
+            ccp(30 + 0.35f * size.width + static_cast<float>(k % 2) * (10 + size.width),
+                contentHeight - 0.5f * size.height - 5 - static_cast<float>(k / 2) * size.height));
         container->addChild(server);
     }
     m_scroll->setContentOffset(m_scroll->minContainerOffset(), false);
@@ -352,7 +364,8 @@ void ServerList::onEnter() {
     Global::Instance()->setLoginSeq(kLoginSeqServerList);
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
     if (m_enter) m_enter->registerCallFunc(this, callfunc_selector(ServerList::enterServer));
-    if (m_recentLoginBtn) m_recentLoginBtn->registerCallFunc(this, callfunc_selector(ServerList::enterRecentServer));
+    if (m_recentLoginBtn)
+        m_recentLoginBtn->registerCallFunc(this, callfunc_selector(ServerList::enterRecentServer));
     for (CCLabelTTF* label : {m_lastZoneName, m_lastServerName, m_newOpenZoneName}) {
         if (label) AddStroke(label);
     }
@@ -430,9 +443,13 @@ void ServerList::ccTouchEnded(CCTouch* touch, CCEvent* event) {
     }
 }
 
-void ServerList::enterServer() { enter(m_chosen); }
+void ServerList::enterServer() {
+    enter(m_chosen);
+}
 
-void ServerList::enterRecentServer() { enter(m_recent); }
+void ServerList::enterRecentServer() {
+    enter(m_recent);
+}
 
 void ServerList::load2ndResResponse(Load2ndResLayer* layer, int result) {
     if (result == 0) enterServer();
@@ -469,7 +486,8 @@ void ServerList::enter(ServerTag* server) {
         }
     }
     WaitingLayer::instance()->show(Strings::shared()->strForKey("connectServer"), kWaitSeconds);
-    std::string address = AccessPlatform::share()->getHostDelegateByServerId(BaseHttpUCRes::leadingInt(server->getId()));
+    std::string address =
+        AccessPlatform::share()->getHostDelegateByServerId(BaseHttpUCRes::leadingInt(server->getId()));
     CCLog("the sdk HostDelegateIp is: %s", address.c_str());
     if (address.empty()) address = server->getUrl();
     global->setCurServ("[" + server->getId() + "]");
@@ -477,7 +495,8 @@ void ServerList::enter(ServerTag* server) {
 
     const size_t colon = address.find(':');
     const int port = colon == std::string::npos ? 0 : BaseHttpUCRes::leadingInt(address.substr(colon + 1));
-    if (colon == std::string::npos || colon == 0 || colon + 1 == address.size() || port < kMinPort || port > kMaxPort) {
+    if (colon == std::string::npos || colon == 0 || colon + 1 == address.size() || port < kMinPort ||
+        port > kMaxPort) {
         hideWaiting();
         alertKey("noServ");
         return;
@@ -502,8 +521,8 @@ void ServerList::watingForConnectServer(float dt) {
         saveRecentLoginServer();
         const sp_platform::_Wendrel_Double_Check check = AccessPlatform::share()->getDoubleCheckData();
         NetworkLogic::send_message(GameMessageFactory::construct_SDK_USER_LOGIN_REQ(
-            check.appCode, check.userId, check.token, "dd", "mips", m_entering->getId(), AccessPlatformLogin::password,
-            global->getAppId(), AccessPlatformLogin::deviceNo()));
+            check.appCode, check.userId, check.token, "dd", "mips", m_entering->getId(),
+            AccessPlatformLogin::password, global->getAppId(), AccessPlatformLogin::deviceNo()));
     } else {
         hideWaiting();
         alertKey("connectFail");

@@ -112,15 +112,15 @@ private:
     cocos2d::extension::CCScale9Sprite* m_serverLine = nullptr;
     cocos2d::CCNode* m_recentLayer = nullptr;
 
-    std::vector<ZoneTag*> m_zones;     // retained; the history zone is last
-    std::vector<ServerTag*> m_grid;    // retained
+    std::vector<ZoneTag*> m_zones;   // retained; the history zone is last
+    std::vector<ServerTag*> m_grid;  // retained
     std::vector<std::string> m_recentIds;
     ZoneTag* m_curZone = nullptr;
     ZoneTag* m_touchedZone = nullptr;
     ServerTag* m_touchedServer = nullptr;
-    ServerTag* m_chosen = nullptr;     // retained
-    ServerTag* m_recent = nullptr;     // retained
-    ServerTag* m_entering = nullptr;   // retained while connecting
+    ServerTag* m_chosen = nullptr;    // retained
+    ServerTag* m_recent = nullptr;    // retained
+    ServerTag* m_entering = nullptr;  // retained while connecting
     ServerTag* m_featured[kFeaturedMax] = {nullptr, nullptr};
     cocos2d::extension::CCScrollView* m_scroll = nullptr;
     Load2ndResLayer* m_load2nd = nullptr;  // retained, so its delegate can be cleared
@@ -128,4 +128,5 @@ private:
     unsigned m_attempt = 0;
 };
 
-class ServerListLoader : public ccbClassLoader<ServerList, ServerListLoader, cocos2d::extension::CCNodeLoader> {};
+class ServerListLoader
+    : public ccbClassLoader<ServerList, ServerListLoader, cocos2d::extension::CCNodeLoader> {};

@@ -28,8 +28,8 @@ CCLabelTTF* strokedLabel(const std::string& text, float size) {
 }
 }  // namespace
 
-ServerTag* ServerTag::create(const std::string& name, int roleNum, const std::string& id, const std::string& url,
-                             const std::string& tips, int state, int newType) {
+ServerTag* ServerTag::create(const std::string& name, int roleNum, const std::string& id,
+                             const std::string& url, const std::string& tips, int state, int newType) {
     auto* tag = new ServerTag();
     tag->m_name = name;
     tag->m_roleNum = roleNum;
@@ -63,7 +63,9 @@ bool ServerTag::initTag() {
     m_label->setTag(kNameTag);
     m_label->setPosition(ccp(128, 32));
     addChild(m_label);
-    const char* icon = m_state == kStateStopped ? kStoppedIcon : m_newType == kNewTypeNew ? kNewIcon : kNormalIcon;
+    const char* icon = m_state == kStateStopped   ? kStoppedIcon
+                       : m_newType == kNewTypeNew ? kNewIcon
+                                                  : kNormalIcon;
     if (CCSprite* state = frameNamed(icon) ? CCSprite::createWithSpriteFrameName(icon) : nullptr) {
         state->setAnchorPoint(ccp(0, 0.5f));
         state->setPosition(ccp(0, kHeight * 0.5f));

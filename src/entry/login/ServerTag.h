@@ -27,8 +27,8 @@ public:
     static constexpr int kStateStopped = 3;
     static constexpr int kNewTypeNew = 1;
 
-    static ServerTag* create(const std::string& name, int roleNum, const std::string& id, const std::string& url,
-                             const std::string& tips, int state, int newType);
+    static ServerTag* create(const std::string& name, int roleNum, const std::string& id,
+                             const std::string& url, const std::string& tips, int state, int newType);
     static ServerTag* create(const ServerTag& other);
 
     void setChoosed(bool chosen);

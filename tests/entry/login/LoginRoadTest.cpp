@@ -3,9 +3,9 @@
 // list sliding in; the slide, back key, music switch and login-button rules of the scene.
 #include "LoginWorld.h"
 #include "core/CCKeypadDispatcher.h"
+#include "entry/login/LoginView.h"
 #include "ext/CCBReader.h"
 #include "gfx/CCSpriteFrameCache.h"
-#include "entry/login/LoginView.h"
 #include "platform/LoginSeq.h"
 #include "ui/widgets/UDButton.h"
 
@@ -89,8 +89,9 @@ TEST_F(LoginRoadTest, ServerListAnswerFailuresAndCodes) {
         std::vector<std::string> alerts;
     };
     const std::string good = listJson({{"East", {serverJson("11", "127.0.0.1:1")}}});
-    for (const Case& c : {Case{"not json", "<html>", false, {}}, Case{"numeric code", "{\"code\":1}", false, {}},
-                          Case{"service down", good, true, {"Server not answering"}}}) {
+    for (const Case& c :
+         {Case{"not json", "<html>", false, {}}, Case{"numeric code", "{\"code\":1}", false, {}},
+          Case{"service down", good, true, {"Server not answering"}}}) {
         SCOPED_TRACE(c.name);
         AlertView::Instance()->closeViewAndClearAllData();
         serverListAnswer = c.answer;
@@ -204,8 +205,10 @@ TEST_F(LoginRoadTest, OnlyOneDeniedSettingKeepsTheLayoutFrame) {
     Utility::Singleton<player_setting_manager>::shared()->set_deny(LoginScene::kMusicSetting, true, false);
     LoginScene* scene = runLoginScene();
     CCSpriteFrame* shown = scene->getSoundCtrl()->displayFrame();
-    EXPECT_TRUE(!shown || shown->getRect().size.width !=
-                              CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(LoginScene::kSoundOffFrame)->getRect().size.width);
+    EXPECT_TRUE(!shown || shown->getRect().size.width != CCSpriteFrameCache::sharedSpriteFrameCache()
+                                                             ->spriteFrameByName(LoginScene::kSoundOffFrame)
+                                                             ->getRect()
+                                                             .size.width);
 }
 
 TEST_F(LoginRoadTest, CranesFlyBehindTheScreens) {
@@ -237,6 +240,23 @@ TEST_F(LoginRoadTest, SdkLogoutBringsTheLoginViewBack) {
     stepFrames(30);
     EXPECT_NE(dynamic_cast<LoginView*>(scene->currentScreen()), nullptr);
     EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqLoginView);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginRoadTest, ABusyServerDuringRoleChoiceLeadsBackToTheLoginView) {
+    LoginScene* scene = runLoginScene();
+    scene->toLeft(CCNode::create());
+    stepFrames(30);
+    Global::Instance()->setLoginSeq(kLoginSeqChooseRole);
+    WaitingLayer::instance()->show("Entering", 1);
+    stepFrames(50);
+    ASSERT_EQ(alertTexts(), std::vector<std::string>{"Busy"});
+    AlertView::Instance()->alert_view_sprite_callback(0);
+    stepFrames(30);
+    EXPECT_NE(dynamic_cast<LoginView*>(scene->currentScreen()), nullptr);
 }
 
 }  // namespace

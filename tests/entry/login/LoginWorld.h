@@ -51,7 +51,8 @@ inline std::string readSource(const std::string& relative) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-inline std::string plistOf(const std::vector<std::pair<std::string, std::string>>& pairs, const std::string& raw = "") {
+inline std::string plistOf(const std::vector<std::pair<std::string, std::string>>& pairs,
+                           const std::string& raw = "") {
     std::string body = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
     for (const auto& [key, value] : pairs) body += "<key>" + key + "</key><string>" + value + "</string>";
     return body + raw + "</dict></plist>";
@@ -113,12 +114,14 @@ protected:
                     0x1010);
         std::vector<uint8_t> bytes = package.build();
         writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
-        for (const char* layout : {"LoginScene", "LoginView", "crane", "ServerList", "GameLogin", "GameCreateAccount"}) {
-            writeFile(std::string("ccb/ccb/") + layout + ".ccbi", readSource(std::string("res/ccb/ccb/") + layout + ".ccbi"));
+        for (const char* layout :
+             {"LoginScene", "LoginView", "crane", "ServerList", "GameLogin", "GameCreateAccount"}) {
+            writeFile(std::string("ccb/ccb/") + layout + ".ccbi",
+                      readSource(std::string("res/ccb/ccb/") + layout + ".ccbi"));
         }
-        for (const char* frame : {"server_normal.png", "server_selected.png", "group_normal.png", "group_selected.png",
-                                  "server_zhuangtai_01.png", "server_zhuangtai_02.png", "server_zhuangtai_03.png",
-                                  "button_01_choosed.png"}) {
+        for (const char* frame : {"server_normal.png", "server_selected.png", "group_normal.png",
+                                  "group_selected.png", "server_zhuangtai_01.png", "server_zhuangtai_02.png",
+                                  "server_zhuangtai_03.png", "button_01_choosed.png"}) {
             uitest::addFrame(frame, 40, 40);
         }
         uitest::addFrame("button_01_unchoosed.png", 30, 30);
@@ -241,7 +244,9 @@ protected:
     std::vector<std::string> java;
 
 private:
-    static void onJava(const std::string& text, void* user) { static_cast<LoginWorld*>(user)->java.push_back(text); }
+    static void onJava(const std::string& text, void* user) {
+        static_cast<LoginWorld*>(user)->java.push_back(text);
+    }
     void record(const testpeer::HttpRequest& r) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_requests.push_back(r);

@@ -127,10 +127,11 @@ TEST_F(OwnAccountTest, RegistrationChecks) {
         bool agree;
         std::string alert;
     };
-    for (const Case& c : {Case{"a b", "123456", true, "Bad characters"}, Case{"a", "123456", true, "Too short"},
-                          Case{"abcdefghijklm", "123456", true, "Too long"},
-                          Case{"[bob@x.y", "12345", true, "Password too short"},
-                          Case{"bob", "123456", false, "Please agree"}}) {
+    for (const Case& c :
+         {Case{"a b", "123456", true, "Bad characters"}, Case{"a", "123456", true, "Too short"},
+          Case{"abcdefghijklm", "123456", true, "Too long"},
+          Case{"[bob@x.y", "12345", true, "Password too short"},
+          Case{"bob", "123456", false, "Please agree"}}) {
         SCOPED_TRACE(c.account);
         AlertView::Instance()->closeViewAndClearAllData();
         if ((page->getAgreeBtn()->getTag() == 1) != c.agree) page->agreeClicked();

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "LoginWorld.h"
-#include "entry/login/ServerTag.h"
 #include "core/CCNotificationCenter.h"
+#include "entry/login/ServerTag.h"
 #include "ext/CCScrollView.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/NetSock.h"
@@ -56,11 +56,11 @@ protected:
 };
 
 TEST_F(ServerListTest, ZonesGridAndTwoFeaturedServers) {
-    ServerList* list = showServerList(
-        listJson({{"East",
-                   {serverJson("1", url(), "1", "1"), serverJson("2", url()), serverJson("3", url(), "1", "1"),
-                    serverJson("4", url(), "1", "1"), serverJson("5", url())}},
-                  {"West", {serverJson("6", url())}}}));
+    ServerList* list = showServerList(listJson(
+        {{"East",
+          {serverJson("1", url(), "1", "1"), serverJson("2", url()), serverJson("3", url(), "1", "1"),
+           serverJson("4", url(), "1", "1"), serverJson("5", url())}},
+         {"West", {serverJson("6", url())}}}));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getZones().size(), 3u);
     EXPECT_EQ(list->getZones()[2]->getZoneName(), "History");
@@ -108,8 +108,7 @@ TEST_F(ServerListTest, ManyPlainServersScrollWithRowsOfTwo) {
 
 TEST_F(ServerListTest, HistoryShowsOnlyServersThatStillExist) {
     setHistory("B|A");
-    ServerList* list =
-        showServerList(listJson({{"East", {serverJson("B", url()), serverJson("C", url())}}}));
+    ServerList* list = showServerList(listJson({{"East", {serverJson("B", url()), serverJson("C", url())}}}));
     EXPECT_EQ(list->getRecentIds(), std::vector<std::string>{"B"});
     EXPECT_EQ(list->getCurrentZone(), list->getZones().back());
     ASSERT_EQ(list->getGridEntries().size(), 1u);
@@ -135,8 +134,8 @@ TEST_F(ServerListTest, EnteringSendsTheSdkUserLoginAndKeepsTheHistory) {
     ASSERT_TRUE(pumpConnect(list));
     ASSERT_TRUE(game.waitForRequests(1));
 
-    EXPECT_EQ(loginStrings(), (std::vector<std::string>{"MIRELO", "u42", "tok+en", "dd", "mips", "A", "sess-pass", "9",
-                                                        "unknown"}));
+    EXPECT_EQ(loginStrings(), (std::vector<std::string>{"MIRELO", "u42", "tok+en", "dd", "mips", "A",
+                                                        "sess-pass", "9", "unknown"}));
     EXPECT_EQ(history(), "A|B|");
     EXPECT_EQ(Global::Instance()->getChosenServerId(), "A");
     EXPECT_EQ(Global::Instance()->getChosenServerName(), "SA");
@@ -168,7 +167,10 @@ TEST_F(ServerListTest, ChecksBeforeConnecting) {
              Case{"port not a number", serverJson("1", "127.0.0.1:abc"), "9", {"No server"}},
              Case{"port too large", serverJson("1", "127.0.0.1:70000"), "9", {"No server"}},
              Case{"not working", serverJson("1", url(), "2"), "9", {"Server down"}},
-             Case{"stopped with tips", serverJson("1", url(), "3", "0", "Back at noon"), "9", {"Back at noon"}},
+             Case{"stopped with tips",
+                  serverJson("1", url(), "3", "0", "Back at noon"),
+                  "9",
+                  {"Back at noon"}},
              Case{"stopped without tips", serverJson("1", url(), "3"), "9", {}},
          }) {
         SCOPED_TRACE(c.name);
@@ -195,7 +197,8 @@ TEST_F(ServerListTest, AFailedConnectSaysSo) {
     GameServer closed;
     const int port = closed.start();
     closed.stop();
-    ServerList* list = showServerList(listJson({{"East", {serverJson("1", "127.0.0.1:" + std::to_string(port))}}}));
+    ServerList* list =
+        showServerList(listJson({{"East", {serverJson("1", "127.0.0.1:" + std::to_string(port))}}}));
     list->enterServer();
     ASSERT_TRUE(pumpConnect(list));
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"Connect failed"});
@@ -224,8 +227,8 @@ TEST_F(ServerListTest, OddlyTypedFieldsDoNotEndTheProgram) {
 }
 
 TEST_F(ServerListTest, TappingAnotherZoneLaysItOut) {
-    ServerList* list = showServerList(
-        listJson({{"East", {serverJson("1", url())}}, {"West", {serverJson("2", url()), serverJson("3", url())}}}));
+    ServerList* list = showServerList(listJson(
+        {{"East", {serverJson("1", url())}}, {"West", {serverJson("2", url()), serverJson("3", url())}}}));
     ZoneTag* west = list->getZones()[1];
     touch().tap(worldCentre(west));
     EXPECT_EQ(list->getCurrentZone(), west);
@@ -240,13 +243,39 @@ TEST_F(ServerListTest, BackKeyLogsOutAndDropsAConnectOnItsWay) {
     list->enterServer();
     ASSERT_TRUE(list->isWaitingForConnect());
     java.clear();
-    cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification(LoginScene::kMenuBackNotification);
+    cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification(
+        LoginScene::kMenuBackNotification);
     EXPECT_FALSE(list->isWaitingForConnect());
     ServerList::joinConnectThread();
     stepFrames(3);
     EXPECT_TRUE(loginStrings().empty()) << "a connect of the left screen sends nothing";
     EXPECT_TRUE(alertTexts().empty());
     EXPECT_FALSE(java.empty()) << "the SDK was asked to log out";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServerListTest, TheSecondPackageComesFirstWhenItIsMissing) {
+    config(true, "9", 1);
+    ServerList* list = showServerList(listJson({{"East", {serverJson("1", url())}}}));
+    list->enterServer();
+    bool shown = false;
+    CCObject* child = nullptr;
+    CCARRAY_FOREACH(director()->getRunningScene()->getChildren(), child) {
+        shown = shown || dynamic_cast<Load2ndResLayer*>(child) != nullptr;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(list->isWaitingForConnect());
+    list->load2ndResResponse(nullptr, -2);
+    EXPECT_FALSE(list->isWaitingForConnect()) << "a failed download enters nothing";
+
+    MapResManager::Instance()->set2ndResInLocal();
+    list->load2ndResResponse(nullptr, 0);
+    ASSERT_TRUE(pumpConnect(list));
+    EXPECT_TRUE(game.waitForRequests(1));
+    expectLogLines();
 }
 
 }  // namespace

@@ -16,11 +16,11 @@
 
 namespace {
 
-std::string entry(const std::string& name, const std::string& type, const std::string& code, const std::string& day,
-                  bool withPeriod = true) {
+std::string entry(const std::string& name, const std::string& type, const std::string& code,
+                  const std::string& day, bool withPeriod = true) {
     std::string e = "<key>" + name + "</key><dict><key>notifyType</key><string>" + type +
-                    "</string><key>notifyCode</key><string>" + code + "</string><key>msg</key><string>" + name +
-                    " text</string><key>day</key><string>" + day +
+                    "</string><key>notifyCode</key><string>" + code + "</string><key>msg</key><string>" +
+                    name + " text</string><key>day</key><string>" + day +
                     "</string><key>hour</key><string>12</string><key>min</key><string>30</string>";
     if (withPeriod) e += "<key>period</key><string>127</string>";
     return e + "</dict>";
