@@ -1,5 +1,7 @@
 #include "features/items/BagView.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Global.h"
@@ -19,6 +21,7 @@
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/widgets/OutsideLight.h"
+#include "features/items/MoneyLabels.h"
 #include "ui/widgets/SensitiveLabel.h"
 #include "ui/widgets/UDButton.h"
 #include "world/GMapLayer.h"
@@ -65,11 +68,16 @@ BagView::~BagView() {
 }
 
 bool BagView::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariableName, CCNode* pNode) {
-    CCB_MEMBER_ASSIGN("_goldIngot", SensitiveLabel, m_goldIngot)
-    CCB_MEMBER_ASSIGN("_goldIngotBind", SensitiveLabel, m_goldIngotBind)
-    CCB_MEMBER_ASSIGN("_coin", SensitiveLabel, m_coin)
-    CCB_MEMBER_ASSIGN("_bill", SensitiveLabel, m_bill)
-    CCB_MEMBER_ASSIGN("_equipScore", SensitiveLabel, m_equipScore)
+    {
+        const std::pair<const char*, SensitiveLabel**> money[] = {{"_goldIngot", &m_goldIngot}, {"_goldIngotBind", &m_goldIngotBind}, {"_coin", &m_coin}, {"_bill", &m_bill}, {"_equipScore", &m_equipScore}};
+        for (const auto& [name, label] : money) {
+            if (std::string(pMemberVariableName) != name) continue;
+            // The member is ours even when no number font could be loaded for its label.
+            *label = moneylabels::labelIn(pNode);
+            if (!*label) CCLog("no number label for %s", name);
+            return true;
+        }
+    }
     CCB_MEMBER_ASSIGN("arrange", UDButton, m_arrange)
     CCB_MEMBER_ASSIGN("close", UDButton, m_close)
     CCB_MEMBER_ASSIGN("repair", UDButton, m_repair)

@@ -68,6 +68,7 @@ public:
     AvatarAniNode* getAvatar() const { return m_avatar; }
     OutsideLight* getHighlight() const { return m_highlight; }
     cocos2d::CCLabelTTF* getNameLabel() const { return m_name; }
+    SensitiveLabel* getCoinLabel() const { return m_coin; }
 
     bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                    cocos2d::CCNode* pNode) override;

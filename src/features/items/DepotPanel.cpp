@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
@@ -16,6 +17,7 @@
 #include "ui/NumberInputView.h"
 #include "ui/TipsCenter.h"
 #include "ui/UICenter.h"
+#include "features/items/MoneyLabels.h"
 #include "ui/widgets/SensitiveLabel.h"
 #include "ui/widgets/UDButton.h"
 
@@ -57,11 +59,16 @@ DepotPanel::~DepotPanel() = default;
 
 bool DepotPanel::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariableName, CCNode* pNode) {
     CCB_MEMBER_ASSIGN("close", UDButton, m_close)
-    CCB_MEMBER_ASSIGN("_goldIngot", SensitiveLabel, m_goldIngot)
-    CCB_MEMBER_ASSIGN("_goldIngotBind", SensitiveLabel, m_goldIngotBind)
-    CCB_MEMBER_ASSIGN("_coin", SensitiveLabel, m_coin)
-    CCB_MEMBER_ASSIGN("_bill", SensitiveLabel, m_bill)
-    CCB_MEMBER_ASSIGN("store_", SensitiveLabel, m_store)
+    {
+        const std::pair<const char*, SensitiveLabel**> money[] = {{"_goldIngot", &m_goldIngot}, {"_goldIngotBind", &m_goldIngotBind}, {"_coin", &m_coin}, {"_bill", &m_bill}, {"store_", &m_store}};
+        for (const auto& [name, label] : money) {
+            if (std::string(pMemberVariableName) != name) continue;
+            // The member is ours even when no number font could be loaded for its label.
+            *label = moneylabels::labelIn(pNode);
+            if (!*label) CCLog("no number label for %s", name);
+            return true;
+        }
+    }
     CCB_MEMBER_ASSIGN("ccbSaveMoney_", UDButton, m_saveMoney)
     CCB_MEMBER_ASSIGN("arrange", UDButton, m_arrange)
     return false;

@@ -78,6 +78,11 @@ TEST_F(BagWindowsTest, BagWindowBuildsItsGridAndWornCellsOnTheSecondFrame) {
     ASSERT_NE(view->getBagBox(), nullptr);
     EXPECT_TRUE(view->getBagBox()->getPosition().equals(CCPoint(470, 180)));
     EXPECT_STREQ(view->getNameLabel()->getString(), "Hero");
+    ASSERT_NE(view->getCoinLabel(), nullptr);
+    EXPECT_STREQ(view->getCoinLabel()->getString(), "1,500");
+    hero()->setGoldcoin(2000);
+    stepFrames(1);
+    EXPECT_STREQ(view->getCoinLabel()->getString(), "2,000") << "the label follows the hero's coins";
     EXPECT_TRUE(view->getWornCell(2)->hasItem());
     EXPECT_FALSE(view->getPlaceholder(2)->isVisible());
     EXPECT_FALSE(view->getWornCell(3)->hasItem());
