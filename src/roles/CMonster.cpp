@@ -8,6 +8,7 @@
 #include "core/CCActionManager.h"
 #include "core/CCDirector.h"
 #include "core/CCInteger.h"
+#include "features/quests/MovieHouse.h"
 #include "net/messages/PresenceMessages.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResManager.h"
@@ -151,8 +152,10 @@ void CMonster::attack(char) {
 void CMonster::animationFinish(int kind) {
     if (kind != kRoleStateDead) return;
     setState(kRoleStateStand);
-    // The cut-scene player hears the end of an act from here once it plays scripted acts.
-    if (m_movieAct == 1) m_movieAct = 0;
+    if (m_movieAct == 1) {
+        m_movieAct = 0;
+        MovieHouse::shared()->movieActFinished();
+    }
 }
 
 void CMonster::flashMoveEnd() {

@@ -69,6 +69,7 @@ public:
     void setTaskFlag(int state);
     // Team states: 1 member of the hero's team, 2 captain, 3 the hero's own captain; others remove it.
     void setTeamFlag(int state);
+    int getTeamState() const { return m_teamState; }
     void setChuMoFlag();
     void setXiaoYongFlag(bool on);
     // The escort cart's flag by the cart's grade.

@@ -3,6 +3,7 @@
 #include "core/CCActionManager.h"
 #include "core/CCDirector.h"
 #include "core/CCInteger.h"
+#include "features/quests/MovieHouse.h"
 #include "features/social/Team.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResManager.h"
@@ -51,8 +52,8 @@ void PlayerBase::animationFinish(int kind) {
         m_returnToStand = false;
         setState(kRoleStateStand);
     } else if (kind == kRoleStateAttack && m_movieAct == 1) {
-        // The cut-scene player takes the end of the act from here once it plays scripted acts.
         m_movieAct = 0;
+        MovieHouse::shared()->movieActFinished();
     }
 }
 

@@ -372,7 +372,10 @@ void RoleBase::moveInTrace() {
         ++m_traceIndex;
         return;
     }
-    if (m_movieAct == 2) m_movieAct = 0;
+    if (m_movieAct == 2) {
+        m_movieAct = 0;
+        MovieHouse::shared()->movieActFinished();
+    }
     dropTrace();
     setState(kRoleStateStand);
     if (m_isRushing) stopRush();
