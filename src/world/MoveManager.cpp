@@ -7,6 +7,7 @@
 #include "app/Global.h"
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
+#include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
 #include "features/social/Team.h"
 #include "hud/DynamicMenu.h"
@@ -443,7 +444,10 @@ void MoveManager::moveEnd() {
             CCNotificationCenter::sharedNotificationCenter()->postNotification(kContactNotification);
         }
     }
-    if (m_role && m_role->getMovieAct() == 2) m_role->setMovieAct(0);
+    if (m_role && m_role->getMovieAct() == 2) {
+        m_role->setMovieAct(0);
+        MovieHouse::shared()->movieActFinished();
+    }
     RoleManager* roles = RoleManager::existing();
     if (roles && roles->getAutoExplore()) {
         SkillCenter::Instance()->setIsAutoAttack(true);

@@ -15,7 +15,6 @@
 #include "ext/CCLuaEngine.h"
 #include "ext/CCScriptSupport.h"
 #include "features/quests/movie/DialogScene.h"
-#include "features/quests/movie/MovieActor.h"
 #include "features/quests/movie/MovieShader.h"
 #include "features/quests/movie/MovieShake.h"
 #include "features/social/ChatManager.h"
@@ -23,10 +22,12 @@
 #include "gfx/CCLabelTTF.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
+#include "roles/CMonster.h"
 #include "roles/Effect.h"
 #include "roles/HangSettingManager.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
+#include "roles/NPC.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDMoveTo.h"
@@ -123,8 +124,8 @@ void setRecordDirection(RoleBase* role, int direction) {
     const auto value = static_cast<int8_t>(direction & 0xff);
     if (auto* player = dynamic_cast<PlayerBase*>(role)) {
         player->getInfo()->setDirection(value);
-    } else if (auto* actor = dynamic_cast<MovieActor*>(role); actor && actor->getRoleType() == kRoleTypeMonster) {
-        actor->setDirection(value);
+    } else if (auto* monster = dynamic_cast<CMonster*>(role); monster && monster->getInfo()) {
+        monster->getInfo()->setDirection(value);
     }
 }
 
@@ -492,11 +493,13 @@ RoleBase* MovieHouse::npc(const std::string& name, int look, const CCPoint& poin
         CCLog("MovieHouse::npc - no map for %s", name.c_str());
         return nullptr;
     }
-    MovieActor* actor = MovieActor::createNpc(++m_actorCounter, name, static_cast<uint8_t>(look & 0xff));
-    actor->setPosition(point);
-    map->addChild(actor, -static_cast<int>(point.y));
-    addActor(actor);
-    return actor;
+    auto record = std::make_unique<ClientNPC>();
+    record->id = ++m_actorCounter;
+    record->name = name;
+    record->headName = name;
+    record->appearance = static_cast<int8_t>(look & 0xff);
+    record->questState = 0;
+    return placeActor(NPC::create(std::move(record)), map, point);
 }
 
 RoleBase* MovieHouse::monster(const std::string& name, int monsterType, const CCPoint& point, int direction) {
@@ -506,8 +509,20 @@ RoleBase* MovieHouse::monster(const std::string& name, int monsterType, const CC
         CCLog("MovieHouse::monster - no map for %s", name.c_str());
         return nullptr;
     }
-    MovieActor* actor = MovieActor::createMonster(++m_actorCounter, name, static_cast<uint8_t>(monsterType & 0xff),
-                                                  static_cast<uint8_t>(direction & 0xff));
+    auto record = std::make_unique<Monster>();
+    record->setId(++m_actorCounter);
+    record->setName(name);
+    record->setMonsterType(static_cast<int8_t>(monsterType & 0xff));
+    record->setPoliticalCamp(kActorCamp);
+    record->setDirection(static_cast<int8_t>(direction & 0xff));
+    record->setState(0);
+    return placeActor(CMonster::create(std::move(record)), map, point);
+}
+
+RoleBase* MovieHouse::placeActor(RoleBase* actor, GMapLayer* map, const CCPoint& point) {
+    if (!actor) return nullptr;
+    // Marked first: the role registry leaves actors out as they enter the map.
+    actor->setIsActor(true);
     actor->setPosition(point);
     map->addChild(actor, -static_cast<int>(point.y));
     addActor(actor);
@@ -591,7 +606,7 @@ void MovieHouse::attack(RoleBase* attacker, RoleBase* target) {
     }
     resetMovieActs();
     attacker->setMovieAct(kActAttack);
-    attacker->attack(MovieActor::kAttackKind);
+    attacker->attack(kAttackKind);
 }
 
 void MovieHouse::panTo(const CCPoint& point, float speed, CCNode* follow) {

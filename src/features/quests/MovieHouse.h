@@ -18,6 +18,7 @@ class CCArray;
 class CCNode;
 }  // namespace cocos2d
 
+class GMapLayer;
 class RoleBase;
 class MovieShader;
 class UDButton;
@@ -40,6 +41,9 @@ public:
     static constexpr float kShakeSeconds = 1;
     static constexpr float kShakeStrength = 8;
     static constexpr float kResumeDelay = 0.001f;
+    // Scripted monsters belong to no side; an attack plays the attack animation of this kind.
+    static constexpr int8_t kActorCamp = 99;
+    static constexpr char kAttackKind = 3;
     // Actors of the script walk, attack, or do neither.
     enum MovieAct : char { kActNone = 0, kActAttack = 1, kActWalk = 2 };
 
@@ -131,6 +135,7 @@ private:
     void followHero();
     void removeDialog();
     void addActor(RoleBase* role);
+    RoleBase* placeActor(RoleBase* actor, GMapLayer* map, const cocos2d::CCPoint& point);
 
     std::vector<RoleBase*> m_actors;  // retained
     std::string m_baseText;

@@ -8,11 +8,13 @@
 #include "app/Global.h"
 #include "core/CCScene.h"
 #include "features/quests/movie/DialogScene.h"
-#include "features/quests/movie/MovieActor.h"
 #include "features/quests/movie/MovieShader.h"
+#include "roles/CMonster.h"
+#include "roles/HangSettingManager.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
-#include "roles/HangSettingManager.h"
+#include "roles/NPC.h"
+#include "roles/RoleManager.h"
 #include "ui/widgets/UDButton.h"
 #include "world/GMapLayer.h"
 
@@ -26,9 +28,9 @@ class MovieHouseTest : public MovieWorld {
 protected:
     // A movie file with the line every movie starts with.
     static std::string movie(const std::string& body) { return "require \"data/scene/base\"\n" + body; }
-    MovieActor* actor(size_t index) {
+    RoleBase* actor(size_t index) {
         const auto& actors = house()->getActors();
-        return index < actors.size() ? dynamic_cast<MovieActor*>(actors[index]) : nullptr;
+        return index < actors.size() ? actors[index] : nullptr;
     }
     size_t actorCount() { return house()->getActors().size(); }
     CCScene* scene() { return director()->getRunningScene(); }
@@ -94,18 +96,24 @@ mh:allEnd()
 )")}});
     house()->doByMovieId(2);
     ASSERT_EQ(actorCount(), 3u);
-    MovieActor* elder = actor(1);
-    MovieActor* wolf = actor(2);
+    auto* elder = dynamic_cast<NPC*>(actor(1));
+    auto* wolf = dynamic_cast<CMonster*>(actor(2));
+    ASSERT_NE(elder, nullptr);
+    ASSERT_NE(wolf, nullptr);
     EXPECT_TRUE(m_hero->getIsActor());
     EXPECT_EQ(elder->getId(), 1);
     EXPECT_EQ(elder->getRoleType(), kRoleTypeNPC);
-    EXPECT_EQ(elder->getNpcRecord()->name, "elder");
-    EXPECT_EQ(elder->getNpcRecord()->appearance, static_cast<int8_t>(300 & 0xff));
+    EXPECT_EQ(elder->getInfo()->name, "elder");
+    EXPECT_EQ(elder->getInfo()->headName, "elder");
+    EXPECT_EQ(elder->getInfo()->appearance, static_cast<int8_t>(300 & 0xff));
     EXPECT_EQ(elder->getPosition(), CCPoint(600, 800)) << "npc points are the layer's own";
     EXPECT_EQ(elder->getParent(), m_map);
     EXPECT_EQ(wolf->getId(), 2);
-    EXPECT_EQ(wolf->getMonsterRecord()->getPoliticalCamp(), MovieActor::kActorCamp);
-    EXPECT_EQ(wolf->getDirection(), 1);
+    EXPECT_EQ(wolf->getInfo()->getName(), "wolf");
+    EXPECT_EQ(wolf->getInfo()->getMonsterType(), 12);
+    EXPECT_EQ(wolf->getInfo()->getPoliticalCamp(), MovieHouse::kActorCamp);
+    EXPECT_EQ(wolf->getInfo()->getDirection(), 1);
+    EXPECT_FALSE(RoleManager::Instance()->isRoleExist(1, kRoleTypeNPC)) << "actors stay out of the registry";
     EXPECT_EQ(elder->getMovieAct(), MovieHouse::kActWalk);
 
     seconds(1.4f);  // 400 px at 400 px/s, then the attack starts
@@ -113,9 +121,11 @@ mh:allEnd()
     EXPECT_EQ(elder->getMovieAct(), MovieHouse::kActNone);
     EXPECT_EQ(wolf->getMovieAct(), MovieHouse::kActAttack);
     EXPECT_EQ(wolf->getTarget(), m_hero);
-    EXPECT_EQ(wolf->getDirection(), kDirectionLeft) << "turned to the hero";
-
-    seconds(MovieActor::kAttackSeconds + 0.1f);
+    EXPECT_EQ(wolf->getInfo()->getDirection(), kDirectionLeft) << "turned to the hero";
+    seconds(1);
+    EXPECT_EQ(wolf->getMovieAct(), MovieHouse::kActAttack) << "the script waits for the attack's end";
+    wolf->animationFinish(kRoleStateDead);  // the figure's attack loop ended (a monster attacks as its state 2)
+    stepFrames(2);
     EXPECT_EQ(wolf->getMovieAct(), MovieHouse::kActNone);
     EXPECT_EQ(elder->getTarget(), nullptr);
     seconds(1);  // the pan: from (0, 0) to x = 0, y clamped to 0 at 1000 px/s
@@ -161,7 +171,7 @@ TEST_F(MovieHouseTest, SkippingStopsTheScriptWhereverItWaits) {
         SCOPED_TRACE(id);
         house()->doByMovieId(id);
         ASSERT_EQ(actorCount(), 1u);
-        MovieActor* first = actor(0);
+        RoleBase* first = actor(0);
         first->retain();
         stepFrames(3);
         house()->skip();
@@ -356,6 +366,9 @@ TEST_F(MovieHouseTest, TheShippedFirstMoviePlaysToItsEnd) {
     int taps = 0;
     for (int step = 0; step < 120 && MovieHouse::isShowing; ++step) {
         seconds(0.5f);
+        // Without figures here, an attack loop ends when the test says so.
+        for (RoleBase* role : house()->getActors())
+            if (role->getMovieAct() == MovieHouse::kActAttack) role->animationFinish(kRoleStateDead);
         if (scene()->getChildByTag(MovieHouse::kDialogTag)) {
             touch().tap(CCPoint(480, 300));
             ++taps;
