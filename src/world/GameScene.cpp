@@ -27,6 +27,7 @@
 #include "features/items/BagDataManager.h"
 #include "features/pets/PetDataManager.h"
 #include "features/quests/ShortGuideManager.h"
+#include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/WelcomeView.h"
 #include "features/social/ChatManager.h"
@@ -395,6 +396,7 @@ void GameScene::showHurtEffect() {
 }
 
 void GameScene::onExit() {
+    if (MovieHouse* movies = MovieHouse::existing()) movies->skip();
     discardMapConfigs();
     UIHandle::Instance()->removeAllChildren();
     Global::Instance()->breakoffByAction(kBreakoffAll);
