@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "core/CCDirector.h"
+#include "features/items/BagBox.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/BagItemCell.h"
+#include "features/items/BagView.h"
 #include "features/pets/PetDataManager.h"
 #include "features/quests/GuideDataManager.h"
 #include "features/quests/GuideStep.h"
@@ -441,11 +444,11 @@ bool GuideStep::GuideId_bagua_1_step() {
 }
 
 bool GuideStep::GuideId_pet_compose_step() {
-    // The composed pet item the bag window points at, remembered once found.
+    // The composed pet item the bag window pointed at, followed until it leaves the bag.
     static long long s_composedItem = -1;
     if (!isRunning(kPetCompose)) return false;
     BaGuaStovePanel* stove = open<BaGuaStovePanel>();
-    BagView* bag = open<BagView>();
+    BagView* bag = BagView::openedView;
     switch (curStep()) {
     case 1:
     case 2:
@@ -463,11 +466,10 @@ bool GuideStep::GuideId_pet_compose_step() {
         if (!stove) advance();
         return false;
     case 9: {
-        if (!bag) return false;
-        CCNode* cell = bag->getCellAndShowInPage(kComposedPetItem, 1);
-        Item* item = getBagDataMgr()->getItemByArticleId(kComposedPetItem);
-        if (!cell || !item) return true;
-        s_composedItem = item->itemId;
+        if (!bag || !bag->getBagBox()) return false;
+        auto* cell = dynamic_cast<BagItemCell*>(bag->getBagBox()->getCellAndShowInPage(kComposedPetItem, 1));
+        if (!cell) return true;
+        s_composedItem = cell->getIdentifier();
         pointAt(cell);
         return false;
     }

@@ -1,5 +1,6 @@
-// What the tutorial's step routines need of the windows they walk the player through. A window
-// takes part by deriving from its interface here (next to its engine node base) and answering with
+// What the tutorial's step routines need of the windows they walk the player through (the bag
+// window is read as it is, through BagView::openedView). A window takes part by deriving from its
+// interface here (next to its engine node base) and answering with
 // its own controls; the routines find the open one by its interface, so a guide simply waits in
 // its step while the window is not on screen. A getter answers null while its control is not
 // there to be used.
@@ -106,12 +107,6 @@ public:
 };
 
 class MeltingItemsView : public Slot<MeltingItemsView> {};
-
-class BagView : public Slot<BagView> {
-public:
-    virtual cocos2d::CCNode* getCellAndShowInPage(int articleId, int minCount) = 0;
-    virtual cocos2d::CCNode* getCloseBtn() = 0;
-};
 
 class MallPage : public Slot<MallPage> {
 public:

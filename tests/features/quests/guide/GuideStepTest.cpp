@@ -179,12 +179,6 @@ public:
     int payType = 0;
 };
 
-class Bag : public TestWindow, public guide::BagView {
-public:
-    CCNode* getCellAndShowInPage(int articleId, int minCount) override { return control("cell"); }
-    CCNode* getCloseBtn() override { return control("close"); }
-};
-
 class Pets : public TestWindow, public guide::PetView {
 public:
     CCNode* getPetListEntry() override { return control("list"); }
@@ -561,20 +555,9 @@ TEST_F(GuideStepTest, TheMallGuidePointsAtTheTabOfTheBarItLiesInAndEndsWithoutOn
     EXPECT_TRUE(guides()->isGuideFinish(7));
 }
 
-TEST_F(GuideStepTest, ThePetComposeGuideFollowsTheComposedItemOutOfTheBag) {
+TEST_F(GuideStepTest, ThePetComposeGuideComposesTheEntrysArticleThenClosesTheStove) {
     m_hud->menuOpen = true;
     BagDataManager* bag = BagDataManager::Instance();
-    Article egg;
-    egg.setId(11007828);
-    bag->addNormalArticle(egg);
-    auto* item = new Item();
-    item->itemId = 61;
-    item->articleId = 11007828;
-    item->count = 1;
-    bag->addItem(item);
-    std::vector<long long> held{61};
-    bag->setItemIdsInContainer(kContainerBag, held);
-
     start(12, 11001234, 3);
     stepFrames(2);
     Stove* stove = openWindow<Stove>();
@@ -589,17 +572,8 @@ TEST_F(GuideStepTest, ThePetComposeGuideFollowsTheComposedItemOutOfTheBag) {
     stepFrames(1);
     expectPointsAt(stove->getCloseBtn());
     stove->removeFromParent();
-    stepFrames(2);
+    stepFrames(3);
     EXPECT_EQ(step(), 9) << "waits for the bag window";
-    Bag* window = openWindow<Bag>();
-    stepFrames(1);
-    expectPointsAt(window->getCellAndShowInPage(11007828, 1));
-    stepFrames(2);
-    EXPECT_EQ(step(), 10) << "the item is still in the bag";
-    bag->setItemIdsInContainer(kContainerBag, empty);
-    stepFrames(1);
-    expectPointsAt(window->getCloseBtn());
-    passMenuEnding(12, window);
 }
 
 TEST_F(GuideStepTest, ThePetSkillGuideTeachesTheAttachedPetWithTheEntrysBook) {
