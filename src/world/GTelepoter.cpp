@@ -3,6 +3,8 @@
 #include "app/GlobalUI.h"
 #include "app/Scheduler.h"
 #include "ext/CCNodeLoaderLibrary.h"
+#include "ext/CCBReader.h"
+#include "gfx/CCFileUtils.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -28,8 +30,12 @@ GTelepoter* GTelepoter::createFromLayout() {
     if (!CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()->getCCNodeLoader(kClassName)) {
         registerLayoutClass<GTelepoterLoader>(kClassName);
     }
-    if (auto* gate = dynamic_cast<GTelepoter*>(ccb::readLayout(kLayout, kLayoutFolder))) return gate;
-    CCLog("telepoter layout missing: %s", ccb::layoutPath(kLayout, kLayoutFolder).c_str());
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    const std::string path = ccb::layoutPath(kLayout, kLayoutFolder) + CCBReader::kFileSuffix;
+    if (files->isFileExist(files->fullPathForFilename(path.c_str()))) {
+        if (auto* gate = dynamic_cast<GTelepoter*>(ccb::readLayout(kLayout, kLayoutFolder))) return gate;
+    }
+    CCLog("telepoter layout missing: %s", path.c_str());
     return create();
 }
 

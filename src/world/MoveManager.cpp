@@ -477,10 +477,10 @@ void MoveManager::stopMove() {
         CCLog("role in collision area");
         m_role->setPosition(macroAdjustPosition(m_role->getPosition()));
     }
+    if (m_isMoving) ++m_stopCount;
     if (m_isMoving && currentMap()) {
         const CCPoint at = m_role->getSynPosition();
         send(GameMessageFactory::construct_STOP_MOVETRACE_REQ(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y)));
-        ++m_stopCount;
     }
     sendBackDirection(kDirectionStand);
     m_destination = CCPointZero;
@@ -548,8 +548,9 @@ void MoveManager::sendTrace(const std::vector<CCPoint>& points) {
 
 void MoveManager::sendMoveTrace(MoveTrace4Client& trace, double total) {
     const float speed = heroSpeed();
-    // The arrival time divides by the speed: a hero that cannot walk sends no trace.
-    if (speed <= 0) return;
+    // The arrival time divides by the speed: a hero that cannot walk sends no trace. Off a map the
+    // points mean nothing to the server.
+    if (speed <= 0 || !currentMap()) return;
     auto* hero = static_cast<Hero*>(m_role);
     trace.roleType = 0;
     trace.roleId = hero->getId();
@@ -659,6 +660,7 @@ void MoveManager::moveToMap(const std::string& map, AutoFindingProtocol* request
         m_role->setTarget(nullptr);
     }
     autoFindingWayStoped();
+    m_targetMap = map;
     m_hasTargetPoint = hasTargetPoint;
     m_findingWay = true;
     m_posOnTargetMap = pointOnTargetMap;
@@ -831,6 +833,7 @@ void MoveManager::enterTargetMap() {
 
 void MoveManager::autoFindingWayStoped() {
     m_findingWay = false;
+    m_targetMap.clear();
     m_hasTargetPoint = false;
     m_onTargetMap = false;
     m_transportByNpc = false;

@@ -146,9 +146,11 @@ public:
     cocos2d::CCPoint getEndMapPos() const;
 
     AutoFindingProtocol* getRequester() const { return m_requester; }
-    // The route's last map, or "" without a route.
-    std::string getTargetMap() const { return getEndMapName(); }
+    // The map the route was asked for, or "" without a route.
+    const std::string& getTargetMap() const { return m_targetMap; }
     bool getHasTargetPoint() const { return m_hasTargetPoint; }
+    // 1 when the route ends at a point, 0 when the requester is told on arrival.
+    int getTargetMode() const { return m_hasTargetPoint ? 1 : 0; }
     const cocos2d::CCPoint& getTargetPoint() const { return m_posOnTargetMap; }
     bool getOnTargetMap() const { return m_onTargetMap; }
     bool getTransportByNpc() const { return m_transportByNpc; }
@@ -208,6 +210,7 @@ private:
     bool m_transportByNpc = false;
     int m_transportOptionId = -1;
     AutoFindingProtocol* m_requester = nullptr;
+    std::string m_targetMap;
     std::vector<std::string> m_route;
     std::vector<std::string> m_fullRoute;
     cocos2d::CCPoint m_posOnTargetMap;

@@ -46,6 +46,7 @@ protected:
         addFrame(ProgressBar::kGlowFrame, 20, 20);
         addFrame(ProgressBar::kRingFrame, 24, 24);
         hero = Hero::makeInstance();
+        hero->getInfo()->setSpeed(200);  // a hero with no speed never walks
     }
     void TearDown() override {
         Global::Instance()->setMap(nullptr);

@@ -42,7 +42,9 @@ protected:
         addFrame(ProgressBar::kGlowFrame, 20, 20);
         addFrame(ProgressBar::kRingFrame, 24, 24);
         hero = Hero::makeInstance();
+        hero->getInfo()->setSpeed(200);  // a hero with no speed never walks
         target = new RoleBase();
+        target->setPosition(cocos2d::CCPoint(500, 0));  // out of contact, so the hero walks
     }
     void TearDown() override {
         target->release();

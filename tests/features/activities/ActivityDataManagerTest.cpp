@@ -74,6 +74,7 @@ protected:
         record->setId(100);
         record->setLevel(30);
         record->setCareer(2);
+        record->setSpeed(200);  // a hero with no speed never walks
         Hero::makeInstance(std::move(record));
         setClock(kThursdayMidnightMs + 10 * 3600 * 1000);
         ActivityDataManager::updateToday();

@@ -119,6 +119,7 @@ protected:
         m_map = GMapLayer::create();
         m_map->retain();
         m_map->setMapName(name);
+        m_map->setMapWidth(height);  // a map of no width would be all edge band
         m_map->setMapHeight(height);
         director()->getRunningScene()->addChild(m_map);
         Global::Instance()->setMap(m_map);
@@ -126,6 +127,7 @@ protected:
     Hero* makeHero(int level) {
         Hero* hero = Hero::makeInstance();
         hero->getInfo()->setLevel(static_cast<int16_t>(level));
+        hero->getInfo()->setSpeed(200);  // a hero with no speed never walks
         return hero;
     }
     TaskManager* tasks() { return TaskManager::Instance(); }

@@ -42,6 +42,7 @@ protected:
         UiWorld::SetUp();
         auto hero = record(kHeroId);
         Hero::makeInstance(std::move(hero));
+        Hero::Instance()->getInfo()->setSpeed(200);  // a hero with no speed never walks
         Hero::Instance()->setPosition(CCPoint(10, 10));
         Team::setPlayerFinder([this](int32_t id) -> PlayerBase* {
             auto it = m_onScene.find(id);
@@ -322,8 +323,8 @@ TEST_F(TeamTest, AFollowingMemberWalksToTheCaptainOnTheScene) {
     MoveManager* move = hero->getMoveManager();
     EXPECT_TRUE(move->getFindingWay());
     EXPECT_TRUE(move->isMoving());
-    EXPECT_EQ(move->getDestination().x, 300);
-    EXPECT_EQ(move->getDestination().y, 200);
+    // Walking at a target chosen twice stops in contact range, short of the captain at (300, 200).
+    EXPECT_NEAR(move->getDestination().getDistance(CCPoint(300, 200)), move->getStandInteval() - 10, 0.01);
     EXPECT_EQ(t->getTargetPosOnTargetMap().x, 300);
     EXPECT_FALSE(t->closeFollow());
     EXPECT_EQ(t->followMoveClient(), t);

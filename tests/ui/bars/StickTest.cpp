@@ -30,7 +30,7 @@ protected:
         UiWorld::SetUp();
         barstest::addFrame(ControlStick::kBaseFrame, 100, 100);
         barstest::addFrame(ControlStick::kKnobFrame, 40, 40);
-        Hero::makeInstance();
+        Hero::makeInstance()->getInfo()->setSpeed(200);  // a hero with no speed never walks
         stick = ControlStick::create();
         ASSERT_NE(stick, nullptr);
         hud()->setStick(stick);

@@ -267,17 +267,17 @@ TEST_F(GameSceneTest, TapWalksTheHeroUnlessTheJoystickIsShown) {
     MoveManager* move = Hero::Instance()->getMoveManager();
 
     scene->getStick()->show(true);
-    touch().tap(CCPoint(600, 300));
+    touch().tap(CCPoint(250, 300));
     stepFrames(1);
     EXPECT_FALSE(scene->getStick()->isShown()) << "the tap only hides the joystick";
     EXPECT_FALSE(move->isMoving());
 
-    touch().tap(CCPoint(600, 300));
+    touch().tap(CCPoint(250, 300));
     stepFrames(1);
     ASSERT_TRUE(move->isMoving());
-    // Screen (600, 300) on the layer placed at (0, -88).
+    // Screen (250, 300), clear of the box in the middle, on the layer placed at (0, -88).
     const CCPoint layerPos = scene->getMap()->getPosition();
-    EXPECT_TRUE(move->getDestination().equals(CCPoint(600 - layerPos.x, 300 - layerPos.y)));
+    EXPECT_TRUE(move->getDestination().equals(CCPoint(250 - layerPos.x, 300 - layerPos.y)));
 }
 
 TEST_F(GameSceneTest, TouchOnChosenRolesIsLeftToThem) {

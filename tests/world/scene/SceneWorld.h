@@ -123,6 +123,7 @@ protected:
         record->setId(7001);
         record->setLevel(static_cast<int16_t>(level));
         record->setCareer(1);
+        record->setSpeed(200);
         Hero* hero = Hero::makeInstance(std::move(record));
         hero->setPosition(cocos2d::CCPoint(x, mapY));
         return hero;
