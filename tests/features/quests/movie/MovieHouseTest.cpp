@@ -328,6 +328,10 @@ TEST_F(MovieHouseTest, TheBindingsCheckEveryArgument) {
         else
             EXPECT_EQ(error, "") << c.code;
     }
+    EXPECT_EQ(run("local texts = CCArray:create()\ntexts:addObject(CCString:create('only'))\n"
+                  "MovieHouse:shared():blackScreen(texts)"),
+              "");
+    EXPECT_EQ(house()->getShader()->getLabels()->count(), 1u) << "the engine's array of strings";
 }
 
 TEST_F(MovieHouseTest, EffectsAndTalkAreLeftOutForEmptyNamesAndTexts) {
@@ -379,6 +383,15 @@ TEST_F(MovieHouseTest, TheShippedFirstMoviePlaysToItsEnd) {
     EXPECT_TRUE(hud()->isVisible());
     EXPECT_FALSE(m_hero->getIsActor());
     EXPECT_EQ(sceneHandler()->began, 0);
+}
+
+TEST_F(MovieHouseTest, TheHeroSpeaksInABubbleThatTheEndRemoves) {
+    writeScenes({{"movie21.lua", movie("talk(mh:hero(), 'Where am I?', 0)\nwait(30)\n")}});
+    house()->doByMovieId(21);
+    HeadTitle* title = m_hero->getTitleLabel();
+    EXPECT_NE(title->getChildByTag(HeadTitle::kTagBubble), nullptr);
+    house()->skip();
+    EXPECT_EQ(title->getChildByTag(HeadTitle::kTagBubble), nullptr);
 }
 
 TEST_F(MovieHouseTest, AutoBattleStopsWhenTheSceneStarts) {
