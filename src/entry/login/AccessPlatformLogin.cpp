@@ -93,7 +93,8 @@ void AccessPlatformLogin::requestPlatformLogin(const std::string& userId, const 
     request.setToken(token);
     request.setAppCode(appCode);
     request.setDeviceNo(deviceNo());
-    HttpReq::sendUCGetReq(&request, this, httpresponse_selector(AccessPlatformLogin::responsePlatformLogin));
+    // The token goes in the body, not the address: addresses end up in server and proxy logs.
+    HttpReq::sendUCPostReq(&request, this, httpresponse_selector(AccessPlatformLogin::responsePlatformLogin));
 }
 
 void AccessPlatformLogin::responsePlatformLogin(CCHttpClient* client, CCHttpResponse* response) {

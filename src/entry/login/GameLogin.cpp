@@ -255,7 +255,8 @@ void GameLogin::requestPlatformLogin(const std::string& userId, const std::strin
     request.setToken(token);
     request.setAppCode(appCode);
     request.setDeviceNo(AccessPlatformLogin::deviceNo());
-    HttpReq::sendUCGetReq(&request, this, httpresponse_selector(GameLogin::responsePlatformLogin));
+    // The token goes in the body, not the address: addresses end up in server and proxy logs.
+    HttpReq::sendUCPostReq(&request, this, httpresponse_selector(GameLogin::responsePlatformLogin));
 }
 
 void GameLogin::responsePlatformLogin(CCHttpClient* client, CCHttpResponse* response) {
