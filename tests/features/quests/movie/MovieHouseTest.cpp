@@ -385,6 +385,20 @@ TEST_F(MovieHouseTest, TheShippedFirstMoviePlaysToItsEnd) {
     EXPECT_EQ(sceneHandler()->began, 0);
 }
 
+TEST_F(MovieHouseTest, TheHeroWalksWithItsOwnMovementAndTheScriptWaitsForItsArrival) {
+    m_hero->getInfo()->setSpeed(200);
+    writeScenes({{"movie22.lua", movie("walk(mh:hero(), 700, 800)\nmh:npc('after', 1, pt(1, 1))\nwait(30)\n")}});
+    house()->doByMovieId(22);
+    EXPECT_TRUE(m_hero->getMoveManager()->isMoving());
+    EXPECT_EQ(m_hero->getMovieAct(), MovieHouse::kActWalk);
+    seconds(0.5f);
+    EXPECT_EQ(actorCount(), 1u) << "still walking";
+    seconds(1);
+    EXPECT_EQ(m_hero->getPosition(), CCPoint(700, 400));
+    EXPECT_EQ(actorCount(), 2u);
+    EXPECT_EQ(m_hero->getMovieAct(), MovieHouse::kActNone);
+}
+
 TEST_F(MovieHouseTest, TheHeroSpeaksInABubbleThatTheEndRemoves) {
     writeScenes({{"movie21.lua", movie("talk(mh:hero(), 'Where am I?', 0)\nwait(30)\n")}});
     house()->doByMovieId(21);
