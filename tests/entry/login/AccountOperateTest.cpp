@@ -7,6 +7,8 @@
 #include "entry/login/LoginView.h"
 #include "net/NetSock.h"
 #include "platform/LoginSeq.h"
+#include "roles/AbstractPlayer.h"
+#include "world/MoveManager.h"
 
 using namespace logintest;
 USING_NS_CC;
@@ -82,9 +84,21 @@ TEST_F(AccountOperateTest, EndingBeforeTheWorldSendsNothing) {
     EXPECT_TRUE(offLineModes().empty());
 }
 
-TEST_F(AccountOperateTest, BackToRoleChoiceAsksTheServer) {
+TEST_F(AccountOperateTest, EndingInTheWorldTakesLeaveOfTheServer) {
     connect();
+    Hero::makeInstance(std::make_unique<PlayerBattleAgent>());
+    AccountOperate::shared()->endGame();
+    ASSERT_TRUE(game.waitForRequests(1));
+    EXPECT_EQ(offLineModes(), std::vector<int>{0});
+    EXPECT_TRUE(director()->isEndRequested());
+}
+
+TEST_F(AccountOperateTest, BackToRoleChoiceStopsTheHeroAndAsksTheServer) {
+    connect();
+    Hero* hero = Hero::makeInstance(std::make_unique<PlayerBattleAgent>());
+    hero->getMoveManager()->setIsMoving(true);
     AccountOperate::shared()->requestGoBackChooseRole();
+    EXPECT_FALSE(hero->getMoveManager()->getIsMoving());
     ASSERT_TRUE(game.waitForRequests(1));
     EXPECT_EQ(offLineModes(), std::vector<int>{1});
     EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqChooseRole);
