@@ -9,6 +9,7 @@
 #include "core/CCDirector.h"
 #include "core/CCInteger.h"
 #include "features/quests/MovieHouse.h"
+#include "features/quests/MovieHouse.h"
 #include "net/messages/PresenceMessages.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResManager.h"
@@ -335,8 +336,9 @@ void CMonster::onExit() {
 void CMonster::updateSummonVisibility() {
     SummonedMonster* summon = getSummonedInfo();
     Hero* hero = Hero::Instance();
-    if (!summon || summon->ownByte != 0 || (hero && summon->ownerId == hero->getId())) return;
-    const bool hide = player_setting_manager::Instance()->is_deny(kDenySummonsSetting);
+    player_setting_manager* settings = player_setting_manager::existing();
+    if (!settings || !summon || summon->ownByte != 0 || (hero && summon->ownerId == hero->getId())) return;
+    const bool hide = settings->is_deny(kDenySummonsSetting);
     if (hide == m_hiddenAsOthersSummon) return;
     m_hiddenAsOthersSummon = hide;
     setVisible(!hide);

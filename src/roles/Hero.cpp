@@ -339,8 +339,10 @@ void Hero::followStep() {
 }
 
 void Hero::showOtherPlayers() {
-    if (!Global::Instance()->getMap()) return;
-    const bool hide = player_setting_manager::Instance()->is_deny(kDenyPlayersSetting);
+    // Without the player's settings loaded nothing is denied.
+    player_setting_manager* settings = player_setting_manager::existing();
+    if (!Global::Instance()->getMap() || !settings) return;
+    const bool hide = settings->is_deny(kDenyPlayersSetting);
     if (hide == m_othersHidden) return;
     m_othersHidden = hide;
     for (const auto& entry : RoleManager::Instance()->getPlayerList()) entry.second->setVisible(!hide);

@@ -4,6 +4,7 @@
 #include "core/CCDirector.h"
 #include "core/CCInteger.h"
 #include "features/quests/MovieHouse.h"
+#include "features/quests/MovieHouse.h"
 #include "features/social/Team.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResManager.h"

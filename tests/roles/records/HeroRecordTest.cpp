@@ -10,7 +10,11 @@
 #include "NpkWriter.h"
 #include "RecordBytes.h"
 #include "UiWorld.h"
+#include "app/DataCenter.h"
 #include "app/Global.h"
+#include "app/media_manager.h"
+#include "ext/SimpleAudioEngine.h"
+#include "features/quests/NewGuideManager.h"
 #include "app/Strings.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
@@ -27,6 +31,11 @@ class HeroRecordTest : public uitest::UiWorld {
 protected:
     void TearDown() override {
         Hero::clearInstance();
+        // A level change plays its music and asks the guides.
+        media_manager::DestoryInstance();
+        CocosDenshion::SimpleAudioEngine::end();
+        NewGuideManager::DestoryInstance();
+        DataCenter::DestoryInstance();
         AlertView::DestoryInstance();
         WaitingLayer::purgeInstance();
         TipsCenter::DestoryInstance();

@@ -43,6 +43,8 @@ protected:
         ResManager::purgeShared();
         map->removeFromParentAndCleanup(true);
         Hero::clearInstance();
+        // A new registry installs the chat hooks again for the next test.
+        RoleManager::DestoryInstance();
         Global::DestoryInstance();
         UiWorld::TearDown();
     }
