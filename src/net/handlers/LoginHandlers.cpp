@@ -5,6 +5,7 @@
 #include "core/ccMacros.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "platform/AccountOperate.h"
 #include "ui/AlertView.h"
 #include "ui/TipsCenter.h"
 #include "ui/WaitingLayer.h"
@@ -13,8 +14,6 @@ namespace {
 // OFF_LINE_RES kinds: the answer to going back to the role choice, and the server's logout.
 constexpr int8_t kOffLineToRoleChoice = 1;
 constexpr int8_t kOffLineForced = 2;
-// The game scene goes back to the login scene on this notification.
-constexpr const char* kOfflineNotification = "offline";
 
 void hideWaiting()
 {
@@ -72,8 +71,7 @@ void MessageHandler::handle_OFF_LINE_RES(int8_t kind, const std::string& text)
     if (kind == kOffLineToRoleChoice) {
         NetworkLogic::send_message(GameMessageFactory::construct_GET_PLAYERS_REQ());
     } else if (kind == kOffLineForced) {
-        hideWaiting();
-        AlertView::Instance()->show(text.c_str(), kOfflineNotification, false);
+        AccountOperate::shared()->forciblyOffLine(text);
     }
 }
 

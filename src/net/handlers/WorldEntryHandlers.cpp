@@ -2,6 +2,7 @@
 #include "net/handlers/MessageHandler.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -15,6 +16,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
+#include "roles/NPC.h"
 #include "roles/PlayerBattleAgent.h"
 #include "ui/AlertView.h"
 #include "ui/WaitingLayer.h"
@@ -49,6 +51,43 @@ void hideWaiting()
 {
     if (WaitingLayer* waiting = WaitingLayer::existing()) {
         waiting->hide();
+    }
+}
+
+std::vector<std::string> splitAtCommas(const std::string& text)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
+        parts.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// The title pair keeps its first part; the second names the head plate's title image.
+void splitTitle(ClientNPC& record)
+{
+    std::vector<std::string> parts = splitAtCommas(record.titlePair);
+    record.titlePair = parts[0];
+    record.titleImageName = parts.size() > 1 ? parts[1] : "";
+}
+
+// The transport list's pairs of a function id and its target.
+void readTransports(NPC* npc, const std::string& list)
+{
+    if (list.empty()) {
+        return;
+    }
+    std::vector<std::string> parts = splitAtCommas(list);
+    for (size_t k = 0; k < parts.size(); k += 2) {
+        npc->getTransFuncIds().push_back(std::atoi(parts[k].c_str()));
+        if (k + 1 < parts.size()) {
+            npc->getTransport().push_back(parts[k + 1]);
+        } else {
+            CCLOG("npc transport string data error");
+        }
     }
 }
 
@@ -172,6 +211,23 @@ void MessageHandler::handle_ENTER_GAME_RES(const std::string& showName, std::vec
         }
     }
     CCLOG("NPC count: %ld, %ld", static_cast<long>(npcs.size()), static_cast<long>(questStates.size()));
+    for (size_t i = 0; i < npcs.size(); ++i) {
+        if (!npcs[i]) {
+            continue;
+        }
+        // A state block shorter than the list leaves the rest without a quest mark.
+        npcs[i]->questState = i < questStates.size() ? static_cast<int8_t>(questStates[i]) : 0;
+        splitTitle(*npcs[i]);
+        const std::string transports = npcs[i]->transportList;
+        NPC* npc = NPC::create(std::move(npcs[i]));
+        if (npc == nullptr) {
+            continue;
+        }
+        npc->setIndex(static_cast<int>(i));
+        readTransports(npc, transports);
+        npc->addToCurrentMap();
+    }
+    npcs.clear();
 
     if (Hero* hero = Hero::Instance()) {
         const CCPoint birth = hero->getPosition();

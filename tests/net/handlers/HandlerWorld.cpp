@@ -61,7 +61,7 @@ void HandlerWorld::TearDown()
     UiWorld::TearDown();
 }
 
-std::vector<wire::Request> HandlerWorld::sent()
+std::vector<wire::Request> sentRequests(ConnectedServer& link)
 {
     const size_t before = link.server.requests().size();
     NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
@@ -81,22 +81,28 @@ std::vector<wire::Request> HandlerWorld::sent()
     return got;
 }
 
-void HandlerWorld::useShippedLayout(const std::string& path)
-{
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_FALSE(text.str().empty()) << path;
-    writeFile(path, text.str());
-}
-
-std::vector<uint32_t> HandlerWorld::sentTypes()
+std::vector<uint32_t> typesOf(const std::vector<wire::Request>& requests)
 {
     std::vector<uint32_t> types;
-    for (const wire::Request& r : sent()) {
+    for (const wire::Request& r : requests) {
         types.push_back(r.type);
     }
     return types;
+}
+
+std::string shippedFile(const std::string& path)
+{
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void HandlerWorld::useShippedLayout(const std::string& path)
+{
+    const std::string text = shippedFile(path);
+    ASSERT_FALSE(text.empty()) << path;
+    writeFile(path, text);
 }
 
 } // namespace handlertest

@@ -15,6 +15,13 @@
 
 namespace handlertest {
 
+// Every request the client sent since the last call, in order. A marker request follows them
+// down the same queue, so once it arrives nothing sent before it is still on the way.
+std::vector<wire::Request> sentRequests(ConnectedServer& link);
+std::vector<uint32_t> typesOf(const std::vector<wire::Request>& requests);
+// The layout the client ships (under res/), as text.
+std::string shippedFile(const std::string& path);
+
 class HandlerWorld : public uitest::UiWorld {
 protected:
     void SetUp() override;
@@ -22,11 +29,8 @@ protected:
 
     // One message through GameMessageFactory's dispatch into the handler under test.
     void deliver(uint32_t type, const Wire& body) { dispatch(handler, type, body.bytes()); }
-    // Every request the client sent since the last call, in order. A marker request follows
-    // them down the same queue, so once it arrives nothing sent before it is still on the way.
-    std::vector<wire::Request> sent();
-    // The types of sent().
-    std::vector<uint32_t> sentTypes();
+    std::vector<wire::Request> sent() { return sentRequests(link); }
+    std::vector<uint32_t> sentTypes() { return typesOf(sent()); }
     // Puts the layout the client ships (under res/) into the test's resource root.
     void useShippedLayout(const std::string& path);
 
