@@ -251,6 +251,17 @@ int MovieHouse_blackScreen(lua_State* L) {
     return 0;
 }
 
+// A script holds no references of its own to the player or its roles: it cannot free them or
+// take them off the map behind the player's back.
+int refuseOwnership(lua_State* L) {
+    tolua_error(L, "cut-scene scripts cannot retain, release or detach the player and its roles", nullptr);
+    return 0;
+}
+
+void shadowOwnership(lua_State* L) {
+    for (const char* name : {"retain", "release", "removeFromParentAndCleanup"}) tolua_function(L, name, refuseOwnership);
+}
+
 }  // namespace
 
 int tolua_MyLuaClass_open(lua_State* L) {
@@ -266,6 +277,7 @@ int tolua_MyLuaClass_open(lua_State* L) {
 
     tolua_cclass(L, "RoleBase", "RoleBase", "CCNode", nullptr);
     tolua_beginmodule(L, "RoleBase");
+    shadowOwnership(L);
     tolua_endmodule(L);
 
     tolua_cclass(L, "MovieHouse", "MovieHouse", "CCObject", nullptr);
@@ -288,6 +300,7 @@ int tolua_MyLuaClass_open(lua_State* L) {
     tolua_function(L, "effectOnRole", MovieHouse_effectOnRole);
     tolua_function(L, "effectFly", MovieHouse_effectFly);
     tolua_function(L, "blackScreen", MovieHouse_blackScreen);
+    shadowOwnership(L);
     tolua_endmodule(L);
 
     tolua_endmodule(L);

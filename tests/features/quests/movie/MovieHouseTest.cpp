@@ -320,6 +320,9 @@ TEST_F(MovieHouseTest, TheBindingsCheckEveryArgument) {
         {"MovieHouse:shared():npc('a', '7', ccp(1, 1))", ""},
         {"MovieHouse:shared():faceTo(MovieHouse:shared():hero(), 1e300)", ""},
         {"local dead = MovieHouse:shared().dead; assert(dead == nil)", ""},
+        {"MovieHouse:shared():release()", "cut-scene scripts cannot retain, release or detach"},
+        {"MovieHouse:shared():hero():removeFromParentAndCleanup(true)", "cut-scene scripts cannot retain, release or detach"},
+        {"assert(MovieHouse:shared():hero():getPosition().x == 500)", ""},
     };
     for (const Case& c : cases) {
         const std::string error = run(c.code);
