@@ -17,6 +17,9 @@
 #include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTexture2D.h"
 #include "resources/ResManager.h"
+#include "ui/UIHandle.h"
+#include "ui/buttons/ButtonsTestSupport.h"
+#include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDFormatText.h"
 
 USING_NS_CC;
@@ -300,4 +303,30 @@ TEST_F(GuideViewTest, TheFrameShrinksOntoTheHoleAndRingsPulseUnderTheFinger) {
     view->closeView();
     EXPECT_EQ(ripple->getChildrenCount(), 0u) << "rings go when the finger leaves";
     ripple->release();
+}
+
+TEST_F(GuideViewTest, OnlyTheButtonInTheHoleIsClickedThroughTheMask) {
+    addFrame("btn.png", 80, 40);
+    CCNode* window = buttonstest::makeWindow();
+    root()->addChild(window, 1);
+    buttonstest::Recorder guided, other;
+    UDButton* target = UDButton::createWithSpriteFrameName("btn.png");
+    target->setPosition(CCPoint(300, 300));
+    target->registerCallFunc(&guided, callfunc_selector(buttonstest::Recorder::click));
+    window->addChild(target);
+    UDButton* beside = UDButton::createWithSpriteFrameName("btn.png");
+    beside->setPosition(CCPoint(600, 300));
+    beside->registerCallFunc(&other, callfunc_selector(buttonstest::Recorder::click));
+    window->addChild(beside);
+    stepFrames(1);
+
+    GuideView::createWithData({"Tap it"}, target, kGuideTypeDimmed, 0, CCPoint(0.5f, 0.5f));
+    expectRect(GuideView::existing()->getShader()->getRect(), CCRect(260, 280, 80, 40));
+    touch().tap(CCPoint(600, 300));
+    stepFrames(20);
+    EXPECT_EQ(other.clicks, 0) << "the mask takes touches outside the hole";
+    touch().tap(CCPoint(335, 315));
+    stepFrames(20);
+    EXPECT_EQ(guided.clicks, 1);
+    EXPECT_EQ(other.clicks, 0);
 }
