@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,10 @@ TEST_F(MovieHouseTest, SkippingStopsTheScriptWhereverItWaits) {
 }
 
 TEST_F(MovieHouseTest, TheSkipButtonAndTheOverlayTakeTheTouchesOfTheScene) {
+    auto record = std::make_unique<ClientNPC>();
+    record->id = 500;
+    NPC* bystander = NPC::create(std::move(record));
+    m_map->addChild(bystander);
     writeScenes({{"movie09.lua", movie("mh:npc('a', 1, pt(10, 10))\nwait(30)\n")}});
     house()->doByMovieId(9);
     UDButton* skipButton = house()->getSkipButton();
@@ -201,10 +206,13 @@ TEST_F(MovieHouseTest, TheSkipButtonAndTheOverlayTakeTheTouchesOfTheScene) {
     touch().tap(CCPoint(300, 300));
     stepFrames(2);
     EXPECT_EQ(sceneHandler()->began, 0) << "the overlay claims every touch";
+    EXPECT_FALSE(bystander->isVisible()) << "only actors show";
+    EXPECT_TRUE(actor(0)->isVisible());
     EXPECT_TRUE(MovieHouse::isShowing);
     touch().tap(CCPoint(910, 590));
     stepFrames(2);
     EXPECT_FALSE(MovieHouse::isShowing) << "the skip button";
+    EXPECT_TRUE(bystander->isVisible());
     touch().tap(CCPoint(300, 300));
     stepFrames(2);
     EXPECT_EQ(sceneHandler()->began, 1);
