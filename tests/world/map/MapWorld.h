@@ -1,6 +1,6 @@
 // A headless GL scene over a temporary resource root for the map tests: map files and tiles are
-// written there with the map data writer. The scene clears the one-upload-per-frame flag at the
-// start of every drawing pass, as the game scene does.
+// written there with the map data writer. The scene clears the one-upload-per-frame and the
+// one-new-animation flags at the start of every drawing pass, as the game scene does.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "world/GMapLayer.h"
+#include "world/LandObject.h"
 #include "world/MapTileThread.h"
 
 namespace maptest {
@@ -36,6 +37,7 @@ public:
     }
     void visit() override {
         s_loadedImageInThisFrame = false;
+        s_addNewAnimationInThisFrame = false;
         cocos2d::CCScene::visit();
     }
 };

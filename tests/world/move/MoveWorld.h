@@ -104,7 +104,9 @@ protected:
         }
         writeMap(name, spec);
         GMapLayer* map = makeMap(name);
-        if (map && hero) map->addChild(hero, 10);
+        if (!map) return nullptr;
+        map->setVisible(true);  // as once its first view is shown, so its objects draw
+        if (hero) map->addChild(hero, 10);
         return map;
     }
 
