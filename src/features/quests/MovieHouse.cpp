@@ -220,6 +220,7 @@ void MovieHouse::dropThread() {
     scheduler()->unscheduleSelector(schedule_selector(MovieHouse::timeout), this);
     scheduler()->unscheduleSelector(schedule_selector(MovieHouse::resume), this);
     m_waitingForActionEnd = false;
+    m_actResumePending = false;
     if (m_resuming) {
         // The coroutine is on the C stack; it goes once its resume returns.
         m_dropAfterResume = true;
@@ -274,14 +275,19 @@ void MovieHouse::timeout(float) {
     scheduler()->scheduleSelector(schedule_selector(MovieHouse::resume), this, 0, 0, kResumeDelay, false);
 }
 
-void MovieHouse::resume(float) { resumeThread(); }
+void MovieHouse::resume(float) {
+    m_actResumePending = false;
+    resumeThread();
+}
 
 void MovieHouse::movieActFinished() {
-    if (!isShowing) return;
+    // The end that wakes the script is the one it waited for; others before its resume are old.
+    if (!isShowing || m_actResumePending) return;
     m_actFinished = true;
     if (!m_waitingForActionEnd) return;
     m_waitingForActionEnd = false;
     m_actFinished = false;
+    m_actResumePending = true;
     // Resumed from the scheduler, not from inside the action or touch that ended the act: the
     // script may stop that very action.
     scheduler()->unscheduleSelector(schedule_selector(MovieHouse::resume), this);

@@ -150,6 +150,7 @@ private:
     // Set by movieActFinished and cleared by every actor command, so an act that ends before the
     // script waits for it is not lost.
     bool m_actFinished = false;
+    bool m_actResumePending = false;
     bool m_resuming = false;
     bool m_dropAfterResume = false;
     bool m_globalsInstalled = false;
