@@ -375,20 +375,28 @@ void MoveManager::moveBy(const CCPoint& delta) {
 }
 
 void MoveManager::walkStraightTo(const CCPoint& point) {
-    if (m_moveAction) {
-        m_moveAction->reset(point, 0);
-        // A stopped action is no longer on the hero: reset runs it again only once it ran before.
-        if (!m_role->getActionManager() || m_role->numberOfRunningActions() == 0 || m_moveAction->isDone()) {
-            m_role->stopAction(m_moveAction);
-            m_moveAction->reset(point, m_role->getPosition().getDistance(point) / heroSpeed());
-            m_role->runAction(m_moveAction);
-        }
+    const float speed = heroSpeed();
+    if (speed <= 0) {
+        stopMove();
         return;
     }
-    m_moveAction = UDMoveTo::create(m_role->getPosition().getDistance(point) / heroSpeed(), point);
-    m_moveAction->retain();
-    m_moveAction->setDelegate(this);
-    m_role->runAction(m_moveAction);
+    const float duration = m_role->getPosition().getDistance(point) / speed;
+    if (!m_moveAction) {
+        m_moveAction = UDMoveTo::create(duration, point);
+        m_moveAction->retain();
+        m_moveAction->setDelegate(this);
+        m_moveAction->setTag(kMoveActionTag);
+        m_role->runAction(m_moveAction);
+        return;
+    }
+    // Someone may have stopped every action of the hero; the walk must then be run again.
+    if (m_role->getActionByTag(kMoveActionTag) != m_moveAction) {
+        m_moveAction->stop();
+        m_moveAction->reset(point, duration);  // a stopped action runs itself again on its target
+        if (m_role->getActionByTag(kMoveActionTag) != m_moveAction) m_role->runAction(m_moveAction);
+        return;
+    }
+    m_moveAction->reset(point, 0);
 }
 
 void MoveManager::moveInPath() {

@@ -65,6 +65,7 @@ public:
     static constexpr const char* kTransferringText = "transferring";
     static constexpr float kTransferWait = 30;
     static constexpr int kAutoWalkButton = 6;
+    static constexpr int kMoveActionTag = 0x4D4F;
 
     // One map of the server's map graph with the search scratch.
     struct TopoNode {
