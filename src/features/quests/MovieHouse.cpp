@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <memory>
 
 #include "app/DataCenter.h"
@@ -206,10 +208,9 @@ bool MovieHouse::makeThread() {
         CCLog("MovieHouse: no Lua engine is installed");
         return false;
     }
-    if (L != m_mainState) {
-        m_mainState = L;
-        installGlobals(L);
-    }
+    // Installed at every play: cheap, and right even when the engine's state was made anew.
+    m_mainState = L;
+    installGlobals(L);
     m_thread = lua_newthread(L);
     // Anchored in the registry, so a suspended script is not collected.
     m_threadRef = luaL_ref(L, LUA_REGISTRYINDEX);

@@ -153,7 +153,6 @@ private:
     bool m_actResumePending = false;
     bool m_resuming = false;
     bool m_dropAfterResume = false;
-    bool m_globalsInstalled = false;
     RoleBase* m_panFollow = nullptr;  // the role a pan ends following
 };
 
