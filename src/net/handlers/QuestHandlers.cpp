@@ -8,9 +8,8 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Effect.h"
-#include "roles/HeadTitle.h"
 #include "roles/Hero.h"
-#include "roles/RoleBase.h"
+#include "roles/NPC.h"
 #include "roles/RoleManager.h"
 
 namespace {
@@ -95,13 +94,10 @@ void MessageHandler::handle_CHANGE_QUEST_PROCESS_REQ(int32_t questId, std::vecto
 void MessageHandler::handle_UPDATE_NPC_HEAD_STATE_REQ(std::vector<NpcState>& states)
 {
     RoleManager* roles = RoleManager::Instance();
-    for (const NpcState& npc : states) {
-        RoleBase* role = roles->getRole(npc.npcId, kNpcRoleType);
-        if (role == nullptr) {
-            continue;
-        }
-        if (HeadTitle* plate = role->getTitleLabel()) {
-            plate->setTaskFlag(npc.state);
+    for (const NpcState& state : states) {
+        // The NPC keeps the state in its record and shows it over its plate.
+        if (auto* npc = dynamic_cast<NPC*>(roles->getRole(state.npcId, kNpcRoleType))) {
+            npc->setState(state.state);
         }
     }
 }
