@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "MovieWorld.h"
 #include "core/CCArray.h"
 #include "core/CCScene.h"
+#include "ext/CCBReader.h"
+#include "ext/CCNodeLoaderLibrary.h"
 #include "features/quests/movie/DialogScene.h"
 #include "features/quests/movie/MovieLayer.h"
 #include "features/quests/movie/MovieShader.h"
@@ -189,6 +192,20 @@ TEST_F(MovieLayersTest, TheFragmentPlayerPlaysTwoFragmentsAndShakesTheFirst) {
     EXPECT_EQ(player->getFragmentCount(), 2);
     first->release();
     player->release();
+}
+
+TEST_F(MovieLayersTest, TheShippedLayoutsBindEveryMember) {
+    registerLayoutClass<DialogSceneLoader>(DialogScene::kClassName);
+    const std::string res = std::string(CLIENT_SOURCE_DIR) + "/res";
+    auto* library = cocos2d::extension::CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary();
+    std::vector<std::string> problems = cocos2d::extension::CCBReader::lintLayouts(res, "ccb/dialogScene", library);
+    for (const std::string& p : cocos2d::extension::CCBReader::lintLayouts(res, "effectRes/effectFile", library)) {
+        if (p.find("testAni") != std::string::npos) problems.push_back(p);
+    }
+    std::string all;
+    for (const std::string& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+    cocos2d::extension::CCBReader::clearLog();
 }
 
 TEST_F(MovieLayersTest, AFragmentNeedsAReadableFile) {
