@@ -28,3 +28,13 @@ void RandomPickupManager::checkResevrdItems() {
     m_waiting->addObjectsFromArray(m_reserved);
     m_reserved->removeAllObjects();
 }
+
+void RandomPickupManager::addRandomPickupTip(CCObject* drop) {
+    if (drop && !m_waiting->containsObject(drop)) m_waiting->addObject(drop);
+}
+
+void RandomPickupManager::removeTipByDropItem(CCObject* drop) {
+    if (!drop) return;
+    m_waiting->removeObject(drop);
+    m_reserved->removeObject(drop);
+}

@@ -68,6 +68,8 @@ protected:
             "<key>chnNum</key><array><string>zero</string><string>one</string></array>"
             "<key>openGridInfo_1</key><string>%lld h %lld m</string>"
             "<key>openGridInfo_2</key><string>%lld m</string>"
+            "<key>pickup_not_copyright</key><string>Not yours</string><key>randomPicking</key><string>Rolling</string>"
+            "<key>captainPickup</key><string>Captain only</string><key>bagFull</key><string>Bag full</string>"
             "<key>storgeSaveTooMuch</key><string>too much</string><key>storgeGetTooMuch</key><string>too little</string>"
             "<key>stall_text</key><dict><key>unStallArea</key><string>Not a stall area</string></dict>"));
         // The start-up layout classes, as the launch registers them.
@@ -94,11 +96,12 @@ protected:
     // What the client sent since the last call: a marker request closes the list, so nothing that
     // is still on its way can be missed.
     std::vector<wire::Request> sent() {
-        bag()->requestArticleData(m_marker++);
+        const int marker = m_marker++;
+        bag()->requestArticleData(marker);
         std::vector<wire::Request> got;
         for (int tries = 0; tries < 200; ++tries) {
             got = m_link.server.requests();
-            if (!got.empty() && got.back().type == kQueryArticleReq) break;
+            if (!got.empty() && got.back().type == kQueryArticleReq && got.back().body == bytes({{marker, 4}})) break;
             m_link.server.waitForRequests(got.size() + 1, std::chrono::milliseconds(50));
         }
         m_link.server.clearRequests();
