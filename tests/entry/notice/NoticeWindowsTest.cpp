@@ -10,6 +10,7 @@
 
 #include "NpkWriter.h"
 #include "UiWorld.h"
+#include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
@@ -58,12 +59,13 @@ protected:
     void TearDown() override {
         root()->removeAllChildren();
         if (AlertView* alerts = AlertView::existing()) alerts->closeViewAndClearAllData();
-        stepFrames(1);
+        stepFrames(30);
         director()->purgeDirector();
         WaitingLayer::purgeInstance();
         AlertView::DestoryInstance();
         MainUIPage::_showGameNoticeView = true;
         Global::DestoryInstance();
+        DataCenter::DestoryInstance();
         Strings::purgeShared();
         ResManager::purgeShared();
         cocos2d::extension::CCHttpClient::destroyInstance();

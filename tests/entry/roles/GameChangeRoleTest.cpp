@@ -130,7 +130,8 @@ TEST_F(GameChangeRoleTest, SwipesOfMoreThanFiftyPointsTurnThePage) {
     CCNode* pages = screen->getContainer();
     struct Case { const char* name; float fromY; float dx; float pageX; };
     for (const Case& c : {Case{"a short swipe snaps back", 320, -50, 0}, Case{"a long swipe turns", 320, -51, -960},
-                          Case{"no page after the last", 320, -300, -960}, Case{"outside the band", 460, 200, -960},
+                          Case{"no page after the last", 320, -300, -960}, Case{"above the band", 461, 200, -960},
+                          Case{"on the band's lower edge", 180, 200, -960},
                           Case{"at the band's top edge", 460, 60, 0}, Case{"no page before the first", 320, 300, 0}}) {
         touch().drag(ccp(600, c.fromY), ccp(600 + c.dx, c.fromY));
         advance(1.0f);

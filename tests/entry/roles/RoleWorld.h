@@ -14,7 +14,10 @@
 #include "NpkWriter.h"
 #include "UiFrames.h"
 #include "UiWorld.h"
+#include "app/DataCenter.h"
 #include "app/Global.h"
+#include "app/media_manager.h"
+#include "app/player_setting_manager.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "core/CCScene.h"
@@ -23,7 +26,10 @@
 #include "entry/roles/GameCreateRole.h"
 #include "ext/CCHttpClient.h"
 #include "net/messages/WorldEntryMessages.h"
+#include "platform/AccessPlatform.h"
+#include "resources/CBAnimationManager.h"
 #include "resources/ResManager.h"
+#include "resources/ResTextureCache.h"
 #include "roles/Player.h"
 #include "roles/RoleManager.h"
 #include "ui/AlertView.h"
@@ -59,11 +65,13 @@ protected:
         ResManager::registerCCBClass();
         writePackage(defaultNames());
         for (const char* layout : {"ccb/ccb/GameChangeRole.ccbi", "ccb/ccb/RolePanel.ccbi", "ccb/ccb/GameCreateRole.ccbi",
-                                   "ccb/ccb/LoginScene.ccbi", "ccb/ccb/ServerList.ccbi", "ccb/ccb/crane.ccbi",
+                                   "ccb/ccb/LoginScene.ccbi", "ccb/ccb/ServerList.ccbi",
                                    "landingrole/landingRole_0.ccbi", "landingrole/landingRole_1.ccbi",
                                    "landingrole/landingRole_2.ccbi", "landingrole/landingRole_3.ccbi"}) {
             writeFile(layout, shipped(layout));
         }
+        // A still crane: the flying one is the login scene's own business.
+        writeFile("ccb/ccb/crane.ccbi", "{\"format\": \"layout/1\", \"root\": {\"class\": \"CCNode\"}}");
         for (const char* frame : {RolePanel::kFrame, RolePanel::kChosenFrame, RolePanel::kBackdropFrame,
                                   RolePanel::kMarkFrame, GameChangeRole::kCreateFrame}) {
             uitest::addFrame(frame, 60, 60);
@@ -83,13 +91,20 @@ protected:
     void TearDown() override {
         GameCreateRole::setRandomSource(nullptr);
         if (cocos2d::CCScene* scene = director()->getRunningScene()) scene->removeAllChildrenWithCleanup(true);
+        AccessPlatform::purge();
         director()->purgeDirector();
         WaitingLayer::purgeInstance();
         AlertView::DestoryInstance();
         Global::Instance()->getRoleList().clear();
         m_roles.clear();
         RoleManager::DestoryInstance();
+        CBAnimationManager::purgeAnimationManager();
+        ResTextureCache::purgeShared();
+        ResFrameCache::purgeShared();
         Global::DestoryInstance();
+        media_manager::DestoryInstance();
+        player_setting_manager::DestoryInstance();
+        DataCenter::DestoryInstance();
         Strings::purgeShared();
         ResManager::purgeShared();
         cocos2d::extension::CCHttpClient::destroyInstance();
