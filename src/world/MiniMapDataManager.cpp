@@ -11,6 +11,7 @@
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "world/GMapLayer.h"
+#include "world/GMiniMapSprite.h"
 
 USING_NS_CC;
 
@@ -156,6 +157,13 @@ void MiniMapDataManager::readAllMapConfig() {
 MapConfig* MiniMapDataManager::getMapConfig(const std::string& mapName) const {
     auto found = m_configs.find(mapName);
     return found == m_configs.end() ? nullptr : found->second.get();
+}
+
+GMiniMapSprite* MiniMapDataManager::getMiniMapSprite(const std::string& mapName) {
+    MapConfig* config = getMapConfig(mapName);
+    if (!config) return nullptr;
+    m_lastConfig = config;
+    return GMiniMapSprite::create(config);
 }
 
 void MiniMapDataManager::setMonsterAreas(const std::string& mapName, MonsterAreas areas) {

@@ -16,6 +16,7 @@
 namespace Json {
 class Value;
 }
+class GMiniMapSprite;
 
 class NpcConfig {
 public:
@@ -97,6 +98,8 @@ public:
     void readAllMapConfig();
     MapConfig* getMapConfig(const std::string& mapName) const;
     const std::map<std::string, std::unique_ptr<MapConfig>>& getConfigs() const { return m_configs; }
+    // A new minimap picture of the map; null when the map has no configuration or picture.
+    GMiniMapSprite* getMiniMapSprite(const std::string& mapName);
     MapConfig* getLastConfig() const { return m_lastConfig; }
     void setLastConfig(MapConfig* config) { m_lastConfig = config; }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "MoveWorld.h"
+#include "world/GMiniMapSprite.h"
+#include "world/MapTileThread.h"
 #include "world/MiniMapDataManager.h"
 
 using namespace cocos2d;
@@ -153,4 +155,99 @@ TEST_F(MiniMapDataTest, PointOnTheTargetMapIsGivenInLayerCoordinatesEveryTime) {
         EXPECT_EQ(p.y, 568) << "call " << call;
     }
     EXPECT_EQ(data()->getTargetPoint().y, 200) << "kept in map coordinates";
+}
+
+class MiniMapPictureTest : public MiniMapDataTest {
+protected:
+    void SetUp() override {
+        MiniMapDataTest::SetUp();
+        if (HasFatalFailure()) return;
+        writeConfig(kTwoMaps);
+    }
+    void TearDown() override {
+        MapTileThread::purgeInstance();
+        MiniMapDataTest::TearDown();
+    }
+};
+
+TEST_F(MiniMapPictureTest, PictureNeedsAConfigurationAndAnImageAndScalesToTheMap) {
+    EXPECT_EQ(data()->getMiniMapSprite("nowhere"), nullptr);
+    EXPECT_EQ(data()->getMiniMapSprite("plain"), nullptr) << "no picture";
+    write("map/map_mini/plain_mini.jpg", mapdata::tileJpeg(90, 256));
+    GMiniMapSprite* picture = data()->getMiniMapSprite("plain");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(data()->getLastConfig(), data()->getMapConfig("plain"));
+    EXPECT_FLOAT_EQ(picture->getViewScale(), 0.25f) << "256 picture pixels for the 1024 of the map";
+    EXPECT_FLOAT_EQ(Global::Instance()->getMiniScale(), 0.25f);
+    EXPECT_EQ(picture->getCurMapResName(), "plain");
+    EXPECT_EQ(picture->getMapShowName(), "Old Plain");
+}
+
+TEST_F(MiniMapPictureTest, ContentsComeOneKindPerFrameAndFollowTheHero) {
+    write("map/map_mini/plain_mini.jpg", mapdata::tileJpeg(90, 256));
+    ASSERT_NE(enterMap("plain"), nullptr);
+    makeHero(CCPoint(200, 200));
+    GMiniMapSprite* picture = data()->getMiniMapSprite("plain");
+    ASSERT_NE(picture, nullptr);
+    scene->addChild(picture);
+    std::vector<wire::Request> asked = requestsOf(0x928, 1);
+    ASSERT_EQ(asked.size(), 1u) << "no monster areas known for the map yet";
+    EXPECT_EQ(wire::Reader(asked[0].body).str(), "plain");
+
+    step();
+    EXPECT_TRUE(picture->getNpcLabels().empty()) << "teleporters first";
+    step();
+    ASSERT_EQ(picture->getNpcLabels().size(), 5u);
+    for (CCNode* name : picture->getNpcLabels()) {
+        const float half = name->getContentSize().width / 2;
+        EXPECT_GE(name->getPositionX(), half - 0.01f);
+        EXPECT_LE(name->getPositionX(), 256 - half + 0.01f);
+        EXPECT_LE(name->getPositionY(), 256.0f);
+    }
+    EXPECT_EQ(picture->getHeroMark(), nullptr);
+    step();
+    ASSERT_NE(picture->getHeroMark(), nullptr);
+    EXPECT_TRUE(picture->getHeroMark()->getPosition().equals(CCPoint(50, 50)));
+
+    // A straight walk of 25 picture pixels: dots 8 apart from the end back, stopping 4 short.
+    ASSERT_TRUE(move()->moveTo(CCPoint(300, 200), 0));
+    step();
+    const std::vector<CCPoint>& dots = picture->getPathDots();
+    ASSERT_GE(dots.size(), 3u);
+    EXPECT_NEAR(dots[0].x, 75, 0.01);
+    EXPECT_NEAR(dots[1].x, 67, 0.01);
+    EXPECT_NEAR(picture->getPathEnd().x, 75, 0.01);
+    move()->stopMove();
+    step();
+    EXPECT_TRUE(picture->getPathDots().empty());
+
+    // Monsters in map coordinates replace the old marks.
+    picture->refreshMonster({CCPoint(100, 168), CCPoint(400, 400)});
+    picture->refreshMonster({CCPoint(100, 168)});
+    ASSERT_EQ(picture->getMonsterMarks().size(), 1u);
+    EXPECT_TRUE(picture->getMonsterMarks()[0]->getPosition().equals(CCPoint(25, 150)));
+
+    MiniMapDataManager::MonsterAreas areas;
+    auto area = std::make_unique<MonsterPointInfo>();
+    area->name = "Wolf den";
+    area->value1 = 12;
+    area->value2 = 400;
+    area->value3 = 168;
+    areas.push_back(std::move(area));
+    picture->refreshMonsterArea("elsewhere", areas);
+    EXPECT_TRUE(picture->getAreaLabels().empty());
+    picture->refreshMonsterArea("plain", areas);
+    ASSERT_EQ(picture->getAreaLabels().size(), 2u);
+    EXPECT_TRUE(picture->getAreaLabels()[0]->getPosition().equals(CCPoint(100, 150)));
+    picture->removeFromParent();
+}
+
+TEST(MiniMapPathDots, DotsRunFromTheEndBackTowardsTheStart) {
+    struct Case {
+        float length;
+        size_t dots;
+    };
+    for (const Case& c : {Case{0, 0}, Case{4, 0}, Case{4.5f, 1}, Case{12, 1}, Case{12.5f, 2}, Case{25, 3}}) {
+        EXPECT_EQ(GMiniMapSprite::visit_line_points(CCPoint(0, 0), CCPoint(c.length, 0)).size(), c.dots) << c.length;
+    }
 }
