@@ -1,0 +1,155 @@
+// Another player's detail view over a layout fixture and the scripted game server: what it asks
+// for, how the information fills it, which cells show items, and the highlight.
+#include <gtest/gtest.h>
+
+#include "GameServer.h"
+#include "LayoutBuilder.h"
+#include "UiWorld.h"
+#include "features/items/BagDataManager.h"
+#include "features/items/BagItemCell.h"
+#include "gfx/CCLabelBMFont.h"
+#include "gfx/CCLabelTTF.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
+#include "net/messages/SocialMessages.h"
+#include "resources/ResManager.h"
+#include "roles/player_look_detail.h"
+#include "support/ConnectedServer.h"
+#include "ui/widgets/OutsideLight.h"
+
+USING_NS_CC;
+
+namespace {
+
+constexpr uint32_t kEquipTable = 0x94, kOperateFriend = 0x1E26, kItemInfo = 0x9A, kMarker = 0x100;
+
+class PlayerDetailTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        ResManager::registerCCBClass();
+        ASSERT_TRUE(link.start());
+    }
+    void TearDown() override {
+        link.stop();
+        BagDataManager::DestoryInstance();
+        ResManager::purgeShared();
+        UiWorld::TearDown();
+    }
+    void writeLayout(bool withClose = true) {
+        LayoutNode root(player_look_detail::kClassName);
+        root.contentSize(600, 400)
+            .child(LayoutNode("CCLabelTTF").member("name"))
+            .child(LayoutNode("CCLabelBMFont").member("level"))
+            .child(LayoutNode("CCLabelTTF").member("gangName"))
+            .child(LayoutNode("CCLabelTTF").member("_equipScore"))
+            .child(LayoutNode("CCNode").member("roleImageBg").contentSize(100, 200));
+        if (withClose) root.child(LayoutNode("UDButton").member("close").tag(99).contentSize(30, 30));
+        for (int i = 0; i < player_look_detail::kCellCount; ++i) {
+            root.child(LayoutNode("BagItemCell").tag(i).contentSize(60, 60).position(40.f + 50 * i, 60));
+            root.child(LayoutNode("CCNode").tag(i + player_look_detail::kEmptySlotTagOffset));
+        }
+        writeFile("ccb/player/player_look_detail.ccbi", LayoutBuilder(root).text());
+    }
+    // The requests sent since the last call: a marker follows them down the same queue.
+    std::vector<wire::Request> sent() {
+        NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
+        std::vector<wire::Request> got;
+        for (size_t want = 1; link.server.waitForRequests(want); ++want) {
+            got = link.server.requests();
+            if (got.back().type == kMarker) break;
+        }
+        link.server.clearRequests();
+        if (!got.empty() && got.back().type == kMarker) got.pop_back();
+        return got;
+    }
+    static PlayerInfoVo infoOf(int32_t id) {
+        PlayerInfoVo info;
+        info.playerId = id;
+        info.name = "Mei";
+        info.value2 = 33;
+        info.text1 = "Wolves";
+        info.value3 = 4567;
+        info.career = 1;
+        info.sex = 1;
+        info.avatar = std::string(7, '\0');
+        return info;
+    }
+    ConnectedServer link;
+};
+
+}  // namespace
+
+TEST_F(PlayerDetailTest, AsksForTheWornItemsThenThePlayersInformation) {
+    writeLayout();
+    player_look_detail::show(42);
+    std::vector<wire::Request> got = sent();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].type, kEquipTable);
+    wire::Reader equip(got[0].body);
+    EXPECT_EQ(equip.u32(), 42u);
+
+    player_look_detail* view = player_look_detail::createView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(player_look_detail::openedView, view);
+    root()->addChild(view);
+    view->set_player_id(42);
+    view->set_item(42, {7001, -1, 0, 7002});
+    got = sent();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].type, kOperateFriend);
+    wire::Reader ask(got[0].body);
+    EXPECT_EQ(ask.u8(), 5u);
+    EXPECT_EQ(ask.u32(), 42u);
+
+    view->reupdate(infoOf(43));
+    EXPECT_STREQ(view->getNameLabel()->getString(), "") << "another player's information changes nothing";
+    EXPECT_TRUE(sent().empty());
+
+    view->reupdate(infoOf(42));
+    EXPECT_STREQ(view->getNameLabel()->getString(), "Mei");
+    EXPECT_STREQ(view->getLevelLabel()->getString(), "33");
+    EXPECT_STREQ(view->getGangLabel()->getString(), "Wolves");
+    EXPECT_STREQ(view->getScoreLabel()->getString(), "4567");
+    EXPECT_EQ(view->get_name(), "Mei");
+    EXPECT_EQ(view->getRoleImageBg()->getChildrenCount(), 1u) << "the figure";
+    got = sent();
+    ASSERT_EQ(got.size(), 2u) << "only real ids the bag does not know are asked for";
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].type, kItemInfo);
+        wire::Reader item(got[i].body);
+        EXPECT_EQ(item.str(), "Mei");
+        EXPECT_EQ(item.u64(), i == 0 ? 7001u : 7002u);
+    }
+    for (int i : {0, 3}) EXPECT_FALSE(view->getChildByTag(i + 20)->isVisible()) << i;
+    for (int i : {1, 2, 4}) EXPECT_TRUE(view->getChildByTag(i + 20)->isVisible()) << "empty slot " << i;
+    expectLogLines();
+}
+
+TEST_F(PlayerDetailTest, TouchedCellTakesTheHighlight) {
+    writeLayout();
+    player_look_detail* view = player_look_detail::createView();
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view);
+    view->set_player_id(42);
+    view->set_item(42, {-1, -1});
+    view->cellTouchedForTimes(view->cellAt(1), 1);
+    OutsideLight* light = view->getHighlight();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->getTag(), 1);
+    EXPECT_TRUE(light->getPosition().equals(view->cellAt(1)->getPosition()));
+    view->cellTouchedForTimes(view->cellAt(0), 1);
+    EXPECT_EQ(view->getHighlight(), light) << "made once, then moved";
+    EXPECT_EQ(light->getTag(), 0);
+    sent();
+    expectLogLines();
+}
+
+TEST_F(PlayerDetailTest, MissingMemberIsAnAssertionOfTheLayout) {
+    writeLayout(false);
+    player_look_detail* view = player_look_detail::createView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(assertionLog().size(), 1u);
+    EXPECT_NE(assertionLog()[0].find(player_look_detail::kMissingMember), std::string::npos);
+    expectLogLines();
+}
