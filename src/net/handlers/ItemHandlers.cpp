@@ -7,15 +7,12 @@
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/NewGoodThingPrompt.h"
 #include "roles/Hero.h"
-#include "ui/new_item_prompt.h"
 
 USING_NS_CC;
 
 namespace {
-// GET_NEW_NBTHING_REQ kinds.
-constexpr int8_t kNbThingPrompt = 0;
-
 std::vector<long long> toCellIds(const std::vector<int64_t>& ids)
 {
     return std::vector<long long>(ids.begin(), ids.end());
@@ -104,21 +101,7 @@ void MessageHandler::handle_GET_EQUIPTABLE_RES(int32_t playerId, std::vector<int
 void MessageHandler::handle_GET_NEW_NBTHING_REQ(int64_t itemId, int32_t index, int32_t iconId, int8_t colorType,
                                                 const std::string& name, const std::string& description, int8_t kind)
 {
-    CCLOG("handle_GET_NEW_NBTHING_REQ");
-    CCLOG("identifyId:%lld  index:%d iconid:%d colorType:%d: name:%s: desc:%s", static_cast<long long>(itemId), index,
-          iconId, colorType, name.c_str(), description.c_str());
-    if (kind != kNbThingPrompt) {
-        return;
-    }
-    if (new_item_prompt* prompt = new_item_prompt::createFromLayout()) {
-        long long id = itemId;
-        int cell = index;
-        int icon = iconId;
-        char quality = static_cast<char>(colorType);
-        std::string itemName = name;
-        std::string text = description;
-        prompt->init_value(id, cell, icon, quality, itemName, text);
-    }
+    NewGoodThingPrompt::showForServer(itemId, index, iconId, colorType, name, description, kind);
 }
 
 void MessageHandler::handle_KNAPSACK_CELL_NOTIFY_REQ(int8_t container, int32_t index, int64_t itemId)
