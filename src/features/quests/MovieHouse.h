@@ -14,7 +14,6 @@ struct lua_State;
 }
 
 namespace cocos2d {
-class CCArray;
 class CCNode;
 }  // namespace cocos2d
 
