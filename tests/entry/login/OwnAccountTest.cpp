@@ -5,6 +5,7 @@
 #include "core/CCKeypadDispatcher.h"
 #include "entry/login/GameLogin.h"
 #include "entry/login/LoginView.h"
+#include "ext/CCIMEDispatcher.h"
 #include "platform/LoginSeq.h"
 #include "ui/widgets/GEditBox.h"
 #include "ui/widgets/UDButton.h"
@@ -192,6 +193,31 @@ TEST_F(OwnAccountTest, RegistrationGoesBackToTheSdkLoginView) {
     director()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
     stepFrames(30);
     EXPECT_NE(dynamic_cast<LoginView*>(LoginScene::singleton->currentScreen()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OwnAccountTest, TheRegistrationMovesOutOfTheKeyboardsWay) {
+    GameCreateAccount* page = showRegistration();
+    // The password field's background starts 24 below its centre at y 330.
+    CCIMEDispatcher::sharedDispatcher()->showKeyboard(CCRect(0, 0, 960, 400), 0.2f);
+    stepFrames(12);
+    EXPECT_FLOAT_EQ(page->getPositionY(), 400 - 306);
+    CCIMEDispatcher::sharedDispatcher()->hideKeyboard(0.2f);
+    stepFrames(12);
+    EXPECT_FLOAT_EQ(page->getPositionY(), 0);
+
+    CCIMEDispatcher::sharedDispatcher()->showKeyboard(CCRect(0, 0, 960, 200), 0.2f);
+    stepFrames(12);
+    EXPECT_FLOAT_EQ(page->getPositionY(), 0) << "a low keyboard leaves the fields in view";
+}
+
+TEST_F(OwnAccountTest, TheLoginScreenCanStandAlone) {
+    CCScene* scene = GameLogin::scene();
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_NE(GameLogin::curGameLoginNode, nullptr);
 }
 
 }  // namespace
