@@ -4,6 +4,7 @@
 
 #include "RolesWorld.h"
 #include "RecordBytes.h"
+#include "app/player_setting_manager.h"
 #include "core/CCBool.h"
 #include "core/CCNotificationCenter.h"
 #include "gfx/CCLabelTTF.h"
@@ -288,5 +289,43 @@ TEST_F(PlayerHeroTest, ContactRangeWalksToThePointAtTheRange) {
     EXPECT_TRUE(hero->isInContactRange(far, false, true, 80) ==
                 (300 <= hero->getMoveManager()->getStandInteval()))
         << "the stand test only weighs the distance";
+    expectLogLines();
+}
+
+TEST_F(PlayerHeroTest, DisplaySwitchHidesOtherPlayersAndTheMapsFlagSetsPvp) {
+    Hero* hero = heroAt(CCPoint(100, 100));
+    Player* other = addPlayer(11, CCPoint(200, 100));
+    player_setting_manager* settings = player_setting_manager::Instance();
+    settings->set_deny(Hero::kDenyPlayersSetting, true, false);
+    stepFrames(1);
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_TRUE(hero->isVisible());
+    settings->set_deny(Hero::kDenyPlayersSetting, false, false);
+    stepFrames(1);
+    EXPECT_TRUE(other->isVisible());
+
+    hero->getInfo()->setValue(24, recordtest::bigEndian(1, 1));
+    EXPECT_FALSE(hud()->getPVPMode()) << "the map forbids fighting";
+    map->setAllowFly(true);
+    hero->getInfo()->setValue(24, recordtest::bigEndian(0, 1));
+    EXPECT_TRUE(hud()->getPVPMode());
+    expectLogLines();
+}
+
+TEST_F(PlayerHeroTest, FollowingStopsNearTheTargetAndWalksAgainWhenItIsFar) {
+    Hero* hero = heroAt(CCPoint(500, 500));
+    hero->getInfo()->setSpeed(200);
+    Player* leader = addPlayer(11, CCPoint(700, 500));
+    hero->follow(leader);
+    EXPECT_TRUE(hero->getFollowing());
+    EXPECT_EQ(hero->getTarget(), leader);
+    EXPECT_FALSE(hero->getIsDoubleChoosedTarget());
+    ASSERT_TRUE(hero->getMoveManager()->getIsMoving());
+    ASSERT_TRUE(stepUntil([&] { return hero->getInfo()->getState() == kRoleStateStand; }, 200));
+    EXPECT_LT(hero->getPosition().getDistance(leader->getPosition()), Hero::kFollowStop + 10);
+
+    leader->setPosition(CCPoint(1000, 500));
+    stepFrames(1);
+    EXPECT_TRUE(hero->getMoveManager()->getIsMoving()) << "farther than 200: after it again";
     expectLogLines();
 }

@@ -32,4 +32,25 @@ TEST(TipText, FillsOnlyNumberConversionsFromTheNumbersGiven) {
     for (const Case& c : cases) EXPECT_EQ(formatTipNumbers(c.format, c.numbers), c.expect) << c.name;
 }
 
+TEST(TipText, FillsTextsOnlyIntoPlainTextAndIntegerConversions) {
+    struct Case {
+        const char* name;
+        const char* format;
+        std::vector<std::string> texts;
+        const char* expect;
+    };
+    const std::vector<Case> cases = {
+        {"summon name", "%s's %s", {"Ann", "wolf"}, "Ann's wolf"},
+        {"cart title", "%s cart (level %d)", {"Wolves", "30"}, "Wolves cart (level 30)"},
+        {"long integers", "%ld-%lld", {"1", "2"}, "1-2"},
+        {"texts are not formats", "%s", {"100%s %n"}, "100%s %n"},
+        {"write conversion kept", "%n%s", {"x"}, "%nx"},
+        {"width kept", "%10s|%s", {"a"}, "%10s|a"},
+        {"more conversions than texts", "%s and %s", {"one"}, "one and %s"},
+        {"percent sign", "%% %s", {"off"}, "% off"},
+        {"trailing percent", "%", {"a"}, "%"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatTipTexts(c.format, c.texts), c.expect) << c.name;
+}
+
 }  // namespace
