@@ -2,6 +2,9 @@
 #include "HandlerWorld.h"
 
 #include "app/Global.h"
+#include "net/MessageUpdate.h"
+#include "net/NetworkLogic.h"
+#include "net/RecvQueue.h"
 #include "ui/AlertView.h"
 #include "ui/WaitingLayer.h"
 
@@ -19,6 +22,22 @@ constexpr uint32_t kTimeSyncRes = 0x80000000u;
 constexpr uint32_t kGetPlayersReq = 0x00000011u;
 
 class LoginHandlersTest : public HandlerWorld {};
+
+TEST_F(LoginHandlersTest, TheLoginAnswerComesThroughTheConnectionAndThePumpToTheHandler)
+{
+    NetworkLogic::setHandler(&handler);
+    MessageUpdate* pump = MessageUpdate::create();
+    ASSERT_NE(pump, nullptr);
+    pump->retain();
+    wire::Bytes noCareers;
+    wire::put32(noCareers, 0);
+    ASSERT_TRUE(link.server.send(wire::xorFrame(0x5C, wire::message(kSdkUserLoginRes, 3, noCareers))));
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    stepFrames(1);
+    EXPECT_EQ(sentTypes(), (std::vector<uint32_t>{kGetPlayersReq}));
+    pump->release();
+    NetworkLogic::setHandler(nullptr);
+}
 
 TEST_F(LoginHandlersTest, LoginAnswersAndTheRoleChoiceLogoutAskForTheRoleList)
 {
