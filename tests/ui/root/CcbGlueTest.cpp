@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "LayoutBuilder.h"
@@ -38,6 +39,12 @@
 #include "ui/player_status_prompt.h"
 #include "ui/ccb/CcbObject.h"
 #include "entry/login/GameLogin.h"
+#include "ui/MainWindow.h"
+#include "entry/notice/NoticeView.h"
+#include "entry/notice/UserSuggestions.h"
+#include "entry/roles/GameChangeRole.h"
+#include "entry/roles/GameCreateRole.h"
+#include "entry/roles/RolePanel.h"
 #include "entry/login/LoginScene.h"
 #include "entry/login/LoginView.h"
 #include "entry/login/ServerList.h"
@@ -237,6 +244,17 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<DialogSceneLoader>(DialogScene::kClassName);
     registerLayoutClass<RedPacketViewLoader>(RedPacketView::kClassName);
     registerLayoutClass<GetMultiExpLoader>(GetMultiExp::kClassName);
+    registerLayoutClass<GameChangeRoleLoader>(GameChangeRole::kClassName);
+    registerLayoutClass<RolePanelLoader>(RolePanel::kClassName);
+    registerLayoutClass<GameCreateRoleLoader>(GameCreateRole::kClassName);
+    registerLayoutClass<NoticeViewLoader>(NoticeView::kClassName);
+    registerLayoutClass<UserSuggestionsLoader>(UserSuggestions::kClassName);
+    registerLayoutClass<MainWindowLoader>("MainWindow");
+    // The role choice reads its cards' layout while it loads; it resolves through the resource root.
+    {
+        std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/RolePanel.ccbi");
+        writeFile("ccb/ccb/RolePanel.ccbi", std::string(std::istreambuf_iterator<char>(card), {}));
+    }
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     std::string all;
