@@ -52,6 +52,7 @@
 #include "ui/widgets/UDMoveTo.h"
 #include "world/LandObject.h"
 #include "world/LoadingLayer.h"
+#include "world/MiniMap.h"
 #include "world/MapTileThread.h"
 
 USING_NS_CC;
@@ -235,6 +236,7 @@ void GameScene::exchangeMap(const std::string& mapName) {
     }
     unschedule(schedule_selector(GameScene::checkTimeout));
     scheduleOnce(schedule_selector(GameScene::checkTimeout), kChangeTimeout);
+    MiniMap::isInstanceMap = false;
 }
 
 void GameScene::loadMap(const std::string& mapName) {
@@ -283,6 +285,9 @@ void GameScene::mapCreateFinished() {
 void GameScene::enterGame() {
     m_firstEnter = false;
     unschedule(schedule_selector(GameScene::checkTimeout));
+    if (auto* minimap = dynamic_cast<MiniMap*>(UIHandle::Instance()->getChildByTag(MiniMap::kWindowTag))) {
+        minimap->enterMap();
+    }
 
     if (CCNode* loading = getChildByTag(kLoadingTag)) {
         LoadingLayer::increase(kLoadEnd);
