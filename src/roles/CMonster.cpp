@@ -265,7 +265,10 @@ void CMonster::monsterValueChanged(kMonsterMem member) {
 
 void CMonster::titleLabelCreated(HeadTitle* plate) {
     plate->setName(getName());
-    if (!m_isActor) hideTitleIfNeeded();
+    if (m_isActor)
+        plate->hideBloodBar();
+    else
+        hideTitleIfNeeded();
 }
 
 void CMonster::hideTitleIfNeeded() {

@@ -64,6 +64,9 @@ public:
     // The server sent the hero's own record again: only the changed values are copied and
     // announced. The caller keeps the record.
     void resetSpecificVariables(const PlayerBattleAgent& record);
+    void resetSpecificVariables(const PlayerBattleAgent* record) {
+        if (record) resetSpecificVariables(*record);
+    }
 
     cocos2d::ccColor3B get_color() override;
     void onEnter() override;
