@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Strings.h"
+#include "entry/login/GameLogin.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCScale9Sprite.h"
 #include "ui/MainWindow.h"
@@ -139,4 +140,6 @@ void ServiceTerms::closeClick(CCNode* sender) {
     retain();
     autorelease();
     removeFromParentAndCleanup(true);
+    // The registration screen hid itself (and its edit boxes) while the terms were up.
+    if (GameCreateAccount* registration = once_singleton<GameCreateAccount>::singleton) registration->setVisible(true);
 }

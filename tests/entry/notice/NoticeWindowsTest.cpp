@@ -14,6 +14,8 @@
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
+#include "core/CCScene.h"
+#include "entry/login/GameLogin.h"
 #include "entry/notice/NoticeView.h"
 #include "entry/notice/ServiceTerms.h"
 #include "entry/notice/UserSuggestions.h"
@@ -192,6 +194,23 @@ TEST_F(NoticeWorld, TermsParagraphsStackWithoutGapsOverTheWholeScrollHeight) {
         EXPECT_EQ(terms->getParent(), nullptr);
         terms->release();
     }
+}
+
+TEST_F(NoticeWorld, ClosingTheTermsShowsTheRegistrationScreenAgain) {
+    writeFile("ccb/ccb/GameCreateAccount.ccbi", shipped("ccb/ccb/GameCreateAccount.ccbi"));
+    registerLayoutClass<GameCreateAccountLoader>(GameCreateAccount::kClassName);
+    GameCreateAccount* registration =
+        GameCreateAccount::createFile(GameCreateAccount::kClassName, GameCreateAccount::kFolder);
+    ASSERT_NE(registration, nullptr);
+    director()->getRunningScene()->addChild(registration);
+    registration->setVisible(false);
+    ServiceTerms* terms = ServiceTerms::create();
+    ASSERT_NE(terms, nullptr);
+    root()->addChild(terms, 7);
+    advance(ServiceTerms::kTextDelay);
+    terms->closeClick(terms->getFrame());
+    EXPECT_TRUE(registration->isVisible());
+    registration->removeFromParentAndCleanup(true);
 }
 
 class FeedbackTest : public NoticeWorld {
