@@ -29,6 +29,19 @@ void slideInLoginView() {
     if (LoginView* view = LoginView::createCCBNode()) scene->toRight(view);
 }
 
+// The account operations and the waiting layer can be asked for the login view before any login
+// scene was made; their routes hold no engine objects, so they are in place from the start.
+void installScreenRoutes() {
+    AccountOperateScreens& screens = AccountOperate::screens();
+    screens.loginSceneExists = &loginSceneExists;
+    screens.showLoginScene = &showLoginScene;
+    screens.slideInLoginView = &slideInLoginView;
+    screens.forgetSession = [] { AccessPlatformLogin::password.clear(); };
+    WaitingLayer::setLoginRoute(&LoginRoad::showLoginView);
+}
+
+const bool g_routesInstalled = (installScreenRoutes(), true);
+
 }  // namespace
 
 void LoginRoad::showLoginView() {
@@ -56,12 +69,5 @@ void LoginRoad::install() {
     road.isLogin = &AccountOperate::isLogin;
     road.goBackLoginScene_1 = [] { AccountOperate::shared()->goBackLoginScene_1(); };
     road.endGame = [] { AccountOperate::shared()->endGame(); };
-
-    AccountOperateScreens& screens = AccountOperate::screens();
-    screens.loginSceneExists = &loginSceneExists;
-    screens.showLoginScene = &showLoginScene;
-    screens.slideInLoginView = &slideInLoginView;
-    screens.forgetSession = [] { AccessPlatformLogin::password.clear(); };
-
-    WaitingLayer::setLoginRoute(&LoginRoad::showLoginView);
+    installScreenRoutes();
 }
