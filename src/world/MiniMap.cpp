@@ -62,7 +62,6 @@ bool MiniMap::init() {
     }
     m_mapView = CCScrollView::create(CCSize(kViewWidth, kViewHeight));
     m_mapView->setPosition(CCPoint(kViewInset, kViewInset));
-    m_mapView->setBounceable(false);
     addChild(m_mapView);
 
     if (hasFrame(kCloseFrame)) {

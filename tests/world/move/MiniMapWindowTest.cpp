@@ -1,0 +1,107 @@
+// The minimap window over the sample map: it follows the screen, and a tap on the picture walks
+// the hero there, or starts a route when the picture shows another map.
+#include <gtest/gtest.h>
+
+#include "MoveWorld.h"
+#include "core/CCTouch.h"
+#include "ext/CCScrollView.h"
+#include "world/GMiniMapSprite.h"
+#include "world/MapTileThread.h"
+#include "world/MiniMap.h"
+
+using namespace cocos2d;
+using namespace movetest;
+
+namespace {
+
+constexpr uint32_t kAutoControlReq = 0x700;
+
+const char* const kMaps = R"({"allMap": [
+  {"mapname": "plain", "titlename": "Old Plain", "width": 1024, "height": 768},
+  {"mapname": "bare", "titlename": "Bare", "width": 500, "height": 400}]})";
+
+}  // namespace
+
+class MiniMapWindowTest : public MoveWorld {
+protected:
+    void SetUp() override {
+        MoveWorld::SetUp();
+        if (HasFatalFailure()) return;
+        write(MiniMapDataManager::kConfigFile, mapdata::Bytes(kMaps, kMaps + std::strlen(kMaps)));
+        write("map/map_mini/plain_mini.jpg", mapdata::tileJpeg(90, 256));
+        write("map/map_mini/bare_mini.jpg", mapdata::tileJpeg(60, 256));
+        mapdata::MapSpec spec = mapdata::sampleMap();
+        spec.teleporters = {{{850, 384}, "bare", "To bare", {200, 300}}};
+        ASSERT_NE(enterMap("plain", spec), nullptr);
+        makeHero(CCPoint(200, 384));
+        window = MiniMap::create();
+        ASSERT_NE(window, nullptr);
+        scene->addChild(window);
+    }
+    void TearDown() override {
+        if (window) window->removeFromParent();
+        MiniMapDataManager::DestoryInstance();
+        MapTileThread::purgeInstance();
+        MoveWorld::TearDown();
+    }
+    // A touch at a point of the shown picture: down, optionally dragged, up.
+    void tapPicture(const CCPoint& onPicture, bool drag = false) {
+        const CCPoint world = window->getCurrent()->convertToWorldSpace(onPicture);
+        const CCPoint view = CCDirector::sharedDirector()->convertToUI(world);
+        CCTouch touch;
+        touch.setTouchInfo(1, view.x, view.y);
+        ASSERT_TRUE(window->ccTouchBegan(&touch, nullptr));
+        if (drag) {
+            touch.setTouchInfo(1, view.x + 30, view.y);
+            window->ccTouchMoved(&touch, nullptr);
+        }
+        window->ccTouchEnded(&touch, nullptr);
+    }
+    MiniMap* window = nullptr;
+};
+
+TEST_F(MiniMapWindowTest, OpensOnTheCurrentMapAndFollowsTheScreen) {
+    ASSERT_NE(window->getCurrent(), nullptr);
+    EXPECT_EQ(window->getSelectedTag(), MiniMap::kSceneTab);
+    EXPECT_TRUE(window->getIsCurrentMap());
+    EXPECT_EQ(window->getCurrent()->getCurMapResName(), "plain");
+    // A picture smaller than the view: the view shrinks to it and is centred.
+    EXPECT_TRUE(window->getMapView()->getViewSize().equals(CCSize(256, 256)));
+    EXPECT_TRUE(window->getMapView()->getPosition().equals(CCPoint(290, 85)));
+    // Map layer at (0, 0), scale 0.25: (256 - 960 x 0.25, 256 - 640 x 0.25) / 2.
+    step();
+    EXPECT_TRUE(window->getMapView()->getContentOffset().equals(CCPoint(8, 48)));
+    Global::Instance()->getMap()->setPosition(CCPoint(-40, -20));
+    step();
+    EXPECT_TRUE(window->getMapView()->getContentOffset().equals(CCPoint(-2, 43)));
+}
+
+TEST_F(MiniMapWindowTest, TapWalksOnTheCurrentMapButADragDoesNot) {
+    step();
+    tapPicture(CCPoint(50, 75), true);
+    EXPECT_FALSE(move()->getIsMoving());
+    EXPECT_FALSE(window->getIsCurrentMap()) << "a touch in the picture stops the following";
+
+    tapPicture(CCPoint(50, 75));
+    ASSERT_TRUE(move()->getIsMoving());
+    EXPECT_NEAR(move()->getDestination().x, 200, 0.01);
+    EXPECT_NEAR(move()->getDestination().y, 300, 0.01);
+    EXPECT_EQ(requestsOf(kAutoControlReq, 1).size(), 1u);
+}
+
+TEST_F(MiniMapWindowTest, TapOnAnotherMapsPictureStartsARouteThere) {
+    MoveManager::addMapUnit({0, "plain", "", 1, {1}});
+    MoveManager::addMapUnit({1, "bare", "", 1, {0}});
+    window->setMap(MiniMapDataManager::Instance()->getMiniMapSprite("bare"));
+    EXPECT_FALSE(window->getIsCurrentMap());
+    const float scale = window->getCurrent()->getViewScale();
+    EXPECT_FLOAT_EQ(scale, 256.0f / 500);
+    tapPicture(CCPoint(51.2f, 51.2f));
+    EXPECT_TRUE(move()->getFindingWay());
+    EXPECT_EQ(move()->getTargetMap(), "bare");
+    // Picture y turned into map y: 256 / scale - 100.
+    EXPECT_NEAR(move()->getPosOnTargetMap().x, 100, 0.01);
+    EXPECT_NEAR(move()->getPosOnTargetMap().y, 500 - 100, 0.01);
+    EXPECT_NEAR(move()->getDestination().x, 850, 0.01) << "the gate to bare";
+    EXPECT_NEAR(window->getCurrent()->getTouchedPos().x, 51.2f, 0.01);
+}
