@@ -18,6 +18,7 @@
 #include "roles/RoleManager.h"
 #include "ui/widgets/UDButton.h"
 #include "world/GMapLayer.h"
+#include "world/GameScene.h"
 
 USING_NS_CC;
 
@@ -417,6 +418,22 @@ TEST_F(MovieHouseTest, TheHeroSpeaksInABubbleThatTheEndRemoves) {
     EXPECT_NE(title->getChildByTag(HeadTitle::kTagBubble), nullptr);
     house()->skip();
     EXPECT_EQ(title->getChildByTag(HeadTitle::kTagBubble), nullptr);
+}
+
+TEST_F(MovieHouseTest, LeavingTheGameSceneSkipsTheCutScene) {
+    expectLogLines();  // the game scene finds no map files here
+    writeScenes({{"movie23.lua", movie("mh:npc('a', 1, pt(10, 10))\nwait(30)\n")}});
+    director()->replaceScene(GameScene::scene("nomap"));
+    stepFrames(2);
+    Global::Instance()->setMap(m_map);
+    house()->doByMovieId(23);
+    ASSERT_TRUE(MovieHouse::isShowing);
+    director()->replaceScene(CCScene::create());
+    stepFrames(2);
+    EXPECT_FALSE(MovieHouse::isShowing);
+    EXPECT_FALSE(house()->hasMovieThread());
+    EXPECT_TRUE(house()->getActors().empty());
+    m_hero = nullptr;  // the scene took the hero with it
 }
 
 TEST_F(MovieHouseTest, AutoBattleStopsWhenTheSceneStarts) {

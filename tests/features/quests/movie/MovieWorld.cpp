@@ -12,13 +12,22 @@
 #include "core/CCScene.h"
 #include "ext/CCLuaEngine.h"
 #include "ext/CCScriptSupport.h"
+#include "app/Scheduler.h"
+#include "app/media_manager.h"
+#include "app/player_setting_manager.h"
+#include "ext/SimpleAudioEngine.h"
+#include "features/quests/ShortGuideManager.h"
+#include "features/quests/NewGuideManager.h"
 #include "features/social/ChatManager.h"
+#include "features/social/TalkingRecordeManager.h"
 #include "resources/ResManager.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
+#include "ui/AlertView.h"
 #include "world/GMapLayer.h"
+#include "world/MapTileThread.h"
 
 extern "C" {
 #include "lauxlib.h"
@@ -72,14 +81,24 @@ void MovieWorld::TearDown() {
     m_map->removeFromParentAndCleanup(true);
     m_map->release();
     Hero::clearInstance();
+    // What a game scene makes when a case enters and leaves one.
+    MapTileThread::purgeInstance();
+    AlertView::DestoryInstance();
+    Scheduler::DestoryInstance();
+    NewGuideManager::DestoryInstance();
+    TalkingRecordeManager::DestoryInstance();
+    ShortGuideManager::DestoryInstance();
+    media_manager::DestoryInstance();
     ChatManager::DestoryInstance();
     RoleManager::DestoryInstance();
     HangSettingManager::DestoryInstance();
     SkillCenter::DestoryInstance();
     Strings::purgeShared();
     ResManager::purgeShared();
-    DataCenter::DestoryInstance();
+    DataCenter::DestoryInstance();  // before the settings, so they leave nothing behind
+    player_setting_manager::DestoryInstance();
     Global::DestoryInstance();
+    CocosDenshion::SimpleAudioEngine::end();
     CCScriptEngineManager::purgeSharedManager();
     UiWorld::TearDown();
 }
