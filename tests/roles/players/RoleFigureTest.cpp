@@ -8,7 +8,11 @@
 #include "net/messages/PresenceMessages.h"
 #include "roles/CMonster.h"
 #include "roles/HeadTitle.h"
+#include "roles/NPC.h"
 #include "roles/Player.h"
+#include "roles/Wing.h"
+#include "AnimDataWriter.h"
+#include "LayoutBuilder.h"
 
 USING_NS_CC;
 using namespace rolestest;
@@ -103,4 +107,54 @@ TEST_F(RoleFigureTest, MonsterWithoutMappedAnimationShowsNothing) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("[ERROR] monster aniId error: wolf"), std::string::npos) << log;
     EXPECT_FALSE(monster->isDoingAnimation());
+}
+
+TEST_F(RoleFigureTest, NpcDropsItsFigureOutOfViewAndShowsItsQuestFlagAgainOnReturn) {
+    loadAnimations();
+    // The sample mappings plus mapping 2 for NPCs: figure value 0 plays animation 1.
+    animdata::Mapping avatar;
+    avatar.radices = {4, 2, 1, 1, 2};
+    for (int key = 0; key < 16; ++key) avatar.ids.push_back(int16_t(key % 2));
+    animdata::Mapping normal;
+    normal.radices = {2, 1, 2};
+    normal.ids = {0, 1, 0, 0};
+    animdata::Mapping npcs;
+    npcs.radices = {2};
+    npcs.ids = {1, 0};
+    ASSERT_TRUE(animdata::writeFile(resourceRoot() + "full/5.dat", animdata::mappingFile({avatar, normal, npcs})));
+    CBAnimationManager::purgeAnimationManager();
+    for (const char* f : {"full/3.dat", "full/4.dat", "full/5.dat"})
+        CBAnimationManager::sharedCBAnimationMgr()->loadAnimationResource(f);
+    LayoutBuilder flag{LayoutNode(TaskFlag::kClassName)};
+    for (const char* name : {"q_black", "e_blue", "e_yellow", "e_black", "q_blue", "q_yellow"}) flag.sequence(name, 0.5f);
+    writeFile("ccb/ccb/TaskFlag.ccbi", flag.text());
+
+    auto record = std::make_unique<ClientNPC>();
+    record->id = 9;
+    record->headName = "elder";
+    record->questState = 3;
+    record->x = 300;
+    record->y = kMapHeight - 300;
+    NPC* npc = NPC::create(std::move(record));
+    npc->addToCurrentMap();
+    ASSERT_TRUE(stepUntil([&] { return npc->isDoingAnimation(); }));
+    EXPECT_EQ(npc->getCurrentAnimationId(), 1);
+    EXPECT_EQ(npc->cachedAnimationCount(), 1u);
+    EXPECT_EQ(npc->getTitleLabel()->getHeight(), int(npc->getMaxBounding().size.height));
+
+    map->setPosition(CCPoint(-3000, 0));  // the NPC leaves the view
+    stepFrames(1);
+    EXPECT_FALSE(npc->isDoingAnimation());
+    EXPECT_EQ(npc->cachedAnimationCount(), 0u);
+    EXPECT_EQ(npc->getCurrentAnimationId(), -1);
+    npc->getTitleLabel()->setTaskFlag(0);  // as a rebuilt plate would be
+
+    map->setPosition(CCPoint(0, 0));
+    ASSERT_TRUE(stepUntil([&] { return npc->isDoingAnimation(); }));
+    CCNode* row = npc->getTitleLabel()->getChildByTag(HeadTitle::kTagFlags);
+    ASSERT_NE(row, nullptr) << "back in view, the quest flag shows again";
+    auto* quest = dynamic_cast<TaskFlag*>(row->getChildByTag(kTitleFlagTask));
+    ASSERT_NE(quest, nullptr);
+    EXPECT_STREQ(quest->getAnimationManager()->getRunningSequenceName(), "e_yellow");
+    EXPECT_EQ(npc->getInfo()->questState, 3);
 }
