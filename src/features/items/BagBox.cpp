@@ -264,7 +264,8 @@ void BagBox::dropTip() {
     ItemInfoView* tip = m_tip;
     m_tip = nullptr;
     if (tip->getDelegate() == this) tip->setDelegate(nullptr);
-    if (tip->getParent()) tip->removeFromParentAndCleanup(true);
+    // A window that is leaving takes the tip along; only a running one is changed under way.
+    if (tip->getParent() && tip->getParent()->isRunning()) tip->removeFromParentAndCleanup(true);
     tip->release();
 }
 

@@ -150,7 +150,10 @@ void DropItemNode::onEnter() {
 void DropItemNode::onExit() {
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     stopAllActions();
-    if (m_iconSprite) m_iconSprite->removeFromParentAndCleanup(true);
+    // When the whole map leaves, the icon goes with it; only a map that stays is changed under way.
+    if (m_iconSprite && m_iconSprite->getParent() && m_iconSprite->getParent()->isRunning()) {
+        m_iconSprite->removeFromParentAndCleanup(true);
+    }
     CCNode::onExit();
     if (DroppingManager* manager = DroppingManager::existing()) manager->removeItemData(getCid(), getIndexOfContainer());
 }

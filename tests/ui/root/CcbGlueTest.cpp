@@ -14,6 +14,7 @@
 #include "features/items/DepotPanel.h"
 #include "features/items/NewGoodThingPrompt.h"
 #include "features/items/OpenBagGrid.h"
+#include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "features/activities/GetMultiExp.h"
 #include "features/activities/RedPacketView.h"
 #include "features/pets/AttachedInfoView.h"
@@ -235,6 +236,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MoneyDialogLoader>(MoneyDialog::kClassName);
     registerLayoutClass<OpenBagGridLoader>(OpenBagGrid::kClassName);
     registerLayoutClass<NewGoodThingPromptLoader>(NewGoodThingPrompt::kClassName);
+    registerLayoutClass<npc_shop_sell_panelLoader>(npc_shop_sell_panel::kClassName);
     registerLayoutClass<LoginSceneLoader>(LoginScene::kClassName);
     registerLayoutClass<LoginViewLoader>(LoginView::kClassName);
     registerLayoutClass<ServerListLoader>(ServerList::kClassName);
