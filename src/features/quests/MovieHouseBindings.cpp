@@ -262,6 +262,33 @@ void shadowOwnership(lua_State* L) {
     for (const char* name : {"retain", "release", "removeFromParentAndCleanup"}) tolua_function(L, name, refuseOwnership);
 }
 
+// The node calls a script could make on a role: a role that has left the scene may be gone, so
+// only its position is offered, and only while it acts.
+int refuseNodeCall(lua_State* L) {
+    tolua_error(L, "cut-scene scripts move roles through the player", nullptr);
+    return 0;
+}
+
+int RoleBase_getPosition(lua_State* L) {
+    tolua_Error tolua_err;
+    MH_CHECK(isRole(L, 1, &tolua_err) && tolua_isnoobj(L, 2, &tolua_err), "getPosition");
+    RoleBase* role = roleAt(L, 1);
+    MovieHouse* player = MovieHouse::existing();
+    if (!player || !player->isLiveRole(role)) {
+        tolua_error(L, "invalid 'self' in function 'getPosition': the role has left the scene", nullptr);
+        return 0;
+    }
+    tolua_pushusertype(L, new CCPoint(role->getPosition()), "CCPoint");
+    tolua_register_gc(L, lua_gettop(L));
+    return 1;
+}
+
+void shadowNodeCalls(lua_State* L) {
+    shadowOwnership(L);
+    tolua_function(L, "getPosition", RoleBase_getPosition);
+    for (const char* name : {"getTag", "setTag", "setPosition", "getChildByTag", "addChild"}) tolua_function(L, name, refuseNodeCall);
+}
+
 }  // namespace
 
 int tolua_MyLuaClass_open(lua_State* L) {
@@ -277,7 +304,7 @@ int tolua_MyLuaClass_open(lua_State* L) {
 
     tolua_cclass(L, "RoleBase", "RoleBase", "CCNode", nullptr);
     tolua_beginmodule(L, "RoleBase");
-    shadowOwnership(L);
+    shadowNodeCalls(L);
     tolua_endmodule(L);
 
     tolua_cclass(L, "MovieHouse", "MovieHouse", "CCObject", nullptr);

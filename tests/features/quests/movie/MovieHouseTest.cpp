@@ -296,6 +296,11 @@ mh:attack(b, a)
 mh:effectOnRole("hit", a)
 mh:remove(mh:hero())
 mh:remove(nil)
+local ok, message = pcall(function() return a:getPosition() end)
+if ok then error("a removed role answered") end
+ok = pcall(function() return a:setPosition(ccp(1, 1)) end)
+if ok then error("a role moved behind the player's back") end
+if b:getPosition().x ~= 200 then error("the acting role's position") end
 wait(10)
 )")}});
     house()->doByMovieId(17);
