@@ -412,7 +412,13 @@ bool ServerList::ccTouchBegan(CCTouch* touch, CCEvent* event) {
         }
     }
     // A grid entry counts only where the scroll view shows it.
-    const bool inView = m_scroll && isContainTouch(m_scroll, touch);
+    // The scroll view's content size is its container's; what shows is its view size.
+    bool inView = false;
+    if (m_scroll) {
+        const CCSize view = m_scroll->getViewSize();
+        inView =
+            CCRect(0, 0, view.width, view.height).containsPoint(m_scroll->convertTouchToNodeSpace(touch));
+    }
     for (ServerTag* server : shownServers()) {
         if (server->getParent() && inView && isContainTouch(server, touch)) {
             m_touchedServer = server;

@@ -104,6 +104,14 @@ TEST_F(ServerListTest, ManyPlainServersScrollWithRowsOfTwo) {
     EXPECT_FLOAT_EQ(scroll->getViewSize().height, 310);
     EXPECT_FLOAT_EQ(scroll->getContentSize().height, 7 * 60 + 10);
     EXPECT_TRUE(scroll->getContentOffset().equals(scroll->minContainerOffset())) << "scrolled to the top";
+
+    // Only what the view shows takes a tap: the last row lies below it.
+    ServerTag* hidden = list->getGridEntries().back();
+    touch().tap(worldCentre(hidden));
+    EXPECT_NE(list->getChosenServer(), hidden);
+    ServerTag* shown = list->getGridEntries()[1];
+    touch().tap(worldCentre(shown));
+    EXPECT_EQ(list->getChosenServer(), shown);
 }
 
 TEST_F(ServerListTest, HistoryShowsOnlyServersThatStillExist) {
