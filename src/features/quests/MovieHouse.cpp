@@ -49,10 +49,11 @@ constexpr int kBreakoffAll = 0;
 constexpr const char* kSkipFallbackFont = "Arial";
 constexpr float kSkipFallbackSize = 22;
 
-// What a cut-scene script may reach: the player, the point and array types, the waits and a safe
-// part of the base library. No files, no loading of code, no debug library, no ffi.
+// What a cut-scene script may reach: the player, points, the waits and a safe part of the base
+// library. No files, no loading of code, no debug library, no ffi; and no engine objects it could
+// release by hand (texts of a black screen come as a plain table).
 constexpr const char* kSandboxGlobals[] = {
-    "MovieHouse", "RoleBase", "CCPoint", "ccp", "CCSize", "CCArray", "CCString", "wait", "waitForActionEnd",
+    "MovieHouse", "RoleBase", "CCPoint", "ccp", "wait", "waitForActionEnd",
     "assert", "error", "ipairs", "next", "pairs", "pcall", "print", "rawequal", "select", "setmetatable",
     "tonumber", "tostring", "type", "unpack",
 };

@@ -272,7 +272,8 @@ wait(10)
 TEST_F(MovieHouseTest, ScriptsRunWithoutFilesLoadersOrTheDebugLibrary) {
     writeScenes({{"movie16.lua", movie(R"(
 for _, name in ipairs({"io", "os", "require", "dofile", "loadstring", "load", "loadfile", "debug", "ffi", "jit",
-                       "package", "getfenv", "setfenv", "module", "collectgarbage", "newproxy", "coroutine"}) do
+                       "package", "getfenv", "setfenv", "module", "collectgarbage", "newproxy", "coroutine",
+                       "CCArray", "CCString", "tolua"}) do
     if _G[name] ~= nil then error(name .. " is reachable") end
 end
 if string.dump ~= nil then error("string.dump is reachable") end
