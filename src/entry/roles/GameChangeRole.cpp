@@ -223,11 +223,14 @@ void GameChangeRole::loadAllRoles() {
 }
 
 bool GameChangeRole::isAllRoleImageLoaded() {
+    // Every card is asked, not only up to the first one still loading: asking is what starts a
+    // figure's images, and they should all load at once.
+    bool all = true;
     for (unsigned i = 0; i < m_cards->count(); ++i) {
         auto* card = static_cast<RolePanel*>(m_cards->objectAtIndex(i));
-        if (!card->isRoleImagesLoaded()) return false;
+        if (!card->isRoleImagesLoaded()) all = false;
     }
-    return true;
+    return all;
 }
 
 void GameChangeRole::checkRoleImageLoading(float dt) {

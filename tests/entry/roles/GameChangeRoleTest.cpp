@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RoleWorld.h"
+#include "SampleWorld.h"
 #include "WireCodec.h"
 #include "core/CCArray.h"
 #include "core/CCNotificationCenter.h"
@@ -249,6 +250,39 @@ TEST_F(GameChangeRoleTest, WaitsForFiguresAndTheLoginSceneThenSlidesIn) {
     CCNotificationCenter::sharedNotificationCenter()->postNotification(GameChangeRole::kMenuBack);
     stepFrames(2);
     EXPECT_EQ(scene->currentScreen(), waiting);
+}
+
+TEST_F(GameChangeRoleTest, TheFiguresLoadTheirImagesOffStageBeforeTheScreenShows) {
+    ASSERT_TRUE(animdata::writeSampleWorld(resourceRoot()));
+    ResManager::shared()->initAnimationImageConfigs();
+    for (const char* file : {"full/3.dat", "full/4.dat", "full/5.dat"}) {
+        CBAnimationManager::sharedCBAnimationMgr()->loadAnimationResource(file);
+    }
+    LoginScene* scene = runLoginScene(3);
+    ASSERT_NE(scene, nullptr);
+    setRoles(2);
+    // The sample figures are drawn for career 0 and sex 0.
+    for (auto& role : m_roles) {
+        role->setAvatar(std::string(7, '\0'));
+        role->setCareer(0);
+        role->setSex(0);
+    }
+    GameChangeRole::showViewAfterLoaded(GameChangeRole::kMoveTypeLeft, -1);
+    GameChangeRole* waiting = GameChangeRole::waitingView();
+    ASSERT_NE(waiting, nullptr);
+    stepFrames(1);
+    EXPECT_FALSE(waiting->isAllRoleImageLoaded());
+    // The sheets decode on the texture loader's worker: each frame waits for it to be idle.
+    for (int frame = 0; frame < 300 && !GameChangeRole::openedView; ++frame) {
+        ResTextureCache::shared()->waitForWorkerIdle(2000);
+        stepFrames(1);
+    }
+    ASSERT_EQ(GameChangeRole::openedView, waiting);
+    for (unsigned i = 0; i < 2; ++i) {
+        PlayerBase* figure = cardAt(waiting, i)->getFigure();
+        EXPECT_TRUE(figure->getDoingAnimation()) << i;
+        EXPECT_TRUE(figure->isRunning());
+    }
 }
 
 TEST_F(GameChangeRoleTest, TheLoginSceneBuiltForTheRoleListShowsTheScreenWithoutAnySlide) {
