@@ -2,17 +2,24 @@
 #include "net/handlers/MessageHandler.h"
 
 #include "app/Global.h"
+#include "app/Strings.h"
 #include "core/CCArray.h"
 #include "core/CCNumbers.h"
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/DroppingManager.h"
 #include "features/items/NewGoodThingPrompt.h"
 #include "roles/Hero.h"
+#include "roles/player_look_detail.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/UDTabBar.h"
 
 USING_NS_CC;
 
 namespace {
+constexpr const char* kPlayerDetailTabsKey = "playerLookDetailTab";
+const CCPoint kPlayerDetailTabsPosition(-150, 0);
 std::vector<long long> toCellIds(const std::vector<int64_t>& ids)
 {
     return std::vector<long long>(ids.begin(), ids.end());
@@ -44,6 +51,21 @@ void addItems(int8_t kind, std::vector<std::unique_ptr<Record>>& items, const ch
         }
     }
     items.clear();
+}
+// Another player's detail view as the first page of its own tab bar, shaded under the windows.
+player_look_detail* openPlayerDetail(int32_t playerId)
+{
+    UDTabBar* bar = UDTabBar::create(Strings::shared()->strArrayForKey(kPlayerDetailTabsKey));
+    player_look_detail* view = bar != nullptr ? player_look_detail::createView() : nullptr;
+    if (view == nullptr) {
+        CCLOG("[ERROR] %s: the player detail view cannot be built", "handle_GET_EQUIPTABLE_RES");
+        return nullptr;
+    }
+    view->set_player_id(playerId);
+    bar->defaultViewAtIndex(view, 0);
+    bar->setPosition(kPlayerDetailTabsPosition);
+    UIHandle::Instance()->addChildWithShader(bar);
+    return view;
 }
 } // namespace
 
@@ -95,6 +117,14 @@ void MessageHandler::handle_GET_EQUIPTABLE_RES(int32_t playerId, std::vector<int
     if (hero != nullptr && hero->getInfo() != nullptr && hero->getId() == playerId) {
         std::vector<long long> cells = toCellIds(itemIds);
         BagDataManager::Instance()->setItemIdsInContainer(kContainerEquipment, cells);
+        return;
+    }
+    player_look_detail* view = player_look_detail::openedView;
+    if (view == nullptr) {
+        view = openPlayerDetail(playerId);
+    }
+    if (view != nullptr) {
+        view->set_item(playerId, itemIds);
     }
 }
 
@@ -147,11 +177,10 @@ void MessageHandler::handle_DROP_ITEM_CONTAINER_ADD_NOTIFY(int64_t containerId, 
                                                            std::vector<std::unique_ptr<DropItem>>& items)
 {
     CCLOG("%s, %ld", "handle_DROP_ITEM_CONTAINER_ADD_NOTIFY", static_cast<long>(items.size()));
-    for (const std::unique_ptr<DropItem>& item : items) {
-        CCLOG("add drop item: name %s, time %g, rolltime %g , pickmode %d, colortype %d", item->getShowName().c_str(),
-              static_cast<double>(item->getClearTime()), static_cast<double>(item->getRollPointTime()),
-              item->getPickupMode(), item->getColorType());
-    }
+    DroppingManager::onContainerAdded(containerId, x, y, copyright, items);
 }
 
-void MessageHandler::handle_DROP_ITEM_DEL_NOTIFY(int64_t containerId, int8_t index) {}
+void MessageHandler::handle_DROP_ITEM_DEL_NOTIFY(int64_t containerId, int8_t index)
+{
+    DroppingManager::onItemRemoved(containerId, index);
+}

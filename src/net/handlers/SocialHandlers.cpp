@@ -6,6 +6,7 @@
 #include "features/gangs/OrganizationManager.h"
 #include "features/social/ChatManager.h"
 #include "features/social/Team.h"
+#include "roles/player_look_detail.h"
 
 USING_NS_CC;
 
@@ -54,6 +55,9 @@ void MessageHandler::handle_NOTIFY_ONLINE_REQ(int8_t kind, int8_t flag, int32_t 
 void MessageHandler::handle_VIEW_PLAYERINFO_REQ(PlayerInfoVo& info)
 {
     CCLOG("%s career %d sex %d", "handle_VIEW_PLAYERINFO_REQ", info.career, info.sex);
+    if (player_look_detail* view = player_look_detail::openedView) {
+        view->reupdate(info);
+    }
 }
 
 void MessageHandler::handle_BLACK_LIST_REQ(int8_t kind, std::vector<std::unique_ptr<BlackPojo>>& entries)

@@ -5,10 +5,19 @@
 #include "core/CCArray.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
+#include "LayoutBuilder.h"
+#include "NpkWriter.h"
+#include "UiFrames.h"
+#include "app/Strings.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/DroppingManager.h"
 #include "features/quests/NewGuideManager.h"
 #include "roles/Hero.h"
+#include "resources/ResManager.h"
 #include "roles/PlayerBattleAgent.h"
+#include "roles/player_look_detail.h"
+#include "ui/widgets/UDTabBar.h"
+#include "world/GMapLayer.h"
 
 namespace handlertest {
 namespace {
@@ -23,6 +32,9 @@ constexpr uint32_t kGetEquipTableRes = 0x80000094u;
 constexpr uint32_t kCellNotifyReq = 0x00000034u;
 constexpr uint32_t kUseItemRes = 0x80000037u;
 constexpr uint32_t kUnlockCellReq = 0x00000C3Bu;
+constexpr uint32_t kDropAddNotify = 0x00000088u;
+constexpr uint32_t kViewPlayerInfoReq = 0x00001E28u;
+constexpr uint32_t kDropDelNotify = 0x00000087u;
 constexpr int32_t kHeroId = 500;
 
 // One item record as MULTI_ITEM_INFO_RES carries it.
@@ -89,12 +101,21 @@ protected:
     }
     void TearDown() override
     {
+        if (DroppingManager* drops = DroppingManager::existing()) {
+            drops->removeAllFromScene();
+        }
+        DroppingManager::DestoryInstance();
+        if (m_map != nullptr) {
+            m_map->removeFromParent();
+            Global::Instance()->setMap(nullptr);
+        }
         events.reset();
         NewGuideManager::DestoryInstance();
         HandlerWorld::TearDown();
     }
     BagDataManager* bag() { return BagDataManager::Instance(); }
     std::unique_ptr<BagEvents> events;
+    GMapLayer* m_map = nullptr;
 };
 
 TEST_F(ItemHandlersTest, TemplatesAreStoredWithTheirOwnFields)
@@ -242,6 +263,89 @@ TEST_F(ItemHandlersTest, AGoodUseEndsTheCoolDownAndGridOpeningIsForTheBagOnly)
     EXPECT_EQ(bag()->getOpeningGridIndex(), -1);
     EXPECT_TRUE(bag()->getOpeningGridPrices().empty());
     EXPECT_EQ(notes().count(BagDataManager::kCurOpeningGrid), 2);
+}
+
+TEST_F(ItemHandlersTest, DropsComeToTheMapWithTheirContainerAndLeaveItOneByOne)
+{
+    uitest::addFrame(DropItemNode::kCoinFrame, 30, 30);
+    m_map = GMapLayer::create();
+    m_map->setMapWidth(3000);
+    m_map->setMapHeight(2000);
+    sceneHandler()->addChild(m_map, -1);
+    Global::Instance()->setMap(m_map);
+    Hero::makeInstance(std::make_unique<PlayerBattleAgent>())->setPosition(cocos2d::CCPoint(2900, 1900));
+
+    const int64_t now = Global::Instance()->getServerTime();
+    Wire w;
+    w.i64(900).i64(100).i64(1500).i8(1).count(2);
+    for (int index : {0, 1}) {
+        w.i8(index).str("Gold").i32(0).i32(DropItemNode::kCoinIcon).i8(0).i8(0).i8(0).i64(now + 60'000).i64(now + 2000).str("");
+    }
+    deliver(kDropAddNotify, w);
+    const auto* drops = DroppingManager::Instance()->getContainer(900);
+    ASSERT_NE(drops, nullptr);
+    ASSERT_EQ(drops->size(), 2u);
+    for (const auto& [index, drop] : *drops) {
+        EXPECT_EQ(drop->getCid(), 900) << int(index);
+        EXPECT_EQ(drop->getCopyright(), 1) << int(index);
+        EXPECT_EQ(drop->getParent(), m_map) << int(index);
+    }
+
+    deliver(kDropDelNotify, Wire().i64(900).i8(0));
+    EXPECT_EQ(DroppingManager::Instance()->getItem(900, 0), nullptr);
+    EXPECT_NE(DroppingManager::Instance()->getItem(900, 1), nullptr);
+    deliver(kDropDelNotify, Wire().i64(901).i8(0));
+    EXPECT_EQ(DroppingManager::Instance()->containerCount(), 1u) << "an unknown container changes nothing";
+}
+
+TEST_F(ItemHandlersTest, AnotherPlayersEquipmentOpensHisDetailViewWhichHisInformationFills)
+{
+    // The tab titles come from the string table in the configuration package.
+    fixtures::NpkWriter package(27);
+    package.add("Strings.plist",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>playerLookDetailTab</key>"
+                "<array><string>Detail</string></array></dict></plist>",
+                0x1010);
+    std::vector<uint8_t> bytes = package.build();
+    writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
+    ResManager::shared()->resetNpkData();
+    Strings::purgeShared();
+    ResManager::registerCCBClass();
+    uitest::addFrame(UDTabBar::kNormalFrame, 40, 120);
+    uitest::addFrame(UDTabBar::kSelectedFrame, 40, 120);
+    LayoutNode layout(player_look_detail::kClassName);
+    layout.contentSize(600, 400)
+        .child(LayoutNode("CCLabelTTF").member("name"))
+        .child(LayoutNode("CCLabelBMFont").member("level"))
+        .child(LayoutNode("CCLabelTTF").member("gangName"))
+        .child(LayoutNode("CCLabelTTF").member("_equipScore"))
+        .child(LayoutNode("CCNode").member("roleImageBg").contentSize(100, 200))
+        .child(LayoutNode("UDButton").member("close").tag(99).contentSize(30, 30));
+    for (int i = 0; i < player_look_detail::kCellCount; ++i) {
+        layout.child(LayoutNode("BagItemCell").tag(i).contentSize(60, 60).position(40.f + 50 * i, 60));
+        layout.child(LayoutNode("CCNode").tag(i + player_look_detail::kEmptySlotTagOffset));
+    }
+    writeFile("ccb/player/player_look_detail.ccbi", LayoutBuilder(layout).text());
+    Hero::makeInstance(std::make_unique<PlayerBattleAgent>())->getInfo()->setId(kHeroId);
+
+    deliver(kGetEquipTableRes, Wire().i32(42).i64s({-1, -1}));
+    player_look_detail* view = player_look_detail::openedView;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->get_player_id(), 42);
+    EXPECT_EQ(view->getItemIds(), (std::vector<int64_t>{-1, -1}));
+    ASSERT_NE(dynamic_cast<UDTabBar*>(view->getParent()), nullptr) << "the view is the tab bar's page";
+    EXPECT_EQ(view->getParent()->getParent(), root());
+    EXPECT_EQ(bag()->getItemIdsInContainer(kContainerEquipment), nullptr) << "not the hero's equipment";
+
+    // A second answer fills the open view again rather than opening another.
+    deliver(kGetEquipTableRes, Wire().i32(42).i64s({-1}));
+    EXPECT_EQ(player_look_detail::openedView, view);
+    EXPECT_EQ(view->getItemIds(), (std::vector<int64_t>{-1}));
+
+    deliver(kViewPlayerInfoReq, Wire().i32(42).str("Mei").i8(1).i32(0).i16(33).str("Wolves").str("").i8(0).str("")
+                                    .i32(4567).i32(0).str("").i8(1).block(std::string(7, '\0')));
+    EXPECT_STREQ(view->getNameLabel()->getString(), "Mei");
+    expectLogLines();
 }
 
 } // namespace
