@@ -18,7 +18,9 @@
 #include "roles/Hero.h"
 #include "ui/widgets/UDButton.h"
 #include "world/GMapLayer.h"
+#include "ui/widgets/UDCutNode.h"
 #include "world/GMiniMapSprite.h"
+#include "world/NpcListView.h"
 
 USING_NS_CC;
 using cocos2d::extension::CCScale9Sprite;
@@ -63,6 +65,14 @@ bool MiniMap::init() {
     m_mapView = CCScrollView::create(CCSize(kViewWidth, kViewHeight));
     m_mapView->setPosition(CCPoint(kViewInset, kViewInset));
     addChild(m_mapView);
+
+    auto* holder = UDCutNode::create();
+    holder->setUseCut(true);
+    holder->setContentSize(CCSize(kContentWidth - 12, kContentHeight - 16));
+    holder->setAnchorPoint(CCPoint(1, 0.5f));
+    holder->setPosition(CCPoint(kContentWidth - 5, kContentHeight / 2));
+    addChild(holder, 1);
+    m_listHolder = holder;
 
     if (hasFrame(kCloseFrame)) {
         UDButton* closeButton = UDButton::createWithSpriteFrameName(kCloseFrame);
@@ -136,6 +146,15 @@ void MiniMap::setMap(GMiniMapSprite* picture) {
     m_mapView->setPosition(CCPoint((kContentWidth - view.width) / 2, (kContentHeight - view.height) / 2));
     m_mapView->setContentSize(size);
     refresh();
+    if (MapConfig* config = picture->getInfo()) {
+        if (m_npcList) {
+            m_npcList->initWithMapConfig(config);
+        } else if ((m_npcList = NpcListView::createWithMapConfig(config))) {
+            m_npcList->setAnchorPoint(CCPoint(1, 0.5f));
+            m_npcList->setPosition(CCPoint(0, m_listHolder->getContentSize().height / 2));
+            m_listHolder->addChild(m_npcList);
+        }
+    }
 }
 
 void MiniMap::enterMap() {

@@ -18,6 +18,7 @@ class CCScrollView;
 }
 }  // namespace cocos2d
 class GMiniMapSprite;
+class NpcListView;
 
 class MiniMap : public cocos2d::CCNode, public UIHandleTouchDelegate, public once_singleton<MiniMap> {
 public:
@@ -56,6 +57,7 @@ public:
     int getSelectedTag() const { return m_selectedTag; }
     bool isDragging() const { return m_dragging; }
     cocos2d::extension::CCScrollView* getMapView() const { return m_mapView; }
+    NpcListView* getNpcList() const { return m_npcList; }
 
     void visit() override;
     bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
@@ -78,4 +80,6 @@ private:
     int m_selectedTag = -1;
     bool m_dragging = false;
     cocos2d::CCNode* m_tabs[3] = {nullptr, nullptr, nullptr};
+    cocos2d::CCNode* m_listHolder = nullptr;  // clips the list as it slides out
+    NpcListView* m_npcList = nullptr;         // a child of the holder
 };

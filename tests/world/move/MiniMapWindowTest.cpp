@@ -8,6 +8,7 @@
 #include "world/GMiniMapSprite.h"
 #include "world/MapTileThread.h"
 #include "world/MiniMap.h"
+#include "world/NpcListView.h"
 
 using namespace cocos2d;
 using namespace movetest;
@@ -104,4 +105,44 @@ TEST_F(MiniMapWindowTest, TapOnAnotherMapsPictureStartsARouteThere) {
     EXPECT_NEAR(move()->getPosOnTargetMap().y, 500 - 100, 0.01);
     EXPECT_NEAR(move()->getDestination().x, 850, 0.01) << "the gate to bare";
     EXPECT_NEAR(window->getCurrent()->getTouchedPos().x, 51.2f, 0.01);
+}
+
+TEST_F(MiniMapWindowTest, NpcListGroupsTheMapsNpcsAndWalksToTheChosenOne) {
+    const char* const withNpcs = R"({"allMap": [
+      {"mapname": "plain", "titlename": "Old Plain", "width": 1024, "height": 768, "npc": [
+        {"name": "Baker", "title": "", "x": 300, "y": 300, "funType": 3, "funName": "", "funIndex": 1},
+        {"name": "Smith", "title": "", "x": 600, "y": 200, "funType": 1, "funName": "", "funIndex": 2},
+        {"name": "Elder", "title": "", "x": 250, "y": 600, "funType": 1, "funName": "", "funIndex": 1}]}]})";
+    write(MiniMapDataManager::kConfigFile, mapdata::Bytes(withNpcs, withNpcs + std::strlen(withNpcs)));
+    MiniMapDataManager::Instance()->readAllMapConfig();
+    window->removeFromParent();
+    window = MiniMap::create();
+    scene->addChild(window);
+    NpcListView* list = window->getNpcList();
+    ASSERT_NE(list, nullptr);
+    // Function NPCs first, then (no dungeon NPCs) the common ones.
+    ASSERT_NE(list->npcAt(0, 1), nullptr);
+    EXPECT_EQ(list->npcAt(0, 0)->getName(), "Elder");
+    EXPECT_EQ(list->npcAt(0, 1)->getName(), "Smith");
+    EXPECT_EQ(list->npcAt(1, 0)->getName(), "Baker");
+    EXPECT_EQ(list->npcAt(2, 0), nullptr);
+    EXPECT_EQ(list->getTree()->getRows().size(), 2u) << "two roots, both closed";
+
+    // The arrow slides the list out by its width in 0.3 s, and back.
+    step();
+    const float closedX = list->getPositionX();
+    list->menuCallBack();
+    EXPECT_TRUE(list->isOpen());
+    advance(0.4f);
+    EXPECT_FLOAT_EQ(list->getPositionX(), list->getContentSize().width);
+
+    // Choosing an NPC walks there and closes the list.
+    addNpc(77, CCPoint(600, 568), "Smith");
+    list->touchedNode(0, 1);
+    EXPECT_TRUE(move()->getFindingWay());
+    EXPECT_EQ(MiniMapDataManager::Instance()->getTargetNpcName(), "Smith");
+    EXPECT_FALSE(list->isOpen());
+    advance(0.4f);
+    EXPECT_FLOAT_EQ(list->getPositionX(), closedX);
+    hero->setTarget(nullptr);
 }
