@@ -330,6 +330,7 @@ TEST_F(GameSceneTest, LeavingTheWorldClearsThePlayersData) {
     VIPManager::Instance()->setVipRecords(records);
     ActiveMgr::Instance()->setUngained(20001, true);
     SignInData::Instance()->setSigned(3);
+    writeFile("ccb/ccb/RedPacketView.ccbi", R"({"format": "layout/1", "root": {"class": "RedPacketView"}})");
     RedPacketDataManager::Instance()->addRedPacketData(99, 0, 10, "Ann");
     HangSettingManager::Instance()->startHang();
     PetDataManager::Instance();
