@@ -167,14 +167,17 @@ void MessageHandler::handle_DELETE_PLAYER_RES(int32_t playerId, OpRes& result)
     if (result.result == 0) {
         return;
     }
-    auto owned = std::find_if(m_roleList.begin(), m_roleList.end(),
-                              [playerId](const std::unique_ptr<PlayerBaseInfoPojo>& r) { return r->getPlayerId() == playerId; });
-    if (owned == m_roleList.end()) {
+    std::vector<PlayerBaseInfoPojo*>& list = Global::Instance()->getRoleList();
+    auto listed = std::find_if(list.begin(), list.end(),
+                               [playerId](const PlayerBaseInfoPojo* r) { return r != nullptr && r->getPlayerId() == playerId; });
+    if (listed == list.end()) {
         return;
     }
-    std::vector<PlayerBaseInfoPojo*>& list = Global::Instance()->getRoleList();
-    list.erase(std::remove(list.begin(), list.end(), owned->get()), list.end());
-    m_roleList.erase(owned);
+    const PlayerBaseInfoPojo* gone = *listed;
+    list.erase(listed);
+    m_roleList.erase(std::remove_if(m_roleList.begin(), m_roleList.end(),
+                                    [gone](const std::unique_ptr<PlayerBaseInfoPojo>& r) { return r.get() == gone; }),
+                     m_roleList.end());
     if (GameChangeRole* choice = GameChangeRole::openedView) {
         choice->loadAllRoles();
     }
