@@ -40,7 +40,9 @@ std::string text(const char* key) {
     return value ? value : "";
 }
 
-CCNotificationCenter* center() { return CCNotificationCenter::sharedNotificationCenter(); }
+CCNotificationCenter* center() {
+    return CCNotificationCenter::sharedNotificationCenter();
+}
 
 }  // namespace
 
@@ -73,10 +75,11 @@ BagBox::~BagBox() {
 void BagBox::onEnter() {
     UDPageViewGrid::onEnter();
     if (!m_observing) {
-        center()->addObserver(this, callfuncO_selector(BagBox::containerChanged), BagDataManager::kBagChange, nullptr);
+        center()->addObserver(this, callfuncO_selector(BagBox::containerChanged), BagDataManager::kBagChange,
+                              nullptr);
         if (m_container == kContainerBag) {
-            center()->addObserver(this, callfuncO_selector(BagBox::openGridIdxChange), BagDataManager::kCurOpeningGrid,
-                                  nullptr);
+            center()->addObserver(this, callfuncO_selector(BagBox::openGridIdxChange),
+                                  BagDataManager::kCurOpeningGrid, nullptr);
         }
         m_observing = true;
     }
@@ -98,7 +101,9 @@ void BagBox::send(Message* message) {
     if (message) NetworkLogic::send_message(message);
 }
 
-BagItemCell* BagBox::itemCellAt(int index) { return dynamic_cast<BagItemCell*>(getCellAtIndex(index)); }
+BagItemCell* BagBox::itemCellAt(int index) {
+    return dynamic_cast<BagItemCell*>(getCellAtIndex(index));
+}
 
 int BagBox::numberOfCellsInPageView(UDPageViewGrid*) {
     return std::max(m_capacity, BagDataManager::Instance()->getItemsCountInContainer(m_container));
@@ -113,7 +118,8 @@ UDPageCell* BagBox::gridCellAtIndex(UDPageViewGrid*, int index) {
     } else {
         const long long id = bag->getItemIdAtIndexInContainer(m_container, index);
         if (id == BagItemCell::kEmptyId || id == BagItemCell::kLockedId) {
-            const bool shelf = m_container >= kContainerPlayerShopFirst && m_container <= kContainerPlayerShopLast;
+            const bool shelf =
+                m_container >= kContainerPlayerShopFirst && m_container <= kContainerPlayerShopLast;
             cell = BagItemCell::create(BagItemCell::kEmptyId, shelf, false, false, false, true);
         } else {
             cell = BagItemCell::create(id, true, true, false, false, m_ignoreGrayState);
@@ -169,7 +175,8 @@ void BagBox::openGridIdxChange(CCObject*) {
     if (first == m_shownOpeningIndex) return;
     if (BagItemCell* old = itemCellAt(m_shownOpeningIndex)) old->removeOpeningState();
     m_shownOpeningIndex = first;
-    if (BagItemCell* cell = itemCellAt(first)) cell->openingCell(bag->getOpeningGridEndTime(), bag->getOpeningGridTotalSeconds());
+    if (BagItemCell* cell = itemCellAt(first))
+        cell->openingCell(bag->getOpeningGridEndTime(), bag->getOpeningGridTotalSeconds());
 }
 
 void BagBox::lockedCellTouched(BagItemCell* cell) {
@@ -189,7 +196,8 @@ void BagBox::lockedCellTouched(BagItemCell* cell) {
                 }
             }
         } else if (!OpenBagGrid::openedView) {
-            if (OpenBagGrid* window = OpenBagGrid::createWithGridIdx(index)) UIHandle::Instance()->addChildAtCenter(window, 0, 0, 0);
+            if (OpenBagGrid* window = OpenBagGrid::createWithGridIdx(index))
+                UIHandle::Instance()->addChildAtCenter(window, 0, 0, 0);
         }
         return;
     }
@@ -198,7 +206,8 @@ void BagBox::lockedCellTouched(BagItemCell* cell) {
         if (CCArray* numbers = Strings::shared()->strArrayForKey("chnNum")) {
             const int number = getCurrentPage();
             if (number >= 0 && static_cast<unsigned>(number) < numbers->count()) {
-                if (auto* word = dynamic_cast<CCString*>(numbers->objectAtIndex(static_cast<unsigned>(number)))) {
+                if (auto* word =
+                        dynamic_cast<CCString*>(numbers->objectAtIndex(static_cast<unsigned>(number)))) {
                     page = word->getCString();
                 }
             }
@@ -312,7 +321,9 @@ void BagBox::hideButtonOfLastTouchedCell() {
     if (UDPageCell* cell = getCellAtIndex(m_lastTouchedIndex)) cell->hideButton();
 }
 
-void BagBox::arrange() { send(GameMessageFactory::construct_QUERY_KNAPSACK_REQ(static_cast<int8_t>(m_container), 1)); }
+void BagBox::arrange() {
+    send(GameMessageFactory::construct_QUERY_KNAPSACK_REQ(static_cast<int8_t>(m_container), 1));
+}
 
 void BagBox::useItem(int index) {
     BagDataManager::Instance()->useItemAtIndex(index);
@@ -351,7 +362,8 @@ void BagBox::splitItem(int index) {
 
 void BagBox::splitChosen(SliptItemDialog* dialog, int amount) {
     if (!dialog || amount < 1) return;
-    send(GameMessageFactory::construct_SPLIT_ITEM_REQ(static_cast<int8_t>(m_container), dialog->get_use_data(), amount));
+    send(GameMessageFactory::construct_SPLIT_ITEM_REQ(static_cast<int8_t>(m_container),
+                                                      dialog->get_use_data(), amount));
 }
 
 void BagBox::resolveItem(int index) {
@@ -365,15 +377,24 @@ void BagBox::doThingWithItem(const int& index, const int& action) {
             BagDataManager::Instance()->useItemAtIndex(index);
             hideButtonOfLastTouchedCell();
             break;
-        case 1: splitItem(index); break;
-        case 2: throwItem(index); break;
-        case 3: send(GameMessageFactory::construct_ITEM_EXTENDS_OPERATE_REQ(index, 0)); break;
+        case 1:
+            splitItem(index);
+            break;
+        case 2:
+            throwItem(index);
+            break;
+        case 3:
+            send(GameMessageFactory::construct_ITEM_EXTENDS_OPERATE_REQ(index, 0));
+            break;
         case 4:
             send(GameMessageFactory::construct_ITEM_EXTENDS_OPERATE_REQ(index, 1));
             if (MainMenuPage::openedView) MainMenuPage::openedView->setVisible(false);
             break;
-        case 5: resolveItem(index); break;
-        default: break;
+        case 5:
+            resolveItem(index);
+            break;
+        default:
+            break;
     }
 }
 

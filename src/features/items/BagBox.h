@@ -116,8 +116,8 @@ private:
     int m_pendingDiscard = -1;
     int m_shownOpeningIndex = -1;
     BagBoxDelegate* m_boxDelegate = nullptr;
-    ItemInfoView* m_tip = nullptr;          // retained
-    OutsideLight* m_highlight = nullptr;    // a child of the container, which owns it
-    cocos2d::CCNode* m_mark = nullptr;      // retained
+    ItemInfoView* m_tip = nullptr;        // retained
+    OutsideLight* m_highlight = nullptr;  // a child of the container, which owns it
+    cocos2d::CCNode* m_mark = nullptr;    // retained
     bool m_observing = false;
 };

@@ -13,6 +13,7 @@
 #include "features/items/BagBox.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
+#include "features/items/MoneyLabels.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -21,7 +22,6 @@
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/widgets/OutsideLight.h"
-#include "features/items/MoneyLabels.h"
 #include "ui/widgets/SensitiveLabel.h"
 #include "ui/widgets/UDButton.h"
 #include "world/GMapLayer.h"
@@ -42,14 +42,18 @@ const ccColor3B kDisabledText = {166, 166, 166};
 const ccColor3B kEnabledText = {255, 255, 255};
 constexpr int kLightZOrder = 10;
 
-CCNotificationCenter* center() { return CCNotificationCenter::sharedNotificationCenter(); }
+CCNotificationCenter* center() {
+    return CCNotificationCenter::sharedNotificationCenter();
+}
 
 PlayerBattleAgent* heroRecord() {
     Hero* hero = Hero::Instance();
     return hero ? hero->getInfo() : nullptr;
 }
 
-std::vector<uint8_t> partsOf(const std::string& avatar) { return std::vector<uint8_t>(avatar.begin(), avatar.end()); }
+std::vector<uint8_t> partsOf(const std::string& avatar) {
+    return std::vector<uint8_t>(avatar.begin(), avatar.end());
+}
 
 void send(Message* message) {
     if (message) NetworkLogic::send_message(message);
@@ -69,7 +73,11 @@ BagView::~BagView() {
 
 bool BagView::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariableName, CCNode* pNode) {
     {
-        const std::pair<const char*, SensitiveLabel**> money[] = {{"_goldIngot", &m_goldIngot}, {"_goldIngotBind", &m_goldIngotBind}, {"_coin", &m_coin}, {"_bill", &m_bill}, {"_equipScore", &m_equipScore}};
+        const std::pair<const char*, SensitiveLabel**> money[] = {{"_goldIngot", &m_goldIngot},
+                                                                  {"_goldIngotBind", &m_goldIngotBind},
+                                                                  {"_coin", &m_coin},
+                                                                  {"_bill", &m_bill},
+                                                                  {"_equipScore", &m_equipScore}};
         for (const auto& [name, label] : money) {
             if (std::string(pMemberVariableName) != name) continue;
             // The member is ours even when no number font could be loaded for its label.
@@ -107,11 +115,15 @@ void BagView::onNodeLoaded(CCNode*, CCNodeLoader*) {
 }
 
 BagItemCell* BagView::getWornCell(int index) const {
-    return index >= 0 && index < kWornCells ? dynamic_cast<BagItemCell*>(const_cast<BagView*>(this)->getChildByTag(index)) : nullptr;
+    return index >= 0 && index < kWornCells
+               ? dynamic_cast<BagItemCell*>(const_cast<BagView*>(this)->getChildByTag(index))
+               : nullptr;
 }
 
 CCNode* BagView::getPlaceholder(int index) const {
-    return index >= 0 && index < kWornCells ? const_cast<BagView*>(this)->getChildByTag(kPlaceholderTagBase + index) : nullptr;
+    return index >= 0 && index < kWornCells
+               ? const_cast<BagView*>(this)->getChildByTag(kPlaceholderTagBase + index)
+               : nullptr;
 }
 
 void BagView::bindMoney(bool on) {
@@ -134,7 +146,8 @@ void BagView::onEnter() {
     openedView = this;
     bindMoney(true);
     if (!m_observing) {
-        center()->addObserver(this, callfuncO_selector(BagView::containerChanged), BagDataManager::kBagChange, nullptr);
+        center()->addObserver(this, callfuncO_selector(BagView::containerChanged), BagDataManager::kBagChange,
+                              nullptr);
         m_observing = true;
     }
 }
@@ -177,7 +190,8 @@ void BagView::viewDidOpened() {
     }
     if (!m_avatar) {
         if (PlayerBattleAgent* info = heroRecord()) {
-            m_avatar = AvatarAniNode::create(info->getCareer(), info->getSex(), 0, 0, 1, partsOf(info->getAvatar()));
+            m_avatar =
+                AvatarAniNode::create(info->getCareer(), info->getSex(), 0, 0, 1, partsOf(info->getAvatar()));
             if (m_avatar) {
                 m_avatar->setPosition(kAvatarPosition);
                 addChild(m_avatar);
@@ -266,11 +280,15 @@ void BagView::cellTouchedForTimes(UDPageCell* touched, int times) {
 }
 
 void BagView::doThingWithItem(const int& index, const int& action) {
-    if (action == 2) throwItem(index);
-    else if (action == 5) resolveItem(index);
+    if (action == 2)
+        throwItem(index);
+    else if (action == 5)
+        resolveItem(index);
 }
 
-void BagView::throwItem(int index) { send(GameMessageFactory::construct_DISCARD_ITEM_REQ(index)); }
+void BagView::throwItem(int index) {
+    send(GameMessageFactory::construct_DISCARD_ITEM_REQ(index));
+}
 
 void BagView::splitItem(int index) {
     if (m_bagBox) m_bagBox->splitItem(index);
@@ -280,7 +298,9 @@ void BagView::resolveItem(int index) {
     if (m_bagBox) m_bagBox->resolveItem(index);
 }
 
-void BagView::arrange() { addArrangeDelay(); }
+void BagView::arrange() {
+    addArrangeDelay();
+}
 
 void BagView::addArrangeDelay() {
     setArrangeEnable(false);
@@ -288,7 +308,9 @@ void BagView::addArrangeDelay() {
     if (m_bagBox) m_bagBox->arrange();
 }
 
-void BagView::arrangeAgain(float) { setArrangeEnable(true); }
+void BagView::arrangeAgain(float) {
+    setArrangeEnable(true);
+}
 
 void BagView::setArrangeEnable(bool flag) {
     if (!m_arrange) return;
@@ -319,7 +341,9 @@ void BagView::placeStall() {
     CCLog("BagView::placeStall: the stall windows are not built");
 }
 
-void BagView::closeClicked() { UIHandle::Instance()->closeViewsWithSoundEffect(); }
+void BagView::closeClicked() {
+    UIHandle::Instance()->closeViewsWithSoundEffect();
+}
 
 bool BagView::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
     if (!isVisible()) return false;

@@ -10,6 +10,7 @@
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/ItemInfoView.h"
+#include "features/items/MoneyLabels.h"
 #include "gfx/CCLabelBMFont.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -17,7 +18,6 @@
 #include "ui/NumberInputView.h"
 #include "ui/TipsCenter.h"
 #include "ui/UICenter.h"
-#include "features/items/MoneyLabels.h"
 #include "ui/widgets/SensitiveLabel.h"
 #include "ui/widgets/UDButton.h"
 
@@ -48,7 +48,9 @@ bool touchInside(CCNode* node, CCTouch* touch) {
 
 }  // namespace
 
-void DepotPanel::registerLoader() { registerLayoutClass<DepotPanelLoader>(kClassName); }
+void DepotPanel::registerLoader() {
+    registerLayoutClass<DepotPanelLoader>(kClassName);
+}
 
 DepotPanel* DepotPanel::createFromLayout() {
     registerLoader();
@@ -58,9 +60,12 @@ DepotPanel* DepotPanel::createFromLayout() {
 DepotPanel::~DepotPanel() = default;
 
 bool DepotPanel::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariableName, CCNode* pNode) {
-    CCB_MEMBER_ASSIGN("close", UDButton, m_close)
-    {
-        const std::pair<const char*, SensitiveLabel**> money[] = {{"_goldIngot", &m_goldIngot}, {"_goldIngotBind", &m_goldIngotBind}, {"_coin", &m_coin}, {"_bill", &m_bill}, {"store_", &m_store}};
+    CCB_MEMBER_ASSIGN("close", UDButton, m_close) {
+        const std::pair<const char*, SensitiveLabel**> money[] = {{"_goldIngot", &m_goldIngot},
+                                                                  {"_goldIngotBind", &m_goldIngotBind},
+                                                                  {"_coin", &m_coin},
+                                                                  {"_bill", &m_bill},
+                                                                  {"store_", &m_store}};
         for (const auto& [name, label] : money) {
             if (std::string(pMemberVariableName) != name) continue;
             // The member is ours even when no number font could be loaded for its label.
@@ -92,7 +97,8 @@ void DepotPanel::onNodeLoaded(CCNode*, CCNodeLoader*) {
     if (m_depotGrid) {
         m_depotGrid->setDelegate(this);
         // Anchored at its lower right corner.
-        m_depotGrid->setPosition(CCPoint(kDepotGridPosition.x - m_depotGrid->getViewSize().width, kDepotGridPosition.y));
+        m_depotGrid->setPosition(
+            CCPoint(kDepotGridPosition.x - m_depotGrid->getViewSize().width, kDepotGridPosition.y));
         addChild(m_depotGrid);
     }
 }
@@ -122,7 +128,9 @@ void DepotPanel::onExit() {
     ccbClass::onExit();
 }
 
-bool DepotPanel::ccTouchBegan(CCTouch* pTouch, CCEvent*) { return isVisible() && touchInside(this, pTouch); }
+bool DepotPanel::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
+    return isVisible() && touchInside(this, pTouch);
+}
 
 void DepotPanel::closeClicked() {
     retain();
@@ -130,7 +138,9 @@ void DepotPanel::closeClicked() {
     autorelease();
 }
 
-void DepotPanel::arrange() { NetworkLogic::send_message(GameMessageFactory::construct_QUERY_KNAPSACK_REQ(1, 1)); }
+void DepotPanel::arrange() {
+    NetworkLogic::send_message(GameMessageFactory::construct_QUERY_KNAPSACK_REQ(1, 1));
+}
 
 void DepotPanel::bagCellTouchedForTimes(BagBox* box, UDPageCell* touched, const int& times) {
     auto* cell = dynamic_cast<BagItemCell*>(touched);
@@ -195,7 +205,8 @@ void DepotPanel::item_info_view(ItemInfoView* tip, int button) {
 }
 
 void DepotPanel::saveMoney() {
-    if (MoneyDialog* dialog = MoneyDialog::createFromLayout()) UIHandle::Instance()->addChildAtCenter(dialog, 0, 0, 0);
+    if (MoneyDialog* dialog = MoneyDialog::createFromLayout())
+        UIHandle::Instance()->addChildAtCenter(dialog, 0, 0, 0);
 }
 
 // ---- MoneyDialog ----
@@ -208,7 +219,8 @@ MoneyDialog* MoneyDialog::createFromLayout() {
 std::string MoneyDialog::groupedAmount(long long value) {
     const bool negative = value < 0;
     // Unsigned, so the lowest value has a magnitude too.
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     std::string digits = std::to_string(magnitude);
     std::string out;
     for (size_t i = 0; i < digits.size(); ++i) {
@@ -264,7 +276,8 @@ void MoneyDialog::input() {
     PlayerBattleAgent* info = heroRecord();
     const int64_t coins = info ? info->getGoldcoin() : 0;
     const int64_t stored = info ? info->getGoldcoinStorage() : 0;
-    NumberInputView* keypad = UICenter::Instance()->openDepotKeyBoard(0, std::max<int64_t>(0, std::max(coins, stored)));
+    NumberInputView* keypad =
+        UICenter::Instance()->openDepotKeyBoard(0, std::max<int64_t>(0, std::max(coins, stored)));
     if (keypad) keypad->setTarget(this, numberinput_selector(MoneyDialog::keyBoardCallBack));
 }
 
@@ -290,7 +303,8 @@ void MoneyDialog::buttonClicked(CCObject* sender) {
         TipsCenter::Instance()->addMessage(text("storgeGetTooMuch"), TipsCenter::kInstant);
         return;
     }
-    NetworkLogic::send_message(GameMessageFactory::construct_OP_GOLDCOIN_STORAGE_REQ(static_cast<int8_t>(tag), m_amount));
+    NetworkLogic::send_message(
+        GameMessageFactory::construct_OP_GOLDCOIN_STORAGE_REQ(static_cast<int8_t>(tag), m_amount));
     closeClicked();
 }
 

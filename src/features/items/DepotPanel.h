@@ -78,7 +78,8 @@ private:
     SensitiveLabel* m_store = nullptr;
 };
 
-class DepotPanelLoader : public ccbClassLoader<DepotPanel, DepotPanelLoader, cocos2d::extension::CCSpriteLoader> {};
+class DepotPanelLoader
+    : public ccbClassLoader<DepotPanel, DepotPanelLoader, cocos2d::extension::CCSpriteLoader> {};
 
 // The coin-storage dialog: an amount typed on the keypad, deposited or withdrawn.
 class MoneyDialog : public ccbClass<MoneyDialog, cocos2d::CCNode>, public UIHandleTouchDelegate {
@@ -121,4 +122,5 @@ private:
     UDButton* m_close = nullptr;
 };
 
-class MoneyDialogLoader : public ccbClassLoader<MoneyDialog, MoneyDialogLoader, cocos2d::extension::CCNodeLoader> {};
+class MoneyDialogLoader
+    : public ccbClassLoader<MoneyDialog, MoneyDialogLoader, cocos2d::extension::CCNodeLoader> {};

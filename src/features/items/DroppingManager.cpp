@@ -35,9 +35,9 @@ USING_NS_CC;
 namespace {
 
 const CCPoint kPattern[DroppingManager::kPatternSize] = {
-    {0, 0},       {-150, 0},    {0, 50},     {150, 0},     {0, -50},    {0, -100},    {-150, -50},
-    {150, -50},   {-300, 0},    {-200, 50},  {-75, 100},   {75, 100},   {200, 50},    {300, 0},
-    {-300, -50},  {-200, -100}, {-75, -150}, {75, -150},   {200, -100}, {300, -50}};
+    {0, 0},      {-150, 0},    {0, 50},     {150, 0},   {0, -50},    {0, -100}, {-150, -50},
+    {150, -50},  {-300, 0},    {-200, 50},  {-75, 100}, {75, 100},   {200, 50}, {300, 0},
+    {-300, -50}, {-200, -100}, {-75, -150}, {75, -150}, {200, -100}, {300, -50}};
 
 // 0xRRGGBB by quality (0 to 5) and shade (0 plain, 1 to 3).
 constexpr uint32_t kPlateColours[6][4] = {
@@ -48,9 +48,13 @@ constexpr uint32_t kPlateColours[6][4] = {
 const ccBlendFunc kLitBlend = {GL_ONE, GL_ONE_MINUS_SRC_COLOR};
 const ccBlendFunc kNormalBlend = {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 
-GMapLayer* currentMap() { return Global::Instance()->getMap(); }
+GMapLayer* currentMap() {
+    return Global::Instance()->getMap();
+}
 
-int64_t serverTime() { return Global::Instance()->getServerTime(); }
+int64_t serverTime() {
+    return Global::Instance()->getServerTime();
+}
 
 void tip(const char* key) {
     const char* text = Strings::shared()->strForKey(key);
@@ -96,7 +100,9 @@ ccColor3B DropItemNode::colorFor(int quality, int shade) {
     return ccc3(static_cast<GLubyte>(rgb >> 16), static_cast<GLubyte>(rgb >> 8), static_cast<GLubyte>(rgb));
 }
 
-ccColor3B DropItemNode::getColor() const { return colorFor(getColorType(), getLittleColorType()); }
+ccColor3B DropItemNode::getColor() const {
+    return colorFor(getColorType(), getLittleColorType());
+}
 
 bool DropItemNode::init() {
     if (!CCNode::init()) return false;
@@ -121,8 +127,10 @@ void DropItemNode::setPosition(const CCPoint& point) {
     CCNode::setPosition(point);
     if (!m_iconSprite) {
         if (isCoins()) {
-            m_iconSprite = CCSprite::createWithSpriteFrameName(getIcon() == kCoinIcon ? kCoinFrame : kBoundCoinFrame);
-        } else if (CCTexture2D* texture = BagDataManager::Instance()->getImageByIconId(getIcon(), kIconPartWhole)) {
+            m_iconSprite =
+                CCSprite::createWithSpriteFrameName(getIcon() == kCoinIcon ? kCoinFrame : kBoundCoinFrame);
+        } else if (CCTexture2D* texture =
+                       BagDataManager::Instance()->getImageByIconId(getIcon(), kIconPartWhole)) {
             m_iconSprite = CCSprite::createWithTexture(texture);
         }
         GMapLayer* map = currentMap();
@@ -139,7 +147,8 @@ void DropItemNode::setPosition(const CCPoint& point) {
     // The icon hangs under the plate wherever the plate goes.
     const CCSize size = getContentSize();
     const CCPoint anchor = getAnchorPoint();
-    m_iconSprite->setPosition(CCPoint(point.x + size.width * (0.5f - anchor.x), point.y - size.height * anchor.y));
+    m_iconSprite->setPosition(
+        CCPoint(point.x + size.width * (0.5f - anchor.x), point.y - size.height * anchor.y));
 }
 
 void DropItemNode::onEnter() {
@@ -155,7 +164,8 @@ void DropItemNode::onExit() {
         m_iconSprite->removeFromParentAndCleanup(true);
     }
     CCNode::onExit();
-    if (DroppingManager* manager = DroppingManager::existing()) manager->removeItemData(getCid(), getIndexOfContainer());
+    if (DroppingManager* manager = DroppingManager::existing())
+        manager->removeItemData(getCid(), getIndexOfContainer());
 }
 
 void DropItemNode::highlight(bool on) {
@@ -182,7 +192,8 @@ void DropItemNode::ccTouchEnded(CCTouch*, CCEvent*) {
             itemPickuped();
         } else if (getPickupMode() == kTeamRoll) {
             tip("randomPicking");
-        } else if (getPickupMode() == kCaptainOnly && !(Hero::Instance() && Hero::Instance()->getId() == m_captainId)) {
+        } else if (getPickupMode() == kCaptainOnly &&
+                   !(Hero::Instance() && Hero::Instance()->getId() == m_captainId)) {
             tip("captainPickup");
         } else if (BagDataManager::Instance()->isBagFull()) {
             tip("bagFull");
@@ -196,8 +207,9 @@ void DropItemNode::ccTouchEnded(CCTouch*, CCEvent*) {
 void DropItemNode::doJumpAction() {
     stopAllActions();
     m_jumping = true;
-    runAction(CCSequence::createWithTwoActions(hop(kTouchHop, kTouchHopSeconds),
-                                               CCCallFunc::create(this, callfunc_selector(DropItemNode::itemJumpEnd))));
+    runAction(CCSequence::createWithTwoActions(
+        hop(kTouchHop, kTouchHopSeconds),
+        CCCallFunc::create(this, callfunc_selector(DropItemNode::itemJumpEnd))));
 }
 
 void DropItemNode::itemJumpEnd() {
@@ -207,7 +219,8 @@ void DropItemNode::itemJumpEnd() {
 
 void DropItemNode::itemPickuped() {
     CCLog("send item pick up msg: %s", getShowName().c_str());
-    NetworkLogic::send_message(GameMessageFactory::construct_DROP_ITEM_PICKUP_REQ(getCid(), getIndexOfContainer(), 0));
+    NetworkLogic::send_message(
+        GameMessageFactory::construct_DROP_ITEM_PICKUP_REQ(getCid(), getIndexOfContainer(), 0));
 }
 
 void DropItemNode::itemMoveEnd() {
@@ -237,7 +250,8 @@ void DropItemNode::flyToHero(const CCPoint& heroPoint) {
         m_flight = UDMoveTo::create(distance / kFlySpeed, heroPoint);
         m_flight->retain();
         m_flight->resetSpeed(kFlySpeed);
-        runAction(CCSequence::createWithTwoActions(m_flight, CCCallFunc::create(this, callfunc_selector(DropItemNode::itemMoveEnd))));
+        runAction(CCSequence::createWithTwoActions(
+            m_flight, CCCallFunc::create(this, callfunc_selector(DropItemNode::itemMoveEnd))));
     } else {
         m_flight->reset(heroPoint, 0);
     }
@@ -270,7 +284,8 @@ void DropItemNode::autoPickup() {
     if (!isCoins()) {
         const HangSettingManager* hang = HangSettingManager::existing();
         if (hang && hang->isHanging()) {
-            const DroppingManager::AutoBattlePickup& pickup = DroppingManager::Instance()->getAutoBattlePickup();
+            const DroppingManager::AutoBattlePickup& pickup =
+                DroppingManager::Instance()->getAutoBattlePickup();
             if (!pickup.items || getColorType() < pickup.quality) return;
         } else {
             player_setting_manager* settings = player_setting_manager::Instance();
@@ -287,7 +302,9 @@ void DropItemNode::autoPickup() {
 // ---- DroppingManager ----
 
 DroppingManager::~DroppingManager() {
-    if (m_scheduled) CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(DroppingManager::update), this);
+    if (m_scheduled)
+        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+            schedule_selector(DroppingManager::update), this);
     for (auto& [id, drops] : m_containers) {
         for (auto& [index, drop] : drops) drop->release();
     }
@@ -308,9 +325,9 @@ void DroppingManager::onContainerAdded(int64_t containerId, int64_t x, int64_t y
         DropItemNode* drop = DropItemNode::create(*record);
         drop->setCid(containerId);
         drop->setCopyright(copyright);
-        CCLog("add drop item: name %s, time %g, rolltime %g , pickmode %d, colortype %d", drop->getShowName().c_str(),
-              static_cast<double>(drop->getClearTime()), static_cast<double>(drop->getRollPointTime()),
-              drop->getPickupMode(), drop->getColorType());
+        CCLog("add drop item: name %s, time %g, rolltime %g , pickmode %d, colortype %d",
+              drop->getShowName().c_str(), static_cast<double>(drop->getClearTime()),
+              static_cast<double>(drop->getRollPointTime()), drop->getPickupMode(), drop->getColorType());
         drops[drop->getIndexOfContainer()] = drop;
     }
     DroppingManager* manager = Instance();
@@ -374,7 +391,8 @@ void DroppingManager::explodeOut(int64_t containerId, const CCPoint& point) {
         drop->setPosition(target);
         drop->setReady(false);
         drop->runAction(CCSequence::createWithTwoActions(
-            hop(kJumpHeight, kJumpSeconds), CCCallFunc::create(drop, callfunc_selector(DropItemNode::itemJumpEnd))));
+            hop(kJumpHeight, kJumpSeconds),
+            CCCallFunc::create(drop, callfunc_selector(DropItemNode::itemJumpEnd))));
         if (drop->getPickupMode() == DropItemNode::kTeamRoll) {
             m_watchRoll = true;
             RandomPickupManager::Instance()->addRandomPickupTip(drop);
@@ -385,8 +403,8 @@ void DroppingManager::explodeOut(int64_t containerId, const CCPoint& point) {
 
 void DroppingManager::scheduleIfWatching() {
     if ((m_watchClear || m_watchRoll) && !m_scheduled) {
-        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(DroppingManager::update), this, 0,
-                                                                       false);
+        CCDirector::sharedDirector()->getScheduler()->scheduleSelector(
+            schedule_selector(DroppingManager::update), this, 0, false);
         m_scheduled = true;
     }
 }
@@ -395,7 +413,8 @@ void DroppingManager::update(float) {
     if (m_watchClear) checkItemClearTime();
     if (m_watchRoll) checkItemRollPointTime();
     if (!m_watchClear && !m_watchRoll && m_scheduled) {
-        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(DroppingManager::update), this);
+        CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+            schedule_selector(DroppingManager::update), this);
         m_scheduled = false;
     }
 }
@@ -492,12 +511,15 @@ DropItemNode* DroppingManager::getNearstCanPickUpItem() {
     float best = kNearestReach;
     for (DropItemNode* drop : allDrops()) {
         if (!drop->isReady() || !drop->getParent()) continue;
-        if (drop->isCoins() ? !m_autoBattle.coins : !m_autoBattle.items || drop->getColorType() < m_autoBattle.quality) {
+        if (drop->isCoins() ? !m_autoBattle.coins
+                            : !m_autoBattle.items || drop->getColorType() < m_autoBattle.quality) {
             continue;
         }
         // The collision regions are in map coordinates (y downwards).
         const CCPoint p = drop->getPosition();
-        if (map && MoveManager::isPointInCollisionRegion(CCPoint(p.x, static_cast<float>(map->getMapHeight()) - p.y))) continue;
+        if (map && MoveManager::isPointInCollisionRegion(
+                       CCPoint(p.x, static_cast<float>(map->getMapHeight()) - p.y)))
+            continue;
         const float distance = ccpDistance(p, hero->getPosition());
         if (distance < best) {
             best = distance;

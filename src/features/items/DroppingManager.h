@@ -85,7 +85,7 @@ private:
     StrokeLabel* m_label = nullptr;
     cocos2d::CCLayerColor* m_back = nullptr;
     cocos2d::CCSprite* m_iconSprite = nullptr;  // retained: it lives on the map layer, not under this node
-    UDMoveTo* m_flight = nullptr;                // retained while flying
+    UDMoveTo* m_flight = nullptr;               // retained while flying
 };
 
 class DroppingManager : public cocos2d::CCObject, public Utility::Singleton<DroppingManager> {

@@ -14,7 +14,8 @@ inline SensitiveLabel* labelIn(cocos2d::CCNode* node) {
     if (!label) return nullptr;
     label->setAnchorPoint(node->getAnchorPoint());
     const cocos2d::CCSize size = node->getContentSize();
-    label->setPosition(cocos2d::CCPoint(size.width * node->getAnchorPoint().x, size.height * node->getAnchorPoint().y));
+    label->setPosition(
+        cocos2d::CCPoint(size.width * node->getAnchorPoint().x, size.height * node->getAnchorPoint().y));
     node->addChild(label);
     return label;
 }

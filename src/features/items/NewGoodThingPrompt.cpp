@@ -13,7 +13,9 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-CCNotificationCenter* center() { return CCNotificationCenter::sharedNotificationCenter(); }
+CCNotificationCenter* center() {
+    return CCNotificationCenter::sharedNotificationCenter();
+}
 
 bool inside(CCNode* node, CCTouch* touch) {
     const CCPoint local = node->convertTouchToNodeSpace(touch);
@@ -23,18 +25,19 @@ bool inside(CCNode* node, CCTouch* touch) {
 }  // namespace
 
 NewGoodThingPrompt* NewGoodThingPrompt::creaetWithDate(long long itemId, int index, int iconId, int colorType,
-                                                       const std::string& name, const std::string& description) {
+                                                       const std::string& name,
+                                                       const std::string& description) {
     registerLayoutClass<NewGoodThingPromptLoader>(kClassName);
     NewGoodThingPrompt* prompt = createFile(kClassName, kFolder);
     if (prompt) prompt->initWithDate(itemId, index, iconId, colorType, name, description);
     return prompt;
 }
 
-void NewGoodThingPrompt::showForServer(long long itemId, int index, int iconId, int colorType, const std::string& name,
-                                       const std::string& description, int kind) {
+void NewGoodThingPrompt::showForServer(long long itemId, int index, int iconId, int colorType,
+                                       const std::string& name, const std::string& description, int kind) {
     CCLog("handle_GET_NEW_NBTHING_REQ");
-    CCLog("identifyId:%lld  index:%d iconid:%d colorType:%d: name:%s: desc:%s", itemId, index, iconId, colorType,
-          name.c_str(), description.c_str());
+    CCLog("identifyId:%lld  index:%d iconid:%d colorType:%d: name:%s: desc:%s", itemId, index, iconId,
+          colorType, name.c_str(), description.c_str());
     if (kind == kKindPlain) {
         if (new_item_prompt* plain = new_item_prompt::createFromLayout()) {
             char quality = static_cast<char>(colorType);
@@ -65,13 +68,14 @@ NewGoodThingPrompt::~NewGoodThingPrompt() {
     if (m_observing) center()->removeAllObservers(this);
 }
 
-bool NewGoodThingPrompt::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariableName, CCNode* pNode) {
+bool NewGoodThingPrompt::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariableName,
+                                                   CCNode* pNode) {
     CCB_MEMBER_ASSIGN("_itemName", CCLabelTTF, m_name)
     return false;
 }
 
-void NewGoodThingPrompt::initWithDate(long long itemId, int index, int iconId, int colorType, const std::string& name,
-                                      const std::string& description) {
+void NewGoodThingPrompt::initWithDate(long long itemId, int index, int iconId, int colorType,
+                                      const std::string& name, const std::string& description) {
     m_itemId = itemId;
     m_index = index;
     m_iconId = iconId;
@@ -114,8 +118,8 @@ void NewGoodThingPrompt::onEnter() {
     ccbClass::onEnter();
     openedView = this;
     if (!m_observing) {
-        center()->addObserver(this, callfuncO_selector(NewGoodThingPrompt::useItemCallBack), BagDataManager::kUseItem,
-                              nullptr);
+        center()->addObserver(this, callfuncO_selector(NewGoodThingPrompt::useItemCallBack),
+                              BagDataManager::kUseItem, nullptr);
         center()->addObserver(this, callfuncO_selector(NewGoodThingPrompt::bagChangeCallBack),
                               BagDataManager::kBagChange, nullptr);
         m_observing = true;
@@ -131,7 +135,9 @@ void NewGoodThingPrompt::onExit() {
     ccbClass::onExit();
 }
 
-bool NewGoodThingPrompt::ccTouchBegan(CCTouch* pTouch, CCEvent*) { return isVisible() && inside(this, pTouch); }
+bool NewGoodThingPrompt::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
+    return isVisible() && inside(this, pTouch);
+}
 
 void NewGoodThingPrompt::ccTouchEnded(CCTouch* pTouch, CCEvent*) {
     if (m_cell && inside(m_cell, pTouch)) return;

@@ -77,4 +77,5 @@ private:
 };
 
 class NewGoodThingPromptLoader
-    : public ccbClassLoader<NewGoodThingPrompt, NewGoodThingPromptLoader, cocos2d::extension::CCNodeLoader> {};
+    : public ccbClassLoader<NewGoodThingPrompt, NewGoodThingPromptLoader, cocos2d::extension::CCNodeLoader> {
+};

@@ -106,12 +106,15 @@ void OpenBagGrid::initSlider(int index) {
     m_slider->setShowValueLab(false);
     m_slider->setMinimumAllowedValue(1);
     m_slider->setMaximumAllowedValue(static_cast<float>(max));
-    m_slider->registerValueChangeingCallBack(this, static_cast<SEL_UDSliderHandler>(&OpenBagGrid::valueChanged));
+    m_slider->registerValueChangeingCallBack(this,
+                                             static_cast<SEL_UDSliderHandler>(&OpenBagGrid::valueChanged));
 }
 
 void OpenBagGrid::showCount() {
     if (m_gridNum) m_gridNum->setString(std::to_string(m_count).c_str());
-    if (m_price) m_price->setString(std::to_string(BagDataManager::Instance()->getOpenGridPriceByNum(m_count)).c_str());
+    if (m_price)
+        m_price->setString(
+            std::to_string(BagDataManager::Instance()->getOpenGridPriceByNum(m_count)).c_str());
 }
 
 void OpenBagGrid::valueChanged(UDSlider* slider) {
@@ -154,7 +157,8 @@ void OpenBagGrid::confirm() {
     const int first = BagDataManager::Instance()->getOpeningGridIndex();
     if (first >= 0 && m_count > 0) {
         const int last = std::min(first + m_count - 1, kMaxCells - 1);
-        NetworkLogic::send_message(GameMessageFactory::construct_EXTEND_KNAPSACK_REQ(0, static_cast<int16_t>(last)));
+        NetworkLogic::send_message(
+            GameMessageFactory::construct_EXTEND_KNAPSACK_REQ(0, static_cast<int16_t>(last)));
     }
     retain();
     removeFromParentAndCleanup(true);
@@ -240,7 +244,8 @@ std::string OpenBagGridInfo::timeLeftText(int64_t remaining) {
     // hours take the carried minutes, so exactly one hour reads "1 hour 0 minutes".
     const int64_t minutes = (remaining - 1) / kMinuteMs + 1;
     if (remaining >= kHourMs) {
-        return formatTipNumbers(text("openGridInfo_1"), {TipNumber::of(minutes / 60), TipNumber::of(minutes % 60)});
+        return formatTipNumbers(text("openGridInfo_1"),
+                                {TipNumber::of(minutes / 60), TipNumber::of(minutes % 60)});
     }
     return formatTipNumbers(text("openGridInfo_2"), {TipNumber::of(minutes)});
 }
@@ -255,7 +260,8 @@ bool OpenBagGridInfo::initWithCell(BagItemCell* cell) {
 
 void OpenBagGridInfo::confrim() {
     if (!OpenBagGrid::openedView) {
-        if (OpenBagGrid* window = OpenBagGrid::createWithGridIdx(BagDataManager::Instance()->getOpeningGridIndex())) {
+        if (OpenBagGrid* window =
+                OpenBagGrid::createWithGridIdx(BagDataManager::Instance()->getOpeningGridIndex())) {
             UIHandle::Instance()->addChildAtCenter(window, 0, 0, 0);
         }
     }
@@ -274,4 +280,6 @@ void OpenBagGridInfo::onExit() {
     CCNode::onExit();
 }
 
-bool OpenBagGridInfo::ccTouchBegan(CCTouch* pTouch, CCEvent*) { return touchInside(this, pTouch); }
+bool OpenBagGridInfo::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
+    return touchInside(this, pTouch);
+}

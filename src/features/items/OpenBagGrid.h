@@ -70,7 +70,8 @@ private:
     UDButton* m_confirm = nullptr;
 };
 
-class OpenBagGridLoader : public ccbClassLoader<OpenBagGrid, OpenBagGridLoader, cocos2d::extension::CCSpriteLoader> {};
+class OpenBagGridLoader
+    : public ccbClassLoader<OpenBagGrid, OpenBagGridLoader, cocos2d::extension::CCSpriteLoader> {};
 
 class OpenBagGridInfo : public cocos2d::CCNode, public UIHandleTouchDelegate {
 public:

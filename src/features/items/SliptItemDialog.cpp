@@ -56,7 +56,9 @@ SliptItemDialog* SliptItemDialog::create() {
     return nullptr;
 }
 
-SliptItemDialog::~SliptItemDialog() { CC_SAFE_RELEASE(m_target); }
+SliptItemDialog::~SliptItemDialog() {
+    CC_SAFE_RELEASE(m_target);
+}
 
 bool SliptItemDialog::initWithItemId(long long itemId) {
     Item* item = BagDataManager::Instance()->getItem(itemId);
@@ -75,7 +77,8 @@ bool SliptItemDialog::initWithItemId(long long itemId) {
         CCNode* box = CCScale9Sprite::createWithSpriteFrameName(kBoxFrame);
         if (!box) box = CCNode::create();
         static_cast<CCNode*>(box)->setContentSize(CCSize(kBoxWidth, kBoxHeight));
-        if (auto* nine = dynamic_cast<CCScale9Sprite*>(box)) nine->setPreferredSize(CCSize(kBoxWidth, kBoxHeight));
+        if (auto* nine = dynamic_cast<CCScale9Sprite*>(box))
+            nine->setPreferredSize(CCSize(kBoxWidth, kBoxHeight));
         box->ignoreAnchorPointForPosition(false);
         box->setAnchorPoint(CCPoint(0.5f, 1));
         box->setPosition(CCPoint(xs[side], kBoxY));
@@ -94,7 +97,8 @@ bool SliptItemDialog::initWithItemId(long long itemId) {
     wheel->setPosition(CCPoint(size.width / 2, kCellY));
     addChild(wheel);
     CCSprite* upper = CCSprite::createWithSpriteFrameName(kWheelUpper);
-    const CCSize upperSize = upper ? upper->getContentSize() : CCSize(kWheelWidth, wheel->getContentSize().height);
+    const CCSize upperSize =
+        upper ? upper->getContentSize() : CCSize(kWheelWidth, wheel->getContentSize().height);
     const float height = std::max(upperSize.height, wheel->getContentSize().height);
     SliptBatchLun* strip = SliptBatchLun::create();
     if (strip) strip->initSelf(CCSize(kPointsPerPiece * m_count + upperSize.width, height), m_count, kTooth);

@@ -57,7 +57,9 @@ protected:
         stepFrames(1);
         return box;
     }
-    BagItemCell* cellAt(BagBox* box, int index) { return dynamic_cast<BagItemCell*>(box->getCellAtIndex(index)); }
+    BagItemCell* cellAt(BagBox* box, int index) {
+        return dynamic_cast<BagItemCell*>(box->getCellAtIndex(index));
+    }
     void postBagChange(int8_t container, int index, long long id) {
         CCNotificationCenter::sharedNotificationCenter()->postNotification(
             BagDataManager::kBagChange, BagEventObject::create(container, index, id, -1));
@@ -223,14 +225,17 @@ TEST_F(BagBoxTest, ALockedDepotCellNamesItsPage) {
     box->switchToPage(1, false);
     box->pageCellTouchedForTimes(box, cellAt(box, 25), 1);
     ASSERT_NE(TipsCenter::Instance()->instant(), nullptr);
-    EXPECT_EQ(TipsCenter::Instance()->instant()->bubbles().size() + TipsCenter::Instance()->instant()->queued(), 1u);
+    EXPECT_EQ(
+        TipsCenter::Instance()->instant()->bubbles().size() + TipsCenter::Instance()->instant()->queued(),
+        1u);
     EXPECT_EQ(OpenBagGrid::openedView, nullptr);
 }
 
 TEST_F(BagBoxTest, DiscardAsksFirstAndOnlyTheConfirmSends) {
     bagOf(10, {item(1, kStone), item(2, kStone)});
     BagBox* box = showBox();
-    for (const auto& [button, expectSent] : {std::pair{kAlertBtnCancel, false}, std::pair{kAlertBtnSure, true}}) {
+    for (const auto& [button, expectSent] :
+         {std::pair{kAlertBtnCancel, false}, std::pair{kAlertBtnSure, true}}) {
         box->doThingWithItem(1, 2);
         ASSERT_EQ(AlertView::Instance()->queue().size(), 1u);
         EXPECT_EQ(AlertView::Instance()->queue()[0].text, "Throw it away?");
@@ -304,7 +309,8 @@ TEST_F(BagBoxTest, SplittingOffersOneToNMinusOneAndAFullBagRefuses) {
 
 TEST_F(BagBoxTest, FindingACellTurnsToItsPageExceptPageZero) {
     std::vector<long long> ids;
-    for (int i = 0; i < 40; ++i) ids.push_back(item(100 + i, i == 19 ? kSword : i == 20 ? kPotion : kStone, 2));
+    for (int i = 0; i < 40; ++i)
+        ids.push_back(item(100 + i, i == 19 ? kSword : i == 20 ? kPotion : kStone, 2));
     bagOf(40, ids);
     BagBox* box = showBox();
     box->switchToPage(2, false);

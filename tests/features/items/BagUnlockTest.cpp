@@ -41,7 +41,8 @@ TEST_F(BagUnlockTest, WindowCountsTheCellsUpToTheTouchedOneAndTheirPrice) {
     EXPECT_EQ(OpenBagGrid::openedView, window);
     EXPECT_EQ(window->getCount(), 5);
     EXPECT_STREQ(window->getCountLabel()->getString(), "5");
-    EXPECT_STREQ(window->getPriceLabel()->getString(), std::to_string(bag()->getOpenGridPriceByNum(5)).c_str());
+    EXPECT_STREQ(window->getPriceLabel()->getString(),
+                 std::to_string(bag()->getOpenGridPriceByNum(5)).c_str());
     EXPECT_EQ(window->getSlider()->getMinimumValue(), 1);
     EXPECT_EQ(window->getSlider()->getMaximumValue(), 120);
     EXPECT_NEAR(window->getSlider()->getValue(), 5, 0.01);
@@ -82,10 +83,10 @@ TEST_F(BagUnlockTest, TimeLeftCountsWholeMinutesUp) {
         int64_t ms;
         const char* text;
     };
-    for (const Case& c : {Case{1, "1 m"}, Case{60000, "1 m"}, Case{60001, "2 m"},
-                          Case{59 * 60000 + 59500, "60 m"}, Case{3600000, "1 h 0 m"},
-                          Case{3600001, "1 h 1 m"}, Case{3600000 + 119 * 30000, "2 h 0 m"},
-                          Case{int64_t{50} * 3600000 + 1, "50 h 1 m"}}) {
+    for (const Case& c :
+         {Case{1, "1 m"}, Case{60000, "1 m"}, Case{60001, "2 m"}, Case{59 * 60000 + 59500, "60 m"},
+          Case{3600000, "1 h 0 m"}, Case{3600001, "1 h 1 m"}, Case{3600000 + 119 * 30000, "2 h 0 m"},
+          Case{int64_t{50} * 3600000 + 1, "50 h 1 m"}}) {
         EXPECT_EQ(OpenBagGridInfo::timeLeftText(c.ms), c.text) << c.ms;
     }
 }

@@ -209,8 +209,9 @@ TEST_F(BagWindowsTest, CoinStorageChecksTheAmountAgainstWhatIsHeld) {
         bool sends;
         const char* shown;
     };
-    for (const Case& c : {Case{MoneyDialog::kDeposit, 1501, false, "1,501"}, Case{MoneyDialog::kWithdraw, 301, false, "301"},
-                          Case{MoneyDialog::kDeposit, 1500, true, "1,500"}}) {
+    for (const Case& c :
+         {Case{MoneyDialog::kDeposit, 1501, false, "1,501"}, Case{MoneyDialog::kWithdraw, 301, false, "301"},
+          Case{MoneyDialog::kDeposit, 1500, true, "1,500"}}) {
         dialog->keyBoardCallBack(nullptr, c.amount);
         EXPECT_STREQ(dialog->getInputLabel()->getString(), c.shown);
         dialog->buttonClicked(dialog->getActionButton(c.tag));
@@ -222,7 +223,9 @@ TEST_F(BagWindowsTest, CoinStorageChecksTheAmountAgainstWhatIsHeld) {
         }
         EXPECT_EQ(dialog->getParent() != nullptr, !c.sends) << "the dialog stays open after a refusal";
     }
-    EXPECT_EQ(TipsCenter::Instance()->instant()->bubbles().size() + TipsCenter::Instance()->instant()->queued(), 2u);
+    EXPECT_EQ(
+        TipsCenter::Instance()->instant()->bubbles().size() + TipsCenter::Instance()->instant()->queued(),
+        2u);
     EXPECT_EQ(MoneyDialog::groupedAmount(-1500), "- 1,500");
     EXPECT_EQ(MoneyDialog::groupedAmount(0), "0");
     dialog->release();

@@ -14,11 +14,11 @@
 #include "NpkWriter.h"
 #include "UiFrames.h"
 #include "app/Strings.h"
-#include "resources/ResManager.h"
 #include "features/items/BagItemCell.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCTextureCache.h"
+#include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
 #include "ui/TipsCenter.h"
@@ -32,7 +32,8 @@ constexpr int kMarkerArticle = 9999;
 inline wire::Bytes bytes(std::initializer_list<std::pair<int64_t, int>> fields) {
     wire::Bytes out;
     for (const auto& [value, width] : fields) {
-        for (int shift = (width - 1) * 8; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(uint64_t(value) >> shift));
+        for (int shift = (width - 1) * 8; shift >= 0; shift -= 8)
+            out.push_back(static_cast<uint8_t>(uint64_t(value) >> shift));
     }
     return out;
 }
@@ -44,11 +45,12 @@ protected:
         for (const char* font : {"font/font_number.fnt", "font/font_label.fnt", "font/font_button.fnt"}) {
             ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), font));
         }
-        for (const char* name : {"bag_empty.png", "bag_empty1.png", "bag_locked.png", "article_white1.png",
-                                 "article_green.png", "article_green1.png", "article_blue.png", "article_purple.png",
-                                 "tips_panel.png", "tips_button_close.png", "tips_button_normal.png", "line_main_v.png",
-                                 "item_mask_normal.png", "common_button_second_button_red.png", "dialog.png",
-                                 "close_window.png", "common_button_normal.png"}) {
+        for (const char* name :
+             {"bag_empty.png", "bag_empty1.png", "bag_locked.png", "article_white1.png", "article_green.png",
+              "article_green1.png", "article_blue.png", "article_purple.png", "tips_panel.png",
+              "tips_button_close.png", "tips_button_normal.png", "line_main_v.png", "item_mask_normal.png",
+              "common_button_second_button_red.png", "dialog.png", "close_window.png",
+              "common_button_normal.png"}) {
             uitest::addFrame(name, 64, 64);
         }
         for (const char* name : {"item_locked_flag.png", "article_count_bg.png", "icon_bag_wufashiyong.png",
@@ -68,9 +70,11 @@ protected:
             "<key>chnNum</key><array><string>zero</string><string>one</string></array>"
             "<key>openGridInfo_1</key><string>%lld h %lld m</string>"
             "<key>openGridInfo_2</key><string>%lld m</string>"
-            "<key>pickup_not_copyright</key><string>Not yours</string><key>randomPicking</key><string>Rolling</string>"
+            "<key>pickup_not_copyright</key><string>Not "
+            "yours</string><key>randomPicking</key><string>Rolling</string>"
             "<key>captainPickup</key><string>Captain only</string><key>bagFull</key><string>Bag full</string>"
-            "<key>storgeSaveTooMuch</key><string>too much</string><key>storgeGetTooMuch</key><string>too little</string>"
+            "<key>storgeSaveTooMuch</key><string>too much</string><key>storgeGetTooMuch</key><string>too "
+            "little</string>"
             "<key>stall_text</key><dict><key>unStallArea</key><string>Not a stall area</string></dict>"));
         // The start-up layout classes, as the launch registers them.
         ResManager::registerCCBClass();
@@ -86,8 +90,9 @@ protected:
     bool writeStrings(const std::string& entries) {
         const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
         std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                                              << entries << "</dict></plist>\n";
+        std::ofstream(pack / "Strings.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" << entries
+            << "</dict></plist>\n";
         std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
         Strings::purgeShared();
         return fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010);
@@ -101,7 +106,9 @@ protected:
         std::vector<wire::Request> got;
         for (int tries = 0; tries < 200; ++tries) {
             got = m_link.server.requests();
-            if (!got.empty() && got.back().type == kQueryArticleReq && got.back().body == bytes({{marker, 4}})) break;
+            if (!got.empty() && got.back().type == kQueryArticleReq &&
+                got.back().body == bytes({{marker, 4}}))
+                break;
             m_link.server.waitForRequests(got.size() + 1, std::chrono::milliseconds(50));
         }
         m_link.server.clearRequests();
@@ -122,7 +129,8 @@ protected:
     void addIcon(const char* path) {
         std::vector<unsigned char> pixels(50 * 50 * 4, 255);
         cocos2d::CCImage image;
-        image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), cocos2d::CCImage::kFmtRawData, 50, 50);
+        image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), cocos2d::CCImage::kFmtRawData,
+                                50, 50);
         const std::string key = cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename(path);
         cocos2d::CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
     }

@@ -64,7 +64,8 @@ protected:
         drop->setRollPointTime(Global::Instance()->getServerTime() + 2000);
         return drop;
     }
-    void announce(int64_t id, int64_t x, int64_t y, std::vector<std::unique_ptr<DropItem>> items, int8_t copyright = 1) {
+    void announce(int64_t id, int64_t x, int64_t y, std::vector<std::unique_ptr<DropItem>> items,
+                  int8_t copyright = 1) {
         DroppingManager::onContainerAdded(id, x, y, copyright, items);
     }
     DropItemNode* drop(int64_t id, int8_t index) { return DroppingManager::Instance()->getItem(id, index); }
@@ -116,10 +117,12 @@ TEST_F(DropsTest, PlateColoursByQualityAndShade) {
         int quality, shade;
         uint32_t rgb;
     };
-    for (const Case& c : {Case{0, 0, 0xffffff}, Case{0, 3, 0xffbf00}, Case{1, 0, 0x4dff4d}, Case{2, 1, 0x99ffff},
-                          Case{3, 3, 0xb20000}, Case{5, 2, 0xd24dff}, Case{9, 0, 0xd24dff}, Case{1, 7, 0x4dff4d}}) {
+    for (const Case& c :
+         {Case{0, 0, 0xffffff}, Case{0, 3, 0xffbf00}, Case{1, 0, 0x4dff4d}, Case{2, 1, 0x99ffff},
+          Case{3, 3, 0xb20000}, Case{5, 2, 0xd24dff}, Case{9, 0, 0xd24dff}, Case{1, 7, 0x4dff4d}}) {
         const ccColor3B colour = DropItemNode::colorFor(c.quality, c.shade);
-        EXPECT_EQ((uint32_t(colour.r) << 16) | (uint32_t(colour.g) << 8) | colour.b, c.rgb) << c.quality << "/" << c.shade;
+        EXPECT_EQ((uint32_t(colour.r) << 16) | (uint32_t(colour.g) << 8) | colour.b, c.rgb)
+            << c.quality << "/" << c.shade;
     }
 }
 

@@ -18,7 +18,8 @@ class SellPanelTest : public bagwindow::BagWindowWorld {
 protected:
     void SetUp() override {
         BagWindowWorld::SetUp();
-        for (const char* frame : {"panel_box_04.png", "hud_wheel.png", "icon_game_coin.png", "button_big_dianji.png"}) {
+        for (const char* frame :
+             {"panel_box_04.png", "hud_wheel.png", "icon_game_coin.png", "button_big_dianji.png"}) {
             uitest::addFrame(frame, 40, 40);
         }
         useShippedLayout("ccb/shop/npc_shop_sell_panel.ccbi");
@@ -59,7 +60,8 @@ TEST_F(SellPanelTest, BagBesideTheBuyBackListWithTheirTips) {
     std::vector<GoodsInfoView*> tips = childrenOf<GoodsInfoView>(panel);
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_TRUE(tips[0]->getAnchorPoint().equals(CCPoint(1, 0.5f)));
-    EXPECT_TRUE(tips[0]->getPosition().equals(CCPoint(panel->getContentSize().width / 2, panel->getContentSize().height / 2 - 45)));
+    EXPECT_TRUE(tips[0]->getPosition().equals(
+        CCPoint(panel->getContentSize().width / 2, panel->getContentSize().height / 2 - 45)));
     tips[0]->removeFromParent();
     // An empty cell has no tip.
     panel->bagCellTouchedForTimes(panel->getBagBox(), panel->getBagBox()->getCellAtIndex(3), 1);

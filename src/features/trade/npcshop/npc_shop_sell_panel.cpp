@@ -20,10 +20,14 @@ namespace {
 constexpr const char* kSellOutKey = "sellOut";
 constexpr float kTipDrop = 45;
 
-CCNotificationCenter* center() { return CCNotificationCenter::sharedNotificationCenter(); }
+CCNotificationCenter* center() {
+    return CCNotificationCenter::sharedNotificationCenter();
+}
 }  // namespace
 
-void npc_shop_sell_panel::registerLoader() { registerLayoutClass<npc_shop_sell_panelLoader>(kClassName); }
+void npc_shop_sell_panel::registerLoader() {
+    registerLayoutClass<npc_shop_sell_panelLoader>(kClassName);
+}
 
 npc_shop_sell_panel* npc_shop_sell_panel::createFromLayout() {
     registerLoader();
@@ -34,9 +38,12 @@ npc_shop_sell_panel::~npc_shop_sell_panel() {
     if (m_observing) center()->removeAllObservers(this);
 }
 
-bool npc_shop_sell_panel::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariableName, CCNode* pNode) {
-    const std::pair<const char*, SensitiveLabel**> money[] = {
-        {"_goldIngot", &m_goldIngot}, {"_goldIngotBind", &m_goldIngotBind}, {"_coin", &m_coin}, {"_bill", &m_bill}};
+bool npc_shop_sell_panel::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariableName,
+                                                    CCNode* pNode) {
+    const std::pair<const char*, SensitiveLabel**> money[] = {{"_goldIngot", &m_goldIngot},
+                                                              {"_goldIngotBind", &m_goldIngotBind},
+                                                              {"_coin", &m_coin},
+                                                              {"_bill", &m_bill}};
     for (const auto& [name, label] : money) {
         if (std::string(pMemberVariableName) != name) continue;
         *label = moneylabels::labelIn(pNode);
@@ -86,8 +93,10 @@ void npc_shop_sell_panel::onEnter() {
     ccbClass::onEnter();
     bindMoney(true);
     if (!m_observing) {
-        center()->addObserver(this, callfuncO_selector(npc_shop_sell_panel::listChanged), BagDataManager::kBagChange, nullptr);
-        center()->addObserver(this, callfuncO_selector(npc_shop_sell_panel::listChanged), BagDataManager::kItemChange, nullptr);
+        center()->addObserver(this, callfuncO_selector(npc_shop_sell_panel::listChanged),
+                              BagDataManager::kBagChange, nullptr);
+        center()->addObserver(this, callfuncO_selector(npc_shop_sell_panel::listChanged),
+                              BagDataManager::kItemChange, nullptr);
         m_observing = true;
     }
 }

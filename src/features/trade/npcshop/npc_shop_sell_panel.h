@@ -59,5 +59,5 @@ private:
     bool m_observing = false;
 };
 
-class npc_shop_sell_panelLoader
-    : public ccbClassLoader<npc_shop_sell_panel, npc_shop_sell_panelLoader, cocos2d::extension::CCSpriteLoader> {};
+class npc_shop_sell_panelLoader : public ccbClassLoader<npc_shop_sell_panel, npc_shop_sell_panelLoader,
+                                                        cocos2d::extension::CCSpriteLoader> {};
