@@ -59,6 +59,8 @@ public:
     bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
     void ccTouchMoved(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
     void ccTouchEnded(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
+    // A swipe taken away by the system snaps to a page like a lifted finger.
+    void ccTouchCancelled(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override { ccTouchEnded(touch, event); }
 
     void roleChoosed(int id) override;
     void touchRoleCallBack(RolePanel* panel) override;

@@ -138,6 +138,11 @@ TEST_F(GameChangeRoleTest, SwipesOfMoreThanFiftyPointsTurnThePage) {
         advance(1.0f);
         EXPECT_FLOAT_EQ(pages->getPositionX(), c.pageX) << c.name;
     }
+    touch().down(0, ccp(600, 320));
+    touch().move(0, ccp(520, 320));
+    touch().cancel(0);
+    advance(1.0f);
+    EXPECT_FLOAT_EQ(pages->getPositionX(), -960) << "a cancelled swipe settles on a page too";
 }
 
 class GameChangeRoleServerTest : public RoleWorld {
