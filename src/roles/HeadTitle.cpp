@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/Global.h"
 #include "app/Strings.h"
+#include "core/CCDirector.h"
+#include "core/CCNotificationCenter.h"
+#include "core/CCTouchDispatcher.h"
 #include "app/player_setting_manager.h"
 #include "core/CCArray.h"
 #include "features/social/ChatBubble.h"
@@ -336,6 +340,48 @@ void HeadTitle::followTarget() {
 void HeadTitle::visit() {
     if (isVisible()) followTarget();
     CCNode::visit();
+}
+
+void HeadTitle::enabeTouch() {
+    m_touchEnabled = true;
+    if (isRunning() && !m_touchRegistered) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+        m_touchRegistered = true;
+    }
+}
+
+void HeadTitle::onEnter() {
+    CCNode::onEnter();
+    if (m_touchEnabled) enabeTouch();
+}
+
+void HeadTitle::onExit() {
+    if (m_touchRegistered) {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+        m_touchRegistered = false;
+    }
+    CCNode::onExit();
+}
+
+bool HeadTitle::ccTouchBegan(CCTouch* touch, CCEvent*) {
+    if (!m_touchEnabled || !isVisible() || !m_target) return false;
+    return Global::Instance()->getMaxRect(this).containsPoint(convertTouchToNodeSpace(touch));
+}
+
+void HeadTitle::ccTouchEnded(CCTouch*, CCEvent*) {
+    Hero* hero = Hero::Instance();
+    if (!m_target || m_target->getRoleType() != kRoleTypeNPC || !hero) return;
+    MoveManager* move = hero->getMoveManager();
+    move->autoFindingWayBreakoff();
+    move->stopMove();
+    hero->setTarget(m_target);
+    hero->setIsDoubleChoosedTarget(true);
+    if (hero->getPosition().getDistance(m_target->getPosition()) > kTalkReach) {
+        move->moveTo(m_target->getPosition(), MoveManager::kStyleNone);
+        return;
+    }
+    // Already there: the walk counts as arrived, which starts the talk.
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(MoveManager::kContactNotification);
 }
 
 void HeadTitle::installChatHooks() {

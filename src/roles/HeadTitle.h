@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CCNode.h"
+#include "core/CCTouchDelegateProtocol.h"
 #include "core/ccTypes.h"
 #include "gfx/CCSprite.h"
 
@@ -14,7 +15,7 @@ enum kNameColorType { kNameColorNormal = 0, kNameColorRedName = 1 };
 
 enum kTitleFlagType { kTitleFlagTask = 0, kTitleFlagTeam = 1, kTitleFlagBrave = 2, kTitleFlagDartCar = 4 };
 
-class HeadTitle : public cocos2d::CCNode {
+class HeadTitle : public cocos2d::CCNode, public cocos2d::CCTargetedTouchDelegate {
 public:
     // Children by tag, stacked upwards in this order.
     enum Tag { kTagBlood = 0, kTagName = 1, kTagGang = 2, kTagTitle = 3, kTagFlags = 4, kTagAutoFind = 5, kTagBubble = 6 };
@@ -93,6 +94,17 @@ public:
     void hideBloodBar();
     void showBloodBar();
 
+    // An NPC's plate takes touches (priority 4, swallowing): a tap walks the hero to the NPC, or
+    // starts the talk when the hero stands within reach.
+    static constexpr int kTouchPriority = 4;
+    static constexpr float kTalkReach = 80;
+    void enabeTouch();
+    bool isTouchEnabled() const { return m_touchEnabled; }
+    bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
+    void ccTouchEnded(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
+    void onEnter() override;
+    void onExit() override;
+
     // Stacks the visible tagged children upwards from y 0.
     void reDeployChildren();
     void visit() override;
@@ -111,6 +123,8 @@ private:
     int m_teamState = 0;
     int m_taskState = 0;
     int m_titleId = -1;
+    bool m_touchEnabled = false;
+    bool m_touchRegistered = false;
     std::string m_titleName;
 };
 

@@ -86,6 +86,7 @@ void NPC::imagesLoadFinished(CCObject* key) {
 
 void NPC::titleLabelCreated(HeadTitle* plate) {
     if (!m_info) return;
+    plate->enabeTouch();
     plate->setName(m_info->headName);
     if (!m_info->titleImageName.empty()) plate->setNPCTitle("npc_title_" + m_info->titleImageName + ".png");
     if (m_info->hideQuestMark == 0 && showsQuestFlag(m_info->questState)) plate->setTaskFlag(m_info->questState);

@@ -240,3 +240,33 @@ TEST_F(MonsterNpcTest, EnemyTestRules) {
     EXPECT_FALSE(battle->isEnemy(summon, false));
     expectLogLines();
 }
+
+TEST_F(MonsterNpcTest, TappingAnNpcsPlateWalksTheHeroThereOrStartsTheTalk) {
+    Hero* hero = heroAt(CCPoint(800, 300));
+    hero->getInfo()->setSpeed(200);
+    NPC* npc = addNpc(9, 0);  // at layer (300, 300)
+    stepFrames(1);
+    HeadTitle* plate = npc->getTitleLabel();
+    ASSERT_TRUE(plate->isTouchEnabled());
+    CCNode* name = plate->getChildByTag(HeadTitle::kTagName);
+    ASSERT_NE(name, nullptr);
+    const CCPoint onName = plate->convertToWorldSpace(name->getPosition() + CCPoint(0, 5));
+    notes().listen(MoveManager::kContactNotification);
+    const int sceneTouches = sceneHandler()->began;
+    touch().tap(onName);
+    EXPECT_EQ(sceneHandler()->began, sceneTouches) << "the plate swallows the tap";
+    EXPECT_EQ(hero->getTarget(), npc);
+    EXPECT_TRUE(hero->getIsDoubleChoosedTarget());
+    EXPECT_TRUE(hero->getMoveManager()->getIsMoving());
+    EXPECT_LE(hero->getMoveManager()->getDestination().getDistance(npc->getPosition()), HeadTitle::kTalkReach)
+        << "walking up to the NPC";
+    EXPECT_EQ(notes().count(MoveManager::kContactNotification), 0);
+
+    hero->getMoveManager()->stopMove();
+    hero->setPosition(CCPoint(350, 300));
+    stepFrames(1);
+    touch().tap(plate->convertToWorldSpace(name->getPosition() + CCPoint(0, 5)));
+    EXPECT_FALSE(hero->getMoveManager()->getIsMoving());
+    EXPECT_EQ(notes().count(MoveManager::kContactNotification), 1) << "within reach the talk starts";
+    expectLogLines();
+}
