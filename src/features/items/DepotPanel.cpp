@@ -96,9 +96,9 @@ void DepotPanel::onNodeLoaded(CCNode*, CCNodeLoader*) {
     m_depotGrid = BagBox::create(4, BagBox::kBagCapacity, kContainerDepot, true);
     if (m_depotGrid) {
         m_depotGrid->setDelegate(this);
-        // Anchored at its lower right corner.
-        m_depotGrid->setPosition(
-            CCPoint(kDepotGridPosition.x - m_depotGrid->getViewSize().width, kDepotGridPosition.y));
+        // A grid ignores its anchor for placement, as every layer does: (48, 145) is its corner.
+        m_depotGrid->setAnchorPoint(CCPoint(1, 0));
+        m_depotGrid->setPosition(kDepotGridPosition);
         addChild(m_depotGrid);
     }
 }

@@ -156,6 +156,9 @@ TEST_F(BagWindowsTest, DepotMovesItemsBothWaysAndSortsTheDepot) {
     ASSERT_NE(bagGrid, nullptr);
     ASSERT_NE(depotGrid, nullptr);
     EXPECT_EQ(bagGrid->getBoxDelegate(), panel);
+    EXPECT_TRUE(bagGrid->getPosition().equals(CCPoint(472, 145)));
+    EXPECT_TRUE(depotGrid->getPosition().equals(CCPoint(48, 145)));
+    EXPECT_TRUE(depotGrid->getIgnoreGrayState());
 
     // A single touch opens the tip with the move button, and the split button for a stack.
     panel->bagCellTouchedForTimes(bagGrid, bagGrid->getCellAtIndex(0), 1);
@@ -211,7 +214,7 @@ TEST_F(BagWindowsTest, CoinStorageChecksTheAmountAgainstWhatIsHeld) {
     };
     for (const Case& c :
          {Case{MoneyDialog::kDeposit, 1501, false, "1,501"}, Case{MoneyDialog::kWithdraw, 301, false, "301"},
-          Case{MoneyDialog::kDeposit, 1500, true, "1,500"}}) {
+          Case{MoneyDialog::kWithdraw, 0, true, "0"}, Case{MoneyDialog::kDeposit, 1500, true, "1,500"}}) {
         dialog->keyBoardCallBack(nullptr, c.amount);
         EXPECT_STREQ(dialog->getInputLabel()->getString(), c.shown);
         dialog->buttonClicked(dialog->getActionButton(c.tag));
