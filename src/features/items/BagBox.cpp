@@ -372,6 +372,9 @@ void BagBox::resolveItem(int index) {
 }
 
 void BagBox::doThingWithItem(const int& index, const int& action) {
+    // Opening the resolve window closes the windows, this grid's among them: it lives to the frame's end.
+    retain();
+    autorelease();
     switch (action) {
         case 0:
             BagDataManager::Instance()->useItemAtIndex(index);
