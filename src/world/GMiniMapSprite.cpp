@@ -12,6 +12,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "resources/ResManager.h"
+#include "features/social/Team.h"
 #include "roles/Hero.h"
 #include "roles/NPC.h"
 #include "roles/RoleManager.h"
@@ -128,6 +129,7 @@ void GMiniMapSprite::visit() {
     if (m_buildStep < 3) ++m_buildStep;
     updateHeroMark();
     updatePath();
+    updateTeamMarks();
     CCSprite::visit();
 }
 
@@ -238,6 +240,64 @@ void GMiniMapSprite::updatePath() {
         end->setPosition(m_pathEnd);
         m_pathNode->addChild(end);
     }
+}
+
+void GMiniMapSprite::updateTeamMarks() {
+    Team* team = Team::getTeam();
+    Hero* hero = Hero::Instance();
+    std::map<int32_t, CCNode*> kept;
+    if (team && hero) {
+        const float height = m_info ? float(m_info->getMapHeight()) : 0;
+        RoleManager* roles = RoleManager::existing();
+        for (int32_t id : team->getMemberIds()) {
+            if (id == hero->getId()) continue;
+            RoleBase* role = nullptr;
+            if (roles && showsCurrentMap()) {
+                auto found = roles->getPlayerList().find(id);
+                if (found != roles->getPlayerList().end()) role = found->second;
+            }
+            PlayerBattleAgent* record = team->mapFindIter(id);
+            CCPoint at;
+            if (role) {
+                at = toPicture(role->getPosition());
+            } else if (record && record->getMapShowName() == m_mapShowName) {
+                at = CCPoint(float(record->getX()), height - float(record->getY())) * m_viewScale;
+            } else {
+                continue;
+            }
+            CCNode* member = nullptr;
+            auto old = m_teamMarks.find(id);
+            if (old != m_teamMarks.end()) {
+                member = old->second;
+                m_teamMarks.erase(old);
+            } else {
+                member = CCNode::create();
+                if (CCSprite* frame = mark(kMonsterFrame)) {
+                    frame->setAnchorPoint(CCPoint(0.5f, 0));
+                    member->addChild(frame);
+                }
+                const std::string name = role ? role->getName() : record ? record->getName() : "";
+                CCLabelTTF* label = CCLabelTTF::create(name.c_str(), "Bold", kLabelSize);
+                label->setColor(ccc3(255, 255, 153));
+                AddStroke(label);
+                label->setAnchorPoint(CCPoint(0.5f, 0));
+                label->setPosition(CCPoint(0, kNameRise));
+                member->addChild(label);
+                if (team->isCaptain(id)) {
+                    if (CCSprite* flag = mark(kCaptainFrame)) {
+                        flag->setPosition(CCPoint(0, kNameRise + label->getContentSize().height));
+                        member->addChild(flag);
+                    }
+                }
+                addChild(member, kMarkZOrder);
+            }
+            member->setPosition(at);
+            kept[id] = member;
+        }
+    }
+    // Members who left the team or the map lose their marks.
+    for (auto& [id, node] : m_teamMarks) node->removeFromParentAndCleanup(true);
+    m_teamMarks = std::move(kept);
 }
 
 std::vector<CCPoint> GMiniMapSprite::visit_line_points(const CCPoint& p, const CCPoint& q) {

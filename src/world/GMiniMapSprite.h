@@ -2,6 +2,7 @@
 // titles and quest marks, the hero and the path it walks, the monsters and the monster areas the
 // server reports. Map points become picture points times viewScale.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ public:
     static constexpr const char* kDotFrame = "trace_path_point.png";
     static constexpr const char* kNpcFrame = "map_npc_tag.png";
     static constexpr const char* kMonsterFrame = "minimap_guaiwubiaoji.png";
+    static constexpr const char* kCaptainFrame = "team_captain_flag.png";
     static constexpr float kDotGap = 8;
     static constexpr float kDotStop = 4;
     static constexpr float kNameRise = 20;
@@ -50,6 +52,8 @@ public:
     const std::vector<cocos2d::CCNode*>& getNpcLabels() const { return m_npcLabels; }
     const std::vector<cocos2d::CCNode*>& getMonsterMarks() const { return m_monsterMarks; }
     const std::vector<cocos2d::CCNode*>& getAreaLabels() const { return m_areaLabels; }
+    // Team members' marks by player id.
+    const std::map<int32_t, cocos2d::CCNode*>& getTeamMarks() const { return m_teamMarks; }
     // The dots and the end mark of the last drawing, in picture points.
     const std::vector<cocos2d::CCPoint>& getPathDots() const { return m_pathDots; }
     const cocos2d::CCPoint& getPathEnd() const { return m_pathEnd; }
@@ -64,6 +68,7 @@ private:
     void buildHeroMark();
     void updateHeroMark();
     void updatePath();
+    void updateTeamMarks();
     void addDots(const cocos2d::CCPoint& p, const cocos2d::CCPoint& q);
     cocos2d::CCPoint toPicture(const cocos2d::CCPoint& layerPoint) const { return layerPoint * m_viewScale; }
 
@@ -78,6 +83,7 @@ private:
     std::vector<cocos2d::CCNode*> m_npcLabels;
     std::vector<cocos2d::CCNode*> m_monsterMarks;
     std::vector<cocos2d::CCNode*> m_areaLabels;
+    std::map<int32_t, cocos2d::CCNode*> m_teamMarks;  // children
     std::vector<cocos2d::CCPoint> m_pathDots;
     cocos2d::CCPoint m_pathEnd;
 };

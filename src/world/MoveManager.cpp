@@ -8,6 +8,7 @@
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
 #include "features/quests/MovieHouse.h"
+#include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
 #include "features/social/Team.h"
 #include "hud/DynamicMenu.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "MoveWorld.h"
+#include "features/social/Team.h"
 #include "world/GMiniMapSprite.h"
 #include "world/MapTileThread.h"
 #include "world/MiniMapDataManager.h"
@@ -250,4 +251,34 @@ TEST(MiniMapPathDots, DotsRunFromTheEndBackTowardsTheStart) {
     for (const Case& c : {Case{0, 0}, Case{4, 0}, Case{4.5f, 1}, Case{12, 1}, Case{12.5f, 2}, Case{25, 3}}) {
         EXPECT_EQ(GMiniMapSprite::visit_line_points(CCPoint(0, 0), CCPoint(c.length, 0)).size(), c.dots) << c.length;
     }
+}
+
+TEST_F(MiniMapPictureTest, TeamMembersOnTheMapAreMarkedWhereverTheTeamLastSawThem) {
+    write("map/map_mini/plain_mini.jpg", mapdata::tileJpeg(90, 256));
+    ASSERT_NE(enterMap("plain"), nullptr);
+    makeHero(CCPoint(200, 200));
+    auto team = std::make_unique<Team>();
+    team->setCaptian(601, {601, kHeroId, 602});
+    for (auto [id, map] : {std::pair<int32_t, const char*>{601, "Old Plain"}, {602, "Elsewhere"}}) {
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setId(id);
+        record->setName("m" + std::to_string(id));
+        record->setMapShowName(map);
+        record->setX(400);
+        record->setY(168);
+        team->addPlayerMap(std::move(record));
+    }
+    Team::setTeam(std::move(team));
+    GMiniMapSprite* picture = data()->getMiniMapSprite("plain");
+    ASSERT_NE(picture, nullptr);
+    scene->addChild(picture);
+    step();
+    ASSERT_EQ(picture->getTeamMarks().size(), 1u) << "only the member on this map, and never the hero";
+    EXPECT_TRUE(picture->getTeamMarks().at(601)->getPosition().equals(CCPoint(100, 150)));
+
+    Team::getTeam()->removeMember(601);
+    step();
+    EXPECT_TRUE(picture->getTeamMarks().empty());
+    Team::setTeam(nullptr);
+    picture->removeFromParent();
 }
