@@ -48,6 +48,69 @@ public:
     void handle_NOTIFY_BATTLE_AGENT_REQ(PlayerBattleAgent& agent) override;
     void handle_QUERY_TOPOLOGICALDIAGRAM_RES(std::vector<std::string>& names, std::vector<std::string>& secondNames, const std::string& linkCounts, std::vector<int16_t>& links) override;
 
+    // Map presence and movement
+    void handle_AROUND_CHANGE_REQ(AroundChange& change) override;
+    void handle_SELF_CHANGE_REQ(std::vector<std::unique_ptr<FieldChangeEvent>>& events) override;
+    void handle_NPC_CHANGE_REQ(std::vector<int32_t>& hideIds, std::vector<int32_t>& showIds) override;
+    void handle_FLOAT_NUMBER_NOTIFY_REQ(int8_t roleType, int32_t roleId, int32_t number, int8_t kind) override;
+    void handle_DESTINE_TIME_CHANGED_REQ(int8_t roleType, int32_t roleId, int64_t arrivalTime) override;
+    void handle_AROUND_FIELD_CHANGE_REQ(std::vector<std::unique_ptr<FieldChangeEvent>>& events) override;
+    void handle_MOVETRACE_NOTIFY_REQ(MoveTrace4Client& trace) override;
+    void handle_MOVE_TO_REQ(Location& location) override;
+    void handle_NPC_ENTER_GAME_REQ(ClientNPC& npc, int8_t questState) override;
+    void handle_NPC_LEAVE_GAME_REQ(int32_t npcId) override;
+    void handle_MONSTER_DIE_REQ(int8_t roleType, int32_t roleId, int8_t killerType, int32_t killerId) override;
+    void handle_MONSTER_POSITION_RES(std::vector<int16_t>& xs, std::vector<int16_t>& ys) override;
+
+    // Skills and positions
+    void handle_QUERY_ACTIVE_SKILL_RES(int32_t skillCount, int32_t buffCount) override;
+    void handle_ACTIVE_SKILL_DATA_REQ(int32_t part, int32_t partCount, ActiveSkillData& skills) override;
+    void handle_QUERY_SKILL_PANEL_INFO_RES(int16_t panel, std::vector<std::unique_ptr<SkillPanelInfoBean>>& beans) override;
+    void handle_TARGET_SKILL_BROADCAST_REQ(int8_t casterType, int32_t casterId, int8_t targetType, int32_t targetId, int32_t value1, int32_t value2, int32_t skillId, int32_t skillLevel) override;
+    void handle_SELF_SKILL_BROADCAST_REQ(int8_t casterType, int32_t casterId, int32_t skillId, int32_t skillLevel) override;
+    void handle_GROUND_SKILL_BROADCAST_REQ(int8_t byte1, int32_t value1, int32_t value2, int32_t value3, int32_t value4, int32_t value5) override;
+    void handle_SKILL_BREAK_REQ(int8_t casterType, int32_t casterId, int32_t value) override;
+    void handle_SET_POSITION_REQ(int8_t roleType, int32_t roleId, int32_t x, int32_t y) override;
+    void handle_NEXT_LOCATION_REQ(Location& location) override;
+
+    // Forging, equipment and bag
+    void handle_QUERY_ENHANCE_DATA_RES(std::vector<std::unique_ptr<OutfitEnhanceData>>& enhance, std::vector<std::unique_ptr<EquipmentRebuildData>>& rebuild, std::vector<std::unique_ptr<EquipmentRefiningData>>& refining) override;
+    void handle_OUTFIT_UPDATE_RES(int8_t operation, int64_t itemId, const std::string& description, int8_t result) override;
+    void handle_SEND_EQUIPMENT_ISREPAIR_REQ(int8_t flag) override;
+    void handle_QUERY_ARTICLE_DESCRIPTION_RES(int32_t articleId, const std::string& description) override;
+    void handle_FUSION_OPERATE_RES(const std::string& newItems, const std::string& text) override;
+    void handle_NOTIFY_EXTEND_PACKAGE_REQ(int8_t container, int16_t firstCell, int16_t cellCount) override;
+    void handle_EQUIP_RESOLVE_RES(std::vector<std::unique_ptr<EquipResolveData>>& entries) override;
+
+    // Shops, stalls and player shops
+    void handle_SHOP_GET_CARGO_LIST_RES(int32_t shopId, int8_t flag, std::vector<std::unique_ptr<GameCommodity>>& goods) override;
+    void handle_NEW1_MORAL_SHOP_CARGO_LIST_RES(int32_t shopId, int8_t flag, int32_t fortune, int32_t extraValue, int32_t refreshCost, std::vector<std::unique_ptr<GameCommodity>>& goods) override;
+    void handle_MORAL_STANDING_NOTIFY_REQ(int32_t fortune) override;
+    void handle_SHOP_BUY_GOODS_RES(int32_t shopId, const std::string& text, int32_t value1, int8_t result, int32_t value2) override;
+    void handle_SHOP_ITEM_DETAIL_QUERY_RES(int64_t commodityId, const std::string& text) override;
+    void handle_SHOP_DELETE_GOODS_REQ(int32_t shopId, std::vector<int64_t>& commodityIds) override;
+    void handle_SHOP_WINDOW_INFO_NPC_REQ(int32_t shopId, const std::string& shopName, int8_t secret, int8_t payOrder, int32_t articleId, const std::string& currencyArticleName, int32_t iconId) override;
+    void handle_PLAYER_ITEM_UPDATE_ON_STALL_RES(int8_t kind, StallItem& item) override;
+    void handle_QUERY_PLAYER_SHOP_COMMODITY_RES(int32_t value, int8_t container, std::vector<std::unique_ptr<RealItemCommodity>>& commodities) override;
+    void handle_EDIT_PLAYER_SHOP_COMMODITY_RES(int8_t result, const std::string& text, int64_t itemId, int32_t price) override;
+    void handle_MY_SHOP_EDIT_RES(int8_t result, const std::string& text) override;
+    void handle_MY_SHOP_MONEY_OPERATE_RES(int8_t result, const std::string& text) override;
+    void handle_MY_SHOP_OPERATE_RES(int8_t result, const std::string& text) override;
+
+    // Trade and exchange
+    void handle_SEND_TRANSACTION_RES(int64_t partnerId, const std::string& text, int32_t value) override;
+    void handle_NOTIFY_TRANSACTION_REQ(int32_t seqNum, int32_t inviterId, const std::string& text) override;
+    void handle_CANCEL_MY_ORDER_RES(int8_t result, int8_t value, int64_t orderId) override;
+    void handle_ADD_ORDER_RES(int8_t result, const std::string& text) override;
+    void handle_ADD_SELL_ORDER_RES(int8_t result, const std::string& text) override;
+    void handle_BUY_SELL_ORDER_RES(int8_t result, const std::string& text) override;
+
+    // Titles, battlefield and instances
+    void handle_UPDATE_CUR_TITLE_RES(int32_t shownId, int32_t attributeId) override;
+    void handle_QXLJ_STAT_NOTIFY_REQ(int32_t value, int8_t state) override;
+    void handle_INSTANCE_STAT_NOTIFY_REQ(int32_t value1, int32_t value2) override;
+    void handle_NOTIFY_CLIENT_LOCK_TIME_UP(int64_t time, int32_t seconds, int8_t state) override;
+
     // Items and drops
     void handle_QUERY_ARTICLE_RES(Article& article) override;
     void handle_QUERY_EQUIPMENT_RES(EquipArticle& article) override;

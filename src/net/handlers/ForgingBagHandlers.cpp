@@ -1,0 +1,106 @@
+// Forging outcomes, equipment repair, item descriptions, the stove's fusion and bag extension.
+#include "net/handlers/MessageHandler.h"
+
+#include <algorithm>
+
+#include "app/media_manager.h"
+#include "core/CCNotificationCenter.h"
+#include "core/CCNumbers.h"
+#include "core/ccMacros.h"
+#include "features/items/BagBox.h"
+#include "features/items/BagDataManager.h"
+#include "features/items/BagView.h"
+#include "hud/DynamicMenu.h"
+#include "ui/TipsCenter.h"
+
+USING_NS_CC;
+
+namespace {
+// Operations 9 and 10 (stars and their kind) have no forging window outcome, only a sound.
+constexpr int8_t kLastForgingOperation = 8;
+constexpr int8_t kLastSoundOperation = 10;
+constexpr int kForgingSuccessSound = 13;
+constexpr int kForgingFailureSound = 16;
+constexpr int kRepairButton = 2;
+constexpr int64_t kEmptyCell = -1;
+} // namespace
+
+void MessageHandler::handle_QUERY_ENHANCE_DATA_RES(std::vector<std::unique_ptr<OutfitEnhanceData>>& enhance,
+                                                   std::vector<std::unique_ptr<EquipmentRebuildData>>& rebuild,
+                                                   std::vector<std::unique_ptr<EquipmentRefiningData>>& refining)
+{
+    // No forging store keeps the conditions yet; they go with the message.
+    CCLOG("forging conditions: %ld, %ld, %ld", static_cast<long>(enhance.size()), static_cast<long>(rebuild.size()),
+          static_cast<long>(refining.size()));
+}
+
+void MessageHandler::handle_OUTFIT_UPDATE_RES(int8_t operation, int64_t itemId, const std::string& description, int8_t result)
+{
+    if (result == 0) {
+        return;
+    }
+    if (result == 1 && !description.empty()) {
+        if (Item* item = BagDataManager::Instance()->getItem(itemId)) {
+            item->description = description;
+        }
+    }
+    if (operation > kLastForgingOperation && operation <= kLastSoundOperation) {
+        media_manager::Instance()->playGameMusicByType(result == 1 ? kForgingSuccessSound : kForgingFailureSound, -1, false);
+    }
+}
+
+void MessageHandler::handle_SEND_EQUIPMENT_ISREPAIR_REQ(int8_t flag)
+{
+    const bool needRepair = flag != 0;
+    BagDataManager::Instance()->setNeedRepair(needRepair);
+    if (BagView* bag = BagView::openedView) {
+        bag->enableRepair(needRepair);
+    }
+    if (DynamicMenu* menu = DynamicMenu::openedView) {
+        if (needRepair) {
+            menu->addButton(kRepairButton);
+        } else {
+            menu->removeButton(kRepairButton);
+        }
+    }
+}
+
+void MessageHandler::handle_QUERY_ARTICLE_DESCRIPTION_RES(int32_t articleId, const std::string& description)
+{
+    if (BagDataManager::Instance()->setArticleDescription(articleId, description)) {
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(BagDataManager::kArticleDes,
+                                                                           CCInteger::create(articleId));
+    }
+}
+
+void MessageHandler::handle_FUSION_OPERATE_RES(const std::string& newItems, const std::string& text)
+{
+    CCLOG("fusion: %ld bytes of new items", static_cast<long>(newItems.size()));
+    if (!text.empty()) {
+        TipsCenter::Instance()->addMessage(text, TipsCenter::kInstant);
+    }
+}
+
+void MessageHandler::handle_NOTIFY_EXTEND_PACKAGE_REQ(int8_t container, int16_t firstCell, int16_t cellCount)
+{
+    CCLOG("%s, %d, %d", "handle_NOTIFY_EXTEND_PACKAGE_REQ", firstCell, cellCount);
+    std::vector<long long>* ids =
+        BagDataManager::Instance()->getItemIdsInContainer(static_cast<kItemsContainerType>(container));
+    if (ids == nullptr || cellCount <= 0) {
+        return;
+    }
+    // The container keeps no more cells than the bag store allows.
+    const size_t room = BagDataManager::kMaxContainerCells - std::min(ids->size(), BagDataManager::kMaxContainerCells);
+    ids->insert(ids->end(), std::min(static_cast<size_t>(cellCount), room), kEmptyCell);
+    if (container == kContainerBag && BagView::openedView != nullptr) {
+        if (BagBox* box = BagView::openedView->getBagBox()) {
+            box->unlockBagCell(firstCell, cellCount);
+        }
+    }
+}
+
+void MessageHandler::handle_EQUIP_RESOLVE_RES(std::vector<std::unique_ptr<EquipResolveData>>& entries)
+{
+    // Without the resolve window open nobody shows the preview; the entries are freed with the message.
+    CCLOG("resolve preview: %ld entries", static_cast<long>(entries.size()));
+}

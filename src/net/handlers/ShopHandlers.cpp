@@ -1,0 +1,121 @@
+// NPC shops, stalls and player shops: goods lists into the shop store, stall pets and shop prices
+// into the pet and bag stores, and the server's answers as alerts.
+#include "net/handlers/MessageHandler.h"
+
+#include "core/ccMacros.h"
+#include "features/items/BagDataManager.h"
+#include "features/pets/PetDataManager.h"
+#include "features/trade/shop/shop_manager.h"
+#include "ui/AlertView.h"
+
+namespace {
+constexpr int8_t kStallPet = 0;
+constexpr int8_t kEditSucceeded = 1;
+// No icon of its own: the item tip keeps the one it shows.
+constexpr int32_t kKeepIcon = -1;
+
+void alertIfAny(const std::string& text)
+{
+    if (!text.empty()) {
+        AlertView::Instance()->show(text.c_str());
+    }
+}
+
+void setShopPrice(int64_t itemId, int32_t price)
+{
+    if (Item* item = BagDataManager::Instance()->getItem(itemId)) {
+        item->shopPrice = price;
+    }
+}
+} // namespace
+
+void MessageHandler::handle_SHOP_GET_CARGO_LIST_RES(int32_t shopId, int8_t flag, std::vector<std::unique_ptr<GameCommodity>>& goods)
+{
+    shop_manager::Instance()->push_shop_data(shopId, static_cast<uint8_t>(flag), &goods);
+}
+
+void MessageHandler::handle_NEW1_MORAL_SHOP_CARGO_LIST_RES(int32_t shopId, int8_t flag, int32_t fortune, int32_t extraValue,
+                                                           int32_t refreshCost, std::vector<std::unique_ptr<GameCommodity>>& goods)
+{
+    // Only the fortune-shop window takes this list; it is not built, so the list is dropped as
+    // when the window is closed.
+    CCLOG("fortune shop %d: %ld goods, fortune %d, extra %d, refresh %d", shopId, static_cast<long>(goods.size()),
+          fortune, extraValue, refreshCost);
+}
+
+void MessageHandler::handle_MORAL_STANDING_NOTIFY_REQ(int32_t fortune)
+{
+    CCLOG("fortune: %d", fortune);
+}
+
+void MessageHandler::handle_SHOP_BUY_GOODS_RES(int32_t, const std::string&, int32_t, int8_t, int32_t) {}
+
+void MessageHandler::handle_SHOP_ITEM_DETAIL_QUERY_RES(int64_t commodityId, const std::string& text)
+{
+    CCLOG("%s:%s", "handle_SHOP_ITEM_DETAIL_QUERY_RES", text.c_str());
+    shop_manager::Instance()->push_wait_data(commodityId, kKeepIcon, text);
+}
+
+void MessageHandler::handle_SHOP_DELETE_GOODS_REQ(int32_t shopId, std::vector<int64_t>& commodityIds)
+{
+    shop_manager::Instance()->delectGoods(shopId, commodityIds);
+}
+
+void MessageHandler::handle_SHOP_WINDOW_INFO_NPC_REQ(int32_t shopId, const std::string& shopName, int8_t secret,
+                                                     int8_t payOrder, int32_t articleId,
+                                                     const std::string& currencyArticleName, int32_t iconId)
+{
+    // The store logs what it takes; the main page's NPC shop window is not built yet.
+    shop_manager::Instance()->storeNpcShopInfo(shopId, shopName, secret, payOrder, articleId, currencyArticleName, iconId);
+}
+
+void MessageHandler::handle_PLAYER_ITEM_UPDATE_ON_STALL_RES(int8_t kind, StallItem& item)
+{
+    if (kind != kStallPet) {
+        return;
+    }
+    // A pet entry carries the pet's id in the low 32 bits of its id.
+    const int petId = static_cast<int32_t>(static_cast<uint64_t>(item.id) & 0xFFFFFFFFu);
+    if (Pet* pet = PetDataManager::Instance()->getPet(petId)) {
+        const bool onStall = item.count > 0;
+        pet->setOnStall(onStall);
+        pet->setStallPrice(onStall ? item.price : 0);
+    }
+}
+
+void MessageHandler::handle_QUERY_PLAYER_SHOP_COMMODITY_RES(int32_t value, int8_t container,
+                                                            std::vector<std::unique_ptr<RealItemCommodity>>& commodities)
+{
+    std::vector<long long> ids;
+    ids.reserve(commodities.size());
+    for (const std::unique_ptr<RealItemCommodity>& entry : commodities) {
+        if (entry) {
+            setShopPrice(entry->itemId, entry->price);
+            ids.push_back(entry->itemId);
+        }
+    }
+    BagDataManager::Instance()->setItemIdsInContainer(static_cast<kItemsContainerType>(container), ids);
+}
+
+void MessageHandler::handle_EDIT_PLAYER_SHOP_COMMODITY_RES(int8_t result, const std::string& text, int64_t itemId, int32_t price)
+{
+    alertIfAny(text);
+    if (result == kEditSucceeded) {
+        setShopPrice(itemId, price);
+    }
+}
+
+void MessageHandler::handle_MY_SHOP_EDIT_RES(int8_t result, const std::string& text)
+{
+    alertIfAny(text);
+}
+
+void MessageHandler::handle_MY_SHOP_MONEY_OPERATE_RES(int8_t result, const std::string& text)
+{
+    alertIfAny(text);
+}
+
+void MessageHandler::handle_MY_SHOP_OPERATE_RES(int8_t result, const std::string& text)
+{
+    alertIfAny(text);
+}

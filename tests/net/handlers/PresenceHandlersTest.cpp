@@ -1,0 +1,357 @@
+// Roles around the hero on the real game scene: coming into view and leaving it, field changes,
+// traces, NPC visibility, floating numbers, monster deaths and the monster position list.
+#include "HandlerWorld.h"
+
+#include "core/CCArray.h"
+#include "roles/Wing.h"
+#include "features/social/Team.h"
+#include "resources/CBAnimationManager.h"
+#include "resources/ResTextureCache.h"
+#include "roles/CMonster.h"
+#include "roles/Floater.h"
+#include "roles/HangSettingManager.h"
+#include "roles/HeadTitle.h"
+#include "roles/NPC.h"
+#include "roles/Player.h"
+#include "roles/RoleManager.h"
+#include "roles/SkillCenter.h"
+#include "ui/TipsCenter.h"
+#include "ui/UICenter.h"
+#include "ui/WaitingLayer.h"
+#include "world/GMapLayer.h"
+#include "world/scene/SceneWorld.h"
+
+namespace handlertest {
+namespace {
+
+constexpr uint32_t kAroundChange = 0x20u;
+constexpr uint32_t kSelfChange = 0x21u;
+constexpr uint32_t kNpcChange = 0x25u;
+constexpr uint32_t kFloatNumber = 0x26u;
+constexpr uint32_t kDestineTime = 0x27u;
+constexpr uint32_t kAroundFieldChange = 0x28u;
+constexpr uint32_t kMoveTrace = 0x29u;
+constexpr uint32_t kMoveTo = 0x2Au;
+constexpr uint32_t kNpcEnter = 0x2Bu;
+constexpr uint32_t kNpcLeave = 0x2Cu;
+constexpr uint32_t kMonsterDie = 0x2Du;
+constexpr uint32_t kMonsterPosition = 0x8000002Eu;
+constexpr int32_t kHeroId = 7001;
+
+struct PlayerSpec {
+    int32_t id;
+    std::string name;
+    int level;
+    int x;
+    int y;
+    bool dead = false;
+};
+
+void playerBody(Wire& w, const PlayerSpec& p)
+{
+    w.i32(p.id).str(p.name).i8(1).i8(0).i8(0).i16(0).block("").i16(p.level).i8(p.dead ? 1 : 0).i8(0).i8(0).i8(0)
+        .i8(0).i8(0).i8(0).i8(0).i8(0).i32(100).i32(100).i32(50).i32(50).i32(p.x).i32(p.y).i8(1).i8(0).i32(0)
+        .str("").str("").i8(0).str("").i16(200).i16(0).i8(0).i8(0).i8(0).i8(0).i8(0).i8(0).i8(0).i32(0).i8(0)
+        .i8(0).i64(0);
+}
+
+void monsterBody(Wire& w, int32_t id, const std::string& name, int x, int y)
+{
+    w.i32(id).str(name).i8(1).i8(0).i8(3).i16(12).i8(0).i32(0).i8(0x80).i8(0).i8(0).i8(0).i8(0).i32(500).i32(600)
+        .i32(x).i32(y).i8(1).i8(0).i8(0).i8(0).i8(0).i8(0).i8(0).i32(0).str("");
+}
+
+// What one AROUND_CHANGE_REQ carries, filled by chained calls.
+struct Around {
+    Around& with(std::vector<PlayerSpec> v) { players = std::move(v); return *this; }
+    Around& withMonsters(std::vector<std::tuple<int32_t, int, int>> v) { monsters = std::move(v); return *this; }
+    Around& left(std::vector<int32_t> p, std::vector<int32_t> m) { leftPlayers = std::move(p); leftMonsters = std::move(m); return *this; }
+    Around& withTraces(std::vector<std::pair<int, int32_t>> v) { traces = std::move(v); return *this; }
+
+    std::vector<PlayerSpec> players;
+    std::vector<std::tuple<int32_t, int, int>> monsters;  // id, x, y
+    std::vector<int32_t> leftPlayers;
+    std::vector<int32_t> leftMonsters;
+    // role type, id: a two-point trace along the top of the map
+    std::vector<std::pair<int, int32_t>> traces;
+};
+
+// Traces arrive ten seconds after the server's now.
+Wire aroundBody(const Around& a)
+{
+    const int64_t arrival = Global::Instance()->getServerTime() + 10000;
+    Wire w;
+    w.count(static_cast<int64_t>(a.players.size()));
+    for (const PlayerSpec& p : a.players) {
+        playerBody(w, p);
+    }
+    w.count(static_cast<int64_t>(a.monsters.size()));
+    for (const auto& [id, x, y] : a.monsters) {
+        monsterBody(w, id, "Wolf" + std::to_string(id), x, y);
+    }
+    w.count(0).count(0).count(0).count(0);
+    w.count(static_cast<int64_t>(a.leftPlayers.size()));
+    for (int32_t id : a.leftPlayers) w.i32(id);
+    w.count(static_cast<int64_t>(a.leftMonsters.size()));
+    for (int32_t id : a.leftMonsters) w.i32(id);
+    w.count(0).count(static_cast<int64_t>(a.traces.size()));
+    for (const auto& [type, id] : a.traces) {
+        w.i8(type).i32(id).i64(arrival).i16s({100}).i16s({200, 300}).i16s({400, 400});
+    }
+    return w;
+}
+
+std::string be32(int32_t v)
+{
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((v >> (8 * (3 - i))) & 0xFF);
+    return s;
+}
+
+class PresenceHandlersTest : public scenetest::SceneWorld {
+protected:
+    void SetUp() override
+    {
+        SceneWorld::SetUp();
+        if (HasFatalFailure()) return;
+        // The quest mark over an NPC's plate, with the timelines it plays.
+        LayoutBuilder flag{LayoutNode(TaskFlag::kClassName)};
+        for (const char* name : {"q_black", "e_blue", "e_yellow", "e_black", "q_blue", "q_yellow"}) {
+            flag.sequence(name, 0.5f);
+        }
+        writeFile("ccb/ccb/TaskFlag.ccbi", flag.text());
+        // The hero's level-up prompt.
+        writeFile("ccb/ccb/player_status_prompt.ccbi", shippedFile("ccb/ccb/player_status_prompt.ccbi"));
+        makeHero();
+        GameScene* scene = enterWorld();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(stepUntil([&] { return scene->getMap() && scene->getMap()->isVisible(); }));
+        map = scene->getMap();
+        ASSERT_EQ(Global::Instance()->getMap(), map);
+    }
+    void TearDown() override
+    {
+        director()->replaceScene(cocos2d::CCScene::create());
+        stepFrames(2);
+        Team::setTeam(nullptr);
+        RoleManager::DestoryInstance();
+        HangSettingManager::DestoryInstance();
+        SkillCenter::DestoryInstance();
+        UICenter::DestoryInstance();
+        TipsCenter::DestoryInstance();
+        WaitingLayer::purgeInstance();
+        CBAnimationManager::purgeAnimationManager();
+        ResTextureCache::purgeShared();
+        ResFrameCache::purgeShared();
+        SceneWorld::TearDown();
+    }
+    void deliver(uint32_t type, const Wire& body) { dispatch(handler, type, body.bytes()); }
+    RoleBase* role(int32_t id, int kind) { return RoleManager::Instance()->getRole(id, kind); }
+    int rolesOnMap(int32_t id, int kind)
+    {
+        int n = 0;
+        cocos2d::CCObject* child = nullptr;
+        CCARRAY_FOREACH(map->getChildren(), child) {
+            auto* r = dynamic_cast<RoleBase*>(child);
+            if (r != nullptr && r != Hero::Instance() && r->getId() == id && r->getRoleType() == kind) ++n;
+        }
+        return n;
+    }
+    float height() const { return static_cast<float>(map->getMapHeight()); }
+
+    MessageHandler handler;
+    GMapLayer* map = nullptr;
+};
+
+TEST_F(PresenceHandlersTest, RolesEnterAndLeaveTheView)
+{
+    deliver(kAroundChange, aroundBody(Around().with({{kHeroId, "Me", 33, 300, 400}, {501, "Other", 20, 200, 300}}).withMonsters({{77, 600, 500}, {78, 650, 500}})));
+    ASSERT_EQ(Hero::Instance()->getInfo()->getLevel(), 33) << "the hero's own record updates the hero";
+    EXPECT_EQ(rolesOnMap(kHeroId, kRoleTypePlayer), 0) << "no second hero";
+
+    auto* other = dynamic_cast<Player*>(role(501, kRoleTypePlayer));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->getParent(), map);
+    EXPECT_TRUE(other->getInfo()->getInited());
+    EXPECT_EQ(other->getInfo()->getMapShowName(), map->getShowName());
+    EXPECT_FLOAT_EQ(other->getPositionY(), height() - 300) << "map y turned into node y";
+    auto* wolf = dynamic_cast<CMonster*>(role(77, kRoleTypeMonster));
+    ASSERT_NE(wolf, nullptr);
+    EXPECT_EQ(wolf->getParent(), map);
+
+    // The same ids again: each figure is replaced, not doubled.
+    deliver(kAroundChange, aroundBody(Around().with({{501, "Other", 21, 200, 300}}).withMonsters({{77, 600, 500}})));
+    EXPECT_EQ(rolesOnMap(501, kRoleTypePlayer), 1);
+    EXPECT_EQ(rolesOnMap(77, kRoleTypeMonster), 1);
+    EXPECT_EQ(dynamic_cast<Player*>(role(501, kRoleTypePlayer))->getInfo()->getLevel(), 21);
+
+    // Traces go to the roles they name; one for a role not in view is dropped.
+    deliver(kAroundChange, aroundBody(Around().withTraces({{kRoleTypeMonster, 78}, {kRoleTypeMonster, 999}})));
+    ASSERT_NE(role(78, kRoleTypeMonster)->getTrace(), nullptr);
+    EXPECT_EQ(role(78, kRoleTypeMonster)->getTrace()->xs, (std::vector<int16_t>{200, 300}));
+
+    deliver(kAroundChange, aroundBody(Around().left({501, 12345}, {77})));
+    EXPECT_EQ(role(501, kRoleTypePlayer), nullptr);
+    EXPECT_EQ(rolesOnMap(501, kRoleTypePlayer), 0);
+    EXPECT_EQ(role(77, kRoleTypeMonster), nullptr);
+    EXPECT_NE(role(78, kRoleTypeMonster), nullptr) << "the monster that did not leave stays";
+    EXPECT_EQ(Hero::Instance()->getParent(), map);
+}
+
+TEST_F(PresenceHandlersTest, FieldChangesReachTheRecordsTheyName)
+{
+    deliver(kAroundChange, aroundBody(Around().with({{501, "Other", 20, 200, 300}}).withMonsters({{77, 600, 500}})));
+    Wire changes;
+    changes.count(4)
+        .i8(kRoleTypePlayer).i32(501).i8(2).i8(0).block(std::string("\x00\x2A", 2))      // level 42
+        .i8(kRoleTypeMonster).i32(77).i8(13).i8(0).block(be32(123))                       // hp 123
+        .i8(kRoleTypeMonster).i32(999).i8(13).i8(0).block(be32(5))                        // not in view
+        .i8(kRoleTypeNPC).i32(77).i8(13).i8(0).block(be32(5));                            // kind not handled
+    deliver(kAroundFieldChange, changes);
+    EXPECT_EQ(dynamic_cast<Player*>(role(501, kRoleTypePlayer))->getInfo()->getLevel(), 42);
+    EXPECT_EQ(dynamic_cast<CMonster*>(role(77, kRoleTypeMonster))->getInfo()->getHp(), 123);
+
+    deliver(kSelfChange, Wire().count(1).i8(3).i8(0).block(be32(9876)));
+    EXPECT_EQ(Hero::Instance()->getInfo()->getGoldcoin(), 9876);
+}
+
+TEST_F(PresenceHandlersTest, TracesAndArrivalTimes)
+{
+    deliver(kAroundChange, aroundBody(Around().with({{501, "Other", 20, 200, 300}, {502, "Ghost", 20, 250, 300, true}})));
+    Wire trace;
+    trace.i64(0).i64(Global::Instance()->getServerTime() + 10000).i16s({100}).i16s({200, 300}).i16s({300, 300});
+    Wire toOther;
+    toOther.i8(kRoleTypePlayer).i32(501).raw(std::string(trace.bytes().begin(), trace.bytes().end()));
+    deliver(kMoveTrace, toOther);
+    ASSERT_NE(role(501, kRoleTypePlayer)->getTrace(), nullptr);
+    EXPECT_EQ(role(501, kRoleTypePlayer)->getTrace()->ys.front(), static_cast<int16_t>(height() - 300)) << "in node y";
+
+    Wire toDead;
+    toDead.i8(kRoleTypePlayer).i32(502).raw(std::string(trace.bytes().begin(), trace.bytes().end()));
+    deliver(kMoveTrace, toDead);
+    EXPECT_EQ(role(502, kRoleTypePlayer)->getTrace(), nullptr) << "a dead player does not walk";
+
+    Wire toNobody;
+    toNobody.i8(kRoleTypePlayer).i32(999).raw(std::string(trace.bytes().begin(), trace.bytes().end()));
+    deliver(kMoveTrace, toNobody);
+
+    const int64_t later = Global::Instance()->getServerTime() + 20000;
+    deliver(kDestineTime, Wire().i8(kRoleTypePlayer).i32(501).i64(later));
+    ASSERT_NE(role(501, kRoleTypePlayer)->getTrace(), nullptr);
+    EXPECT_EQ(role(501, kRoleTypePlayer)->getTrace()->arrivalTime, later);
+    deliver(kDestineTime, Wire().i8(kRoleTypePlayer).i32(999).i64(1));
+}
+
+TEST_F(PresenceHandlersTest, NpcsEnterHideShowAndLeave)
+{
+    Wire enter;
+    enter.i32(9001).i32(0).str("Elder,gold").str("head").str("Elder Wang").str("").i8(0).i8(1).i8(0).i32(500)
+        .i32(300).i8(0).str("3,T,5").i8(2);
+    deliver(kNpcEnter, enter);
+    auto* npc = dynamic_cast<NPC*>(role(9001, kRoleTypeNPC));
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->getParent(), map);
+    EXPECT_EQ(npc->getState(), 2);
+    EXPECT_EQ(npc->getInfo()->titlePair, "Elder,gold") << "an NPC entering later keeps its title pair whole";
+    EXPECT_EQ(npc->getTransFuncIds(), (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(npc->getTransport(), (std::vector<std::string>{"T"}));
+
+    deliver(kNpcChange, Wire().i32s({9001, 4242}).i32s({}));
+    EXPECT_FALSE(npc->isVisible());
+    EXPECT_FALSE(npc->getTitleLabel()->isVisible());
+    deliver(kNpcChange, Wire().i32s({}).i32s({9001}));
+    EXPECT_TRUE(npc->isVisible());
+    EXPECT_TRUE(npc->getTitleLabel()->isVisible());
+
+    deliver(kNpcLeave, Wire().i32(4242));
+    deliver(kNpcLeave, Wire().i32(9001));
+    EXPECT_EQ(role(9001, kRoleTypeNPC), nullptr);
+    EXPECT_EQ(rolesOnMap(9001, kRoleTypeNPC), 0);
+}
+
+TEST_F(PresenceHandlersTest, FloatingNumbersTakeTheHerosKinds)
+{
+    // The digit frames the numbers are built from.
+    for (int kind : {0, 6}) {
+        for (const std::string& frame : Floater::frameNames(25, kind, kind == 6)) uitest::addFrame(frame.c_str(), 10, 10);
+    }
+    deliver(kAroundChange, aroundBody(Around().withMonsters({{77, 600, 500}})));
+
+    struct Case { const char* name; int32_t id; int type; int8_t kind; int8_t shown; };
+    for (const Case& c : {Case{"hit on the hero", kHeroId, kRoleTypePlayer, 0, 6},
+                          Case{"hit on a monster", 77, kRoleTypeMonster, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        RoleBase* target = role(c.id, c.type);
+        ASSERT_NE(target, nullptr);
+        const size_t before = target->getFloaters().size();
+        deliver(kFloatNumber, Wire().i8(c.type).i32(c.id).i32(25).i8(c.kind));
+        ASSERT_EQ(target->getFloaters().size(), before + 1);
+        EXPECT_EQ(target->getFloaters().back()->getKind(), c.shown);
+    }
+    deliver(kFloatNumber, Wire().i8(kRoleTypeMonster).i32(999).i32(25).i8(0));
+}
+
+TEST_F(PresenceHandlersTest, ADyingMonsterIsThrownAtMost150AlongTheLine)
+{
+    deliver(kAroundChange, aroundBody(Around().withMonsters({{77, 600, 500}, {78, 650, 500}, {79, 700, 500}})));
+    RoleBase* killer = role(78, kRoleTypeMonster);
+    const cocos2d::CCPoint delta(10, 0);
+    const cocos2d::CCPoint target = Hero::Instance()->getMoveManager()->getExtendDestinationByDelta(delta);
+
+    struct Case { const char* name; int32_t id; float away; bool thrown; cocos2d::CCPoint end; };
+    for (const Case& c : {Case{"10 away", 77, 10, false, target + cocos2d::CCPoint(10, 0)},
+                          Case{"300 away", 79, 300, true, target + cocos2d::CCPoint(150, 0)}}) {
+        SCOPED_TRACE(c.name);
+        RoleBase* dying = role(c.id, kRoleTypeMonster);
+        ASSERT_NE(dying, nullptr);
+        dying->retain();
+        dying->stopAllActions();
+        dying->setPosition(target + cocos2d::CCPoint(c.away, 0));
+        killer->setPosition(dying->getPosition() - delta);
+        deliver(kMonsterDie, Wire().i8(kRoleTypeMonster).i32(c.id).i8(kRoleTypeMonster).i32(78));
+        director()->advance(1.0);
+        EXPECT_NEAR(dying->getPositionX(), c.end.x, 0.5f);
+        EXPECT_NEAR(dying->getPositionY(), c.end.y, 0.5f);
+        // A thrown monster leaves the map where it lands.
+        EXPECT_EQ(dying->getParent() == nullptr, c.thrown);
+        dying->release();
+    }
+    deliver(kMonsterDie, Wire().i8(kRoleTypeMonster).i32(77).i8(kRoleTypePlayer).i32(999));
+}
+
+TEST_F(PresenceHandlersTest, AutoExploreWalksToTheNearestMonsterPlace)
+{
+    Hero* hero = Hero::Instance();
+    hero->setPosition(cocos2d::CCPoint(200, height() - 150));
+    // Unpaired x values are passed over.
+    RoleManager::Instance()->setAutoExplore(0);
+    deliver(kMonsterPosition, Wire().i16s({800, 250, 900}).i16s({150, 150}));
+    EXPECT_FALSE(hero->getMoveManager()->isMoving()) << "auto-explore is off";
+
+    RoleManager::Instance()->setAutoExplore(1);
+    deliver(kMonsterPosition, Wire().i16s({800, 250, 900}).i16s({150, 150}));
+    EXPECT_TRUE(hero->getMoveManager()->isMoving());
+    stepUntil([&] { return !hero->getMoveManager()->isMoving(); }, 200);
+    EXPECT_NEAR(hero->getPositionX(), 250, 2);
+    EXPECT_NEAR(hero->getPositionY(), height() - 150, 2);
+
+    // With a monster in view the hero stays where it is.
+    deliver(kAroundChange, aroundBody(Around().withMonsters({{77, 600, 500}})));
+    deliver(kMonsterPosition, Wire().i16s({800}).i16s({150}));
+    EXPECT_FALSE(hero->getMoveManager()->isMoving());
+}
+
+TEST_F(PresenceHandlersTest, ATeamMoveStopsAutoBattleAndRoutesTheHero)
+{
+    HangSettingManager::Instance()->startHang();
+    deliver(kMoveTo, Wire().str(kMapName).i32(200).i32(300));
+    EXPECT_FALSE(HangSettingManager::Instance()->isHanging());
+    MoveManager* move = Hero::Instance()->getMoveManager();
+    EXPECT_EQ(move->getTargetMap(), kMapName);
+    EXPECT_TRUE(move->getHasTargetPoint());
+    EXPECT_TRUE(move->getTargetPoint().equals(cocos2d::CCPoint(200, 300)));
+    EXPECT_EQ(move->getRequester(), nullptr) << "no team to follow";
+}
+
+} // namespace
+} // namespace handlertest
