@@ -37,6 +37,11 @@ std::string screenSizeText() {
 }
 }  // namespace
 
+UserSuggestions* UserSuggestions::createCCBNode() {
+    registerLayoutClass<UserSuggestionsLoader>(kClassName);
+    return createFile(kClassName, kFolder);
+}
+
 const char* UserSuggestions::issueType(int tag) {
     switch (tag) {
         case 1: return "BUG";

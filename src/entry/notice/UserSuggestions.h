@@ -31,6 +31,8 @@ public:
     static constexpr int kSendTag = 5;
     static constexpr float kWaitSeconds = 30;
 
+    // Registers the loader and reads the form's layout; null when it cannot be read.
+    static UserSuggestions* createCCBNode();
     // The issue type sent for a category tag (1 to 4); "" for any other tag.
     static const char* issueType(int tag);
     // The form body: every value percent-encoded, so the player's text cannot add or replace fields.

@@ -226,10 +226,10 @@ std::string GameCreateRole::drawName() {
 }
 
 void GameCreateRole::randomName() {
-    if (!buildDice()) return;
+    // Without the name list there is nothing to roll for.
+    if (!m_names || !buildDice()) return;
     randomBtn->stopAllActions();
     randomBtn->runAction(CCAnimate::create(m_dice));
-    if (!m_names) return;
     const std::string name = drawName();
     if (m_nameField) m_nameField->setText(name.c_str());
 }

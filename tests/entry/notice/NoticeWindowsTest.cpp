@@ -226,8 +226,7 @@ protected:
         });
     }
     UserSuggestions* openForm() {
-        registerLayoutClass<UserSuggestionsLoader>(UserSuggestions::kClassName);
-        UserSuggestions* form = UserSuggestions::createFile(UserSuggestions::kClassName, UserSuggestions::kFolder);
+        UserSuggestions* form = UserSuggestions::createCCBNode();
         EXPECT_NE(form, nullptr);
         if (!form) return nullptr;
         form->setPosition(ccp(480, 320));

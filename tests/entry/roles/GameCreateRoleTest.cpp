@@ -121,6 +121,7 @@ TEST_F(GameCreateRoleTest, ADiceFrameMissingOrAnEmptyListLeavesNoGapForACrash) {
     screen = screenOnStage();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(name(screen), "");
+    EXPECT_EQ(screen->getRandomBtn()->numberOfRunningActions(), 0u) << "no list, no roll";
 }
 
 TEST_F(GameCreateRoleTest, TheKeyboardLiftsTheScreenOnlyWhenItWouldCoverTheName) {
