@@ -1,0 +1,186 @@
+// Skill table ends, skill breaks, forced positions, map relocations, the arena map and the unlock
+// countdown on the real game scene.
+#include "HandlerWorld.h"
+
+#include "core/CCNotificationCenter.h"
+#include "resources/CBAnimationManager.h"
+#include "resources/ResTextureCache.h"
+#include "roles/CMonster.h"
+#include "roles/HangSettingManager.h"
+#include "roles/RoleManager.h"
+#include "roles/SkillCenter.h"
+#include "ui/TipsCenter.h"
+#include "ui/UICenter.h"
+#include "ui/UIHandle.h"
+#include "ui/WaitingLayer.h"
+#include "ui/widgets/CountDownNumbers.h"
+#include "world/GMapLayer.h"
+#include "world/MiniMap.h"
+#include "world/scene/SceneWorld.h"
+
+namespace handlertest {
+namespace {
+
+constexpr uint32_t kEnterGameRes = 0x80000023u;
+constexpr uint32_t kAroundChange = 0x20u;
+constexpr uint32_t kActiveSkillData = 0x41u;
+constexpr uint32_t kSkillBreak = 0x44u;
+constexpr uint32_t kSetPosition = 0xC1u;
+constexpr uint32_t kNextLocation = 0xC2u;
+constexpr uint32_t kArenaState = 0x00000603u;
+constexpr uint32_t kInstanceState = 0x00000606u;
+constexpr uint32_t kLockTimeUp = 0x00000942u;
+constexpr int32_t kHeroId = 7001;
+
+// Counts the notifications of one name.
+class Heard : public cocos2d::CCObject {
+public:
+    explicit Heard(const char* name)
+    {
+        cocos2d::CCNotificationCenter::sharedNotificationCenter()->addObserver(
+            this, callfuncO_selector(Heard::heard), name, nullptr);
+    }
+    ~Heard() override { cocos2d::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this); }
+    void heard(cocos2d::CCObject*) { ++count; }
+    int count = 0;
+};
+
+class SkillPositionHandlersTest : public scenetest::SceneWorld {
+protected:
+    void SetUp() override
+    {
+        SceneWorld::SetUp();
+        if (HasFatalFailure()) return;
+        makeHero();
+        scene = enterWorld();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(stepUntil([&] { return scene->getMap() && scene->getMap()->isVisible(); }));
+        map = scene->getMap();
+        // The game entered, the first loading screen goes.
+        deliver(kEnterGameRes, Wire().str("").count(0).block("").i8(0));
+        ASSERT_TRUE(stepUntil([&] { return loadingOf(scene) == nullptr; }));
+    }
+    void TearDown() override
+    {
+        director()->replaceScene(cocos2d::CCScene::create());
+        stepFrames(2);
+        MiniMap::isInstanceMap = false;
+        RoleManager::DestoryInstance();
+        HangSettingManager::DestoryInstance();
+        SkillCenter::DestoryInstance();
+        UICenter::DestoryInstance();
+        TipsCenter::DestoryInstance();
+        WaitingLayer::purgeInstance();
+        CBAnimationManager::purgeAnimationManager();
+        ResTextureCache::purgeShared();
+        ResFrameCache::purgeShared();
+        SceneWorld::TearDown();
+    }
+    void deliver(uint32_t type, const Wire& body) { dispatch(handler, type, body.bytes()); }
+    float height() const { return static_cast<float>(map->getMapHeight()); }
+    RoleBase* monster(int32_t id) { return RoleManager::Instance()->getRole(id, kRoleTypeMonster); }
+    void addMonster(int32_t id)
+    {
+        Wire w;
+        w.count(0).count(1).i32(id).str("Wolf").i8(1).i8(0).i8(3).i16(12).i8(0).i32(0).i8(0x80).i8(0).i8(0).i8(0)
+            .i8(0).i32(500).i32(600).i32(600).i32(500).i8(1).i8(0).i8(0).i8(0).i8(0).i8(0).i8(0).i32(0).str("");
+        w.count(0).count(0).count(0).count(0).count(0).count(0).count(0).count(0);
+        deliver(kAroundChange, w);
+    }
+
+    MessageHandler handler;
+    GameScene* scene = nullptr;
+    GMapLayer* map = nullptr;
+};
+
+Wire skillPart(int part, int count)
+{
+    Wire w;
+    w.i32(part).i32(count);
+    for (int list = 0; list < 7; ++list) w.count(0);
+    return w;
+}
+
+TEST_F(SkillPositionHandlersTest, TheSkillTableEndsWithItsLastPart)
+{
+    Heard done("recvSkillEnd");
+    deliver(kActiveSkillData, skillPart(1, 2));
+    EXPECT_EQ(done.count, 0);
+    deliver(kActiveSkillData, skillPart(2, 2));
+    EXPECT_EQ(done.count, 1);
+}
+
+TEST_F(SkillPositionHandlersTest, SkillBreaksReachOnlyPlayers)
+{
+    SkillCenter* skills = SkillCenter::Instance();
+    skills->setRunningSkillId(50000500);
+    deliver(kSkillBreak, Wire().i8(kRoleTypeMonster).i32(kHeroId).i32(0));
+    EXPECT_EQ(skills->getRunningSkillId(), 50000500) << "another caster type only warns";
+    deliver(kSkillBreak, Wire().i8(kRoleTypePlayer).i32(kHeroId).i32(0));
+    EXPECT_EQ(skills->getRunningSkillId(), SkillCenter::kNoSkill) << "the hero's cast is broken off";
+    deliver(kSkillBreak, Wire().i8(kRoleTypePlayer).i32(4242).i32(0));
+}
+
+TEST_F(SkillPositionHandlersTest, ForcedPositionsStandTheRoleThere)
+{
+    addMonster(77);
+    RoleBase* wolf = monster(77);
+    ASSERT_NE(wolf, nullptr);
+    WaitingLayer::instance()->show("", -1);
+    deliver(kSetPosition, Wire().i8(kRoleTypeMonster).i32(77).i32(250).i32(150));
+    EXPECT_FLOAT_EQ(wolf->getPositionX(), 250);
+    EXPECT_FLOAT_EQ(wolf->getPositionY(), height() - 150);
+    EXPECT_EQ(WaitingLayer::existing()->getParent(), nullptr) << "the waiting layer goes";
+
+    deliver(kSetPosition, Wire().i8(kRoleTypePlayer).i32(kHeroId).i32(260).i32(160));
+    ASSERT_TRUE(stepUntil([&] { return Hero::Instance()->getPosition().equals(cocos2d::CCPoint(260, height() - 160)); }));
+
+    WaitingLayer::instance()->show("", -1);
+    deliver(kSetPosition, Wire().i8(kRoleTypeMonster).i32(999).i32(1).i32(1));
+    EXPECT_EQ(WaitingLayer::existing()->getParent(), nullptr) << "also for a role not in view";
+}
+
+TEST_F(SkillPositionHandlersTest, ARelocationShowsTheLoadingScreenUnlessTheHeroIsThere)
+{
+    Hero* hero = Hero::Instance();
+    const cocos2d::CCPoint at = hero->getPosition();
+    HangSettingManager::Instance()->startHang();
+    deliver(kNextLocation, Wire().str(kMapName).i32(static_cast<int>(at.x)).i32(static_cast<int>(height() - at.y)));
+    EXPECT_EQ(loadingOf(scene), nullptr) << "already standing there";
+    EXPECT_TRUE(HangSettingManager::Instance()->isHanging());
+
+    SkillCenter::Instance()->setIsAutoAttack(true);
+    deliver(kNextLocation, Wire().str(kMapName).i32(200).i32(300));
+    LoadingLayer* loading = loadingOf(scene);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getMapName(), kMapName);
+    EXPECT_FLOAT_EQ(loading->getEstimate(), 1.0f);
+    EXPECT_FALSE(HangSettingManager::Instance()->isHanging());
+    EXPECT_FALSE(SkillCenter::Instance()->getIsAutoAttack());
+    EXPECT_FALSE(hero->getMoveManager()->isMoving());
+}
+
+TEST_F(SkillPositionHandlersTest, InstancesFlagTheMinimapAndCountDownTheUnlock)
+{
+    deliver(kInstanceState, Wire().i32(1).i32(2));
+    EXPECT_TRUE(MiniMap::isInstanceMap);
+
+    const int64_t inTenSeconds = Global::Instance()->getServerTime() + 10000;
+    deliver(kLockTimeUp, Wire().i64(inTenSeconds).i32(10).i8(1));
+    EXPECT_EQ(UIHandle::Instance()->getChildByTag(CountDownNumbers::kTag), nullptr) << "only state 2 counts down";
+    deliver(kLockTimeUp, Wire().i64(inTenSeconds).i32(10).i8(2));
+    auto* countdown = dynamic_cast<CountDownNumbers*>(UIHandle::Instance()->getChildByTag(CountDownNumbers::kTag));
+    ASSERT_NE(countdown, nullptr);
+    const cocos2d::CCSize screen = director()->getWinSize();
+    EXPECT_FLOAT_EQ(countdown->getPositionX(), screen.width / 2);
+    EXPECT_FLOAT_EQ(countdown->getPositionY(), screen.height * 0.7f);
+    countdown->removeFromParent();
+
+    // The fight starting on another map leaves that map's layout alone.
+    const size_t polygons = map->getPolygons().size();
+    deliver(kArenaState, Wire().i32(0).i8(3));
+    EXPECT_EQ(map->getPolygons().size(), polygons);
+}
+
+} // namespace
+} // namespace handlertest
