@@ -111,6 +111,18 @@ public:
     void handle_INSTANCE_STAT_NOTIFY_REQ(int32_t value1, int32_t value2) override;
     void handle_NOTIFY_CLIENT_LOCK_TIME_UP(int64_t time, int32_t seconds, int8_t state) override;
 
+    // Gangs, gang battles and the arena
+    void handle_SEND_GANG_BATTLE_SIGNUP_LIST_REQ(std::vector<std::unique_ptr<GangBattlePassport>>& gangs, std::vector<int32_t>& values, std::vector<std::string>& texts) override;
+    void handle_SEND_GANG_BATTLE_SCORE_LIST_REQ(std::vector<std::unique_ptr<GangBattlePassport>>& gangs, std::vector<int32_t>& values1, std::vector<int32_t>& values2, std::vector<std::string>& texts) override;
+    void handle_GANG1_BUTTON_RES() override;
+    void handle_GET_GANG1_LIST_RES(int32_t firstValue, int32_t secondValue, std::vector<std::unique_ptr<GangPojo>>& gangs, const std::string& flags) override;
+    void handle_GET_GANG1_MEMBER_LIST_RES(int32_t firstValue, int32_t secondValue, std::vector<std::unique_ptr<GangMemberPojo>>& members) override;
+    void handle_APPLY_JOIN_GANG1_RES(const std::string& gangName, int8_t state) override;
+    void handle_GET_GANG1_APPLY_LIST_RES(int8_t operation, int32_t firstValue, int32_t secondValue, std::vector<std::unique_ptr<JoinRequest>>& requests) override;
+    void handle_GET_GANG1_MEMBER_INFO_RES(int8_t operation, int32_t playerId, int32_t build, int32_t helpTribute, int32_t post) override;
+    void handle_WANT_COMPETITION_FIGHT_RES(int8_t result, const std::string& text) override;
+    void handle_QUERY_COMPETITION_RECORD_RES(int8_t kind, std::vector<std::unique_ptr<PlayerCompetitionRecordPojo>>& records) override;
+
     // Items and drops
     void handle_QUERY_ARTICLE_RES(Article& article) override;
     void handle_QUERY_EQUIPMENT_RES(EquipArticle& article) override;

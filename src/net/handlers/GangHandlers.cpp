@@ -1,0 +1,94 @@
+// Gang pages into the gang store, the hero's own gang standing, and the arena's fight answers.
+#include "net/handlers/MessageHandler.h"
+
+#include "core/ccMacros.h"
+#include "features/gangs/GangDataManager.h"
+#include "hud/DynamicMenu.h"
+#include "roles/Hero.h"
+#include "ui/AlertView.h"
+#include "ui/UIHandle.h"
+
+namespace {
+constexpr int8_t kApplyAccepted = 1;
+constexpr int8_t kApplyListData = 0;
+constexpr int8_t kApplyListNotice = 2;
+constexpr int kGangApplyButton = 5;
+constexpr int8_t kMemberInfoSet = 0;
+constexpr int8_t kMemberInfoChanged = 1;
+constexpr int8_t kFightAccepted = 1;
+constexpr int8_t kRecordFightEnded = 1;
+// The window root's tag of the arena's fight result.
+constexpr int kCompetitionResultTag = 48;
+} // namespace
+
+void MessageHandler::handle_SEND_GANG_BATTLE_SIGNUP_LIST_REQ(std::vector<std::unique_ptr<GangBattlePassport>>&,
+                                                             std::vector<int32_t>&, std::vector<std::string>&) {}
+
+void MessageHandler::handle_SEND_GANG_BATTLE_SCORE_LIST_REQ(std::vector<std::unique_ptr<GangBattlePassport>>&,
+                                                            std::vector<int32_t>&, std::vector<int32_t>&,
+                                                            std::vector<std::string>&) {}
+
+void MessageHandler::handle_GANG1_BUTTON_RES() {}
+
+void MessageHandler::handle_GET_GANG1_LIST_RES(int32_t firstValue, int32_t secondValue,
+                                               std::vector<std::unique_ptr<GangPojo>>& gangs, const std::string& flags)
+{
+    GangDataManager::Instance()->addGangData(gangs, std::vector<int8_t>(flags.begin(), flags.end()), firstValue, secondValue);
+}
+
+void MessageHandler::handle_GET_GANG1_MEMBER_LIST_RES(int32_t firstValue, int32_t secondValue,
+                                                      std::vector<std::unique_ptr<GangMemberPojo>>& members)
+{
+    GangDataManager::Instance()->addMemberData(firstValue, secondValue, members);
+}
+
+void MessageHandler::handle_APPLY_JOIN_GANG1_RES(const std::string& gangName, int8_t state)
+{
+    if (state == kApplyAccepted) {
+        GangDataManager::Instance()->applyStatuChange(gangName, kApplyAccepted);
+    }
+}
+
+void MessageHandler::handle_GET_GANG1_APPLY_LIST_RES(int8_t operation, int32_t firstValue, int32_t secondValue,
+                                                     std::vector<std::unique_ptr<JoinRequest>>& requests)
+{
+    if (operation == kApplyListData) {
+        GangDataManager::Instance()->addApplyData(firstValue, secondValue, requests);
+    } else if (operation == kApplyListNotice) {
+        if (DynamicMenu* menu = DynamicMenu::openedView) {
+            menu->addButton(kGangApplyButton);
+        }
+    }
+}
+
+void MessageHandler::handle_GET_GANG1_MEMBER_INFO_RES(int8_t operation, int32_t playerId, int32_t build,
+                                                      int32_t helpTribute, int32_t post)
+{
+    Hero* hero = Hero::Instance();
+    if (hero == nullptr || hero->getId() != playerId) {
+        return;
+    }
+    if (operation == kMemberInfoSet || operation == kMemberInfoChanged) {
+        hero->setGangBuild(build);
+        hero->setGangHelptribute(helpTribute);
+        hero->setGangPost(post);
+    }
+}
+
+void MessageHandler::handle_WANT_COMPETITION_FIGHT_RES(int8_t result, const std::string& text)
+{
+    if (result == kFightAccepted) {
+        UIHandle::Instance()->closeViews();
+    } else if (!text.empty()) {
+        AlertView::Instance()->show(text.c_str());
+    }
+}
+
+void MessageHandler::handle_QUERY_COMPETITION_RECORD_RES(int8_t kind, std::vector<std::unique_ptr<PlayerCompetitionRecordPojo>>& records)
+{
+    if (records.empty() || kind != kRecordFightEnded) {
+        return;
+    }
+    // The result of the fight before goes; the result window of this one is not built yet.
+    UIHandle::Instance()->removeChildByTag(kCompetitionResultTag, true);
+}
