@@ -123,6 +123,15 @@ public:
     void handle_WANT_COMPETITION_FIGHT_RES(int8_t result, const std::string& text) override;
     void handle_QUERY_COMPETITION_RECORD_RES(int8_t kind, std::vector<std::unique_ptr<PlayerCompetitionRecordPojo>>& records) override;
 
+    // Revive, quest cycle, effects and other world-side messages
+    void handle_RELIVE_OPERATE_REQ(int32_t seqNum, std::vector<std::string>& options, const std::string& optionBytes, int8_t value, const std::string& text) override;
+    void handle_QUEST_CYCLE_INFO_REQ(int32_t questId, const std::string& text) override;
+    void handle_PLAYER_AUTO_EAT_MEDICINE_RES(int8_t medicineType, int32_t articleId) override;
+    void handle_STOP_AUTO_BATTLE_REQ() override;
+    void handle_BROCAST_SPECIAL_ON_POS_REQ(int32_t x, int32_t y, int8_t kind, const std::string& effectName) override;
+    void handle_BROCAST_SPECIAL_ON_OBJECT_REQ(int8_t roleType, int32_t roleId, int8_t kind, const std::string& effectName) override;
+    void handle_QUERY_MAP_MONSTERS_RES(const std::string& mapName, std::vector<std::unique_ptr<MonsterPointInfo>>& areas) override;
+
     // Items and drops
     void handle_QUERY_ARTICLE_RES(Article& article) override;
     void handle_QUERY_EQUIPMENT_RES(EquipArticle& article) override;

@@ -17,7 +17,9 @@
 #include "roles/NPC.h"
 #include "roles/Player.h"
 #include "roles/RoleManager.h"
+#include "ui/UIHandle.h"
 #include "world/GMapLayer.h"
+#include "world/MiniMap.h"
 #include "world/MoveManager.h"
 
 USING_NS_CC;
@@ -344,23 +346,25 @@ void MessageHandler::handle_MONSTER_POSITION_RES(std::vector<int16_t>& xs, std::
     }
     RoleManager* roles = RoleManager::Instance();
     Hero* hero = Hero::Instance();
-    if (points.empty() || hero == nullptr || roles->getAutoExplore() == 0 || !roles->getMonsterList().empty()) {
-        return;
-    }
-    // The points are server positions (y down); the hero's is the node's (y up).
-    const float height = mapHeight();
-    const CCPoint at = hero->getPosition();
-    int best = std::numeric_limits<int32_t>::max();
-    CCPoint nearest;
-    for (const CCPoint& p : points) {
-        const CCPoint onMap(p.x, height - p.y);
-        const int distance = static_cast<int>(at.getDistance(onMap));
-        if (distance < best) {
-            best = distance;
-            nearest = onMap;
+    if (!points.empty() && hero != nullptr && roles->getAutoExplore() != 0 && roles->getMonsterList().empty()) {
+        // The points are server positions (y down); the hero's is the node's (y up).
+        const float height = mapHeight();
+        const CCPoint at = hero->getPosition();
+        int best = std::numeric_limits<int32_t>::max();
+        CCPoint nearest;
+        for (const CCPoint& p : points) {
+            const CCPoint onMap(p.x, height - p.y);
+            const int distance = static_cast<int>(at.getDistance(onMap));
+            if (distance < best) {
+                best = distance;
+                nearest = onMap;
+            }
         }
+        MoveManager* move = hero->getMoveManager();
+        move->stopMove();
+        move->moveTo(nearest, kMoveStyleNormal);
     }
-    MoveManager* move = hero->getMoveManager();
-    move->stopMove();
-    move->moveTo(nearest, kMoveStyleNormal);
+    if (auto* minimap = dynamic_cast<MiniMap*>(UIHandle::Instance()->getChildByTag(MiniMap::kWindowTag))) {
+        minimap->refreshMonster(points);
+    }
 }
