@@ -146,6 +146,7 @@ float ccBounceTime(float time) {
 CC_DEFINE_EASE_RATE(CCEaseIn, CCEaseOut)
 CC_DEFINE_EASE_RATE(CCEaseOut, CCEaseIn)
 CC_DEFINE_EASE_RATE(CCEaseInOut, CCEaseInOut)
+CC_DEFINE_EASE_RATE(CCEaseElasticOut, CCEaseElasticOut)
 CC_DEFINE_EASE(CCEaseSineIn, CCEaseSineOut)
 CC_DEFINE_EASE(CCEaseSineOut, CCEaseSineIn)
 CC_DEFINE_EASE(CCEaseSineInOut, CCEaseSineInOut)
@@ -157,6 +158,16 @@ CC_DEFINE_EASE(CCEaseBackInOut, CCEaseBackInOut)
 CC_DEFINE_EASE(CCEaseBounceIn, CCEaseBounceOut)
 CC_DEFINE_EASE(CCEaseBounceOut, CCEaseBounceIn)
 CC_DEFINE_EASE(CCEaseBounceInOut, CCEaseBounceInOut)
+
+void CCEaseElasticOut::update(float time) {
+  if (time <= 0 || time >= 1 || m_fRate <= 0) {
+    m_pInner->update(time);
+    return;
+  }
+  const float s = m_fRate / 4;
+  const float pi2 = 6.28318530718f;
+  m_pInner->update(std::pow(2.0f, -10 * time) * std::sin((time - s) * pi2 / m_fRate) + 1);
+}
 
 void CCEaseIn::update(float time) { m_pInner->update(std::pow(time, m_fRate)); }
 

@@ -54,6 +54,8 @@ class CCEaseRateAction : public CCActionEase {
 CC_DECLARE_EASE_RATE(CCEaseIn)
 CC_DECLARE_EASE_RATE(CCEaseOut)
 CC_DECLARE_EASE_RATE(CCEaseInOut)
+// Elastic overshoot at the end; the rate is the period of the swing.
+CC_DECLARE_EASE_RATE(CCEaseElasticOut)
 CC_DECLARE_EASE(CCEaseSineIn)
 CC_DECLARE_EASE(CCEaseSineOut)
 CC_DECLARE_EASE(CCEaseSineInOut)

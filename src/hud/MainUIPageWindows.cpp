@@ -1,47 +1,45 @@
-#include "ext/CCNodeLoaderLibrary.h"
+// The windows the main page opens that other code opens through it too.
+#include "features/activities/RechargeCenter.h"
 #include "features/trade/MallView.h"
+#include "hud/HudWindows.h"
 #include "hud/MainUIPage.h"
 #include "ui/UICenter.h"
-#include "ui/ccb/CcbObject.h"
 #include "ui/widgets/ButtonSounds.h"
+#include "world/MiniMap.h"
 
 USING_NS_CC;
-USING_NS_CC_EXT;
-
-namespace {
-// Sound type of the page's menu items.
-constexpr int kMenuClickSound = 18;
-
-// A window of a later subsystem opens once its loader is registered; until then it only logs.
-CCNode* readWindow(const char* className, const char* folder) {
-    if (!CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()->getCCNodeLoader(className)) {
-        CCLog("MainUIPage: %s is not built yet", className);
-        return nullptr;
-    }
-    return ccb::readLayout(className, folder);
-}
-}  // namespace
 
 void MainUIPage::button_store(CCObject* sender) {
-    ButtonSounds::playEffect(kMenuClickSound);
+    ButtonSounds::playEffect(hud::kClickSound);
     MallView* mall = MallView::create();
     if (!mall) return;
     UIHandle::Instance()->addChildWithShader(mall, MallView::kTag, 0, true, UIHandle::kChildNormal, true);
 }
 
 void MainUIPage::button_vip(CCObject* sender) {
-    ButtonSounds::playEffect(kMenuClickSound);
+    ButtonSounds::playEffect(hud::kClickSound);
     UICenter::Instance()->openPageTabBar(kViewTypeVip, "vipTag", kVipTag);
 }
 
+void MainUIPage::button_recharge(CCObject* sender) {
+    ButtonSounds::playEffect(hud::kClickSound);
+    if (RechargeCenter* centre = RechargeCenter::create()) hud::openShaded(centre, kRechargeTag);
+}
+
 CCNode* MainUIPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {
+    // The first view comes with the bar; switching tabs is the view's own (its class is not
+    // built here yet), so later tabs bring no new view.
     if (index != 0) return nullptr;
     switch (m_curViewType) {
         case kViewTypeVip:
-            return readWindow("VIPView", "ccb/ccb/");
+            return hud::readWindow("VIPView", "ccb/ccb/");
         case kViewTypeMoneyExchange:
-            return readWindow("MoneyExchange", "ccb/shop/");
+            return hud::readWindow("MoneyExchange", "ccb/shop/");
         default:
             return nullptr;
     }
+}
+
+void MainUIPage::openMiniMap(CCObject* sender) {
+    if (MiniMap* map = MiniMap::create()) map->show();
 }

@@ -1,0 +1,30 @@
+#include "hud/HudWindows.h"
+
+#include "core/CCDirector.h"
+#include "ext/CCNodeLoaderLibrary.h"
+#include "ui/UIHandle.h"
+#include "ui/ccb/CcbObject.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace hud {
+
+CCNode* readWindow(const char* className, const char* folder) {
+    if (!CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()->getCCNodeLoader(className)) {
+        CCLog("MainUIPage: %s is not built yet", className);
+        return nullptr;
+    }
+    return ccb::readLayout(className, folder);
+}
+
+void centre(CCNode* node) {
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    node->setPosition(CCPoint(win.width / 2, win.height / 2));
+}
+
+void openShaded(CCNode* window, int tag) {
+    if (window) UIHandle::Instance()->addChildWithShader(window, tag, 0, true, UIHandle::kChildNormal, true);
+}
+
+}  // namespace hud

@@ -1,0 +1,16 @@
+// How the main page and its menus reach windows that other folders build.
+#pragma once
+#include "core/CCNode.h"
+
+namespace hud {
+// Sound type of the HUD's menu items and tabs.
+constexpr int kClickSound = 18;
+
+// The window of a layout class, when its loader is registered; until then it only logs, so a
+// window that is not built yet opens nothing.
+cocos2d::CCNode* readWindow(const char* className, const char* folder);
+// At the middle of the screen.
+void centre(cocos2d::CCNode* node);
+// Opened with shading: back-out appearance, the HUD hidden under it.
+void openShaded(cocos2d::CCNode* window, int tag);
+}  // namespace hud

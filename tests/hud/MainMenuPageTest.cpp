@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HudFrames.h"
+#include "LayoutBuilder.h"
+#include "UiWorld.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "core/CCInteger.h"
+#include "core/CCNotificationCenter.h"
+#include "features/quests/NewGuideManager.h"
+#include "gfx/CCMenu.h"
+#include "hud/AddFuncBtnLayer.h"
+#include "hud/MainMenuPage.h"
+#include "resources/ResManager.h"
+#include "roles/Hero.h"
+#include "roles/PlayerBattleAgent.h"
+#include "gfx/CCMenuItem.h"
+#include "gfx/CCSprite.h"
+#include "ui/widgets/UDCutNode.h"
+#include "ui/widgets/UDMenuItemImage.h"
+
+USING_NS_CC;
+
+namespace {
+
+std::string itemFrame(int view) { return "menu_item_" + std::to_string(view) + ".png"; }
+
+class MainMenuPageTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        registerLayoutClass<UDMenuItemImageLoader>("UDMenuItemImage");
+        LayoutNode menu("CCMenu");
+        menu.member("_menu").position(0, 0);
+        for (int view = 0; view <= MainMenuPage::kLastFunctionBit; ++view) {
+            hudtest::addFrame(itemFrame(view).c_str(), 80, 80);
+            menu.child(LayoutNode("UDMenuItemImage").tag(view).prop("normalFrame", itemFrame(view)).selector("buttonClicked"));
+        }
+        LayoutNode down("CCNode");
+        down.member("_downNode").child(menu);
+        LayoutNode root("MainMenuPage");
+        root.contentSize(960, 640).child(down);
+        writeFile("ccb/ccb/MainMenuPage.ccbi", LayoutBuilder(root).text());
+        hero = Hero::makeInstance();
+    }
+    void TearDown() override {
+        if (page) page->removeFromParentAndCleanup(true);
+        root()->removeAllChildrenWithCleanup(true);
+        Hero::clearInstance();
+        NewGuideManager::DestoryInstance();
+        Global::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        UiWorld::TearDown();
+    }
+    void openPage(int mask) {
+        hero->getInfo()->setFunction(mask);
+        page = MainMenuPage::createFromLayout();
+        ASSERT_NE(page, nullptr);
+        hud()->addChild(page);
+    }
+    CCNode* item(int view) { return page->getItemByType(view); }
+    void postFunctions(int mask) {
+        hero->getInfo()->setFunction(mask);
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(
+            Hero::kPropertyChanged, CCInteger::create(MainMenuPage::kFunctionMember));
+    }
+
+    Hero* hero = nullptr;
+    MainMenuPage* page = nullptr;
+};
+
+TEST_F(MainMenuPageTest, OpenedFunctionsShowTheirItemsInARow) {
+    openPage(0b10000000101);
+    EXPECT_EQ(MainMenuPage::openedView, page);
+    EXPECT_EQ(page->getOpenedFuncs(), (std::vector<unsigned char>{0, 2, 10}));
+    for (int view = 0; view <= MainMenuPage::kLastFunctionBit; ++view) {
+        SCOPED_TRACE(view);
+        EXPECT_EQ(item(view)->isVisible(), view == 0 || view == 2 || view == 10);
+    }
+    EXPECT_FLOAT_EQ(item(0)->getPositionX(), 55);
+    EXPECT_FLOAT_EQ(item(2)->getPositionX(), 145);
+    EXPECT_FLOAT_EQ(item(10)->getPositionX(), 235);
+    EXPECT_FLOAT_EQ(page->getDownNode()->getPositionY(), MainMenuPage::kRowDownY) << "the row starts slid down";
+}
+
+TEST_F(MainMenuPageTest, OnlyTheFunctionsMemberCounts) {
+    openPage(0b1);
+    hero->getInfo()->setFunction(0b11);
+    CCNotificationCenter* centre = CCNotificationCenter::sharedNotificationCenter();
+    centre->postNotification(Hero::kPropertyChanged, CCInteger::create(MainMenuPage::kFunctionMember + 1));
+    centre->postNotification(Hero::kPropertyChanged, nullptr);
+    EXPECT_TRUE(page->getWaitingFuncs().empty());
+    EXPECT_FALSE(page->getIsNewFuncOpening());
+    EXPECT_EQ(AddFuncBtnLayer::singleton, nullptr);
+}
+
+TEST_F(MainMenuPageTest, ANewFunctionIsAnnouncedThenFliesIntoTheRow) {
+    openPage(0b10000000101);
+    postFunctions(0b10000010111);  // bits 1 and 4 are new
+    EXPECT_TRUE(page->getIsNewFuncOpening());
+    EXPECT_EQ(page->getWaitingFuncs(), (std::vector<unsigned char>{4})) << "the lower bit goes first";
+    EXPECT_EQ(page->getOpenedFuncs(), (std::vector<unsigned char>{0, 1, 2, 10}));
+    AddFuncBtnLayer* layer = AddFuncBtnLayer::singleton;
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getParent(), root());
+    EXPECT_EQ(layer->getViewType(), 1);
+    ASSERT_NE(page->getNewFuncIcon(), nullptr);
+    EXPECT_FALSE(page->getNewFuncIcon()->isVisible());
+
+    page->openViewForType(kViewBag, 0);
+    EXPECT_EQ(page->getViewType(), kViewNone) << "items open nothing during the announcement";
+
+    stepFrames(1);
+    layer->ccTouchBegan(nullptr, nullptr);
+    EXPECT_EQ(layer->getDelegate(), nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+    EXPECT_TRUE(page->getNewFuncIcon()->isVisible());
+    layer->ccTouchBegan(nullptr, nullptr);  // nothing more happens
+    EXPECT_FLOAT_EQ(item(2)->getPositionX(), 145) << "the neighbour steps back to make room";
+
+    stepFrames(45);
+    EXPECT_TRUE(page->getIsNewFuncOpening());
+    EXPECT_GT(item(2)->getPositionX(), 145);
+    stepFrames(30);
+    EXPECT_FALSE(page->getIsNewFuncOpening());
+    EXPECT_EQ(page->getNewFuncIcon(), nullptr);
+    EXPECT_EQ(AddFuncBtnLayer::singleton, nullptr) << "the empty layer goes with the flight";
+    EXPECT_TRUE(item(1)->isVisible());
+    EXPECT_FLOAT_EQ(item(1)->getPositionX(), 145);
+    EXPECT_FLOAT_EQ(item(2)->getPositionX(), 235);
+    EXPECT_FLOAT_EQ(item(10)->getPositionX(), 325);
+    expectLogLines();
+}
+
+TEST_F(MainMenuPageTest, ATouchWithoutAFlyingIconLeavesTheAnnouncementUp) {
+    openPage(0b1);
+    hudtest::addFrame("guangyao.png");
+    hudtest::addFrame("jineng_iconbox_01_selected.png");
+    hudtest::addFrame("kaiqi_text01.png", 180, 40);
+    auto* icon = dynamic_cast<CCSprite*>(static_cast<CCMenuItemImage*>(item(3))->getNormalImage());
+    AddFuncBtnLayer* layer = AddFuncBtnLayer::create(icon, 3, 1.0f);
+    ASSERT_NE(layer, nullptr);
+    layer->setDelegate(page);
+    root()->addChild(layer, MainMenuPage::kAnnouncementZ, layer->getTag());
+    const unsigned children = layer->getChildrenCount();
+    layer->ccTouchBegan(nullptr, nullptr);
+    EXPECT_EQ(layer->getDelegate(), page);
+    EXPECT_EQ(layer->getChildrenCount(), children);
+
+    // The caption shows step by step: all of it half a second after the layer came up.
+    ASSERT_NE(layer->getCaptionClip(), nullptr);
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(layer->getCaptionClip()->getCustomCutRect().size.width, 30);
+    stepFrames(23);
+    EXPECT_FLOAT_EQ(layer->getCaptionClip()->getCustomCutRect().size.width, 173);
+    layer->removeFromParentAndCleanup(true);
+    expectLogLines();
+}
+
+}  // namespace
