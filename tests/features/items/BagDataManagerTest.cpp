@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BagTestSupport.h"
+#include "UiFrames.h"
 #include "GameServer.h"
 #include "hud/DynamicMenu.h"
 #include "support/ConnectedServer.h"
@@ -116,6 +117,8 @@ TEST_F(BagDataManagerTest, BagFullnessAndEmptyCells) {
 }
 
 TEST_F(BagDataManagerTest, CapacityDrivesTheBagFullButtonAndReoffersHeldRolls) {
+    // The notice row draws its buttons from their pictures.
+    uitest::addFrame(DynamicMenu::pictureOf(kDynamicMenuBagFull), 60, 60);
     DynamicMenu* row = DynamicMenu::create();
     hud()->addChild(row);
     RandomPickupManager* rolls = RandomPickupManager::Instance();
