@@ -4,6 +4,7 @@
 
 #include "MoveWorld.h"
 #include "hud/DynamicMenu.h"
+#include "ui/fixture/UiFrames.h"
 
 using namespace cocos2d;
 using namespace movetest;
@@ -51,6 +52,7 @@ class RouteTest : public MoveWorld {
 protected:
     void TearDown() override {
         WaitingLayer::instance()->hide();
+        cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
         MoveWorld::TearDown();
     }
 };
@@ -81,6 +83,7 @@ TEST_F(RouteTest, RouteThroughTwoGatesEndsAtThePointOnTheLastMap) {
     loadTopology();
     ASSERT_NE(enterMap("plain", mapWithGate("mapB")), nullptr);
     makeHero(CCPoint(200, 384));
+    uitest::addFrame(DynamicMenu::pictureOf(kDynamicMenuTransfer), 40, 40);
     DynamicMenu* menu = DynamicMenu::create();
     menu->retain();
     menu->onEnter();
