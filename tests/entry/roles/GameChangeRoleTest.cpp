@@ -393,3 +393,22 @@ TEST_F(GameChangeRoleBackTest, TheBackKeyBeforeTheFiguresLoadedCancelsTheShowAnd
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoleWorld, AMissingButtonIsNamedInTheLogAndTheScreenStillLoads) {
+    writeFile("ccb/ccb/GameChangeRole.ccbi",
+              "{\"format\": \"layout/1\", \"root\": {\"class\": \"GameChangeRole\", \"props\": {\"contentSize\": [960, 640]}}}");
+    setRoles(1);
+    registerLayoutClass<GameChangeRoleLoader>(GameChangeRole::kClassName);
+    testing::internal::CaptureStderr();
+    GameChangeRole* screen = GameChangeRole::createFile(GameChangeRole::kClassName, GameChangeRole::kFolder);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(log.find("GameChangeRole.cpp function:onNodeLoaded line:"), std::string::npos) << log;
+    EXPECT_EQ(screen->getCards()->count(), 1u);
+    screen->login();  // no buttons needed to enter
+    EXPECT_NE(WaitingLayer::existing(), nullptr);
+}
+
+}  // namespace
