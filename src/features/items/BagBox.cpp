@@ -391,7 +391,7 @@ void BagBox::doThingWithItem(const int& index, const int& action) {
             break;
         case 4:
             send(GameMessageFactory::construct_ITEM_EXTENDS_OPERATE_REQ(index, 1));
-            if (MainMenuPage::openedView) MainMenuPage::openedView->setVisible(false);
+            if (MainMenuPage* menu = MainMenuPage::openedView) menu->hideMenuPage();
             break;
         case 5:
             resolveItem(index);
