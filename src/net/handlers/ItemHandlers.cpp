@@ -10,6 +10,7 @@
 #include "features/items/BagDataManager.h"
 #include "features/items/DroppingManager.h"
 #include "features/items/NewGoodThingPrompt.h"
+#include "hud/MainMenuPage.h"
 #include "roles/Hero.h"
 #include "roles/player_look_detail.h"
 #include "ui/UIHandle.h"
@@ -20,6 +21,7 @@ USING_NS_CC;
 namespace {
 constexpr const char* kPlayerDetailTabsKey = "playerLookDetailTab";
 const CCPoint kPlayerDetailTabsPosition(-150, 0);
+constexpr int kPlayerDetailView = 12;
 std::vector<long long> toCellIds(const std::vector<int64_t>& ids)
 {
     return std::vector<long long>(ids.begin(), ids.end());
@@ -62,7 +64,12 @@ player_look_detail* openPlayerDetail(int32_t playerId)
         return nullptr;
     }
     view->set_player_id(playerId);
+    MainMenuPage* menu = MainMenuPage::openedView;
+    bar->setDelegate(menu);
     bar->defaultViewAtIndex(view, 0);
+    if (menu != nullptr) {
+        menu->setViewType(kPlayerDetailView);
+    }
     bar->setPosition(kPlayerDetailTabsPosition);
     UIHandle::Instance()->addChildWithShader(bar);
     return view;

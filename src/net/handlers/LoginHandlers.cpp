@@ -3,6 +3,7 @@
 
 #include "app/Global.h"
 #include "core/ccMacros.h"
+#include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "platform/AccountOperate.h"
@@ -50,6 +51,9 @@ void MessageHandler::handle_TIME_SETTING_REQ(int64_t serverTime, int64_t delay)
     Global* global = Global::Instance();
     global->setNetwordDelay(delay);
     global->setTimeAdjust(serverTime + delay - Global::getSystemTime());
+    if (MainUIPage* page = MainUIPage::existing()) {
+        page->showNetworkDelay(delay);
+    }
 }
 
 void MessageHandler::handle_COLLECTION_IDLE_REQ() {}

@@ -12,6 +12,7 @@
 #include "features/quests/ShortGuideManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/social/Team.h"
+#include "hud/MainMenuPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/RoleBase.h"
@@ -35,8 +36,11 @@ constexpr int32_t kRefusedButton = 1;
 constexpr int kSceneBusyTag = 4;
 constexpr int kRootBusyTag = 44;
 constexpr int kNpcRoleType = 4;
-// Quest states for which the single-quest talk opens the quest view.
+// GET_QUEST_INFO_REQ for a quest on offer.
 constexpr int8_t kAcceptableList = 0;
+// A full member list opens the gang window on the main menu.
+constexpr int8_t kGangMembersReplaced = 0;
+constexpr int kGangView = 7;
 
 bool sceneFreeForDialog()
 {
@@ -84,7 +88,8 @@ void MessageHandler::handle_NPC_WINDOW_RES(int32_t npcId, ServerWindowTemplate& 
                                            std::vector<std::unique_ptr<NpcQuestInfo>>& quests,
                                            std::vector<std::unique_ptr<Option>>& options)
 {
-    if (Global::Instance()->isGuideing()) {
+    MainMenuPage* menu = MainMenuPage::openedView;
+    if (Global::Instance()->isGuideing() || (menu != nullptr && menu->getIsNewFuncOpening())) {
         return;
     }
     if (quests.size() == 1 && options.empty()) {
@@ -177,6 +182,11 @@ void MessageHandler::handle_GANG_MEMBER_REQ(int8_t kind, GangPojo& gang,
 {
     CCLOG("msg fun =%s, type = %d, size = %ld", "handle_GANG_MEMBER_REQ", kind, static_cast<long>(members.size()));
     OrganizationManager::Instance()->applyGangMembers(kind, gang, members, totalTribute);
+    if (kind == kGangMembersReplaced) {
+        if (MainMenuPage* menu = MainMenuPage::openedView) {
+            menu->openViewForType(kGangView, 0);
+        }
+    }
 }
 
 void MessageHandler::handle_ORGANIZATION_QUERY_PLAYER_RES(int8_t kind, std::vector<std::unique_ptr<PlayerBattleAgent>>& players,

@@ -13,6 +13,7 @@
 #include "entry/roles/GameCreateRole.h"
 #include "features/gangs/LJ_ArenaJoin.h"
 #include "features/pets/PetDataManager.h"
+#include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
@@ -20,6 +21,7 @@
 #include "roles/PlayerBattleAgent.h"
 #include "ui/AlertView.h"
 #include "ui/WaitingLayer.h"
+#include "ui/widgets/StrokeLabel.h"
 #include "world/GMapLayer.h"
 #include "world/GameScene.h"
 #include "world/MoveManager.h"
@@ -211,6 +213,9 @@ void MessageHandler::handle_ENTER_GAME_RES(const std::string& showName, std::vec
         if (GMapLayer* map = Global::Instance()->getMap()) {
             map->setMapType(mapType);
             map->setShowName(showName);
+        }
+        if (MainUIPage* page = MainUIPage::existing(); page != nullptr && page->getMapNameLabel() != nullptr) {
+            page->getMapNameLabel()->setString(showName.c_str());
         }
     }
     CCLOG("NPC count: %ld, %ld", static_cast<long>(npcs.size()), static_cast<long>(questStates.size()));

@@ -11,6 +11,7 @@
 #include "app/player_setting_manager.h"
 #include "features/gangs/OrganizationManager.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/DroppingManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/social/ChatManager.h"
 #include "features/social/Team.h"
@@ -46,6 +47,10 @@ void HandlerWorld::TearDown()
     OrganizationManager::DestoryInstance();
     TaskManager::DestoryInstance();
     BagDataManager::DestoryInstance();
+    if (DroppingManager* drops = DroppingManager::existing()) {
+        drops->removeAllFromScene();
+    }
+    DroppingManager::DestoryInstance();
     UICenter::DestoryInstance();
     AlertView::DestoryInstance();
     TipsCenter::DestoryInstance();
