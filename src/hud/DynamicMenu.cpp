@@ -91,8 +91,9 @@ void DynamicMenu::addButton(int kind) {
     ButtonSounds::playEffect(kNoticeSound);
     UDButton* button = UDButton::createWithSpriteFrameName(pictureOf(kind));
     if (!button) {
+        // The notice still stands and takes its slot; only its picture is missing.
         CCLog("DynamicMenu: no picture %s", pictureOf(kind));
-        return;
+        button = UDButton::create();
     }
     button->registerMenuHandler(this, menu_selector(DynamicMenu::buttonClicked));
     if (kind == kDynamicMenuTarget) {
