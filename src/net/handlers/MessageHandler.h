@@ -90,6 +90,7 @@ public:
     void handle_SHOP_ITEM_DETAIL_QUERY_RES(int64_t commodityId, const std::string& text) override;
     void handle_SHOP_DELETE_GOODS_REQ(int32_t shopId, std::vector<int64_t>& commodityIds) override;
     void handle_SHOP_WINDOW_INFO_NPC_REQ(int32_t shopId, const std::string& shopName, int8_t secret, int8_t payOrder, int32_t articleId, const std::string& currencyArticleName, int32_t iconId) override;
+    void handle_GOLD_INGOT_SHOP_OPEN_RES(const std::string& text) override;
     void handle_PLAYER_ITEM_UPDATE_ON_STALL_RES(int8_t kind, StallItem& item) override;
     void handle_QUERY_PLAYER_SHOP_COMMODITY_RES(int32_t value, int8_t container, std::vector<std::unique_ptr<RealItemCommodity>>& commodities) override;
     void handle_EDIT_PLAYER_SHOP_COMMODITY_RES(int8_t result, const std::string& text, int64_t itemId, int32_t price) override;

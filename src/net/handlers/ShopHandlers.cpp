@@ -69,6 +69,11 @@ void MessageHandler::handle_SHOP_WINDOW_INFO_NPC_REQ(int32_t shopId, const std::
     shop_manager::Instance()->storeNpcShopInfo(shopId, shopName, secret, payOrder, articleId, currencyArticleName, iconId);
 }
 
+void MessageHandler::handle_GOLD_INGOT_SHOP_OPEN_RES(const std::string& text)
+{
+    GameAlert::Instance()->shoppingGuide(text);
+}
+
 void MessageHandler::handle_PLAYER_ITEM_UPDATE_ON_STALL_RES(int8_t kind, StallItem& item)
 {
     if (kind != kStallPet) {

@@ -19,6 +19,7 @@ constexpr uint32_t kStallUpdateRes = 0x80000227u;
 constexpr uint32_t kPlayerShopCommodityRes = 0x80000855u;
 constexpr uint32_t kEditCommodityRes = 0x80000856u;
 constexpr uint32_t kMyShopOperateRes = 0x80000860u;
+constexpr uint32_t kGoldIngotShopRes = 0x80000226u;
 constexpr int8_t kPlayerShopContainer = 50;
 
 Wire& goods(Wire& w, int64_t id, const std::string& name)
@@ -31,6 +32,7 @@ protected:
     void TearDown() override
     {
         shop_manager::DestoryInstance();
+        GameAlert::DestoryInstance();
         PetDataManager::DestoryInstance();
         HandlerWorld::TearDown();
     }
@@ -107,6 +109,12 @@ TEST_F(ShopHandlersTest, PlayerShopPricesAndAnswers)
     AlertView::DestoryInstance();
     deliver(kMyShopOperateRes, Wire().i8(1).str("Shop opened"));
     EXPECT_EQ(alerts(), (std::vector<std::string>{"Shop opened"}));
+
+    // Asked to buy ingots first: the question whose confirm opens the store.
+    AlertView::DestoryInstance();
+    deliver(kGoldIngotShopRes, Wire().str("Buy ingots?"));
+    ASSERT_EQ(alerts(), (std::vector<std::string>{"Buy ingots?"}));
+    EXPECT_EQ(AlertView::Instance()->queue().front().notification, GameAlert::kShoppingNotification);
 }
 
 TEST_F(ShopHandlersTest, StalledPetsTakeTheirFlagAndPrice)
