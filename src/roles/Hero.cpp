@@ -14,6 +14,8 @@
 #include "hud/MainUIPage.h"
 #include "platform/AccessPlatform.h"
 #include "roles/BattleSystem.h"
+#include "roles/DeathLayer.h"
+#include "ui/UIHandle.h"
 #include "roles/HeadTitle.h"
 #include "roles/RoleManager.h"
 #include "ui/TagParser.h"
@@ -276,8 +278,14 @@ void Hero::deadChanged() {
     media_manager::Instance()->playGameMusicByType(kDeathMusic, getInfo()->getCareer(), false);
     m_moveManager->stopMove();
     Global::Instance()->breakoffByAction(kDeathBreakoff);
-    // The death layer under tag 26 of the window root offers the revival choices of the death
-    // record once it is built; the record itself is kept here for it.
+    UIHandle* root = UIHandle::Instance();
+    auto* layer = dynamic_cast<DeathLayer*>(root->getChildByTag(DeathLayer::kTag));
+    if (!layer) {
+        layer = DeathLayer::create();
+        root->addChild(layer, DeathLayer::kTag, DeathLayer::kRootKind, DeathLayer::kRootZOrder);
+    }
+    layer->initSelf(m_deadInfo.options, m_deadInfo.codes, static_cast<uint8_t>(m_deadInfo.reviveTime),
+                    m_deadInfo.comment);
     BattleSystem::Instance()->clearEnemyList();
 }
 
