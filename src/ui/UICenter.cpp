@@ -5,9 +5,11 @@
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
 #include "ext/CCNodeLoaderLibrary.h"
+#include "features/items/DepotPanel.h"
 #include "features/social/ChatManager.h"
 #include "features/social/ChatPrivate.h"
 #include "features/trade/MallView.h"
+#include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -29,17 +31,19 @@ struct LayoutWindow {
     const char* folder;
     Placement placement;
     int tag;
+    // Registers the class's loader before every opening, for windows that are not in the start-up table.
+    void (*registerLoader)() = nullptr;
 };
 
-// The windows UICenter reads from layout files. Each one opens once its class's loader is in the
-// shared loader library (its window registers it); until then the type only logs.
+// The windows UICenter reads from layout files. A window whose class is not built yet has no
+// loader and its type only logs.
 const LayoutWindow kLayoutWindows[] = {
-    {7, "DepotPanel", "ccb/person", Placement::Shaded, 0},
-    {10, "DepotPanel", "ccb/person", Placement::Shaded, 0},
+    {7, "DepotPanel", "ccb/person", Placement::Shaded, 0, &DepotPanel::registerLoader},
+    {10, "DepotPanel", "ccb/person", Placement::Shaded, 0, &DepotPanel::registerLoader},
     {13, "NewSkillView", "ccb/ccb", Placement::Shaded, 0},
     {18, "ActiveCode", "ccb/ccb", Placement::PlainWithTag, 18},
     {20, "EquipOpenHole", "ccb/refinery", Placement::ShadedWithTag, 32},
-    {21, "npc_shop_sell_panel", "ccb/shop", Placement::Shaded, 0},
+    {21, "npc_shop_sell_panel", "ccb/shop", Placement::Shaded, 0, &npc_shop_sell_panel::registerLoader},
     {27, "Worship", "ccb/ccb/", Placement::Shaded, 0},
     {28, "VipZaDan", "ccb/ccb", Placement::Shaded, 0},
 };
@@ -66,6 +70,7 @@ void UICenter::openWindows(int type, int segment) {
     if (type == 0 || type == 19) return;
     for (const LayoutWindow& window : kLayoutWindows) {
         if (window.type != type) continue;
+        if (window.registerLoader) window.registerLoader();
         if (!CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()->getCCNodeLoader(window.className)) {
             CCLog("UICenter::openWindows <case %d:> %s is not built yet", type, window.className);
             return;

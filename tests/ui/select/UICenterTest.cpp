@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "support/ConnectedServer.h"
@@ -17,6 +18,8 @@
 #include "resources/ResManager.h"
 #include "ui/AlertView.h"
 #include "ui/NumberInputView.h"
+#include "features/items/DepotPanel.h"
+#include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "ui/UICenter.h"
 #include "ui/ccb/CcbObject.h"
 
@@ -69,8 +72,7 @@ TEST_F(UICenterTest, LayoutWindowsOpenOnceTheirClassIsRegistered) {
         const char* path;
         int tag;  // -1: the window's own tag
     };
-    const Case cases[] = {{7, "DepotPanel", "ccb/person/DepotPanel.ccbi", -1},
-                          {18, "ActiveCode", "ccb/ccb/ActiveCode.ccbi", 18},
+    const Case cases[] = {{18, "ActiveCode", "ccb/ccb/ActiveCode.ccbi", 18},
                           {20, "EquipOpenHole", "ccb/refinery/EquipOpenHole.ccbi", 32},
                           {27, "Worship", "ccb/ccb/Worship.ccbi", -1}};
     for (const Case& c : cases) {
@@ -86,6 +88,26 @@ TEST_F(UICenterTest, LayoutWindowsOpenOnceTheirClassIsRegistered) {
         EXPECT_EQ(root()->getChildByTag(500), nullptr) << c.className;
         root()->removeAllChildren();
     }
+}
+
+TEST_F(UICenterTest, WindowsOutsideTheStartUpTableRegisterTheirOwnClass) {
+    auto holds = [this](auto* typeTag) {
+        using Window = std::remove_pointer_t<decltype(typeTag)>;
+        CCArray* children = root()->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            if (dynamic_cast<Window*>(children->objectAtIndex(i))) return true;
+        }
+        return false;
+    };
+    ResManager::registerCCBClass();
+    writeFile("ccb/person/DepotPanel.ccbi", selecttest::shippedLayout("ccb/person/DepotPanel.ccbi"));
+    center()->openWindows(7, -1);
+    EXPECT_TRUE(holds(static_cast<DepotPanel*>(nullptr)));
+    root()->removeAllChildren();
+    writeFile("ccb/shop/npc_shop_sell_panel.ccbi", selecttest::shippedLayout("ccb/shop/npc_shop_sell_panel.ccbi"));
+    center()->openWindows(21, -1);
+    EXPECT_TRUE(holds(static_cast<npc_shop_sell_panel*>(nullptr)));
+    root()->removeAllChildren();
 }
 
 TEST_F(UICenterTest, TheDepotKeyboardIsReusedWithTheNewLimits) {
