@@ -195,12 +195,13 @@ void MessageHandler::handle_AROUND_FIELD_CHANGE_REQ(std::vector<std::unique_ptr<
             continue;
         }
         CCLOG("AROUND_FIELD_CHANGE: type %d, id %d, field %d", event->roleType, event->roleId, event->attributeId);
+        // The hero counts among the players: its public fields come this way too.
         if (event->roleType == kRoleTypePlayer) {
-            if (auto* player = dynamic_cast<PlayerBase*>(findIn(roles->getPlayerList(), event->roleId))) {
+            if (auto* player = dynamic_cast<PlayerBase*>(roles->getRole(event->roleId, kRoleTypePlayer))) {
                 player->getInfo()->setValue(event->attributeId, event->value);
             }
         } else if (event->roleType == kRoleTypeMonster) {
-            auto* monster = dynamic_cast<CMonster*>(findIn(roles->getMonsterList(), event->roleId));
+            auto* monster = dynamic_cast<CMonster*>(roles->getRole(event->roleId, kRoleTypeMonster));
             if (monster != nullptr && monster->getInfo() != nullptr) {
                 monster->getInfo()->setValue(event->attributeId, event->value);
             }

@@ -202,14 +202,16 @@ TEST_F(PresenceHandlersTest, FieldChangesReachTheRecordsTheyName)
 {
     deliver(kAroundChange, aroundBody(Around().with({{501, "Other", 20, 200, 300}}).withMonsters({{77, 600, 500}})));
     Wire changes;
-    changes.count(4)
+    changes.count(5)
         .i8(kRoleTypePlayer).i32(501).i8(2).i8(0).block(std::string("\x00\x2A", 2))      // level 42
+        .i8(kRoleTypePlayer).i32(kHeroId).i8(19).i8(0).block(be32(77))                  // the hero's hp
         .i8(kRoleTypeMonster).i32(77).i8(13).i8(0).block(be32(123))                       // hp 123
         .i8(kRoleTypeMonster).i32(999).i8(13).i8(0).block(be32(5))                        // not in view
         .i8(kRoleTypeNPC).i32(77).i8(13).i8(0).block(be32(5));                            // kind not handled
     deliver(kAroundFieldChange, changes);
     EXPECT_EQ(dynamic_cast<Player*>(role(501, kRoleTypePlayer))->getInfo()->getLevel(), 42);
     EXPECT_EQ(dynamic_cast<CMonster*>(role(77, kRoleTypeMonster))->getInfo()->getHp(), 123);
+    EXPECT_EQ(Hero::Instance()->getInfo()->getHp(), 77);
 
     deliver(kSelfChange, Wire().count(1).i8(3).i8(0).block(be32(9876)));
     EXPECT_EQ(Hero::Instance()->getInfo()->getGoldcoin(), 9876);
