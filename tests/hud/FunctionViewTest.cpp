@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "HudFrames.h"
+#include "LayoutBuilder.h"
+#include "NpkWriter.h"
+#include "UiWorld.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "hud/FunctionView.h"
+#include "hud/MainMenuPage.h"
+#include "hud/MainUIPage.h"
+#include "resources/ResManager.h"
+#include "ui/MainWindow.h"
+#include "ui/widgets/UDTabBar.h"
+
+USING_NS_CC;
+
+namespace {
+
+// A window of another folder as its own layout loader makes it.
+class ContentView : public ccbClass<ContentView, CCNode> {};
+class ContentViewLoader : public ccbClassLoader<ContentView, ContentViewLoader, cocos2d::extension::CCNodeLoader> {};
+
+class FunctionViewTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) hudtest::addFrame(frame, 60, 120);
+        hudtest::addFrame("textbox_blue.png", 60, 60);
+        hudtest::addFrame("gongneng_icon_bg.png", 148, 152);
+        registerLayoutClass<MainWindowLoader>("MainWindow");
+        writeFile("ccb/ccb/MainWindow.ccbi", LayoutBuilder(LayoutNode("MainWindow").contentSize(860, 560)).text());
+        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
+        std::filesystem::create_directories(pack);
+        std::ofstream(pack / "Strings.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+               "<key>me_tag</key><array><string>Exchange</string></array>"
+               "<key>socialTab</key><array><string>Friends</string><string>Around</string><string>Mail</string>"
+               "<string>Black list</string></array>"
+               "<key>player_panel</key><array><string>Friends</string><string>Black list</string></array>"
+               "<key>mail</key><string>Mail</string><key>function</key><string>Functions</string></dict></plist>\n";
+        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
+        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        menu = MainMenuPage::create();
+        hud()->addChild(menu);
+    }
+    void TearDown() override {
+        root()->removeAllChildrenWithCleanup(true);
+        menu->removeFromParentAndCleanup(true);
+        Global::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        UiWorld::TearDown();
+    }
+
+    MainMenuPage* menu = nullptr;
+};
+
+TEST_F(FunctionViewTest, TheHudMovesAwayWhileTheWindowIsOpen) {
+    menu->openViewForType(kViewFunction, 0);
+    auto* view = dynamic_cast<FunctionView*>(menu->getOpenedWindow());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getParent(), root());
+    EXPECT_FLOAT_EQ(hud()->getPositionY(), FunctionView::kOutOfSight);
+    EXPECT_FLOAT_EQ(menu->getPositionY(), -FunctionView::kOutOfSight);
+    ASSERT_NE(view->getGrid(), nullptr);
+    EXPECT_NE(view->getGrid()->getCellAtIdx(FunctionView::kGameNotice), nullptr) << "six cells";
+
+    view->onClose(view->getFrame());
+    EXPECT_EQ(view->getParent(), nullptr);
+    EXPECT_FLOAT_EQ(hud()->getPositionY(), 0) << "back at once";
+    EXPECT_FLOAT_EQ(menu->getPositionY(), 0);
+    expectLogLines();
+}
+
+TEST_F(FunctionViewTest, MoneyExchangeOpensOnce) {
+    FunctionView* view = FunctionView::create();
+    root()->addChild(view, 1);
+    view->cellAction(FunctionView::kMoneyExchange);
+    auto* bar = dynamic_cast<UDTabBar*>(root()->getChildByTag(FunctionView::kMoneyExchangeTag));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getDelegate(), static_cast<UDTabBarDelegate*>(hud()));
+    EXPECT_EQ(hud()->getCurViewType(), MainUIPage::kViewTypeMoneyExchange);
+    const unsigned windows = root()->getChildrenCount();
+    view->cellAction(FunctionView::kMoneyExchange);
+    EXPECT_EQ(root()->getChildrenCount(), windows) << "an open exchange is not opened again";
+    expectLogLines();
+}
+
+TEST_F(FunctionViewTest, SocialTabsShareOneFrame) {
+    registerLayoutClass<ContentViewLoader>("MailBox");
+    writeFile("ccb/mail/MailBox.ccbi", LayoutBuilder(LayoutNode("MailBox")).text());
+    menu->openViewForType(kViewSocial, 0);
+    auto* bar = dynamic_cast<UDTabBar*>(menu->getOpenedWindow());
+    ASSERT_NE(bar, nullptr);
+    auto* frame = dynamic_cast<MainWindow*>(bar->getCurNode());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getChildByTag(MainMenuPage::kSocialContentTag), nullptr) << "the friend list is not built yet";
+
+    EXPECT_EQ(menu->tabBarSelectAtIndex(bar, 2), nullptr) << "the open frame is reused";
+    EXPECT_NE(dynamic_cast<ContentView*>(frame->getChildByTag(MainMenuPage::kSocialContentTag)), nullptr);
+    EXPECT_EQ(menu->tabBarSelectAtIndex(bar, 4), nullptr);
+    expectLogLines();
+}
+
+}  // namespace
