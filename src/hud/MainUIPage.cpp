@@ -20,6 +20,7 @@
 #include "features/quests/TaskManager.h"
 #include "features/social/ChatFloatBox.h"
 #include "gfx/CCLabelBMFont.h"
+#include "gfx/CCLabelTTF.h"
 #include "gfx/CCMenu.h"
 #include "gfx/CCMenuItem.h"
 #include "gfx/CCSprite.h"
@@ -205,11 +206,24 @@ bool MainUIPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMembe
     CCB_MEMBER_ASSIGN("_unityEnteranceMenu", CCMenu, m_unityEnteranceMenu)
     CCB_MEMBER_ASSIGN("_unityEnteranceNode", CCNode, m_unityEnteranceNode)
     CCB_MEMBER_ASSIGN("_hangBtn", UDButton, m_hangBtn)
-    // The instance panel's labels belong to its own code, which finds them by name.
+    CCB_MEMBER_ASSIGN("ccbInstanceLeftTime", CCLabelBMFont, m_instanceLabels[0])
+    CCB_MEMBER_ASSIGN("ccbInstanceLeftTimeV", CCLabelBMFont, m_instanceLabels[1])
+    CCB_MEMBER_ASSIGN("ccbInstanceLeftMonster", CCLabelBMFont, m_instanceLabels[2])
+    CCB_MEMBER_ASSIGN("ccbInstanceLeftMonsterV", CCLabelBMFont, m_instanceLabels[3])
+    CCB_MEMBER_ASSIGN("ccbInstanceLeftPrecent", CCLabelBMFont, m_instanceLabels[4])
+    CCB_MEMBER_ASSIGN("ccbInstanceLeftPrecentV", CCLabelBMFont, m_instanceLabels[5])
+    CCB_MEMBER_ASSIGN("ccbInstanceTipsBgd", CCSprite, m_instanceTipsBgd)
+    CCB_MEMBER_ASSIGN("ccbInstanceTips", CCLabelTTF, m_instanceTips)
     return false;
 }
 
 void MainUIPage::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
+    // The instance panel shows only in a dungeon.
+    for (CCNode* node : m_instanceLabels) {
+        if (node) node->setVisible(false);
+    }
+    if (m_instanceTipsBgd) m_instanceTipsBgd->setVisible(false);
+    if (m_instanceTips) m_instanceTips->setVisible(false);
     if (m_downCenterNode && m_downCenterNode->getParent()) m_downCenterNode->getParent()->reorderChild(m_downCenterNode, 1);
     if (m_teamTaskBtn && m_teamTaskBtn->getParent()) m_teamTaskBtn->getParent()->reorderChild(m_teamTaskBtn, 1);
     if (m_naviMapBtn) m_naviMapBtn->registerMenuHandler(this, menu_selector(MainUIPage::openMiniMap));

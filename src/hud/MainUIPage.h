@@ -227,6 +227,15 @@ public:
     DynamicMenu* getDynamicMenu() const { return m_dynamicMenu; }
     MainMenuPage* getMainMenuPage() const { return m_mainMenu; }
     PetBar* getPetView() const { return m_petView; }
+    cocos2d::CCNode* getNewItemPosition() const { return m_newItemPosition; }
+    cocos2d::CCMenu* getUnityEnteranceMenu() const { return m_unityEnteranceMenu; }
+    cocos2d::CCNode* getUnityEnteranceNode() const { return m_unityEnteranceNode; }
+    // Instance panel labels: 0/1 time title and value, 2/3 monsters, 4/5 tower percent.
+    cocos2d::CCLabelBMFont* getInstanceLabel(int index) const {
+        return index >= 0 && index < 6 ? m_instanceLabels[index] : nullptr;
+    }
+    cocos2d::CCSprite* getInstanceTipsBgd() const { return m_instanceTipsBgd; }
+    cocos2d::CCLabelTTF* getInstanceTips() const { return m_instanceTips; }
 
 private:
     void refreshFuncListNotice();
@@ -275,6 +284,10 @@ private:
     cocos2d::CCMenu* m_unityEnteranceMenu = nullptr;
     cocos2d::CCNode* m_unityEnteranceNode = nullptr;
     UDButton* m_hangBtn = nullptr;
+    // The instance panel, filled by its own code (any may be missing).
+    cocos2d::CCLabelBMFont* m_instanceLabels[6] = {};
+    cocos2d::CCSprite* m_instanceTipsBgd = nullptr;
+    cocos2d::CCLabelTTF* m_instanceTips = nullptr;
 
     // Made by initInstance (children, not retained).
     ChatFloatBox* m_msgBox = nullptr;

@@ -23,6 +23,8 @@
 #include "roles/Hero.h"
 #include "roles/PlayerBattleAgent.h"
 #include "ui/AlertView.h"
+#include "ui/widgets/RatioBar.h"
+#include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDCutNode.h"
 #include "ui/widgets/UDMenuItemImage.h"
@@ -232,6 +234,42 @@ TEST_F(MainUIPageTest, TheMenuButtonSlidesTheBottomBarAway) {
     stepFrames(20);
     EXPECT_FLOAT_EQ(leftDown->getPositionY(), 0);
     expectLogLines();
+}
+
+// The shipped layouts give the HUD and its menu row every member they bind.
+TEST_F(MainUIPageTest, TheShippedLayoutsBindEveryMember) {
+    registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
+    registerLayoutClass<RatioBarLoader>(RatioBar::kLoaderName);
+    for (const char* name : {"MainUIPage", "MainMenuPage"}) {
+        std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/" + name + ".ccbi");
+        writeFile(std::string("ccb/ccb/") + name + ".ccbi", std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    openPage();
+    for (CCNode* member : {page->getHeroInfo(), page->getTargetInfo(), static_cast<CCNode*>(page->getExpBar()),
+                           page->getLeftUpNode(), page->getLeftDownNode(), page->getRightUpNode(),
+                           page->getRightDownNode(), page->getDownCenterNode(), page->getDownNode(),
+                           static_cast<CCNode*>(page->getPvpModeBtn()), static_cast<CCNode*>(page->getChallengeBtn()),
+                           static_cast<CCNode*>(page->getMapNameLabel()), static_cast<CCNode*>(page->get_lblNetworkDelay()),
+                           page->getMenuBtn(), page->getFuncListBtn(), page->getFuncList(), page->getTeamTaskBtn(),
+                           page->getNewItemPosition(), static_cast<CCNode*>(page->getUnityEnteranceMenu()),
+                           page->getUnityEnteranceNode(), static_cast<CCNode*>(page->getInstanceTips()),
+                           static_cast<CCNode*>(page->getInstanceTipsBgd())})
+        EXPECT_NE(member, nullptr);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(page->getInstanceLabel(i), nullptr);
+        EXPECT_FALSE(page->getInstanceLabel(i)->isVisible()) << "the instance panel starts hidden";
+    }
+    EXPECT_FALSE(page->getTargetInfo()->isVisible());
+    for (int type : {kHUDMenuWelfareNotice, kHUDMenuDailyActivity, kHUDMenuRedWelfare, kHUDMenuMall, kHUDMenuVipWelfare,
+                     kHUDMenuRecharge, kHUDMenuActivity})
+        EXPECT_NE(page->getHUDMenuItem(type), nullptr) << type;
+    MainMenuPage* menu = page->getMainMenuPage();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->getMenu(), nullptr);
+    for (int view = 0; view <= MainMenuPage::kLastFunctionBit; ++view) EXPECT_NE(menu->getItemByType(view), nullptr);
+    EXPECT_EQ(MainMenuPage::openedView, menu);
+    expectLogLines();  // sounds and pictures of other folders log
+    EXPECT_TRUE(readerLog().empty());
 }
 
 }  // namespace

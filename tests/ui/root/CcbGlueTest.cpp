@@ -40,6 +40,8 @@
 #include "ui/player_status_prompt.h"
 #include "ui/ccb/CcbObject.h"
 #include "entry/login/GameLogin.h"
+#include "hud/MainMenuPage.h"
+#include "hud/MainUIPage.h"
 #include "ui/MainWindow.h"
 #include "entry/notice/NoticeView.h"
 #include "entry/notice/UserSuggestions.h"
@@ -252,6 +254,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<NoticeViewLoader>(NoticeView::kClassName);
     registerLayoutClass<UserSuggestionsLoader>(UserSuggestions::kClassName);
     registerLayoutClass<MainWindowLoader>("MainWindow");
+    registerLayoutClass<MainUIPageLoader>(MainUIPage::kLayoutName);
+    registerLayoutClass<MainMenuPageLoader>(MainMenuPage::kLayoutName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
     {
         std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/RolePanel.ccbi");
