@@ -19,6 +19,8 @@
 #include "features/quests/NewGuideManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/social/ChatFloatBox.h"
+#include "features/trade/npcshop/npc_shop_buy_panel.h"
+#include "features/trade/shop/shop_manager.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCMenu.h"
@@ -714,8 +716,12 @@ void MainUIPage::canUpgrade(CCObject* object) {
 void MainUIPage::open_npc_shop(int shopId, const std::string& name) {
     ButtonSounds::playEffect(hud::kClickSound);
     UIHandle::Instance()->closeViews();
+    shop_manager* shops = shop_manager::Instance();
+    shops->setShopID(shopId);
+    shops->setShopName(name);
     m_curViewType = kViewTypeNpcShop;
-    if (CCNode* shop = hud::readWindow("npc_shop_buy_panel", "ccb/shop")) {
+    // The mystery shop's window is not built yet: every shop opens the buy panel.
+    if (npc_shop_buy_panel* shop = npc_shop_buy_panel::createFromLayout()) {
         hud::centre(shop);
         hud::openShaded(shop, shop->getTag());
     }

@@ -29,6 +29,7 @@ void MainUIPage::button_recharge(CCObject* sender) {
 CCNode* MainUIPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {
     // The first view comes with the bar; switching tabs is the view's own (its class is not
     // built here yet), so later tabs bring no new view.
+    ButtonSounds::playEffect(hud::kClickSound);
     if (index != 0) return nullptr;
     switch (m_curViewType) {
         case kViewTypeVip:

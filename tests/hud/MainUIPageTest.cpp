@@ -41,7 +41,9 @@ protected:
         registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
         registerLayoutClass<UDCutNodeLoader>("UDCutNode");
         for (const char* frame : {"hud_item.png", "hud_button.png", "notice_flag.png", MainUIPage::kRechargeFrame,
-                                  MainUIPage::kFirstRechargeFrame, MainUIPage::kKillerFrame, MainUIPage::kPeaceFrame})
+                                  MainUIPage::kFirstRechargeFrame, MainUIPage::kKillerFrame, MainUIPage::kPeaceFrame,
+                                  MainMutualMenu::kTaskFrame, MainMutualMenu::kTaskSelectedFrame,
+                                  MainMutualMenu::kTeamFrame, MainMutualMenu::kTeamSelectedFrame})
             hudtest::addFrame(frame, 60, 60);
         writeStrings();
 
@@ -233,6 +235,40 @@ TEST_F(MainUIPageTest, TheMenuButtonSlidesTheBottomBarAway) {
     EXPECT_FALSE(page->isSlidAway());
     stepFrames(20);
     EXPECT_FLOAT_EQ(leftDown->getPositionY(), 0);
+    expectLogLines();
+}
+
+TEST_F(MainUIPageTest, ArenaAndNpcDialogueHideTheirParts) {
+    openPage();
+    page->handleNodesForCompetition(true);
+    EXPECT_FALSE(page->getIsFuncListOpen());
+    EXPECT_FALSE(page->getIsTeamTaskOpen());
+    for (CCNode* node : {page->getFuncListBtn(), page->getMenuBtn(), page->getLeftDownNode(),
+                         static_cast<CCNode*>(page->getDynamicMenu())})
+        EXPECT_FALSE(node->isVisible());
+    page->handleNodesForCompetition(false);
+    stepFrames(12);
+    EXPECT_TRUE(page->getIsFuncListOpen());
+    EXPECT_TRUE(page->getIsTeamTaskOpen());
+    for (CCNode* node : {page->getFuncListBtn(), page->getMenuBtn(), page->getLeftDownNode(),
+                         static_cast<CCNode*>(page->getDynamicMenu())})
+        EXPECT_TRUE(node->isVisible());
+
+    page->changeNpcViewMode(true);
+    EXPECT_FALSE(page->getMenuBtn()->isVisible());
+    EXPECT_TRUE(page->getLeftDownNode()->isVisible()) << "the dialogue hides only the menu and the bottom";
+    page->changeNpcViewMode(false);
+    EXPECT_TRUE(page->getMenuBtn()->isVisible());
+
+    // The team list shows only for a hero in a team.
+    page->changeToTeamList(true);
+    EXPECT_FALSE(page->getIsTeamTaskOpen());
+    hero->getInfo()->setTeamMark(1);
+    page->changeToTeamList(true);
+    EXPECT_TRUE(page->getIsTeamTaskOpen());
+    EXPECT_EQ(page->getTeamTaskBar()->getCurWinIdx(), 0);
+    page->changeToTeamList(false);
+    EXPECT_EQ(page->getTeamTaskBar()->getCurWinIdx(), 1);
     expectLogLines();
 }
 
