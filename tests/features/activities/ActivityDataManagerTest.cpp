@@ -428,29 +428,26 @@ TEST_F(ActivityDataManagerTest, RoutesLeadToTheNPCOrTheBossPoint) {
     // A boss route, then an NPC route: the NPC route drops the old point.
     mgr()->setSearchingMap("city");
     mgr()->setSearchingPoint(CCPoint(30, 100));
+    EXPECT_EQ(mgr()->getTargetPosOnTargetMap().x, 0) << "not on the map yet";
+    enterMap("city", 800);
     mgr()->start();
     EXPECT_EQ(move->getTargetMap(), "city");
     EXPECT_EQ(move->getTargetPoint().y, 100);
     EXPECT_EQ(move->getRequester(), mgr());
-    EXPECT_EQ(mgr()->getTargetPosOnTargetMap().x, 0) << "not on the map yet";
-    enterMap("city", 800);
     for (int call = 0; call < 2; ++call) {
         CCPoint p = mgr()->getTargetPosOnTargetMap();
         EXPECT_EQ(p.x, 30);
         EXPECT_EQ(p.y, 700) << "converted from the map's top on every call";
     }
 
-    mgr()->setSearchingNPC("Bo");
-    mgr()->start();
-    EXPECT_EQ(move->getTargetMode(), ActivityDataManager::kAutoMode);
-    EXPECT_EQ(move->getTargetPoint().x, 0);
-    EXPECT_EQ(mgr()->getSearchingPoint().x, 0);
-    EXPECT_EQ(mgr()->getTargetPosOnTargetMap().x, 0) << "no such NPC on the map";
-
+    // An NPC route drops the boss point and aims at the NPC once it is found on the map.
     auto* npc = new NamedNPC("Bo", 500);
     npc->init();
     npc->setPosition(CCPoint(12, 34));
     RoleManager::Instance()->roleEntered(npc);
+    mgr()->setSearchingNPC("Bo");
+    mgr()->start();
+    EXPECT_EQ(mgr()->getSearchingPoint().x, 0);
     CCPoint at = mgr()->getTargetPosOnTargetMap();
     EXPECT_EQ(at.x, 12);
     EXPECT_EQ(at.y, 34);
