@@ -18,6 +18,11 @@ CCNode* readWindow(const char* className, const char* folder) {
     return ccb::readLayout(className, folder);
 }
 
+CCNode* notBuilt(const char* className) {
+    CCLog("MainUIPage: %s is not built yet", className);
+    return nullptr;
+}
+
 void centre(CCNode* node) {
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     node->setPosition(CCPoint(win.width / 2, win.height / 2));

@@ -9,6 +9,8 @@ constexpr int kClickSound = 18;
 // The window of a layout class, when its loader is registered; until then it only logs, so a
 // window that is not built yet opens nothing.
 cocos2d::CCNode* readWindow(const char* className, const char* folder);
+// A window whose class is not built yet: logs and gives null.
+cocos2d::CCNode* notBuilt(const char* className);
 // At the middle of the screen.
 void centre(cocos2d::CCNode* node);
 // Opened with shading: back-out appearance, the HUD hidden under it.

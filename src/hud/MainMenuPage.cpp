@@ -11,7 +11,9 @@
 #include "core/CCDirector.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
+#include "features/items/BagView.h"
 #include "features/quests/TaskManager.h"
+#include "roles/player_look_detail.h"
 #include "gfx/CCMenu.h"
 #include "gfx/CCSprite.h"
 #include "hud/FunctionView.h"
@@ -130,8 +132,11 @@ CCNode* MainMenuPage::tabBarOver(const char* titlesKey, int index) {
 
 CCNode* MainMenuPage::makeWindow(int view, int index) {
     switch (view) {
-        case kViewBag:
-            return centredWindow("BagView", "ccb/person");
+        case kViewBag: {
+            BagView* bag = BagView::createFromLayout();
+            if (bag) hud::centre(bag);
+            return bag;
+        }
         case kViewSkill:
             return centredWindow("NewSkillView", "ccb/ccb");
         case kViewPet:
@@ -149,7 +154,7 @@ CCNode* MainMenuPage::makeWindow(int view, int index) {
         case kViewStove:
             return centredWindow("BaGuaStovePanel", "ccb/person");
         case kViewForging:
-            return centredWindow("ForgingView", "ccb/ccb");
+            return hud::notBuilt("ForgingView");
         case kViewTeam:
             return tabBarOver("team_panel", index);
         case kViewGang: {
@@ -178,14 +183,14 @@ CCNode* MainMenuPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {
     ButtonSounds::playEffect(hud::kClickSound);
     switch (m_viewType) {
         case kViewPet:
-            return index == 0 ? hud::readWindow("PetView", "ccb/pet") : nullptr;
+            return index == 0 || index == 1 ? hud::notBuilt(index == 0 ? "PetView" : "PetDevelopView") : nullptr;
         case kViewTeam:
             if (index == 0) return hud::readWindow("TeamView", "ccb/team/");
             if (index == 1) {
                 MainWindow* window = MainWindow::createFile("MainWindow", "ccb/ccb/");
                 if (!window) return nullptr;
                 window->setTitle(Strings::shared()->strForKey("team"));
-                if (CCNode* apply = hud::readWindow("TeamApplyView", "ccb/team/")) window->addChild(apply);
+                hud::notBuilt("TeamApplyView");
                 return window;
             }
             return nullptr;
@@ -196,7 +201,11 @@ CCNode* MainMenuPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {
         case kViewSocial:
             return socialTab(bar, index);
         case kViewPlayerDetail:
-            if (index == 0) return hud::readWindow("player_look_detail", "ccb/player");
+            if (index == 0) {
+                player_look_detail* detail = player_look_detail::createView();
+                if (detail) detail->showWithId(player_look_detail::getShownPlayerId());
+                return detail;
+            }
             if (index == 1) return hud::readWindow("pet_look_detail", "ccb/player");
             return nullptr;
         default:
@@ -222,7 +231,7 @@ CCNode* MainMenuPage::socialTab(UDTabBar* bar, int index) {
         case 3:
             window->showBoundingLine(true);
             window->setTitle(Strings::shared()->strForKey("player_panel", element));
-            content = hud::readWindow(index == 0 ? "FriendView" : "BlackListView", "ccb/player/");
+            content = hud::notBuilt(index == 0 ? "FriendView" : "BlackListView");
             break;
         case 1:
             window->showBoundingLine(true);

@@ -71,8 +71,7 @@ const PlayerBattleAgent* heroInfo() {
     return h ? h->getInfo() : nullptr;
 }
 
-// A window of another folder whose class is not built yet: it only logs.
-void notBuilt(const char* name) { CCLog("MainUIPage: %s is not built yet", name); }
+using hud::notBuilt;
 
 // The string table's delay note with the delay put in place of its one integer conversion; any
 // other conversion in the table's text stays as it is.
