@@ -355,5 +355,35 @@ TEST_F(PresenceHandlersTest, ATeamMoveStopsAutoBattleAndRoutesTheHero)
     EXPECT_EQ(move->getRequester(), nullptr) << "no team to follow";
 }
 
+// Before the map layer exists: no roles are made, and a team move waits for the map.
+class PresenceBeforeTheMapTest : public HandlerWorld {
+protected:
+    void SetUp() override
+    {
+        HandlerWorld::SetUp();
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setId(kHeroId);
+        Hero::makeInstance(std::move(record));
+    }
+};
+
+TEST_F(PresenceBeforeTheMapTest, NoRolesAndASavedTeamMove)
+{
+    ASSERT_EQ(Global::Instance()->getMap(), nullptr);
+    dispatch(handler, kAroundChange, aroundBody(Around().with({{501, "Other", 20, 200, 300}}).withMonsters({{77, 600, 500}})).bytes());
+    EXPECT_TRUE(RoleManager::Instance()->getPlayerList().empty());
+    EXPECT_TRUE(RoleManager::Instance()->getMonsterList().empty());
+
+    // A follower of the team (not its captain) goes with the team.
+    auto team = std::make_unique<Team>();
+    team->setCaptainId(9);
+    team->set_team_follow(true);
+    Team::setTeam(std::move(team));
+    dispatch(handler, kMoveTo, Wire().str("mapB").i32(200).i32(300).bytes());
+    MoveManager* move = Hero::Instance()->getMoveManager();
+    EXPECT_EQ(move->getSavedMapName(), "mapB");
+    EXPECT_EQ(move->getTargetMap(), "") << "no route starts before the map";
+}
+
 } // namespace
 } // namespace handlertest
