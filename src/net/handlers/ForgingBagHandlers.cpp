@@ -25,15 +25,6 @@ constexpr int kRepairButton = 2;
 constexpr int64_t kEmptyCell = -1;
 } // namespace
 
-void MessageHandler::handle_QUERY_ENHANCE_DATA_RES(std::vector<std::unique_ptr<OutfitEnhanceData>>& enhance,
-                                                   std::vector<std::unique_ptr<EquipmentRebuildData>>& rebuild,
-                                                   std::vector<std::unique_ptr<EquipmentRefiningData>>& refining)
-{
-    // No forging store keeps the conditions yet; they go with the message.
-    CCLOG("forging conditions: %ld, %ld, %ld", static_cast<long>(enhance.size()), static_cast<long>(rebuild.size()),
-          static_cast<long>(refining.size()));
-}
-
 void MessageHandler::handle_OUTFIT_UPDATE_RES(int8_t operation, int64_t itemId, const std::string& description, int8_t result)
 {
     if (result == 0) {

@@ -66,15 +66,12 @@ public:
     void handle_QUERY_ACTIVE_SKILL_RES(int32_t skillCount, int32_t buffCount) override;
     void handle_ACTIVE_SKILL_DATA_REQ(int32_t part, int32_t partCount, ActiveSkillData& skills) override;
     void handle_QUERY_SKILL_PANEL_INFO_RES(int16_t panel, std::vector<std::unique_ptr<SkillPanelInfoBean>>& beans) override;
-    void handle_TARGET_SKILL_BROADCAST_REQ(int8_t casterType, int32_t casterId, int8_t targetType, int32_t targetId, int32_t value1, int32_t value2, int32_t skillId, int32_t skillLevel) override;
-    void handle_SELF_SKILL_BROADCAST_REQ(int8_t casterType, int32_t casterId, int32_t skillId, int32_t skillLevel) override;
     void handle_GROUND_SKILL_BROADCAST_REQ(int8_t byte1, int32_t value1, int32_t value2, int32_t value3, int32_t value4, int32_t value5) override;
     void handle_SKILL_BREAK_REQ(int8_t casterType, int32_t casterId, int32_t value) override;
     void handle_SET_POSITION_REQ(int8_t roleType, int32_t roleId, int32_t x, int32_t y) override;
     void handle_NEXT_LOCATION_REQ(Location& location) override;
 
     // Forging, equipment and bag
-    void handle_QUERY_ENHANCE_DATA_RES(std::vector<std::unique_ptr<OutfitEnhanceData>>& enhance, std::vector<std::unique_ptr<EquipmentRebuildData>>& rebuild, std::vector<std::unique_ptr<EquipmentRefiningData>>& refining) override;
     void handle_OUTFIT_UPDATE_RES(int8_t operation, int64_t itemId, const std::string& description, int8_t result) override;
     void handle_SEND_EQUIPMENT_ISREPAIR_REQ(int8_t flag) override;
     void handle_QUERY_ARTICLE_DESCRIPTION_RES(int32_t articleId, const std::string& description) override;
@@ -107,7 +104,6 @@ public:
     void handle_BUY_SELL_ORDER_RES(int8_t result, const std::string& text) override;
 
     // Titles, battlefield and instances
-    void handle_UPDATE_CUR_TITLE_RES(int32_t shownId, int32_t attributeId) override;
     void handle_QXLJ_STAT_NOTIFY_REQ(int32_t value, int8_t state) override;
     void handle_INSTANCE_STAT_NOTIFY_REQ(int32_t value1, int32_t value2) override;
     void handle_NOTIFY_CLIENT_LOCK_TIME_UP(int64_t time, int32_t seconds, int8_t state) override;
@@ -127,7 +123,6 @@ public:
     // Revive, quest cycle, effects and other world-side messages
     void handle_RELIVE_OPERATE_REQ(int32_t seqNum, std::vector<std::string>& options, const std::string& optionBytes, int8_t value, const std::string& text) override;
     void handle_QUEST_CYCLE_INFO_REQ(int32_t questId, const std::string& text) override;
-    void handle_PLAYER_AUTO_EAT_MEDICINE_RES(int8_t medicineType, int32_t articleId) override;
     void handle_STOP_AUTO_BATTLE_REQ() override;
     void handle_BROCAST_SPECIAL_ON_POS_REQ(int32_t x, int32_t y, int8_t kind, const std::string& effectName) override;
     void handle_BROCAST_SPECIAL_ON_OBJECT_REQ(int8_t roleType, int32_t roleId, int8_t kind, const std::string& effectName) override;

@@ -20,12 +20,6 @@ constexpr int8_t kLockCountdown = 2;
 constexpr float kCountdownHeight = 0.7f;
 } // namespace
 
-void MessageHandler::handle_UPDATE_CUR_TITLE_RES(int32_t shownId, int32_t attributeId)
-{
-    CCLOG("change title state");
-    CCLOG("shown title %d, attribute title %d", shownId, attributeId);
-}
-
 void MessageHandler::handle_QXLJ_STAT_NOTIFY_REQ(int32_t value, int8_t state)
 {
     CCLOG("arena state %d, value %d", state, value);

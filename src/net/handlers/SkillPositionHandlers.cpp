@@ -5,7 +5,6 @@
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
 #include "features/gangs/GangDataManager.h"
-#include "features/quests/MovieHouse.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
 #include "roles/Player.h"
@@ -75,24 +74,6 @@ void MessageHandler::handle_QUERY_SKILL_PANEL_INFO_RES(int16_t panel, std::vecto
     } else if (panel == kGangSkillPanel) {
         GangDataManager::Instance()->setSkillData(beans);
     }
-}
-
-void MessageHandler::handle_TARGET_SKILL_BROADCAST_REQ(int8_t casterType, int32_t casterId, int8_t targetType,
-                                                       int32_t targetId, int32_t value1, int32_t value2,
-                                                       int32_t skillId, int32_t skillLevel)
-{
-    if (MovieHouse::isShowing) {
-        return;
-    }
-    CCLOG("skill %d (level %d): %d/%d on %d/%d", skillId, skillLevel, casterType, casterId, targetType, targetId);
-    (void)value1;
-    (void)value2;
-}
-
-void MessageHandler::handle_SELF_SKILL_BROADCAST_REQ(int8_t casterType, int32_t casterId, int32_t skillId, int32_t skillLevel)
-{
-    CCLOG("%s, %d", "handle_SELF_SKILL_BROADCAST_REQ", RoleManager::Instance()->isHero(casterId, false));
-    CCLOG("skill %d (level %d) of %d/%d", skillId, skillLevel, casterType, casterId);
 }
 
 void MessageHandler::handle_GROUND_SKILL_BROADCAST_REQ(int8_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}

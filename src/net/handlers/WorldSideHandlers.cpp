@@ -58,11 +58,6 @@ void MessageHandler::handle_QUEST_CYCLE_INFO_REQ(int32_t questId, const std::str
     }
 }
 
-void MessageHandler::handle_PLAYER_AUTO_EAT_MEDICINE_RES(int8_t medicineType, int32_t articleId)
-{
-    CCLOG("handle_PLAYER_AUTO_EAT_MEDICINE_RES medicineType : %d , article id : %d", medicineType, articleId);
-}
-
 void MessageHandler::handle_STOP_AUTO_BATTLE_REQ()
 {
     HangSettingManager* hang = HangSettingManager::Instance();
