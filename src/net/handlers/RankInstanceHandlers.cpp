@@ -1,4 +1,4 @@
-// Titles, the arena battlefield and instances: the arena map's own layout, the instance flag of the
+// The arena battlefield and instances: the arena map's own layout, the instance flag of the
 // minimap and the countdown before an instance unlocks.
 #include "net/handlers/MessageHandler.h"
 

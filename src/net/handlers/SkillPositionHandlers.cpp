@@ -1,4 +1,4 @@
-// Skill tables, skill uses and breaks, and the positions the server forces on roles and the hero.
+// The skill table's end, skill panels and breaks, and the positions the server forces on roles and the hero.
 #include "net/handlers/MessageHandler.h"
 
 #include "app/Global.h"
@@ -54,7 +54,6 @@ void MessageHandler::handle_QUERY_ACTIVE_SKILL_RES(int32_t skillCount, int32_t b
 void MessageHandler::handle_ACTIVE_SKILL_DATA_REQ(int32_t part, int32_t partCount, ActiveSkillData& skills)
 {
     // The skill centre keeps no skill table yet, so the records go with the message.
-    (void)skills;
     CCLOG("recv skill data: %d, %d", part, partCount);
     if (part == partCount) {
         CCLOG("receive skill data finish");
