@@ -2,7 +2,7 @@
 // move traces, team moves, NPC visibility and monster deaths.
 #include "net/handlers/MessageHandler.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -28,7 +28,6 @@ namespace {
 // A hit on the hero shows as its own kinds of floating number.
 constexpr int8_t kHeroHitKind = 6;
 constexpr int8_t kHeroCriticalKind = 7;
-constexpr int kFloatBreakoff = 8;
 // A dying monster nearer its throw target than this only flashes; farther throws stop here.
 constexpr float kDieFlashDistance = 20;
 constexpr float kDieThrowDistance = 150;
@@ -233,7 +232,7 @@ void MessageHandler::handle_FLOAT_NUMBER_NOTIFY_REQ(int8_t roleType, int32_t rol
             kind = kHeroCriticalKind;
         }
         if (kind == kHeroHitKind || kind == kHeroCriticalKind) {
-            Global::Instance()->breakoffByAction(kFloatBreakoff);
+            Global::Instance()->breakoffByAction(kActionTypeHurt);
         }
     }
     // The role's floating number; addFloater places it over the role's top.
