@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "NpkWriter.h"
+#include "UiFrames.h"
+#include "UiWorld.h"
+#include "WireCodec.h"
+#include "app/DataCenter.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "app/player_setting_manager.h"
+#include "core/CCArray.h"
+#include "features/items/BagDataManager.h"
+#include "features/social/ChatInputBox.h"
+#include "features/social/ChatItemLayer.h"
+#include "features/social/ChatManager.h"
+#include "features/social/TalkingRecordeManager.h"
+#include "gfx/CCLabelBMFont.h"
+#include "gfx/CCLabelTTF.h"
+#include "resources/ResManager.h"
+#include "roles/Hero.h"
+#include "support/ConnectedServer.h"
+#include "ui/AlertView.h"
+#include "ui/TipsCenter.h"
+#include "ui/widgets/InputBar.h"
+#include "ui/widgets/StrokeLabel.h"
+#include "ui/widgets/UDButton.h"
+
+USING_NS_CC;
+
+namespace {
+
+constexpr int32_t kHeroId = 100;
+constexpr uint32_t kChatSendReq = 0x00002019u;
+constexpr uint32_t kAddChatItemReq = 0x00000927u;
+const char* const kChannelNames[] = {"World", "Map", "Trade", "Gang", "Team", "Sys", "Tip", "Whisper", "GM", "Friend", "All"};
+
+std::string shipped(const std::string& relative) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+struct SentLine {
+    uint8_t channel = 0;
+    std::string content;
+    int32_t target = 0;
+    uint8_t head = 0;
+};
+
+SentLine readLine(const wire::Request& r) {
+    wire::Reader in(r.body);
+    SentLine line;
+    line.channel = in.u8();
+    line.content = in.str();
+    line.target = static_cast<int32_t>(in.u32());
+    line.head = in.u8();
+    EXPECT_TRUE(in.ok);
+    EXPECT_EQ(in.pos, r.body.size());
+    return line;
+}
+
+class ChatInputWorld : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        writeFile("ccb/ccb/ChatInputBox.ccbi", shipped("ccb/ccb/ChatInputBox.ccbi"));
+        writeFile("ccb/ccb/ChatPrivate.ccbi", shipped("ccb/ccb/ChatPrivate.ccbi"));
+        registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
+        registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
+        for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
+        for (int i = 0; i < 8; ++i) uitest::addFrame(("f" + std::to_string(i) + ".png").c_str(), 40, 40);
+        for (const char* name : {"cursor.png", "bag_empty.png", "small_textbox.png", "bubble_up.png", "bubble_left.png", "bubble_right.png"}) {
+            uitest::addFrame(name, 4, 30);
+        }
+        writeStrings();
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setId(kHeroId);
+        record->setName("Hero");
+        record->setCareer(2);
+        record->setVipLevel(0);
+        Hero::makeInstance(std::move(record));
+    }
+    void TearDown() override {
+        root()->removeAllChildrenWithCleanup(true);
+        InputBar::purgeShared();
+        ChatManager::DestoryInstance();
+        TalkingRecordeManager::DestoryInstance();
+        BagDataManager::DestoryInstance();
+        AlertView::DestoryInstance();
+        TipsCenter::DestoryInstance();
+        DataCenter::DestoryInstance();
+        player_setting_manager::DestoryInstance();
+        Hero::clearInstance();
+        Global::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        UiWorld::TearDown();
+    }
+    void writeStrings() {
+        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
+        std::filesystem::create_directories(pack);
+        std::ofstream plist(pack / "Strings.plist");
+        plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                 "<key>dontHaveGang</key><string>no gang</string>"
+                 "<key>dontHaveTeam</key><string>no team</string>"
+                 "<key>chatChannel</key><array>";
+        for (const char* name : kChannelNames) plist << "<string>" << name << "</string>";
+        plist << "</array></dict></plist>\n";
+        plist.close();
+        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
+        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+    }
+    ChatInputBox* openBar() {
+        ChatInputBox* bar = ChatInputBox::createCCBNode();
+        EXPECT_NE(bar, nullptr);
+        if (!bar) return nullptr;
+        root()->addChild(bar, 1);
+        stepFrames(1);
+        return bar;
+    }
+    void type(ChatInputBox* bar, const std::string& text) {
+        for (char c : text) bar->onTextFieldInsertText(&c, 1);
+    }
+    std::string channelShown(ChatInputBox* bar) {
+        auto* label = dynamic_cast<CCLabelBMFont*>(bar->getChannelLabel());
+        return label ? label->getString() : "";
+    }
+    PlayerBattleAgent* hero() { return const_cast<PlayerBattleAgent*>(Hero::Instance()->getInfo()); }
+    ChatManager* chat() { return ChatManager::shared(); }
+};
+
+TEST_F(ChatInputWorld, EnteringTakesTheSendChannelAndStoresTheMissingSetting) {
+    struct Case {
+        const char* name;
+        int sendChannel;
+        int chatState;
+        bool gang;
+        bool team;
+        int expectChannel;
+        std::string expectLabel;
+    };
+    const Case cases[] = {
+        {"world", 0, kChatPublic, false, false, 0, "World"},
+        {"trade", 2, kChatPublic, false, false, 2, "Trade"},
+        {"gang without a gang", 3, kChatPublic, false, false, 0, "World"},
+        {"gang with a gang", 3, kChatPublic, true, false, 3, "Gang"},
+        {"team without a team", 4, kChatPublic, false, false, 0, "World"},
+        {"team with a team", 4, kChatPublic, false, true, 4, "Team"},
+        {"private chat", 2, kChatPrivate7, false, false, 2, "Whisper"},
+    };
+    for (const Case& c : cases) {
+        chat()->setSendChannelType(c.sendChannel);
+        chat()->setChatState(c.chatState);
+        hero()->setGangName(c.gang ? "Wolves" : "");
+        hero()->setTeamMark(c.team ? 1 : 0);
+        ChatInputBox* bar = openBar();
+        ASSERT_NE(bar, nullptr) << c.name;
+        EXPECT_EQ(ChatInputBox::openedView, bar) << c.name;
+        EXPECT_EQ(bar->getChannel(), c.expectChannel) << c.name;
+        EXPECT_EQ(channelShown(bar), c.expectLabel) << c.name;
+        EXPECT_EQ(bar->getChoosedChannelId(), 0) << c.name;
+        bar->removeFromParentAndCleanup(true);
+        EXPECT_EQ(ChatInputBox::openedView, nullptr) << c.name;
+    }
+    EXPECT_EQ(DataCenter::shared()->getValueForKey(ChatInputBox::kSendChannelKey, -1), 0) << "stored as 0 when missing";
+}
+
+TEST_F(ChatInputWorld, TextIsCappedAtFiftyCharactersAndSystemInputIsClippedOnCharacterBoundaries) {
+    ChatInputBox* bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    type(bar, std::string(10, 'a'));
+    ASSERT_EQ(bar->getPieces()->count(), 1u) << "typing grows one text piece";
+    EXPECT_EQ(bar->getCharCount(), 10);
+    EXPECT_GT(bar->getNextX(), 0);
+
+    // The system input bar's text replaces the last text piece; 52 two-byte characters keep 50.
+    const std::string accented = "\xC3\xBC";
+    bar->inputFinished(repeat(accented, 52));
+    ASSERT_EQ(bar->getPieces()->count(), 1u);
+    auto* label = dynamic_cast<CCLabelTTF*>(bar->getPieces()->objectAtIndex(0));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(std::string(label->getString()), repeat(accented, 50));
+    EXPECT_EQ(bar->getCharCount(), ChatInputBox::kMaxChars);
+
+    // Full: the next typed character is refused.
+    type(bar, "b");
+    EXPECT_EQ(std::string(label->getString()), repeat(accented, 50));
+    EXPECT_EQ(bar->getCharCount(), ChatInputBox::kMaxChars);
+
+    // A shorter edit gives the characters back.
+    bar->inputFinished("hey");
+    EXPECT_EQ(bar->getCharCount(), 3);
+    type(bar, std::string(48, 'c'));
+    EXPECT_EQ(bar->getCharCount(), 50);
+    EXPECT_EQ(std::string(label->getString()), "hey" + std::string(47, 'c'));
+
+    // A line feed never enters the text.
+    type(bar, "\n");
+    EXPECT_EQ(bar->getCharCount(), 50);
+    EXPECT_EQ(bar->getPieces()->count(), 1u);
+}
+
+TEST_F(ChatInputWorld, FacesAndItemLinksAreCappedAndTheLineGoesOutEscapedInInputOrder) {
+    ConnectedServer link;
+    GameServer& server = link.server;
+    ASSERT_TRUE(link.start());
+    BagDataManager* bag = BagDataManager::shared();
+    Article sword;
+    sword.setId(5);
+    sword.setName("Sword<|x>");
+    sword.setColorType(3);
+    bag->addNormalArticle(sword);
+    std::vector<long long> ids;
+    for (long long id : {9000000001LL, 9000000002LL, 9000000003LL, 9000000004LL}) {
+        auto* item = new Item();
+        item->itemId = id;
+        item->articleId = 5;
+        item->count = 1;
+        bag->addItem(item);
+        ids.push_back(id);
+    }
+    bag->setItemIdsInContainer(kContainerBag, ids);
+
+    chat()->setSendChannelType(1);
+    ChatInputBox* bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    for (int face : {1, 2, 3, 4, 5, 6}) bar->choosedFace(face);
+    EXPECT_EQ(bar->getFaceCount(), ChatInputBox::kMaxFaces) << "the sixth face is refused";
+    bar->choosedFace(99);
+    EXPECT_EQ(bar->getPieces()->count(), 5u) << "a face without a picture adds nothing";
+    for (long long id : ids) bar->choosedArticleItem(id);
+    bar->choosedArticleItem(777);
+    EXPECT_EQ(bar->getItemCount(), ChatInputBox::kMaxItemLinks) << "the fourth link and an unknown item are refused";
+    type(bar, "<|t|ff0000|99|big>");
+    ASSERT_EQ(bar->getPieces()->count(), 9u);
+
+    bar->sendMessage();
+    const ccColor3B quality = BagDataManager::getTypeColor(3);
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "%02x%02x%02x", quality.r, quality.g, quality.b);
+    std::string expect = "<|i|0.5|f1><|i|0.5|f2><|i|0.5|f3><|i|0.5|f4><|i|0.5|f5>";
+    for (int i = 0; i < 3; ++i) expect += "<|a|" + std::string(colour) + "|20|" + std::to_string(ids[size_t(i)]) + "|[Sword..x.]>";
+    expect += "<|t|ffffff|20|..t.ff0000.99.big.>";
+
+    ASSERT_TRUE(server.waitForRequests(4));
+    std::vector<wire::Request> got = server.requests();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0].type, kChatSendReq);
+    SentLine line = readLine(got[0]);
+    EXPECT_EQ(line.channel, 1u);
+    EXPECT_EQ(line.content, expect);
+    EXPECT_EQ(line.target, -1);
+    EXPECT_EQ(line.head, 2u);
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(got[i].type, kAddChatItemReq);
+        wire::Reader in(got[i].body);
+        EXPECT_EQ(static_cast<long long>(in.u64()), ids[i - 1]);
+        EXPECT_TRUE(in.ok);
+    }
+    // Shown at once and the bar starts over.
+    EXPECT_EQ(chat()->getSavedMessages()->count(), 1u);
+    EXPECT_EQ(bar->getPieces()->count(), 0u);
+    EXPECT_EQ(bar->getCharCount() + bar->getFaceCount() + bar->getItemCount(), 0);
+    EXPECT_EQ(bar->getNextX(), 0);
+    bar->sendMessage();
+    link.stop();
+    EXPECT_EQ(server.requests().size(), 4u) << "an empty bar sends nothing";
+}
+
+TEST_F(ChatInputWorld, PrivateStatesSendToTheCurrentTargetAndLockTheChannelButton) {
+    ConnectedServer link;
+    GameServer& server = link.server;
+    ASSERT_TRUE(link.start());
+    struct Case {
+        const char* name;
+        int state;
+        uint8_t channel;
+    };
+    const Case cases[] = {{"private on 7", kChatPrivate7, 7}, {"private on 9", kChatPrivate9, 9}};
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        chat()->setChatState(c.state);
+        chat()->setCurTargetId(42);
+        ChatInputBox* bar = openBar();
+        ASSERT_NE(bar, nullptr);
+        type(bar, "hi");
+        bar->sendMessage();
+        ++sent;
+        ASSERT_TRUE(server.waitForRequests(sent)) << c.name;
+        SentLine line = readLine(server.requests().back());
+        EXPECT_EQ(line.channel, c.channel) << c.name;
+        EXPECT_EQ(line.target, 42) << c.name;
+        bar->removeFromParentAndCleanup(true);
+    }
+    link.stop();
+
+    chat()->setChatState(kChatPrivate7);
+    ChatInputBox* bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    CCNode* channelButton = CCNode::create();
+    channelButton->setTag(ChatInputBox::kButtonChannel);
+    bar->menuClicked(channelButton);
+    EXPECT_EQ(bar->getChannelMenu(), nullptr) << "no channel menu in a private window";
+    bar->chatInPrivateMode(false);
+    EXPECT_EQ(channelShown(bar), "World");
+    bar->chatInPrivateMode(true);
+    EXPECT_EQ(channelShown(bar), "Whisper");
+}
+
+TEST_F(ChatInputWorld, GangAndTeamChannelsNeedAGangAndATeam) {
+    ChatInputBox* bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    bar->choosedChannel(3);
+    bar->choosedChannel(4);
+    EXPECT_EQ(bar->getChannel(), 0) << "refused with an alert";
+    EXPECT_EQ(chat()->getSendChannelType(), 0);
+    hero()->setTeamMark(2);
+    bar->choosedChannel(4);
+    EXPECT_EQ(bar->getChannel(), 4);
+    EXPECT_EQ(chat()->getSendChannelType(), 4);
+    EXPECT_EQ(channelShown(bar), "Team");
+    EXPECT_EQ(DataCenter::shared()->getValueForKey(ChatInputBox::kSendChannelKey, -1), 4);
+}
+
+TEST_F(ChatInputWorld, ThePickerTogglesByKindAndListsTheBag) {
+    BagDataManager* bag = BagDataManager::shared();
+    std::vector<long long> ids = {-1, 31, -1, 32};
+    bag->setItemIdsInContainer(kContainerBag, ids);
+    ChatInputBox* bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    CCNode* button = CCNode::create();
+    button->setTag(ChatInputBox::kButtonFaces);
+    bar->menuClicked(button);
+    ChatItemLayer* picker = bar->getPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getItemsType(), kChatItemFace);
+    EXPECT_EQ(picker->numberOfCellsInPageView(picker->getGrid()), ChatItemLayer::kPageCells);
+    EXPECT_GE(picker->getContentSize().height, ChatItemLayer::kMinHeight - ChatItemLayer::kTopMargin);
+
+    button->setTag(ChatInputBox::kButtonItems);
+    bar->menuClicked(button);
+    ASSERT_EQ(bar->getPicker(), picker) << "the other kind reloads the same picker";
+    EXPECT_EQ(picker->getItemsType(), kChatItemBag);
+    EXPECT_EQ(picker->getItemIds(), (std::vector<int64_t>{31, 32})) << "empty places are skipped";
+    EXPECT_EQ(picker->numberOfCellsInPageView(picker->getGrid()), ChatItemLayer::kPageCells);
+
+    bar->menuClicked(button);
+    EXPECT_EQ(bar->getPicker(), nullptr) << "the same kind closes it";
+
+    // Voice mode: no picker, the speak button instead of the text controls.
+    bar->changeChatMode();
+    EXPECT_EQ(bar->getChatType(), kChatTypeVoice);
+    EXPECT_FALSE(bar->getWriteView()->isVisible());
+    EXPECT_TRUE(bar->getSpeekBtn()->isVisible());
+    bar->menuClicked(button);
+    EXPECT_EQ(bar->getPicker(), nullptr);
+    bar->changeChatMode();
+    EXPECT_TRUE(bar->getWriteView()->isVisible());
+}
+
+}  // namespace
