@@ -84,7 +84,10 @@ GameCreateRole::GameCreateRole() {
 }
 
 GameCreateRole::~GameCreateRole() {
-    for (const char* sheet : kSheets) ResManager::shared()->unCacheFileForName(sheet);
+    // Never makes the manager again at shutdown, after it is gone.
+    if (ResManager* res = ResManager::existing()) {
+        for (const char* sheet : kSheets) res->unCacheFileForName(sheet);
+    }
     if (m_dice) m_dice->release();
     if (m_names) m_names->release();
     stopMenuBack();

@@ -5,6 +5,13 @@
 #include <string>
 
 #include "LayoutBuilder.h"
+#include "ui/widgets/InputBar.h"
+#include "ui/AlertView.h"
+#include "app/player_setting_manager.h"
+#include "app/media_manager.h"
+#include "app/DataCenter.h"
+#include "app/Global.h"
+#include "app/Strings.h"
 #include "UiWorld.h"
 #include "ext/CCBReader.h"
 #include "ext/CCNodeLoaderLibrary.h"
@@ -267,6 +274,15 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     for (const std::string& p : problems) all += p + "\n";
     EXPECT_TRUE(problems.empty()) << all;
     CCBReader::clearLog();
+    // Screens read here make the game's state and string table on first use.
+    AlertView::DestoryInstance();
+    InputBar::purgeShared();
+    media_manager::DestoryInstance();
+    Utility::Singleton<player_setting_manager>::DestoryInstance();
+    Global::DestoryInstance();
+    DataCenter::DestoryInstance();
+    Strings::purgeShared();
+    ResManager::purgeShared();
 }
 
 }  // namespace
