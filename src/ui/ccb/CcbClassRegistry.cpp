@@ -14,6 +14,8 @@
 #include "features/pets/PetBar.h"
 #include "features/pets/PetPropertyBar.h"
 #include "features/quests/movie/MovieLayer.h"
+#include "hud/panels/RoleInfo.h"
+#include "hud/panels/TargetInfo.h"
 #include "features/social/ChatInputBox.h"
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbObject.h"
@@ -55,6 +57,8 @@ CCNodeLoader* loadOf() {
 }
 
 const Row kStartUpClasses[] = {
+    {"RoleInfo", &loadOf<RoleInfoLoader>},
+    {"TargetInfo", &loadOf<TargetInfoLoader>},
     {"StrokeLabel", &loadOf<StrokeLabelLoader>},
     {"StrokeShaowLabel", &loadOf<StrokeShaowLabelLoader>},
     {"CellNodeIter", &loadOf<CellNodeIterLoader>},
