@@ -51,6 +51,7 @@ protected:
     void TearDown() override {
         Global::Instance()->setMap(nullptr);
         if (map) map->release();
+        if (hero->getParent()) hero->removeFromParent();
         Hero::clearInstance();
         SkillCenter::DestoryInstance();
         TaskManager::DestoryInstance();
@@ -61,7 +62,9 @@ protected:
         map = GMapLayer::create();
         map->retain();
         map->setMapHeight(height);
+        map->setMapWidth(height);  // a map of no width would be all edge band
         Global::Instance()->setMap(map);
+        if (!hero->getParent()) sceneHandler()->addChild(hero);  // walks run only on the stage
     }
     ProgressBar* openBar(kProgressType type) {
         ProgressBar* bar = ProgressBar::create(10.0f, "Casting", type);
@@ -94,20 +97,27 @@ TEST_F(ActionBreakoffTest, OnlyAMovingHeroTellsTheServerItStopped) {
     move->stopMove();  // standing still
     move->moveBy(CCPoint(0, 0));
     move->stopMove();  // a zero joystick vector never set the hero walking
-    move->moveBy(CCPoint(0, -1));
+    move->moveTo(CCPoint(120.7f, 500), MoveManager::kStylePath);  // a tapped point inside the map
     move->stopMove();
     move->stopMove();  // already stopped
 
-    ASSERT_TRUE(server.waitForRequests(1));
-    // A second request would be a stop from a hero that stood still; a later marker shows it is not.
+    // The walk sends its trace, then the one stop; a marker sent last shows no second stop is on the way.
     NetworkLogic::send_message(GameMessageFactory::construct_STOP_MOVETRACE_REQ(-1, -1));
-    ASSERT_TRUE(server.waitForRequests(2));
-    std::vector<wire::Request> got = server.requests();
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0].type, static_cast<uint32_t>(OutgoingType::STOP_MOVETRACE_REQ));
+    const wire::Bytes marker{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+    std::vector<wire::Request> got;
+    for (size_t want = 2; want < 10; ++want) {
+        ASSERT_TRUE(server.waitForRequests(want));
+        got = server.requests();
+        if (got.back().body == marker) break;
+    }
+    std::vector<wire::Request> stops;
+    for (const wire::Request& r : got) {
+        if (r.type == static_cast<uint32_t>(OutgoingType::STOP_MOVETRACE_REQ)) stops.push_back(r);
+    }
+    ASSERT_EQ(stops.size(), 2u);
     // x 120, y 1000 - 300.2 cut to 699, both big-endian int32.
-    EXPECT_EQ(got[0].body, (wire::Bytes{0, 0, 0, 120, 0, 0, 0x02, 0xbb}));
-    EXPECT_EQ(got[1].body, (wire::Bytes{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}));
+    EXPECT_EQ(stops[0].body, (wire::Bytes{0, 0, 0, 120, 0, 0, 0x02, 0xbb}));
+    EXPECT_EQ(stops[1].body, marker);
     link.stop();
 }
 
