@@ -75,7 +75,7 @@ TEST_F(MoveManagerTest, StraightWalkSendsItsTraceArrivesOnTimeAndReportsTheStop)
     EXPECT_EQ(int32_t(wire::get32(&stops[0].body[4])), 568);
 
     // Already there: done at once, and the server hears nothing.
-    link.server.clearRequests();
+    clearRequests();
     EXPECT_TRUE(move()->moveTo(CCPoint(300, 200), 0));
     EXPECT_FALSE(move()->getIsMoving());
     // Less than a pixel: the hero walks, but no trace of no length goes out.
@@ -124,7 +124,7 @@ TEST_F(MoveManagerTest, TapsIntoCollisionStopShortOrGiveNoWalk) {
     ASSERT_NE(enterMap("open", openMap()), nullptr);
     hero->setPosition(CCPoint(500, 300));
     Global::Instance()->getMap()->addChild(hero, 10);
-    link.server.clearRequests();
+    clearRequests();
     EXPECT_FALSE(move()->moveTo(CCPoint(500, 20), 0));
     EXPECT_FALSE(move()->getIsMoving());
     EXPECT_TRUE(requestsOf(kMoveTraceReq).empty());
@@ -197,7 +197,7 @@ TEST_F(MoveManagerTest, LongWalksTellTheServerTheClientWalksOnItsOwn) {
                           Case{"riding", 1500, 0, 1, false}, Case{"joystick", 1500, 1, 0, false}}) {
         hero->setPosition(CCPoint(100, 300));
         hero->getInfo()->setHorse(c.horse);
-        link.server.clearRequests();
+        clearRequests();
         if (c.style == MoveManager::kStyleJoystick) move()->moveBy(CCPoint(1, 0));
         else ASSERT_TRUE(move()->moveTo(CCPoint(100 + c.distance, 300), c.style)) << c.name;
         EXPECT_EQ(requestsOf(kMoveTraceReq, 1).size(), 1u) << c.name;

@@ -14,6 +14,8 @@
 #include "WireCodec.h"
 #include "app/Scheduler.h"
 #include "core/CCDirector.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
@@ -133,12 +135,27 @@ protected:
         return npc;
     }
 
-    // Waits until the client's send thread wrote every request queued so far.
+    // Every request queued so far, once the server has them: a marker sent after them comes back
+    // last, since the connection keeps their order. Markers are left out.
     std::vector<wire::Request> requests(size_t atLeast = 0) {
         if (atLeast) link.server.waitForRequests(atLeast, std::chrono::seconds(5));
-        else link.server.waitForRequests(1000, std::chrono::milliseconds(150));
-        return link.server.requests();
+        NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
+        std::vector<wire::Request> got;
+        for (int i = 0; i < 100; ++i) {
+            got = link.server.requests();
+            if (!got.empty() && got.back().type == kMarkerReq) break;
+            link.server.waitForRequests(got.size() + 1, std::chrono::milliseconds(50));
+        }
+        got.erase(std::remove_if(got.begin(), got.end(), [](const wire::Request& r) { return r.type == kMarkerReq; }),
+                  got.end());
+        return got;
     }
+    // Forgets what the server got, including anything still on its way.
+    void clearRequests() {
+        requests();
+        link.server.clearRequests();
+    }
+    static constexpr uint32_t kMarkerReq = 0x00000100u;  // LEVELUP_REQ, which no walk sends
     // The requests of the type; with atLeast, waits until that many of them came.
     std::vector<wire::Request> requestsOf(uint32_t type, size_t atLeast = 0) {
         auto ofType = [&] {
