@@ -1,4 +1,6 @@
 #include "features/quests/TaskManager.h"
+#include "features/quests/ui/DoTaskPromptView.h"
+#include "features/quests/ui/npcDialog.h"
 
 #include <algorithm>
 
@@ -110,6 +112,12 @@ void TaskManager::guideHook(const Task& task) {
 void TaskManager::addTask(const Task& task) {
     if (m_allTasks.empty()) initSavedInfo();
     m_allTasks[task.getTaskId()] = task;
+    // An open NPC dialog answers a row that was waiting for this record.
+    if (task.getTaskState() == 0 && task.getTaskType() != 2 && task.getTaskType() != 5) {
+        if (auto* dialog = UIHandle::existing() ? dynamic_cast<npcDialog*>(UIHandle::existing()->getChildByTag(npcDialog::kTag)) : nullptr) {
+            dialog->recvTaskData(m_allTasks[task.getTaskId()]);
+        }
+    }
     guideHook(task);
 }
 
@@ -573,8 +581,23 @@ void TaskManager::removeDoTaskPromptSchedule() {
 }
 
 void TaskManager::promptTick(float) {
-    if (!doTaskPrompt()) removeDoTaskPromptSchedule();
-    // The prompt window itself comes with the quest windows.
+    if (!doTaskPrompt()) {
+        removeDoTaskPromptSchedule();
+        return;
+    }
+    UIHandle* windows = UIHandle::existing();
+    GMapLayer* map = Global::Instance()->getMap();
+    if (DoTaskPromptView::singleton || !windows || windows->getChildrenCount() > 0 || !map || map->getMapType() != 0 ||
+        Global::Instance()->isGuideing()) {
+        return;
+    }
+    // The tracker's first row comes first once the tracker exists; until then the default quest.
+    Task* task = getDefaultUnAcceptedTask();
+    if (DoTaskPromptView* prompt = DoTaskPromptView::createWithTask(task)) {
+        const CCSize win = CCDirector::sharedDirector()->getWinSize();
+        prompt->setPosition(CCPoint(win.width / 2, win.height / 2));
+        windows->addChildWithShader(prompt);
+    }
 }
 
 void TaskManager::clear() {

@@ -6,11 +6,14 @@
 
 #include "app/Global.h"
 #include "app/player_setting_manager.h"
+#include "core/CCDirector.h"
 #include "core/ccMacros.h"
 #include "features/gangs/OrganizationManager.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/ShortGuideManager.h"
 #include "features/quests/TaskManager.h"
+#include "features/quests/ui/TaskAcceptView.h"
+#include "features/quests/ui/npcDialog.h"
 #include "features/social/Team.h"
 #include "hud/MainMenuPage.h"
 #include "net/GameMessageFactory.h"
@@ -21,6 +24,8 @@
 #include "ui/UIHandle.h"
 #include "world/GMapLayer.h"
 #include "world/GameScene.h"
+
+USING_NS_CC;
 
 namespace {
 // CONFIRM_WINDOW_REQ kinds: a request the player may refuse by setting, and dialogs that count down.
@@ -95,11 +100,24 @@ void MessageHandler::handle_NPC_WINDOW_RES(int32_t npcId, ServerWindowTemplate& 
     if (quests.size() == 1 && options.empty()) {
         TaskManager* tasks = TaskManager::Instance();
         const int32_t questId = quests.front()->questId;
-        if (tasks->getTaskWithId(questId) == nullptr) {
+        if (const Task* task = tasks->getTaskWithId(questId)) {
+            const int state = task->getTaskState();
+            if (state == 0 || state == 1 || state == 2 || state == 4) {
+                if (TaskAcceptView* view = TaskAcceptView::create(questId, window.firstText, TaskAcceptView::kOwnState)) {
+                    UIHandle::Instance()->addChild(view, TaskAcceptView::kTag, TaskAcceptView::kKind, 0);
+                }
+            }
+        } else {
             CCLOG("npc dialog pannel request for task data");
             NetworkLogic::send_message(GameMessageFactory::construct_GET_QUEST_INFO_REQ(kAcceptableList, questId));
             tasks->setWaitingId(questId);
         }
+    } else if (npcDialog* dialog = npcDialog::createFromLayout()) {
+        UIHandle::Instance()->addChild(dialog, npcDialog::kTag, npcDialog::kKind, 0);
+        dialog->initContext(npcId, window, quests, options);
+        dialog->ignoreAnchorPointForPosition(false);
+        dialog->setAnchorPoint(CCPoint(0.5f, 0));
+        dialog->setPosition(CCPoint(CCDirector::sharedDirector()->getWinSize().width / 2, 0));
     }
     if (RoleBase* npc = RoleManager::Instance()->getRole(npcId, kNpcRoleType)) {
         GMapLayer* map = Global::Instance()->getMap();

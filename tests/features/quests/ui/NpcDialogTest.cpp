@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "UiWorld.h"
+#include "WireCodec.h"
+#include "support/ConnectedServer.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "ext/CCScrollView.h"
+#include "features/items/BagDataManager.h"
+#include "features/quests/TaskManager.h"
+#include "features/quests/ui/TaskAcceptView.h"
+#include "features/quests/ui/npcDialog.h"
+#include "gfx/CCSpriteFrame.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "gfx/CCTexture2D.h"
+#include "net/GameMessageFactory.h"
+#include "resources/ResManager.h"
+#include "roles/Hero.h"
+#include "roles/RoleManager.h"
+#include "ui/widgets/UDButton.h"
+
+USING_NS_CC;
+
+namespace {
+
+Task makeTask(int id, int state, int type, int kind = -1) {
+    Task task;
+    task.setTaskId(id);
+    task.setTaskState(static_cast<int8_t>(state));
+    task.setTaskType(static_cast<int8_t>(type));
+    task.setTaskName("quest" + std::to_string(id));
+    task.setAcceptPreStr("accept text");
+    task.setCompleteStr("complete text");
+    task.setUnCompleteStr("not yet");
+    if (kind >= 0) {
+        QuestCurProcess goal;
+        goal.conditionKey = kind;
+        task.setCurProcess({goal});
+    }
+    return task;
+}
+
+std::unique_ptr<NpcQuestInfo> entry(int id, int state) {
+    auto info = std::make_unique<NpcQuestInfo>();
+    info->questId = id;
+    info->questName = "quest" + std::to_string(id);
+    info->questState = static_cast<int8_t>(state);
+    return info;
+}
+
+std::unique_ptr<Option> option(int id, const std::string& text) {
+    auto o = std::make_unique<Option>();
+    o->value1 = id;
+    o->text = text;
+    return o;
+}
+
+wire::Bytes int32Body(int32_t v) {
+    return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+            static_cast<uint8_t>(v)};
+}
+
+class NpcDialogTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/npcDialog.ccbi", std::ios::binary);
+        std::stringstream layout;
+        layout << in.rdbuf();
+        writeFile("ccb/ccb/npcDialog.ccbi", layout.str());
+        for (const char* name : {npcDialog::kRowPicture, npcDialog::kOptionMark, TaskAcceptView::kButtonPicture,
+                                 TaskAcceptView::kSlotPicture, TaskAcceptView::kSlotMarker}) {
+            addFrame(name);
+        }
+        ASSERT_TRUE(link.start());
+    }
+    void TearDown() override {
+        link.stop();
+        RoleManager::DestoryInstance();
+        TaskManager::DestoryInstance();
+        BagDataManager::DestoryInstance();
+        Hero::clearInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        Global::DestoryInstance();
+        UiWorld::TearDown();
+    }
+    static void addFrame(const char* name) {
+        std::vector<unsigned char> pixels(16 * 16 * 4, 255);
+        auto* texture = new CCTexture2D();
+        texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 16, 16, CCSize(16, 16));
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+            CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 16, 16)), name);
+        texture->release();
+    }
+    static TaskManager* tasks() { return TaskManager::Instance(); }
+
+    npcDialog* openDialog(std::vector<std::unique_ptr<NpcQuestInfo>> quests,
+                          std::vector<std::unique_ptr<Option>> options, const std::string& chat = "hello") {
+        npcDialog* dialog = npcDialog::createFromLayout();
+        if (!dialog) return nullptr;
+        root()->addChild(dialog, npcDialog::kTag, npcDialog::kKind, 0);
+        ServerWindowTemplate window;
+        window.firstText = "Elder";
+        window.secondText = chat;
+        dialog->initContext(7, window, quests, options);
+        return dialog;
+    }
+
+    std::vector<wire::Request> sent(size_t count) {
+        EXPECT_TRUE(link.server.waitForRequests(count));
+        return link.server.requests();
+    }
+
+    ConnectedServer link;
+};
+
+TEST_F(NpcDialogTest, QuestEntriesAreOrderedHandInOfferedRunningThenByType) {
+    tasks()->addTask(makeTask(1, 1, 0));
+    tasks()->addTask(makeTask(2, 0, 2));
+    tasks()->addTask(makeTask(3, 2, 1));
+    tasks()->addTask(makeTask(4, 0, 0));
+    tasks()->addTask(makeTask(5, 0, 1));
+    std::vector<std::unique_ptr<NpcQuestInfo>> entries;
+    for (auto [id, state] : {std::pair{1, 1}, {2, 0}, {3, 2}, {4, 0}, {5, 0}}) entries.push_back(entry(id, state));
+    npcDialog::reorderTasks(entries);
+    std::vector<int> order;
+    for (const auto& e : entries) order.push_back(e->questId);
+    EXPECT_EQ(order, (std::vector<int>{3, 4, 5, 2, 1}));
+}
+
+TEST_F(NpcDialogTest, OnlyStoredQuestsGetRowsAndOptionRowsSendTheirOwnId) {
+    tasks()->addTask(makeTask(11, 0, 0));
+    std::vector<std::unique_ptr<NpcQuestInfo>> quests;
+    quests.push_back(entry(11, 0));
+    quests.push_back(entry(12, 0));  // not stored: no row
+    std::vector<std::unique_ptr<Option>> options;
+    options.push_back(option(501, "Trade"));
+    options.push_back(option(502, "Travel"));
+    npcDialog* dialog = openDialog(std::move(quests), std::move(options));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getList(), nullptr);
+    EXPECT_EQ(dialog->getList()->getRowCount(), 3);
+    EXPECT_EQ(dialog->getQuestRowCount(), 1);
+
+    // The first option row sits where the missing quest's row would have been; it is still an option.
+    dialog->listCellTouched(dialog->getList()->getRowAtIndex(1));
+    std::vector<wire::Request> out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, static_cast<uint32_t>(OutgoingType::OPTION_OPERATE_REQ));
+    EXPECT_EQ(out[0].body, int32Body(501));
+    EXPECT_EQ(root()->getChildByTag(npcDialog::kTag), dialog);
+}
+
+TEST_F(NpcDialogTest, ChoosingAQuestRowOpensTheQuestDialogAndClosesTheNpcDialog) {
+    tasks()->addTask(makeTask(21, 0, 1));
+    std::vector<std::unique_ptr<NpcQuestInfo>> quests;
+    quests.push_back(entry(21, 0));
+    quests.push_back(entry(22, 0));
+    npcDialog* dialog = openDialog(std::move(quests), {});
+    ASSERT_NE(dialog, nullptr);
+    dialog->listCellTouched(dialog->getList()->getRowAtIndex(0));
+    stepFrames(1);
+    EXPECT_EQ(root()->getChildByTag(npcDialog::kTag), nullptr);
+    auto* view = dynamic_cast<TaskAcceptView*>(root()->getChildByTag(TaskAcceptView::kTag));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getTaskId(), 21);
+    EXPECT_EQ(view->getDialog()->getNpcName(), "Elder");
+
+    // Accepting sends the quest's id and closes the dialog.
+    view->call_back_buttom(nullptr);
+    std::vector<wire::Request> out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, static_cast<uint32_t>(OutgoingType::ACCEPT_QUEST_REQ));
+    EXPECT_EQ(out[0].body, int32Body(21));
+    stepFrames(1);
+    EXPECT_EQ(root()->getChildByTag(TaskAcceptView::kTag), nullptr);
+    expectLogLines();
+}
+
+TEST_F(NpcDialogTest, AQuestRecordArrivingForAnOpenRowAnswersIt) {
+    tasks()->addTask(makeTask(31, 1, 0));
+    std::vector<std::unique_ptr<NpcQuestInfo>> quests;
+    quests.push_back(entry(31, 1));
+    quests.push_back(entry(32, 0));
+    npcDialog* dialog = openDialog(std::move(quests), {});
+    ASSERT_NE(dialog, nullptr);
+    // The record comes again as offered; the dialog reacts as if its row were touched.
+    tasks()->addTask(makeTask(31, 0, 0));
+    stepFrames(1);
+    EXPECT_EQ(root()->getChildByTag(npcDialog::kTag), nullptr);
+    EXPECT_NE(root()->getChildByTag(TaskAcceptView::kTag), nullptr);
+    expectLogLines();
+}
+
+TEST_F(NpcDialogTest, TheQuestDialogNeedsAStoredQuestWithAButtonState) {
+    struct Case {
+        const char* name;
+        int state;
+        bool stored;
+        bool opens;
+    };
+    for (const Case& c : {Case{"offered", 0, true, true}, Case{"running", 1, true, true}, Case{"done", 2, true, true},
+                          Case{"failed", 4, true, true}, Case{"delivered", 3, true, false},
+                          Case{"removed", 5, true, false}, Case{"unknown", 0, false, false}}) {
+        TaskManager::DestoryInstance();
+        if (c.stored) tasks()->addTask(makeTask(41, c.state, 2));
+        TaskAcceptView* view = TaskAcceptView::create(41, "Elder", TaskAcceptView::kOwnState);
+        EXPECT_EQ(view != nullptr, c.opens) << c.name;
+    }
+    expectLogLines();
+}
+
+TEST_F(NpcDialogTest, AHandInQuestWaitsForAnItemBeforeItsButtonWorks) {
+    tasks()->addTask(makeTask(51, 1, 0, TaskAcceptView::kHandInKind));
+    TaskAcceptView* view = TaskAcceptView::create(51, "Elder", TaskAcceptView::kOwnState);
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view, TaskAcceptView::kTag, TaskAcceptView::kKind, 0);
+    ASSERT_NE(view->getItemSlot(), nullptr);
+    EXPECT_FALSE(view->getMainButton()->isEnabled());
+    EXPECT_NE(view->getMarker(), nullptr);
+
+    Article article;
+    article.setId(900);
+    BagDataManager::Instance()->addNormalArticle(article);
+    auto* item = new Item();
+    item->itemId = 77;
+    item->articleId = 900;
+    item->count = 1;
+    BagDataManager::Instance()->addItem(item);
+    std::vector<long long> cells{-1, -1, 77};
+    BagDataManager::Instance()->setItemIdsInContainer(kContainerBag, cells);
+
+    view->addDeliverItem(BagDataManager::Instance()->getItem(77));
+    EXPECT_TRUE(view->getMainButton()->isEnabled());
+    EXPECT_EQ(view->getArticleIndex(), 2);
+    EXPECT_EQ(view->getMarker(), nullptr);
+    view->call_back_buttom(nullptr);
+    std::vector<wire::Request> out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, static_cast<uint32_t>(OutgoingType::SUBMIT_ITEM_REQ));
+    wire::Bytes body = int32Body(51);
+    for (int32_t v : {2, 1}) {
+        wire::Bytes part = int32Body(v);
+        body.insert(body.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(out[0].body, body);
+    expectLogLines();
+}
+
+TEST_F(NpcDialogTest, ATallChatTextScrollsFromItsTop) {
+    std::string chat;
+    for (int i = 0; i < 40; ++i) chat += "line of npc talk ";
+    npcDialog* dialog = openDialog({}, {}, chat);
+    ASSERT_NE(dialog, nullptr);
+    auto* scroll = dynamic_cast<extension::CCScrollView*>(dialog->getChatContent());
+    ASSERT_NE(scroll, nullptr);
+    const float viewHeight = dialog->getChatArea()->getContentSize().height;
+    EXPECT_GT(scroll->getContentSize().height, viewHeight);
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().y, viewHeight - scroll->getContentSize().height);
+    EXPECT_EQ(dialog->getList(), nullptr);
+
+    // A short text is centred instead.
+    dialog->showChatText("hi");
+    EXPECT_EQ(dynamic_cast<extension::CCScrollView*>(dialog->getChatContent()), nullptr);
+    expectLogLines();
+}
+
+TEST_F(NpcDialogTest, ATouchEndingOutsideTheDialogClosesIt) {
+    npcDialog* dialog = openDialog({}, {});
+    ASSERT_NE(dialog, nullptr);
+    dialog->ignoreAnchorPointForPosition(false);
+    dialog->setAnchorPoint(CCPoint(0.5f, 0));
+    dialog->setPosition(CCPoint(480, 0));
+    stepFrames(1);
+    touch().tap(CCPoint(480, 100));
+    stepFrames(1);
+    EXPECT_EQ(root()->getChildByTag(npcDialog::kTag), dialog);
+    touch().tap(CCPoint(480, 500));
+    stepFrames(1);
+    EXPECT_EQ(root()->getChildByTag(npcDialog::kTag), nullptr);
+    expectLogLines();
+}
+
+}  // namespace
