@@ -64,3 +64,17 @@ bool BattleSystem::canAttack(RoleBase* role) {
 }
 
 bool BattleSystem::canAttack(int kind, int id) { return canAttack(RoleManager::Instance()->getRole(id, kind)); }
+
+void BattleSystem::addChoosedEffect(RoleBase* role) {
+    if (!role || (role->getRoleType() == m_choosedKind && role->getId() == m_choosedId)) return;
+    m_choosedKind = role->getRoleType();
+    m_choosedId = role->getId();
+}
+
+void BattleSystem::updateEnemyList(int8_t flag, int8_t, int32_t id) {
+    if (flag == 0) {
+        m_enemyList.erase(std::remove(m_enemyList.begin(), m_enemyList.end(), id), m_enemyList.end());
+    } else if (flag == 1) {
+        addEnemy(id);
+    }
+}

@@ -30,6 +30,14 @@ public:
     bool canAttack(RoleBase* role);
     bool canAttack(int kind, int id);
 
+    // Marks the role with the selection ring and remembers it as the chosen one.
+    void setRoleChoosed(RoleBase* role) { addChoosedEffect(role); }
+    void addChoosedEffect(RoleBase* role);
+    int getChoosedKind() const { return m_choosedKind; }
+    int getChoosedId() const { return m_choosedId; }
+    // The server's attackable flag: 0 drops the id, 1 adds it; other flags do nothing.
+    void updateEnemyList(int8_t flag, int8_t kind, int32_t id);
+
     // Ids of the roles that attacked the hero.
     const std::vector<int32_t>& getEnemyList() const { return m_enemyList; }
     void addEnemy(int32_t id);
@@ -38,4 +46,6 @@ public:
 private:
     std::vector<RoleBase*> m_choosedRoles;
     std::vector<int32_t> m_enemyList;
+    int m_choosedKind = -1;
+    int m_choosedId = -1;
 };

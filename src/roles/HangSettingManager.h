@@ -9,6 +9,7 @@ class HangSettingManager : public Utility::Singleton<HangSettingManager> {
 public:
     void startHang() { m_hanging = true; }
     bool isHanging() const { return m_hanging; }
+    bool getIsHanging() const { return m_hanging; }
     // The client ends the auto-battle (the world is left): nothing is told to the server.
     void stopHangByClient() { m_hanging = false; }
 
