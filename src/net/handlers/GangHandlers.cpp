@@ -4,6 +4,8 @@
 #include "core/ccMacros.h"
 #include "features/gangs/GangDataManager.h"
 #include "hud/DynamicMenu.h"
+#include "hud/MainMenuPage.h"
+#include "hud/MainUIPage.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/UIHandle.h"
@@ -34,6 +36,22 @@ void MessageHandler::handle_GET_GANG1_LIST_RES(int32_t firstValue, int32_t secon
                                                std::vector<std::unique_ptr<GangPojo>>& gangs, const std::string& flags)
 {
     GangDataManager::Instance()->addGangData(gangs, std::vector<int8_t>(flags.begin(), flags.end()), firstValue, secondValue);
+}
+
+void MessageHandler::handle_CREATE_GANG1_RES(int8_t result, const std::string& text)
+{
+    if (result == 0) {
+        return;
+    }
+    // The creation window that holds the typed name and the gang window are not built yet: a hero
+    // with a gang is shown the main menu's gang view.
+    Hero* hero = Hero::Instance();
+    if (hero == nullptr || hero->getInfo()->getGangName().empty()) {
+        return;
+    }
+    if (MainMenuPage* menu = MainMenuPage::openedView) {
+        menu->openViewForType(kViewGang, 0);
+    }
 }
 
 void MessageHandler::handle_GET_GANG1_MEMBER_LIST_RES(int32_t firstValue, int32_t secondValue,
@@ -79,6 +97,9 @@ void MessageHandler::handle_WANT_COMPETITION_FIGHT_RES(int8_t result, const std:
 {
     if (result == kFightAccepted) {
         UIHandle::Instance()->closeViews();
+        if (MainUIPage* page = MainUIPage::existing()) {
+            page->handleNodesForCompetition(true);
+        }
     } else if (!text.empty()) {
         AlertView::Instance()->show(text.c_str());
     }
@@ -88,6 +109,9 @@ void MessageHandler::handle_QUERY_COMPETITION_RECORD_RES(int8_t kind, std::vecto
 {
     if (records.empty() || kind != kRecordFightEnded) {
         return;
+    }
+    if (MainUIPage* page = MainUIPage::existing()) {
+        page->handleNodesForCompetition(false);
     }
     // The result of the fight before goes; the result window of this one is not built yet.
     UIHandle::Instance()->removeChildByTag(kCompetitionResultTag, true);

@@ -5,6 +5,8 @@
 #include "app/Global.h"
 #include "core/CCDirector.h"
 #include "core/ccMacros.h"
+#include "hud/MainMenuPage.h"
+#include "hud/MainUIPage.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/CountDownNumbers.h"
 #include "world/GMapLayer.h"
@@ -35,6 +37,11 @@ void MessageHandler::handle_QXLJ_STAT_NOTIFY_REQ(int32_t value, int8_t state)
 void MessageHandler::handle_INSTANCE_STAT_NOTIFY_REQ(int32_t value1, int32_t value2)
 {
     CCLOG("instance state %d, %d", value1, value2);
+    if (MainMenuPage::menuItemsVisible()) {
+        if (MainUIPage* page = MainUIPage::existing()) {
+            page->button_menuItems();
+        }
+    }
     MiniMap::isInstanceMap = true;
 }
 

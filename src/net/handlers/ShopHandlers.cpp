@@ -6,6 +6,7 @@
 #include "features/items/BagDataManager.h"
 #include "features/pets/PetDataManager.h"
 #include "features/trade/shop/shop_manager.h"
+#include "hud/MainUIPage.h"
 #include "ui/AlertView.h"
 
 namespace {
@@ -65,8 +66,11 @@ void MessageHandler::handle_SHOP_WINDOW_INFO_NPC_REQ(int32_t shopId, const std::
                                                      int8_t payOrder, int32_t articleId,
                                                      const std::string& currencyArticleName, int32_t iconId)
 {
-    // The store logs what it takes; the main page's NPC shop window is not built yet.
+    // The store logs what it takes.
     shop_manager::Instance()->storeNpcShopInfo(shopId, shopName, secret, payOrder, articleId, currencyArticleName, iconId);
+    if (MainUIPage* page = MainUIPage::existing()) {
+        page->open_npc_shop(shopId, shopName);
+    }
 }
 
 void MessageHandler::handle_GOLD_INGOT_SHOP_OPEN_RES(const std::string& text)

@@ -3,7 +3,11 @@
 
 #include "features/items/BagDataManager.h"
 #include "features/pets/PetDataManager.h"
+#include "features/trade/npcshop/npc_shop_buy_panel.h"
 #include "features/trade/shop/shop_manager.h"
+#include "core/CCArray.h"
+#include "resources/ResManager.h"
+#include "ui/UIHandle.h"
 #include "ui/AlertView.h"
 
 namespace handlertest {
@@ -37,6 +41,14 @@ protected:
         HandlerWorld::TearDown();
     }
     shop_manager* shops() { return shop_manager::Instance(); }
+    bool openBuyPanel()
+    {
+        cocos2d::CCObject* child = nullptr;
+        CCARRAY_FOREACH(UIHandle::Instance()->getChildren(), child) {
+            if (dynamic_cast<npc_shop_buy_panel*>(child) != nullptr) return true;
+        }
+        return false;
+    }
     BagDataManager* bag() { return BagDataManager::Instance(); }
     std::vector<std::string> alerts()
     {
@@ -76,7 +88,13 @@ TEST_F(ShopHandlersTest, GoodsListsGoToTheShopStore)
     EXPECT_EQ(shops()->get_wait_data(101)->text, "Heals a little.");
     EXPECT_EQ(shops()->get_wait_data(101)->iconId, -1);
 
+    // The shop window's settings, then the main page opens the shop's buy panel.
+    ResManager::registerCCBClass();
+    useShippedLayout("ccb/shop/npc_shop_buy_panel.ccbi");
     deliver(kShopWindowInfoReq, Wire().i32(7).str("Grocer").i8(1).i8(3).i32(4401).str("Jade").i32(55));
+    EXPECT_EQ(shops()->getShopID(), 7);
+    EXPECT_EQ(shops()->getShopName(), "Grocer");
+    EXPECT_TRUE(openBuyPanel());
     EXPECT_EQ(shops()->getSecret(), 1);
     EXPECT_EQ(shops()->get_pay_order(), 3);
     EXPECT_EQ(shops()->get_article_id(), 4401);
