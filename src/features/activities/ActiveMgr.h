@@ -92,6 +92,7 @@ public:
     bool hasUngained() const { return hasActiveForTypeUngained(kAnyType); }
 
     void setHUDMarks(HUDMarkSink* sink) { m_marks = sink; }
+    HUDMarkSink* getHUDMarks() const { return m_marks; }
 
 private:
     ActiveMgr() { setInstance(this); }

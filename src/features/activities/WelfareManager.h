@@ -1,53 +1,52 @@
-// The welfare packages the server listed, with their states. Dropped when the world is left.
+// The welfare packages the server listed, with their states, filed by type and then by name. The
+// type "vip" holds one package per VIP level. Dropped when the world is left.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/Singleton.h"
-#include "features/activities/VIPManager.h"
 #include "net/messages/MailWelfareMessages.h"
 
 class WelfareManager : public Utility::Singleton<WelfareManager> {
     friend class Utility::Singleton<WelfareManager>;
 
 public:
-    static constexpr const char* kVipType = "vip";
-    static constexpr int8_t kClaimable = 0;
+    using Records = std::map<std::string, std::unique_ptr<Welfare>>;
 
-    // Takes the records and leaves the list given empty.
-    void setWelfares(std::vector<std::unique_ptr<Welfare>>& welfares) {
-        m_welfares = std::move(welfares);
-        welfares.clear();
-    }
-    const std::vector<std::unique_ptr<Welfare>>& getWelfares() const { return m_welfares; }
-    // A VIP package that can be claimed now.
-    bool hasVipWelfareUngained() const {
-        for (const auto& welfare : m_welfares) {
-            if (welfare && welfare->type == kVipType && welfare->getState() == kClaimable) return true;
-        }
-        return false;
-    }
-    // The VIP package of the level ("vipWelfareLevel" + level), or null.
-    Welfare* getVipWelfare(int16_t level) const {
-        const std::string name = "vipWelfareLevel" + std::to_string(level);
-        for (const auto& welfare : m_welfares) {
-            if (welfare && welfare->type == kVipType && welfare->name == name) return welfare.get();
-        }
-        return nullptr;
-    }
+    static constexpr const char* kVipType = "vip";
+    static constexpr const char* kVipNamePrefix = "vipWelfareLevel";
+    static constexpr int8_t kClaimable = 0;
+    static constexpr int8_t kClaimed = 2;
+
+    // Files the record under its type and name; a record of the same type and name is replaced.
+    void addWelfares(std::unique_ptr<Welfare> record);
+    // Files every record of the list and leaves the list empty.
+    void setWelfares(std::vector<std::unique_ptr<Welfare>>& welfares);
+    const std::map<std::string, Records>& getWelfares() const { return m_welfares; }
+    // The packages of one type, or null.
+    const Records* getWelfaresOfType(const std::string& type) const;
+
+    // The first package of that name, searching the types in key order; null when none.
+    Welfare* getWelfare(const std::string& name) const;
+    // The package "vipWelfareLevel" + level under type "vip", or null.
+    Welfare* getVipWelfare(int16_t level) const;
+    int getVipWelfareCount() const;
+    bool hasVipWelfareUngained() const;
     // The package of the hero's current VIP level waits to be claimed.
-    bool hasCurLevelVipWelfareUngained() const {
-        const VIPManager* vip = VIPManager::existing();
-        const int16_t level = vip ? static_cast<int8_t>(vip->getCurVipLevel() & 0xFF) : 0;
-        const Welfare* welfare = getVipWelfare(level);
-        return welfare && welfare->getState() == kClaimable;
-    }
-    void clear() { m_welfares.clear(); }
+    bool hasCurLevelVipWelfareUngained() const;
+
+    // The level a VIP package's name stands for: what is left once the letters of
+    // "vipWelfareLevel" are dropped, when that is a decimal number.
+    static std::optional<int16_t> vipLevelOfName(const std::string& name);
+
+    // Drops every record and the welfare marks of the main screen's menu.
+    void clear();
 
 private:
     WelfareManager() = default;
-    std::vector<std::unique_ptr<Welfare>> m_welfares;
+    std::map<std::string, Records> m_welfares;
 };

@@ -1,0 +1,65 @@
+// Welfare packages and gift codes: the package list and claim answers into the welfare store, with
+// the main screen's welfare marks recomputed after a claim; the code answer as a tip.
+#include "net/handlers/MessageHandler.h"
+
+#include "core/ccMacros.h"
+#include "features/activities/ActiveMgr.h"
+#include "features/activities/WelfareManager.h"
+#include "hud/MainUIPage.h"
+#include "ui/TipsCenter.h"
+
+namespace {
+// A package the list gave no state for is not offered for claiming; the server decides anyway.
+constexpr int8_t kNotClaimableNow = 1;
+
+void setMark(MainUIPage* page, int item, bool on)
+{
+    if (on) {
+        page->addNoticeFlagForHUDMenuItem(item);
+    } else {
+        page->removeNoticeFlagForHUDMenuItem(item);
+    }
+}
+} // namespace
+
+void MessageHandler::handle_GET_WELFARE_LIST_RES(int8_t, std::vector<std::unique_ptr<Welfare>>& welfares, const std::string& states)
+{
+    if (welfares.empty() || states.empty()) return;
+    WelfareManager* store = WelfareManager::Instance();
+    for (size_t i = 0; i < welfares.size(); ++i) {
+        if (!welfares[i]) continue;
+        welfares[i]->setState(i < states.size() ? static_cast<int8_t>(states[i]) : kNotClaimableNow);
+        store->addWelfares(std::move(welfares[i]));
+    }
+    welfares.clear();
+}
+
+void MessageHandler::handle_GET_WELFARE_AWARD_RES(const std::string& key, int8_t state)
+{
+    CCLOG("get welfare: %s, %d", key.c_str(), state);
+    WelfareManager* store = WelfareManager::Instance();
+    if (Welfare* welfare = store->getWelfare(key)) {
+        welfare->setState(state);
+        if (welfare->type == WelfareManager::kVipType && state == WelfareManager::kClaimed) {
+            if (auto level = WelfareManager::vipLevelOfName(key)) {
+                // The VIP window, the daily welfare page and the hub take this level once they are built.
+                CCLOG("vip welfare of level %d claimed", *level);
+            }
+        }
+    }
+    if (MainUIPage* page = MainUIPage::existing()) {
+        setMark(page, kHUDMenuWelfareNotice, ActiveMgr::Instance()->willAddExclamationToHUDBtn(kHUDMenuWelfareNotice));
+        setMark(page, kHUDMenuVipWelfare, store->hasVipWelfareUngained());
+    }
+}
+
+void MessageHandler::handle_UPDATE_WELFARE_STATE_REQ(std::vector<std::string>&, const std::string&)
+{
+    CCLOG("handle_UPDATE_WELFARE_STATE_REQ");
+}
+
+void MessageHandler::handle_SUBMIT_ACTIVE_CODE_RES(int8_t, const std::string& text)
+{
+    // Success or not, the server's own words are what the player sees.
+    TipsCenter::Instance()->addMessage(text, TipsCenter::kInstant);
+}
