@@ -1,0 +1,162 @@
+#include "features/quests/ui/InstanceConfig.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "core/CCActionInstant.h"
+#include "core/CCActionInterval.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "core/CCDirector.h"
+#include "core/CCScene.h"
+#include "core/ccMacros.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/SpriteBatchNumber.h"
+#include "world/GMapLayer.h"
+
+USING_NS_CC;
+
+std::string fillNumbers(const char* format, std::initializer_list<long long> numbers) {
+    std::string out;
+    if (!format) return out;
+    const std::vector<long long> values(numbers);
+    size_t next = 0;
+    for (const char* p = format; *p; ++p) {
+        if (p[0] == '%' && p[1] == 'd') {
+            if (next < values.size()) out += std::to_string(values[next]);
+            ++next;
+            ++p;
+        } else if (p[0] == '%' && p[1] == '%') {
+            out += '%';
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+namespace {
+bool onArenaMap() {
+    GMapLayer* map = Global::Instance()->getMap();
+    return map && map->getMapName().find(InstanceConfig::kArenaMap) != std::string::npos;
+}
+}  // namespace
+
+InstanceConfig::~InstanceConfig() { endCountDown(); }
+
+void InstanceConfig::setInstanceInfo(int& seconds) {
+    m_lastTime = static_cast<float>(seconds);
+    m_leftTime = m_lastTime;
+    m_monsterMaxNum = -1;
+    m_curMonsterNum = -1;
+    m_isInInstance = true;
+    m_halfAlerted = m_fiveAlerted = m_oneAlerted = false;
+}
+
+void InstanceConfig::setInstanceInfo(int& seconds, int& monsters) {
+    setInstanceInfo(seconds);
+    m_monsterMaxNum = monsters;
+    m_curMonsterNum = monsters;
+}
+
+std::string InstanceConfig::getLeftTime(float dt) {
+    m_leftTime = std::max(0.0f, m_leftTime - dt);
+    const long long whole = static_cast<long long>(m_leftTime);
+    char text[48];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, whole % 3600 / 60, whole % 60);
+    m_leftTimeText = text;
+    return m_leftTimeText;
+}
+
+std::string InstanceConfig::getLeftMonster() {
+    m_leftMonsterText = std::to_string(m_curMonsterNum) + "/" + std::to_string(m_monsterMaxNum);
+    return m_leftMonsterText;
+}
+
+std::string InstanceConfig::getTowerPercent() {
+    m_towerText = std::to_string(std::min(m_towerPercent, 100)) + "%";
+    return m_towerText;
+}
+
+std::string InstanceConfig::showAlertTips() {
+    if (m_preparing) {
+        if (m_leftTime < kCountdownStart) showNumberCountDown(static_cast<int>(m_leftTime), !onArenaMap());
+        return "";
+    }
+    Strings* strings = Strings::shared();
+    const char* minutes = strings->strForKey("ins_alert_msg");
+    if (m_leftTime <= m_lastTime / 2 && !m_halfAlerted && m_lastTime > kHalfTimeMinimum) {
+        const long long half = static_cast<long long>(m_lastTime / kHalfTimeMinimum);
+        CCLOG("*** _leftTime = %f", m_leftTime);
+        m_halfAlerted = true;
+        if (half % 60 != 0) {
+            return fillNumbers(strings->strForKey("ins_alert_msg_sec"), {half, static_cast<long long>(m_leftTime) % 60});
+        }
+        return fillNumbers(minutes, {half});
+    }
+    if (m_lastTime > kAlertSeconds && m_leftTime <= kAlertSeconds && !m_fiveAlerted) {
+        m_fiveAlerted = true;
+        return fillNumbers(minutes, {5});
+    }
+    if (m_lastTime > kOneMinute && m_leftTime <= kOneMinute && !m_oneAlerted) {
+        m_oneAlerted = true;
+        return fillNumbers(minutes, {1});
+    }
+    return "";
+}
+
+void InstanceConfig::showNumberCountDown(int n, bool modal) {
+    CCLOG("*** _leftPrepareTime = %d, _countDownNumber = %d, _leftTime = %f", m_leftPrepareTime, m_countDownNumber,
+          m_leftTime);
+    if (m_countDownNode) return;
+    m_countDownNode = SpriteBatchNumber::create(n, kSbRed);
+    if (!m_countDownNode) return;
+    m_countDownNode->retain();
+    m_countDownNumber = n;
+    m_countDownModal = modal;
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    m_countDownNode->ignoreAnchorPointForPosition(false);
+    m_countDownNode->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    m_countDownNode->setPosition(CCPoint(win.width / 2, win.height * kCountdownHeight));
+    if (modal) {
+        UIHandle::Instance()->addChildWithShader(m_countDownNode, kCountdownTag, 0, false, 0, false);
+    } else if (CCScene* scene = CCDirector::sharedDirector()->getRunningScene()) {
+        scene->addChild(m_countDownNode);
+    }
+    stepCountDown();
+}
+
+void InstanceConfig::stepCountDown() {
+    if (!m_countDownNode) return;
+    m_countDownNode->runAction(CCSequence::create(CCScaleTo::create(kCountdownStep, kCountdownScale),
+                                                  CCCallFunc::create(this, callfunc_selector(InstanceConfig::countDownCallBack)),
+                                                  nullptr));
+}
+
+void InstanceConfig::countDownCallBack() {
+    if (!m_countDownNode) return;
+    const int before = m_countDownNumber;
+    --m_countDownNumber;
+    if (before < 2) {
+        endCountDown();
+        m_preparing = false;
+        return;
+    }
+    m_countDownNode->setScale(1);
+    m_countDownNode->setNumber(m_countDownNumber, kSbRed);
+    stepCountDown();
+}
+
+void InstanceConfig::endCountDown() {
+    if (!m_countDownNode) return;
+    SpriteBatchNumber* node = m_countDownNode;
+    m_countDownNode = nullptr;
+    node->stopAllActions();
+    node->removeFromParentAndCleanup(true);
+    if (m_countDownModal) {
+        if (UIHandle* root = UIHandle::existing()) root->removeChildByTag(kCountdownTag, true);
+    }
+    node->release();
+}
