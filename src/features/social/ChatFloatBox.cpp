@@ -5,6 +5,10 @@
 #include "core/CCDirector.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
+#include "features/social/ChatInputBox.h"
+#include "features/social/ChatView.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/UDButton.h"
 #include "ui/widgets/TagNode.h"
 
 USING_NS_CC;
@@ -16,6 +20,8 @@ constexpr const char* kBackground = "hud_chat_box.png";
 const CCPoint kBoxPosition(70, -5);
 const CCPoint kListPosition(30, 18);
 constexpr float kLineSpacing = 2;
+const CCPoint kButtonPosition(80, 0);
+constexpr float kButtonHeight = 85;
 }  // namespace
 
 ChatFloatBox* ChatFloatBox::openedView = nullptr;
@@ -44,7 +50,30 @@ bool ChatFloatBox::init() {
     m_list->setContentSize(CCSize(std::max(0.0f, m_width - 45), kHeight - 30));
     m_list->setPosition(kListPosition);
     addChild(m_list);
+    // An invisible button over the box opens the chat panel.
+    if (UDButton* button = UDButton::create()) {
+        button->setContentSize(CCSize(std::max(0.0f, m_width - 100), kButtonHeight));
+        button->setAnchorPoint(CCPointZero);
+        button->setPosition(kButtonPosition);
+        button->registerMenuHandler(this, menu_selector(ChatFloatBox::button_chat));
+        addChild(button);
+        m_button = button;
+    }
     return true;
+}
+
+void ChatFloatBox::button_chat(CCObject*) {
+    UIHandle* root = UIHandle::Instance();
+    if (CCNode* panel = root->getChildByTag(ChatView::kWindowTag)) {
+        if (dynamic_cast<ChatView*>(panel)) {
+            root->removeChild(panel, true);
+            return;
+        }
+    }
+    if (ChatInputBox::openedView) ChatInputBox::openedView->removeFromParentAndCleanup(true);
+    ChatView* panel = ChatView::createFromLayout();
+    if (!panel) return;
+    root->addChildWithShader(panel, ChatView::kWindowTag, 0, true, UIHandle::kChildNormal, true);
 }
 
 void ChatFloatBox::onEnter() {

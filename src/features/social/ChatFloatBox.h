@@ -27,6 +27,9 @@ public:
     // Takes a laid-out line, dropping the oldest lines that no longer fit.
     void addMessage(TagNode* line);
     const std::vector<TagNode*>& getLines() const { return m_lines; }
+    // Opens the chat panel, or closes it when it is open.
+    void button_chat(cocos2d::CCObject* sender = nullptr);
+    cocos2d::CCNode* getButton() const { return m_button; }
 
 private:
     void clearLines();
@@ -34,5 +37,6 @@ private:
 
     float m_width = 0;
     cocos2d::CCNode* m_list = nullptr;  // a child
+    cocos2d::CCNode* m_button = nullptr;  // a child
     std::vector<TagNode*> m_lines;      // children of m_list
 };

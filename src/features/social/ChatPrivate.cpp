@@ -1,8 +1,16 @@
 #include "features/social/ChatPrivate.h"
 
 #include <cstring>
+#include <utility>
 
+#include "app/Global.h"
 #include "app/GlobalUI.h"
+#include "core/CCNotificationCenter.h"
+#include "core/CCTouch.h"
+#include "features/social/ChatInputBox.h"
+#include "hud/MainMenuPage.h"
+#include "hud/MainUIPage.h"
+#include "features/social/ChatFloatBox.h"
 #include "core/CCDirector.h"
 #include "features/social/ChatBubble.h"
 #include "features/social/ChatManager.h"
@@ -22,7 +30,16 @@ const CCPoint kMinClosePosition(39, 0);
 const ccColor3B kMinNameColour = {255, 255, 0};
 constexpr unsigned char kShineDim = 150;
 constexpr unsigned char kShineFull = 255;
+const ccColor3B kOtherNameColour = {0xa6, 0xa6, 0xa6};
 const CCPoint kListTop(-150, 170);
+constexpr const char* kTouchEndNote = "touchEnd";
+
+bool touchIn(CCNode* node, CCTouch* touch) {
+    if (!node || !node->isVisible()) return false;
+    const CCPoint local = node->convertToNodeSpace(touch->getLocation());
+    const CCSize size = node->getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
 }  // namespace
 
 ChatPrivate* ChatPrivate::createFromLayout() {
@@ -68,13 +85,21 @@ void ChatPrivate::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
     }
 }
 
+void ChatPrivate::onEnter() {
+    ccbClass<ChatPrivate, CCNode>::onEnter();
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(ChatPrivate::recolourName),
+                                                                  kTouchEndNote, nullptr);
+}
+
 void ChatPrivate::onExit() {
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kTouchEndNote);
     // A closed window must not be found again as the partner's open window.
     if (ChatManager* chat = ChatManager::existing()) {
         if (chat->getPrivates()->objectForKey(m_targetId) == this) chat->getPrivates()->removeObjectForKey(m_targetId);
     }
-    if (m_viewState == kChatPrivMax) leaveMaximised();
+    const bool wasMaximised = m_viewState == kChatPrivMax;
     m_viewState = -1;
+    if (wasMaximised) leaveMaximised();
     stopShine();
     ccbClass<ChatPrivate, CCNode>::onExit();
 }
@@ -156,12 +181,15 @@ void ChatPrivate::setViewState(int state) {
         setPosition(m_maxPosition);
         ChatManager* chat = ChatManager::shared();
         chat->setCurTargetId(m_targetId);
+        chat->focusOnFrontChatPrivateView();
         chat->setChatState(kChatPrivate7);
+        openInputBar();
         ShowWithBackOutAct(this);
         return;
     }
-    if (m_viewState == kChatPrivMax) leaveMaximised();
+    const bool wasMaximised = m_viewState == kChatPrivMax;
     m_viewState = kChatPrivMin;
+    if (wasMaximised) leaveMaximised();
     if (m_maxView) m_maxView->setVisible(false);
     if (m_minView) m_minView->setVisible(true);
     if (m_name) m_name->setPosition(kMinNamePosition);
@@ -170,11 +198,102 @@ void ChatPrivate::setViewState(int state) {
     setPosition(m_minPosition);
 }
 
+// The window is no longer maximised (minimised or leaving): the focus goes to another window, or
+// with none left the input bar goes and the main page shows again.
 void ChatPrivate::leaveMaximised() {
     if (--s_maximised < 0) {
         CCLog("[WARN] chatting views number count error");
         s_maximised = 0;
     }
+    ChatManager* chat = ChatManager::existing();
+    if (s_maximised > 0) {
+        if (chat && chat->getCurTargetId() == m_targetId) chat->focusOnFrontChatPrivateView();
+        return;
+    }
+    if (ChatInputBox::openedView) ChatInputBox::openedView->removeFromParentAndCleanup(true);
+    hideDownsideViews(false);
+}
+
+void ChatPrivate::openInputBar() {
+    if (ChatInputBox::openedView) return;
+    ChatInputBox* bar = ChatInputBox::createCCBNode();
+    if (!bar) return;
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    bar->setPosition(CCPoint(win.width / 2, 0));
+    UIHandle::Instance()->addChild(bar, kInputBarTag, UIHandle::kChildKeep, kInputBarZOrder);
+    bar->chatInPrivateMode(true);
+    hideDownsideViews(true);
+}
+
+void ChatPrivate::hideDownsideViews(bool hide) {
+    if (MainUIPage* page = MainUIPage::existing()) {
+        if (CCNode* box = page->getMsgBox()) box->setVisible(!hide);
+        if (CCNode* stick = page->getStick()) stick->setVisible(!hide);
+    }
+    if (MainMenuPage::openedView) MainMenuPage::openedView->setVisible(!hide);
+}
+
+void ChatPrivate::takeFocus() {
+    ChatManager* chat = ChatManager::shared();
+    chat->setCurTargetId(m_targetId);
+    chat->focusOnFrontChatPrivateView();
+    openInputBar();
+    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(m_name)) label->setColor(kMinNameColour);
+}
+
+void ChatPrivate::recolourName(CCObject*) {
+    if (m_viewState != kChatPrivMax) return;
+    ChatManager* chat = ChatManager::existing();
+    const bool focused = chat && chat->getCurTargetId() == m_targetId;
+    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(m_name)) label->setColor(focused ? kMinNameColour : kOtherNameColour);
+}
+
+bool ChatPrivate::ccTouchBegan(CCTouch* touch, CCEvent*) {
+    if (!isVisible()) return false;
+    m_touchMoved = false;
+    m_dragging = false;
+    m_touchDone = false;
+    if (m_viewState == kChatPrivMin) {
+        m_dragging = touchIn(m_minView, touch);
+        return m_dragging;
+    }
+    if (m_viewState != kChatPrivMax || !touchIn(m_maxView, touch)) return false;
+    if (Global::shared()->isDoubleClick(this)) {
+        setViewState(kChatPrivMin);
+        m_touchDone = true;  // the release must not open it again
+        return true;
+    }
+    m_dragging = m_maxView->convertToNodeSpace(touch->getLocation()).y >= kTitleBandY;
+    return true;
+}
+
+void ChatPrivate::ccTouchMoved(CCTouch* touch, CCEvent*) {
+    if (!m_dragging) return;
+    const CCPoint delta = ccpSub(touch->getLocation(), touch->getPreviousLocation());
+    if (delta.x == 0 && delta.y == 0) return;
+    m_touchMoved = true;
+    setPosition(ccpAdd(getPosition(), delta));
+}
+
+void ChatPrivate::ccTouchEnded(CCTouch*, CCEvent*) {
+    const bool moved = m_touchMoved;
+    m_touchMoved = false;
+    m_dragging = false;
+    if (std::exchange(m_touchDone, false)) return;
+    if (m_viewState == kChatPrivMin) {
+        if (moved) {
+            m_minPosition = getPosition();
+        } else {
+            setViewState(kChatPrivMax);
+        }
+        return;
+    }
+    if (m_viewState != kChatPrivMax) return;
+    if (moved) {
+        m_maxPosition = getPosition();
+        return;
+    }
+    takeFocus();
 }
 
 void ChatPrivate::minimizeWindow(CCObject* sender) { setViewState(kChatPrivMin); }

@@ -10,6 +10,7 @@
 #include "core/CCGeometry.h"
 #include "core/CCNode.h"
 #include "ext/CCStandardLoaders.h"
+#include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
 
 class ChatBubble;
@@ -18,7 +19,7 @@ class UDButton;
 
 enum kChatPrivState { kChatPrivMin = 0, kChatPrivMax = 1 };
 
-class ChatPrivate : public ccbClass<ChatPrivate, cocos2d::CCNode> {
+class ChatPrivate : public ccbClass<ChatPrivate, cocos2d::CCNode>, public UIHandleTouchDelegate {
 public:
     static constexpr const char* kLayoutName = "ChatPrivate";
     static constexpr const char* kLayoutFolder = "ccb/ccb";
@@ -28,6 +29,11 @@ public:
     static constexpr float kShineInterval = 0.3f;
     // The store keeps ten lines per partner; a long-open window keeps a few screens of them.
     static constexpr size_t kMaxShownLines = 30;
+    // The band at the top of the maximised panel that drags the window.
+    static constexpr float kTitleBandY = 405;
+    // The input bar a maximised window opens on the window root.
+    static constexpr int kInputBarTag = 1;
+    static constexpr int kInputBarZOrder = -1;
 
     // The layout read from its file, or null.
     static ChatPrivate* createFromLayout();
@@ -37,7 +43,15 @@ public:
     cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject* pTarget,
                                                             const char* pSelectorName) override;
     void onNodeLoaded(cocos2d::CCNode* pNode, cocos2d::extension::CCNodeLoader* pNodeLoader) override;
+    void onEnter() override;
     void onExit() override;
+
+    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    // Hides the main page's lower views (floating chat box, joystick) and an open main menu, or
+    // shows them again.
+    static void hideDownsideViews(bool hide);
 
     // Keeps the partner, shows the name, enters the window in the chat store under the id and
     // replays the partner's stored lines.
@@ -67,8 +81,14 @@ public:
     cocos2d::CCNode* getMaxView() const { return m_maxView; }
     cocos2d::CCNode* getMinView() const { return m_minView; }
 
+    const cocos2d::CCPoint& getMinPosition() const { return m_minPosition; }
+    const cocos2d::CCPoint& getMaxPosition() const { return m_maxPosition; }
+
 private:
     void leaveMaximised();
+    void openInputBar();
+    void takeFocus();
+    void recolourName(cocos2d::CCObject* object);
     void shine(float dt);
     void layoutMessages();
 
@@ -88,6 +108,9 @@ private:
     std::vector<ChatBubble*> m_messages;  // children of m_list
     bool m_shining = false;
     bool m_dimmed = false;
+    bool m_touchMoved = false;
+    bool m_dragging = false;
+    bool m_touchDone = false;
     static inline int s_maximised = 0;
 };
 

@@ -84,6 +84,7 @@ protected:
     void SetUp() override {
         UiWorld::SetUp();
         writeFile("ccb/ccb/ChatPrivate.ccbi", shipped("ccb/ccb/ChatPrivate.ccbi"));
+        writeFile("ccb/ccb/ChatInputBox.ccbi", shipped("ccb/ccb/ChatInputBox.ccbi"));
         registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
         registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
         for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);

@@ -29,8 +29,13 @@
 #include "features/pets/PetAttribute.h"
 #include "features/pets/PetBase.h"
 #include "features/pets/PetSkill.h"
+#include "features/pets/PetFeed.h"
+#include "features/pets/PetItem.h"
+#include "features/pets/PetPotential.h"
+#include "features/pets/PetView.h"
 #include "features/quests/movie/DialogScene.h"
 #include "features/social/ChatPrivate.h"
+#include "features/social/ChatView.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
 #include "gfx/CCSprite.h"
@@ -230,6 +235,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<CommonRewardWinLoader>(CommonRewardWin::kClassName);
     registerLayoutClass<TouchEffectLoader>(TouchEffect::kLayoutName);
     registerLayoutClass<ChatPrivateLoader>(ChatPrivate::kLayoutName);
+    registerLayoutClass<ChatViewLoader>(ChatView::kLayoutName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
@@ -237,6 +243,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<PetAttributeLoader>(PetAttribute::kClassName);
     registerLayoutClass<PetBaseLoader>(PetBase::kClassName);
     registerLayoutClass<PetAptitudeLoader>(PetAptitude::kClassName);
+    registerLayoutClass<PetItemLoader>(PetItem::kClassName);
+    registerLayoutClass<PetPotentialLoader>(PetPotential::kClassName);
+    registerLayoutClass<PetViewLoader>(PetView::kClassName);
+    registerLayoutClass<PetFeedLoader>(PetFeed::kClassName);
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
     registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
     registerLayoutClass<npc_shop_buy_panelLoader>(npc_shop_buy_panel::kClassName);

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "NpkWriter.h"
+#include "UiFrames.h"
+#include "UiWorld.h"
+#include "app/DataCenter.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "app/player_setting_manager.h"
+#include "core/CCArray.h"
+#include "core/CCDictionary.h"
+#include "features/items/BagDataManager.h"
+#include "features/social/ChatFloatBox.h"
+#include "features/social/ChatInputBox.h"
+#include "features/social/ChatManager.h"
+#include "features/social/ChatPrivate.h"
+#include "features/social/ChatView.h"
+#include "features/social/TalkingRecordeManager.h"
+#include "resources/ResManager.h"
+#include "roles/Hero.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/InputBar.h"
+#include "ui/widgets/StrokeLabel.h"
+#include "ui/widgets/UDButton.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+
+constexpr int32_t kHeroId = 100;
+
+std::string shipped(const std::string& relative) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ChatMsg textLine(int8_t channel, int32_t sender, const std::string& name, const std::string& content,
+                 int32_t target = -1) {
+    ChatMsg m;
+    m.setChannel(channel);
+    m.setSenderId(sender);
+    m.setSenderName(name);
+    m.setContent(content);
+    m.setTargetId(target);
+    m.setSendHeadId(1);
+    m.setChatMode(0);
+    return m;
+}
+
+class ChatWindowsWorld : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        for (const char* layout : {"ChatPrivate", "ChatInputBox", "ChatView"}) {
+            const std::string path = std::string("ccb/ccb/") + layout + ".ccbi";
+            writeFile(path, shipped(path));
+        }
+        registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
+        registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
+        for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
+        for (const char* name : {"cursor.png", "bubble_up.png", "bubble_left.png", "bubble_right.png", "cm_tab_btn_normal.png",
+                                 "cm_tab_btn_selected.png", "empty.png"}) {
+            uitest::addFrame(name, 20, 20);
+        }
+        writeStrings();
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setId(kHeroId);
+        record->setName("Hero");
+        record->setCareer(2);
+        Hero::makeInstance(std::move(record));
+    }
+    void TearDown() override {
+        root()->removeAllChildrenWithCleanup(true);
+        InputBar::purgeShared();
+        ChatManager::DestoryInstance();
+        TalkingRecordeManager::DestoryInstance();
+        BagDataManager::DestoryInstance();
+        DataCenter::DestoryInstance();
+        player_setting_manager::DestoryInstance();
+        Hero::clearInstance();
+        Global::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        UiWorld::TearDown();
+    }
+    void writeStrings() {
+        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
+        std::filesystem::create_directories(pack);
+        std::ofstream plist(pack / "Strings.plist");
+        plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>chatChannel</key><array>";
+        for (const char* name : {"World", "Map", "Trade", "Gang", "Team", "Sys", "Tip", "Whisper", "GM", "Friend", "All"}) {
+            plist << "<string>" << name << "</string>";
+        }
+        plist << "</array></dict></plist>\n";
+        plist.close();
+        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
+        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+    }
+    ChatManager* chat() { return ChatManager::shared(); }
+    ChatPrivate* windowOf(int32_t id) { return dynamic_cast<ChatPrivate*>(chat()->getPrivates()->objectForKey(id)); }
+    ChatPrivate* openWindowFor(int32_t partner, const std::string& name) {
+        ChatMsg m = textLine(8, partner, name, "<|t|ffffff|20|hello>", kHeroId);
+        chat()->showMessage(m);
+        return windowOf(partner);
+    }
+    CCPoint worldCentre(CCNode* node) {
+        const CCSize size = node->getContentSize();
+        return node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+    }
+};
+
+TEST_F(ChatWindowsWorld, MaximisedPrivateWindowsShareOneInputBarAndHandTheFocusOn) {
+    ChatPrivate* ann = openWindowFor(7, "Ann");
+    ChatPrivate* bo = openWindowFor(8, "Bo");
+    ASSERT_NE(ann, nullptr);
+    ASSERT_NE(bo, nullptr);
+    EXPECT_EQ(ChatPrivate::maximisedCount(), 0);
+    EXPECT_EQ(ChatInputBox::openedView, nullptr);
+
+    ann->setViewState(kChatPrivMax);
+    stepFrames(1);
+    ChatInputBox* bar = ChatInputBox::openedView;
+    ASSERT_NE(bar, nullptr) << "maximising opens an input bar";
+    EXPECT_EQ(bar->getParent(), root());
+    EXPECT_EQ(bar->getTag(), ChatPrivate::kInputBarTag);
+    EXPECT_EQ(chat()->getCurTargetId(), 7);
+    EXPECT_EQ(chat()->getChatState(), kChatPrivate7);
+
+    bo->setViewState(kChatPrivMax);
+    stepFrames(1);
+    EXPECT_EQ(ChatPrivate::maximisedCount(), 2);
+    EXPECT_EQ(ChatInputBox::openedView, bar) << "one bar for all windows";
+    EXPECT_EQ(windowOf(7), ann) << "private windows survive other windows opening";
+    EXPECT_EQ(chat()->getCurTargetId(), 8);
+
+    // The focused window goes small: the focus moves to the one still open, the bar stays.
+    bo->setViewState(kChatPrivMin);
+    EXPECT_EQ(ChatPrivate::maximisedCount(), 1);
+    EXPECT_EQ(chat()->getCurTargetId(), 7);
+    EXPECT_EQ(ChatInputBox::openedView, bar);
+
+    // The last one goes small: the bar goes with it.
+    ann->minimizeWindow();
+    EXPECT_EQ(ChatPrivate::maximisedCount(), 0);
+    EXPECT_EQ(ChatInputBox::openedView, nullptr);
+
+    // Closing a maximised window counts it out as well.
+    ann->setViewState(kChatPrivMax);
+    stepFrames(1);
+    ann->closeClicked();
+    EXPECT_EQ(ChatPrivate::maximisedCount(), 0);
+    EXPECT_EQ(windowOf(7), nullptr);
+    EXPECT_EQ(ChatInputBox::openedView, nullptr);
+}
+
+TEST_F(ChatWindowsWorld, APrivateWindowIsDraggedWhenSmallAndOpenedOrShrunkByTaps) {
+    ChatPrivate* ann = openWindowFor(7, "Ann");
+    ASSERT_NE(ann, nullptr);
+    stepFrames(1);
+    const CCPoint start = ann->getPosition();
+    const CCPoint grip = worldCentre(ann->getMinView());
+    touch().drag(grip, grip + CCPoint(-100, -50));
+    stepFrames(1);
+    EXPECT_EQ(ann->getViewState(), kChatPrivMin) << "a drag does not open the window";
+    EXPECT_FLOAT_EQ(ann->getPosition().x, start.x - 100);
+    EXPECT_FLOAT_EQ(ann->getPosition().y, start.y - 50);
+    EXPECT_FLOAT_EQ(ann->getMinPosition().x, start.x - 100);
+
+    touch().tap(worldCentre(ann->getMinView()));
+    stepFrames(45);  // past the pop-in
+    EXPECT_EQ(ann->getViewState(), kChatPrivMax) << "a tap opens it";
+    EXPECT_FLOAT_EQ(ann->getPosition().x, start.x) << "at its own maximised place";
+    EXPECT_FALSE(ann->isShining());
+
+    // A double tap on the open window shrinks it back where it was dragged to.
+    const CCPoint body = ann->getMaxView()->convertToWorldSpace(CCPoint(100, 100));
+    touch().tap(body);
+    touch().tap(body);
+    stepFrames(1);
+    EXPECT_EQ(ann->getViewState(), kChatPrivMin);
+    EXPECT_FLOAT_EQ(ann->getPosition().x, start.x - 100);
+}
+
+TEST_F(ChatWindowsWorld, TheChatPanelShowsSavedLinesByTabAndFollowsTheNewest) {
+    for (int i = 0; i < 30; ++i) {
+        ChatMsg m = textLine(static_cast<int8_t>(i % 3), 7, "Ann", "<|t|ffffff|20|line " + std::to_string(i) + ">");
+        chat()->showMessage(m);
+    }
+    chat()->setChatState(kChatPrivate7);
+    chat()->setCurTargetId(7);
+
+    // The box lives on the main page, outside the window root.
+    ChatFloatBox* box = ChatFloatBox::create();
+    hud()->addChild(box);
+    box->button_chat();
+    stepFrames(1);
+    auto* panel = dynamic_cast<ChatView*>(root()->getChildByTag(ChatView::kWindowTag));
+    ASSERT_NE(panel, nullptr) << "the floating box opens the panel";
+    EXPECT_EQ(ChatView::openedView, panel);
+    EXPECT_EQ(chat()->getChatState(), kChatPublic) << "the panel chats in public";
+    EXPECT_EQ(chat()->getCurTargetId(), -1);
+    ASSERT_NE(panel->getInputBar(), nullptr);
+    EXPECT_EQ(ChatInputBox::openedView, panel->getInputBar());
+    ASSERT_NE(panel->getTabs(), nullptr);
+    EXPECT_EQ(panel->getTabs()->getSegmentCount(), 8) << "all channels, then channels 0 to 6";
+
+    stepFrames(1);
+    CCTableView* table = panel->getTable();
+    ASSERT_NE(table, nullptr) << "built on the second drawn frame";
+    EXPECT_EQ(panel->numberOfCellsInTableView(table), 30u);
+    ASSERT_GT(table->getContentSize().height, table->getViewSize().height);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, 0) << "the newest lines in view";
+
+    // A new line keeps the newest in view...
+    ChatMsg fresh = textLine(1, 7, "Ann", "<|t|ffffff|20|new>");
+    chat()->showMessage(fresh);
+    EXPECT_EQ(panel->numberOfCellsInTableView(table), 31u);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, 0);
+    // ...and leaves a reader who scrolled back where he was.
+    table->setContentOffset(CCPoint(0, -200));
+    const float lineHeight = static_cast<CCNode*>(chat()->getSavedMessages()->lastObject())->getContentSize().height;
+    ChatMsg another = textLine(2, 7, "Ann", "<|t|ffffff|20|another>");
+    chat()->showMessage(another);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, -200 - lineHeight);
+
+    panel->segmentChoosedAtIndexCallback(panel->getTabs(), 2);
+    EXPECT_EQ(panel->getFilter(), 1);
+    EXPECT_EQ(panel->numberOfCellsInTableView(table), 11u) << "channel 1 only";
+    panel->segmentChoosedAtIndexCallback(panel->getTabs(), 0);
+    EXPECT_EQ(panel->numberOfCellsInTableView(table), 32u);
+
+    box->button_chat();
+    stepFrames(1);
+    EXPECT_EQ(root()->getChildByTag(ChatView::kWindowTag), nullptr) << "a second touch closes it";
+    EXPECT_EQ(ChatView::openedView, nullptr);
+    EXPECT_EQ(chat()->getSavedMessages()->count(), 32u) << "the lines stay with the store";
+}
+
+}  // namespace
