@@ -24,6 +24,7 @@
 #include "roles/PlayerBase.h"
 #include "roles/PlayerBattleAgent.h"
 #include "roles/RoleBase.h"
+#include "roles/SkillCenter.h"
 #include "ui/widgets/RatioBar.h"
 #include "world/GMapLayer.h"
 
@@ -34,11 +35,6 @@ constexpr int kPlayerKind = 0;
 constexpr int kMonsterKind = 1;
 constexpr int kNpcKind = 4;
 const CCPoint kVipLabelPosition(50, 9);
-
-RoleInfoBase::BuffEndTime& buffEndTimeSource() {
-    static RoleInfoBase::BuffEndTime source;
-    return source;
-}
 
 // A total of 0 or a value outside it never breaks the bar: the ratio is held to 0..1.
 float clampedRatio(int64_t value, int64_t whole) {
@@ -58,8 +54,6 @@ PlayerBattleAgent* playerRecord(RoleBase* role) {
     return player ? player->getInfo() : nullptr;
 }
 }  // namespace
-
-void RoleInfoBase::setBuffEndTimeSource(BuffEndTime source) { buffEndTimeSource() = std::move(source); }
 
 RoleInfoBase::~RoleInfoBase() { CC_SAFE_RELEASE(m_target); }
 
@@ -229,11 +223,12 @@ BuffImg* RoleInfoBase::getShowingBuff(int64_t buffId) {
 
 void RoleInfoBase::addBuff(int64_t buffId, int iconId) {
     if (!m_buffArea) return;
+    // A buff already on the row never waits as well, or it would hold up the next one later.
+    if (getShowingBuff(buffId)) return;
     if (m_buffArea->getChildrenCount() >= kMaxBuffIcons) {
         m_waitingBuffs[buffId] = iconId;
         return;
     }
-    if (getShowingBuff(buffId)) return;
     BuffImg* icon = BuffImg::create(buffId, iconId);
     if (!icon) {
         CCLog("[ERROR] no buff image for : buff= %lld , icon= %d", static_cast<long long>(buffId), iconId);
@@ -264,10 +259,11 @@ void RoleInfoBase::removeBuff(int64_t buffId) {
     m_waitingBuffs.erase(buffId);
     if (m_waitingBuffs.empty()) return;
     const int64_t now = Global::shared()->getServerTime();
-    const BuffEndTime& endTime = buffEndTimeSource();
+    SkillCenter* skills = SkillCenter::shared();
     for (auto it = m_waitingBuffs.begin(); it != m_waitingBuffs.end();) {
-        std::optional<int64_t> end = endTime ? endTime(it->first) : std::optional<int64_t>(INT64_MAX);
-        if (!end || *end <= now) {
+        const Buff* buff = skills->getBuff(it->first);
+        // A negative end time is a buff without limit: it still runs.
+        if (!buff || (buff->getTime() >= 0 && buff->getTime() <= now)) {
             it = m_waitingBuffs.erase(it);
             continue;
         }

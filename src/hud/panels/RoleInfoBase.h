@@ -3,9 +3,7 @@
 // role, retained, and refreshes from its record every frame; it is hidden while it shows none.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
-#include <optional>
 
 #include "core/CCTouchDelegateProtocol.h"
 #include "ext/CCBSelectorResolver.h"
@@ -28,11 +26,6 @@ public:
     static constexpr float kBuffScale = 0.4f;
     static constexpr float kBuffMoveSeconds = 0.12f;
     static constexpr const char* kMissingMember = "RoleInfoBase: layout member missing";
-
-    // When a waiting buff still runs: its end time (server milliseconds), or nothing when the
-    // skill centre no longer holds it. Without a source every waiting buff counts as running.
-    using BuffEndTime = std::function<std::optional<int64_t>(int64_t buffId)>;
-    static void setBuffEndTimeSource(BuffEndTime source);
 
     ~RoleInfoBase() override;
 
