@@ -111,21 +111,30 @@ void InstanceConfig::showNumberCountDown(int n, bool modal) {
     CCLOG("*** _leftPrepareTime = %d, _countDownNumber = %d, _leftTime = %f", m_leftPrepareTime, m_countDownNumber,
           m_leftTime);
     if (m_countDownNode) return;
-    m_countDownNode = SpriteBatchNumber::create(n, kSbRed);
+    // The count runs on a plain node, so a missing digit sheet still ends the phase on time.
+    m_countDownNode = CCNode::create();
     if (!m_countDownNode) return;
     m_countDownNode->retain();
     m_countDownNumber = n;
     m_countDownModal = modal;
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
-    m_countDownNode->ignoreAnchorPointForPosition(false);
-    m_countDownNode->setAnchorPoint(CCPoint(0.5f, 0.5f));
     m_countDownNode->setPosition(CCPoint(win.width / 2, win.height * kCountdownHeight));
+    showDigits();
     if (modal) {
         UIHandle::Instance()->addChildWithShader(m_countDownNode, kCountdownTag, 0, false, 0, false);
     } else if (CCScene* scene = CCDirector::sharedDirector()->getRunningScene()) {
         scene->addChild(m_countDownNode);
     }
     stepCountDown();
+}
+
+void InstanceConfig::showDigits() {
+    m_countDownNode->removeAllChildren();
+    if (SpriteBatchNumber* digits = SpriteBatchNumber::create(m_countDownNumber, kSbRed)) {
+        digits->ignoreAnchorPointForPosition(false);
+        digits->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        m_countDownNode->addChild(digits);
+    }
 }
 
 void InstanceConfig::stepCountDown() {
@@ -145,18 +154,21 @@ void InstanceConfig::countDownCallBack() {
         return;
     }
     m_countDownNode->setScale(1);
-    m_countDownNode->setNumber(m_countDownNumber, kSbRed);
+    showDigits();
     stepCountDown();
 }
 
 void InstanceConfig::endCountDown() {
     if (!m_countDownNode) return;
-    SpriteBatchNumber* node = m_countDownNode;
+    CCNode* node = m_countDownNode;
     m_countDownNode = nullptr;
     node->stopAllActions();
-    node->removeFromParentAndCleanup(true);
-    if (m_countDownModal) {
-        if (UIHandle* root = UIHandle::existing()) root->removeChildByTag(kCountdownTag, true);
+    UIHandle* root = UIHandle::existing();
+    // The window root takes its shading away with the tagged window.
+    if (m_countDownModal && root && node->getParent() == root) {
+        root->removeChildByTag(kCountdownTag, true);
+    } else {
+        node->removeFromParentAndCleanup(true);
     }
     node->release();
 }

@@ -9,7 +9,9 @@
 #include "app/Singleton.h"
 #include "core/CCObject.h"
 
-class SpriteBatchNumber;
+namespace cocos2d {
+class CCNode;
+}
 
 class InstanceConfig : public cocos2d::CCObject, public Utility::Singleton<InstanceConfig> {
     friend class Utility::Singleton<InstanceConfig>;
@@ -57,11 +59,12 @@ public:
     void countDownCallBack();
     bool isCountingDown() const { return m_countDownNode != nullptr; }
     int getCountDownNumber() const { return m_countDownNumber; }
-    SpriteBatchNumber* getCountDownNode() const { return m_countDownNode; }
+    cocos2d::CCNode* getCountDownNode() const { return m_countDownNode; }
 
 private:
     InstanceConfig() = default;
     void stepCountDown();
+    void showDigits();
     void endCountDown();
 
     bool m_isInInstance = false;
@@ -78,7 +81,7 @@ private:
     bool m_halfAlerted = false;
     bool m_fiveAlerted = false;
     bool m_oneAlerted = false;
-    SpriteBatchNumber* m_countDownNode = nullptr;
+    cocos2d::CCNode* m_countDownNode = nullptr;
     int m_countDownNumber = 0;
     bool m_countDownModal = false;
 };

@@ -9,6 +9,7 @@
 #include "UiWorld.h"
 #include "WireCodec.h"
 #include "support/ConnectedServer.h"
+#include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "ext/CCScrollView.h"
@@ -88,6 +89,7 @@ protected:
         Hero::clearInstance();
         Strings::purgeShared();
         ResManager::purgeShared();
+        DataCenter::DestoryInstance();
         Global::DestoryInstance();
         UiWorld::TearDown();
     }
