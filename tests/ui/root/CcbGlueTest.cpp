@@ -21,6 +21,11 @@
 #include "features/items/DepotPanel.h"
 #include "features/items/NewGoodThingPrompt.h"
 #include "features/items/OpenBagGrid.h"
+#include "features/quests/WelcomeView.h"
+#include "features/quests/ui/DoTaskPromptView.h"
+#include "features/quests/ui/InstanceComplete.h"
+#include "features/quests/ui/InstanceSchedule.h"
+#include "features/quests/ui/npcDialog.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "features/activities/GetMultiExp.h"
 #include "features/activities/RedPacketView.h"
@@ -265,6 +270,11 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<DialogSceneLoader>(DialogScene::kClassName);
     registerLayoutClass<RedPacketViewLoader>(RedPacketView::kClassName);
     registerLayoutClass<GetMultiExpLoader>(GetMultiExp::kClassName);
+    registerLayoutClass<npcDialogLoader>(npcDialog::kClassName);
+    registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
+    registerLayoutClass<DoTaskPromptViewLoader>(DoTaskPromptView::kClassName);
+    registerLayoutClass<InstanceScheduleLoader>(InstanceSchedule::kClassName);
+    registerLayoutClass<InstanceCompleteLoader>(InstanceComplete::kClassName);
     registerLayoutClass<GameChangeRoleLoader>(GameChangeRole::kClassName);
     registerLayoutClass<RolePanelLoader>(RolePanel::kClassName);
     registerLayoutClass<GameCreateRoleLoader>(GameCreateRole::kClassName);
