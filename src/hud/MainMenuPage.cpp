@@ -333,7 +333,8 @@ void MainMenuPage::updateFuncBtns(CCObject* object) {
         if (!(mask & (1 << bit))) continue;
         if (std::find(m_openedFuncs.begin(), m_openedFuncs.end(), bit) != m_openedFuncs.end()) {
             CCLog("-- funcBtn %d already exsit --", bit);
-        } else {
+        } else if (std::find(m_waitingFuncs.begin(), m_waitingFuncs.end(), bit) == m_waitingFuncs.end()) {
+            // Once in the queue is enough: a repeat would announce the function twice.
             m_waitingFuncs.push_back(static_cast<unsigned char>(bit));
         }
     }
@@ -347,6 +348,8 @@ void MainMenuPage::showNewFuncBtn(int view) {
     if (!item) return;
     UIHandle* root = UIHandle::Instance();
     root->closeViews();
+    // An earlier announcement gives way (its leaving clears the flag, so this comes first).
+    if (AddFuncBtnLayer* old = AddFuncBtnLayer::singleton) old->removeFromParentAndCleanup(true);
     m_isNewFuncOpening = true;
     if (std::find(m_openedFuncs.begin(), m_openedFuncs.end(), view) == m_openedFuncs.end())
         m_openedFuncs.push_back(static_cast<unsigned char>(view));
@@ -356,6 +359,7 @@ void MainMenuPage::showNewFuncBtn(int view) {
     }
     auto* image = dynamic_cast<CCSprite*>(item->getNormalImage());
     if (!image || !image->getTexture()) {
+        // Nothing can fly: the row must not stay locked.
         m_isNewFuncOpening = false;
         return;
     }
@@ -370,7 +374,6 @@ void MainMenuPage::showNewFuncBtn(int view) {
     m_newFuncIcon->setScale(scale);
     m_newFuncIcon->setVisible(false);
     root->addChild(m_newFuncIcon, -1, UIHandle::kChildExclusive, 0);
-    if (AddFuncBtnLayer* old = AddFuncBtnLayer::singleton) old->removeFromParentAndCleanup(true);
     AddFuncBtnLayer* layer = AddFuncBtnLayer::create(image, view, scale);
     if (!layer) return;
     layer->setDelegate(this);

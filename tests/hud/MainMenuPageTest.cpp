@@ -5,11 +5,16 @@
 #include "HudFrames.h"
 #include "LayoutBuilder.h"
 #include "UiWorld.h"
+#include "app/DataCollectManager.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
+#include "features/items/BagDataManager.h"
+#include "features/pets/PetDataManager.h"
+#include "features/quests/GuideDataManager.h"
 #include "features/quests/NewGuideManager.h"
+#include "roles/SkillCenter.h"
 #include "gfx/CCMenu.h"
 #include "hud/AddFuncBtnLayer.h"
 #include "hud/MainMenuPage.h"
@@ -49,7 +54,14 @@ protected:
         if (page) page->removeFromParentAndCleanup(true);
         root()->removeAllChildrenWithCleanup(true);
         Hero::clearInstance();
+        // The flight's end tells the tutorial, which may start a guide.
+        if (NewGuideManager* guides = NewGuideManager::existing()) guides->stopGuide();
+        GuideDataManager::DestoryInstance();
         NewGuideManager::DestoryInstance();
+        BagDataManager::DestoryInstance();
+        PetDataManager::DestoryInstance();
+        SkillCenter::DestoryInstance();
+        DataCollectManager::DestoryInstance();
         Global::DestoryInstance();
         Strings::purgeShared();
         ResManager::purgeShared();
@@ -132,6 +144,21 @@ TEST_F(MainMenuPageTest, ANewFunctionIsAnnouncedThenFliesIntoTheRow) {
     EXPECT_FLOAT_EQ(item(1)->getPositionX(), 145);
     EXPECT_FLOAT_EQ(item(2)->getPositionX(), 235);
     EXPECT_FLOAT_EQ(item(10)->getPositionX(), 325);
+    expectLogLines();
+}
+
+TEST_F(MainMenuPageTest, EachNewFunctionIsAnnouncedOnce) {
+    openPage(0b1);
+    postFunctions(0b111);
+    EXPECT_EQ(AddFuncBtnLayer::singleton->getViewType(), 1);
+    postFunctions(0b111);  // a post during the announcement starts the waiting one at once
+    AddFuncBtnLayer* second = AddFuncBtnLayer::singleton;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getViewType(), 2);
+    EXPECT_TRUE(page->getWaitingFuncs().empty());
+    postFunctions(0b111);
+    EXPECT_EQ(AddFuncBtnLayer::singleton, second) << "nothing is announced twice";
+    EXPECT_EQ(page->getOpenedFuncs(), (std::vector<unsigned char>{0, 1, 2}));
     expectLogLines();
 }
 
