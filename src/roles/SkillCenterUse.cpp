@@ -338,7 +338,12 @@ void SkillCenter::doSkill(ActiveSkill* skill, int casterId, int casterType, int 
     if (!caster) return;
     RoleBase* target = roles->getRole(targetId, targetType);
     const bool heroCasts = caster->isHero();
-    if (target) {
+    if (target == caster) {
+        // A role holding itself as target would keep itself alive: only the id and kind are kept.
+        caster->setTarget(nullptr);
+        caster->setTargetId(caster->getId());
+        caster->setTargetType(casterType);
+    } else if (target) {
         caster->setTarget(target);
         if (heroCasts && !target->isHero()) BattleSystem::Instance()->setRoleChoosed(target);
     } else {
@@ -515,6 +520,7 @@ void SkillCenter::sendSkillRequest(int id) {
     } else if (skill->getSelectTargetType() == 2) {
         Hero* hero = Hero::Instance();
         RoleBase* target = hero ? hero->getTarget() : nullptr;
+        if (!target && hero && hero->getTargetId() == hero->getId() && hero->getTargetType() == kHeroType) target = hero;
         if (!target) {
             CCLOG("no target for target skill");
             return;
