@@ -101,7 +101,7 @@ private:
     UDButton* m_close = nullptr;
     UDButton* m_uplevelSpr = nullptr;
     UDButton* m_btnShowAttached = nullptr;
-    UDButton* m_genguBtn = nullptr;
+    UDButton* m_tipButtons[kTipButtonCount] = {};
     PropertyTips* m_tips = nullptr;  // a child while open
 };
 

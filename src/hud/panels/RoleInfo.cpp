@@ -7,6 +7,7 @@
 #include "core/CCTouch.h"
 #include "ext/CCStandardLoaders.h"
 #include "hud/HudWindows.h"
+#include "hud/panels/PropertyPanel.h"
 #include "ui/UIHandle.h"
 
 USING_NS_CC;
@@ -53,7 +54,7 @@ void RoleInfo::openRoleWindow() {
     UDTabBar* bar = UDTabBar::create(Strings::shared()->strArrayForKey(kTabTitles));
     if (!bar) return;
     bar->setDelegate(this);
-    if (CCNode* attributes = hud::readWindow(kTabLayouts[0], kPanelFolder)) bar->defaultViewAtIndex(attributes, 0);
+    if (CCNode* attributes = PropertyPanel::createCCBNode()) bar->defaultViewAtIndex(attributes, 0);
     UIHandle::Instance()->addChildWithShader(bar, kRoleWindowTag, 0, true, UIHandle::kChildNormal, true);
 }
 
@@ -69,6 +70,7 @@ void RoleInfo::openBuffPanel() {
 
 CCNode* RoleInfo::tabBarSelectAtIndex(UDTabBar* bar, int index) {
     playClick();
+    if (index == 0) return PropertyPanel::createCCBNode();
     const char* layout = tabLayout(index);
     return layout ? hud::readWindow(layout, kPanelFolder) : nullptr;
 }
