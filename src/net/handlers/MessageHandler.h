@@ -62,12 +62,18 @@ public:
     void handle_MONSTER_DIE_REQ(int8_t roleType, int32_t roleId, int8_t killerType, int32_t killerId) override;
     void handle_MONSTER_POSITION_RES(std::vector<int16_t>& xs, std::vector<int16_t>& ys) override;
 
-    // Skills and positions
+    // Skills, buffs and positions
     void handle_QUERY_ACTIVE_SKILL_RES(int32_t skillCount, int32_t buffCount) override;
     void handle_ACTIVE_SKILL_DATA_REQ(int32_t part, int32_t partCount, ActiveSkillData& skills) override;
     void handle_QUERY_SKILL_PANEL_INFO_RES(int16_t panel, std::vector<std::unique_ptr<SkillPanelInfoBean>>& beans) override;
+    void handle_TARGET_SKILL_BROADCAST_REQ(int8_t casterType, int32_t casterId, int8_t targetType, int32_t targetId, int32_t value1, int32_t value2, int32_t skillId, int32_t skillLevel) override;
+    void handle_SELF_SKILL_BROADCAST_REQ(int8_t casterType, int32_t casterId, int32_t skillId, int32_t skillLevel) override;
     void handle_GROUND_SKILL_BROADCAST_REQ(int8_t byte1, int32_t value1, int32_t value2, int32_t value3, int32_t value4, int32_t value5) override;
     void handle_SKILL_BREAK_REQ(int8_t casterType, int32_t casterId, int32_t value) override;
+    void handle_BUFF_ADD_REQ(std::unique_ptr<Buff>& buff) override;
+    void handle_BUFF_REMOVE_REQ(int64_t iid, int16_t value) override;
+    void handle_BUFF_INFOMATION_RES(int16_t descriptionId, std::unique_ptr<BuffDescription>& description) override;
+    void handle_BUFF_QUERY_RES(int8_t targetType, int32_t targetId, std::vector<std::unique_ptr<Buff>>& buffs) override;
     void handle_SET_POSITION_REQ(int8_t roleType, int32_t roleId, int32_t x, int32_t y) override;
     void handle_NEXT_LOCATION_REQ(Location& location) override;
 

@@ -1,8 +1,7 @@
-// The skill table's end, skill panels and breaks, and the positions the server forces on roles and the hero.
+// Skill panels and breaks, and the positions the server forces on roles and the hero.
 #include "net/handlers/MessageHandler.h"
 
 #include "app/Global.h"
-#include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
 #include "features/gangs/GangDataManager.h"
 #include "roles/HangSettingManager.h"
@@ -18,7 +17,6 @@
 USING_NS_CC;
 
 namespace {
-constexpr const char* kSkillTableDone = "recvSkillEnd";
 constexpr int16_t kHeroSkillPanel = 0;
 constexpr int16_t kGangSkillPanel = 1;
 // A change of map within the game is estimated at a second.
@@ -51,25 +49,17 @@ void MessageHandler::handle_QUERY_ACTIVE_SKILL_RES(int32_t skillCount, int32_t b
     CCLOG("%s: skillnum: %d, buffnum: %d", "handle_QUERY_ACTIVE_SKILL_RES", skillCount, buffCount);
 }
 
-void MessageHandler::handle_ACTIVE_SKILL_DATA_REQ(int32_t part, int32_t partCount, ActiveSkillData& skills)
-{
-    // The skill centre keeps no skill table yet, so the records go with the message.
-    CCLOG("recv skill data: %d, %d", part, partCount);
-    if (part == partCount) {
-        CCLOG("receive skill data finish");
-        CCNotificationCenter::sharedNotificationCenter()->postNotification(kSkillTableDone);
-    }
-}
-
 void MessageHandler::handle_QUERY_SKILL_PANEL_INFO_RES(int16_t panel, std::vector<std::unique_ptr<SkillPanelInfoBean>>& beans)
 {
     CCLOG("%s, %ld", "handle_QUERY_SKILL_PANEL_INFO_RES", static_cast<long>(beans.size()));
     if (panel == kHeroSkillPanel) {
-        for (const std::unique_ptr<SkillPanelInfoBean>& bean : beans) {
+        for (std::unique_ptr<SkillPanelInfoBean>& bean : beans) {
             if (bean) {
                 CCLOG("skillName = %s skillId = %d", bean->skillName.c_str(), bean->skillId);
+                SkillCenter::Instance()->setSkillInfo(std::move(bean));
             }
         }
+        beans.clear();
     } else if (panel == kGangSkillPanel) {
         GangDataManager::Instance()->setSkillData(beans);
     }

@@ -9,6 +9,7 @@
 #include "roles/HangSettingManager.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
+#include "net/messages/SkillMessages.h"
 #include "ui/TipsCenter.h"
 #include "ui/UICenter.h"
 #include "ui/UIHandle.h"
@@ -24,6 +25,11 @@ namespace {
 constexpr uint32_t kEnterGameRes = 0x80000023u;
 constexpr uint32_t kAroundChange = 0x20u;
 constexpr uint32_t kActiveSkillData = 0x41u;
+constexpr uint32_t kBuffAddReq = 0x50u;
+constexpr uint32_t kBuffRemoveReq = 0x51u;
+constexpr uint32_t kBuffInfoRes = 0x80000052u;
+constexpr uint32_t kBuffQueryRes = 0x80000053u;
+constexpr uint32_t kBuffInfoReq = 0x52u;
 constexpr uint32_t kSkillBreak = 0x44u;
 constexpr uint32_t kSetPosition = 0xC1u;
 constexpr uint32_t kNextLocation = 0xC2u;
@@ -101,13 +107,72 @@ Wire skillPart(int part, int count)
     return w;
 }
 
-TEST_F(SkillPositionHandlersTest, TheSkillTableEndsWithItsLastPart)
+TEST_F(SkillPositionHandlersTest, TheSkillTableGoesToTheSkillCentreAndEndsWithItsLastPart)
 {
     Heard done("recvSkillEnd");
-    deliver(kActiveSkillData, skillPart(1, 2));
+    // Part 1 of 2 carries one self skill, the last of the seven lists.
+    Wire first;
+    first.i32(1).i32(2);
+    for (int list = 0; list < 6; ++list) first.count(0);
+    first.count(1).i32(50000801).i32s({10, 12}).i32s({0, 0}).i32s({500, 500}).i32s({3000, 2500}).i16s({80, 90}).i8(2)
+        .str("heal").i8(1).i8(3);
+    deliver(kActiveSkillData, first);
     EXPECT_EQ(done.count, 0);
+    ActiveSkill* heal = SkillCenter::Instance()->getActiveSkillById(50000801);
+    ASSERT_NE(heal, nullptr);
+    EXPECT_NE(dynamic_cast<SelfSkill*>(heal), nullptr);
+    EXPECT_EQ(heal->getEffectType(), "heal");
+    EXPECT_EQ(heal->getCdTime(), (std::vector<int32_t>{3000, 2500}));
     deliver(kActiveSkillData, skillPart(2, 2));
     EXPECT_EQ(done.count, 1);
+}
+
+Wire buffBody(int64_t iid, int16_t description, int64_t time)
+{
+    return Wire().i64(iid).i16(description).i64(time).i8(0).str("");
+}
+
+TEST_F(SkillPositionHandlersTest, AHeroBuffWaitsForItsDescription)
+{
+    SkillCenter* skills = SkillCenter::Instance();
+    sentRequests(link);
+    deliver(kBuffAddReq, buffBody(900, 31, 5000));
+    std::vector<wire::Request> got = sentRequests(link);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].type, kBuffInfoReq);
+    ASSERT_EQ(got[0].body.size(), 2u);
+    EXPECT_EQ((uint8_t(got[0].body[0]) << 8) | uint8_t(got[0].body[1]), 31) << "the description asked for";
+    ASSERT_NE(skills->getBuff(900), nullptr);
+    EXPECT_EQ(skills->getBuff(900)->getTargetId(), kHeroId) << "waiting with the hero as its target";
+    EXPECT_FALSE(skills->isBuffShowing(900));
+
+    deliver(kBuffInfoRes, Wire().i16(31).str("Shield").str("Takes hits").i32(7).i8(0));
+    EXPECT_TRUE(skills->isBuffShowing(900));
+    EXPECT_EQ(skills->getBuff(900)->getTargetId(), -1);
+    EXPECT_EQ(skills->getBuff(900)->getTargetType(), -1);
+    EXPECT_EQ(skills->getBuff(900)->getTime(), 5000);
+
+    // With the description known a second buff shows at once and asks for nothing.
+    deliver(kBuffAddReq, buffBody(901, 31, 6000));
+    EXPECT_TRUE(sentRequests(link).empty());
+    EXPECT_TRUE(skills->isBuffShowing(901));
+
+    deliver(kBuffRemoveReq, Wire().i64(900).i16(0));
+    EXPECT_FALSE(skills->isBuffExist(900));
+    EXPECT_FALSE(skills->isBuffShowing(900));
+}
+
+TEST_F(SkillPositionHandlersTest, BuffsOfARoleTheTargetHeadDoesNotShowAreOnlyStored)
+{
+    SkillCenter* skills = SkillCenter::Instance();
+    sentRequests(link);
+    deliver(kBuffQueryRes, Wire().i8(kRoleTypeMonster).i32(77).count(1).i64(902).i16(32).i64(1).i8(0).str(""));
+    ASSERT_NE(skills->getBuff(902), nullptr);
+    EXPECT_EQ(skills->getBuff(902)->getTargetId(), 77) << "waiting for its description";
+    EXPECT_EQ(typesOf(sentRequests(link)), (std::vector<uint32_t>{kBuffInfoReq}));
+    deliver(kBuffInfoRes, Wire().i16(32).str("Slow").str("").i32(8).i8(0));
+    EXPECT_FALSE(skills->isBuffShowing(902)) << "not the hero's";
+    EXPECT_EQ(skills->getBuff(902)->getTargetId(), -1);
 }
 
 TEST_F(SkillPositionHandlersTest, SkillBreaksReachOnlyPlayers)

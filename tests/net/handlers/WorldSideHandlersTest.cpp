@@ -11,6 +11,7 @@
 #include "roles/Effect.h"
 #include "roles/HangSettingManager.h"
 #include "roles/RoleManager.h"
+#include "roles/SkillCenter.h"
 #include "ui/TipsCenter.h"
 #include "ui/UICenter.h"
 #include "ui/WaitingLayer.h"
@@ -55,6 +56,7 @@ protected:
         MiniMapDataManager::DestoryInstance();
         RoleManager::DestoryInstance();
         HangSettingManager::DestoryInstance();
+        SkillCenter::DestoryInstance();
         UICenter::DestoryInstance();
         TipsCenter::DestoryInstance();
         WaitingLayer::purgeInstance();
