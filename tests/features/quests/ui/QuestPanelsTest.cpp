@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "UiWorld.h"
+#include "WireCodec.h"
+#include "support/ConnectedServer.h"
+#include "app/DataCenter.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "features/items/BagDataManager.h"
+#include "features/quests/TaskManager.h"
+#include "features/quests/WelcomeView.h"
+#include "features/quests/ui/DoTaskPromptView.h"
+#include "features/quests/ui/InstanceSchedule.h"
+#include "features/quests/ui/SlayerOrder.h"
+#include "gfx/CCLabelTTF.h"
+#include "gfx/CCSpriteFrame.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "gfx/CCTexture2D.h"
+#include "net/GameMessageFactory.h"
+#include "resources/ResManager.h"
+#include "roles/Hero.h"
+#include "roles/RoleManager.h"
+#include "ui/TipsCenter.h"
+#include "ui/widgets/UDFormatText.h"
+
+USING_NS_CC;
+
+namespace {
+
+class QuestPanelsTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        // The widget loaders the game registers at start-up.
+        ResManager::registerCCBClass();
+        for (const char* name : {"WelcomeView", "DoTaskPromptView", "InstanceSchedule"}) {
+            const std::string path = std::string("ccb/ccb/") + name + ".ccbi";
+            std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path, std::ios::binary);
+            std::stringstream layout;
+            layout << in.rdbuf();
+            writeFile(path, layout.str());
+        }
+        addFrame(SlayerOrder::kBackground, 200);
+        addFrame(SlayerOrder::kSeal, 40);
+        addFrame(SlayerOrder::kClose, 20);
+    }
+    void TearDown() override {
+        if (m_linked) link.stop();
+        RoleManager::DestoryInstance();
+        TaskManager::DestoryInstance();
+        BagDataManager::DestoryInstance();
+        TipsCenter::DestoryInstance();
+        Hero::clearInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        DataCenter::DestoryInstance();
+        Global::DestoryInstance();
+        WelcomeView::showUIFlag = false;
+        UiWorld::TearDown();
+    }
+    static void addFrame(const char* name, int side) {
+        std::vector<unsigned char> pixels(static_cast<size_t>(side * side * 4), 255);
+        auto* texture = new CCTexture2D();
+        texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, side, side, CCSize(side, side));
+        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+            CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, side, side)), name);
+        texture->release();
+    }
+    void connect() {
+        ASSERT_TRUE(link.start());
+        m_linked = true;
+    }
+    static Hero* makeHero(int level) {
+        Hero* hero = Hero::makeInstance();
+        hero->getInfo()->setLevel(static_cast<int16_t>(level));
+        return hero;
+    }
+    static Task offered(int id, int state = 0) {
+        Task task;
+        task.setTaskId(id);
+        task.setTaskState(static_cast<int8_t>(state));
+        task.setTaskName("First steps");
+        return task;
+    }
+
+    ConnectedServer link;
+    bool m_linked = false;
+};
+
+TEST_F(QuestPanelsTest, TheSlayerSealIsUsedOnceAndTheCloseButtonUsesNothing) {
+    connect();
+    SlayerOrder::openForServer(0x0102030405060708LL, 3);
+    auto* order = dynamic_cast<SlayerOrder*>(root()->getChildByTag(SlayerOrder::kTag));
+    ASSERT_NE(order, nullptr);
+    // A second request while it is open changes nothing.
+    SlayerOrder::openForServer(99, 1);
+    EXPECT_EQ(order->getItemId(), 0x0102030405060708LL);
+    EXPECT_EQ(root()->getChildrenCount(), 1u);
+    stepFrames(1);
+
+    // The seal is at (0.5, 0.555) of the 200-wide panel centred on the screen.
+    const CCPoint seal(480, 320 - 100 + 111);
+    touch().tap(seal);
+    EXPECT_EQ(order->getSeal(), nullptr);
+    touch().tap(seal);
+    stepFrames(20);
+    EXPECT_EQ(root()->getChildByTag(SlayerOrder::kTag), nullptr);
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    std::vector<wire::Request> sent = link.server.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, static_cast<uint32_t>(OutgoingType::USE_FINDMONSTER_REQ));
+    EXPECT_EQ(sent[0].body, (wire::Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    // Closed with its button, the order stays unused.
+    SlayerOrder::openForServer(5, 1);
+    ASSERT_NE(root()->getChildByTag(SlayerOrder::kTag), nullptr);
+    stepFrames(1);
+    touch().tap(CCPoint(380 + 198, 220 + 196));
+    stepFrames(20);
+    EXPECT_EQ(root()->getChildByTag(SlayerOrder::kTag), nullptr);
+    NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
+    ASSERT_TRUE(link.server.waitForRequests(2));
+    sent = link.server.requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].type, static_cast<uint32_t>(OutgoingType::LEVELUP_REQ));
+    expectLogLines();
+}
+
+TEST_F(QuestPanelsTest, TheWelcomePanelStartsTheFirstQuestAfterFiveSeconds) {
+    makeHero(1);
+    TaskManager::Instance()->addTask(offered(3));
+    registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
+    WelcomeView* welcome = WelcomeView::createFile(WelcomeView::kClassName, WelcomeView::kFolder);
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_NE(welcome->getConfirmButton(), nullptr);
+    root()->addChild(welcome);
+    EXPECT_TRUE(WelcomeView::showUIFlag);
+    stepFrames(4 * 45);
+    EXPECT_NE(welcome->getParent(), nullptr);
+    EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), TaskManager::kNoTask);
+    stepFrames(45 + 2);
+    EXPECT_EQ(WelcomeView::singleton, nullptr);
+    // The quest ran and, with no way to its map, ended at once.
+    EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), TaskManager::kNoTask);
+    expectLogLines();
+}
+
+TEST_F(QuestPanelsTest, ATouchOutsideThePromptClosesItAndRestartsTheClock) {
+    makeHero(5);
+    // A quest in a state the runner stops at keeps the current id, so the run is seen.
+    TaskManager::Instance()->addTask(offered(4, 3));
+    for (bool inside : {false, true}) {
+        DoTaskPromptView* prompt = DoTaskPromptView::createWithTask(TaskManager::Instance()->getTaskWithId(4));
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->getTaskId(), 4);
+        prompt->setPosition(CCPoint(480, 320));
+        root()->addChild(prompt);
+        TaskManager::Instance()->removeDoTaskPromptSchedule();
+        stepFrames(1);
+        touch().tap(inside ? CCPoint(480, 320) : CCPoint(20, 20));
+        stepFrames(1);
+        EXPECT_EQ(DoTaskPromptView::singleton, nullptr) << inside;
+        EXPECT_TRUE(TaskManager::Instance()->isPromptScheduled()) << inside;
+        EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), inside ? 4 : TaskManager::kNoTask);
+    }
+    EXPECT_EQ(DoTaskPromptView::createWithTask(nullptr), nullptr);
+    expectLogLines();
+}
+
+TEST_F(QuestPanelsTest, TheScenePanelCountsDownToTheSceneEnd) {
+    const int64_t now = Global::Instance()->getServerTime();
+    InstanceSchedule* panel = InstanceSchedule::createWithData(0, now + 65500, {"Kill %s", "Bring %s"}, {"3", "2"});
+    ASSERT_NE(panel, nullptr);
+    root()->addChild(panel);
+    EXPECT_TRUE(panel->getTimeLayer()->isVisible());
+    EXPECT_EQ(std::string(panel->getTimerLabel()->getString()), " 1: 5");
+    EXPECT_FLOAT_EQ(panel->getInfoField()->getContentSize().height, InstanceSchedule::kInfoHeightTimed);
+    EXPECT_EQ(panel->getInfoField()->getText(), "Kill 3<|c>Bring 2");
+    stepFrames(45 * 2 + 2);
+    EXPECT_EQ(panel->getRemaining(), 63);
+
+    panel->btnClickCallBack(nullptr);
+    EXPECT_FALSE(panel->getFoldingView()->isVisible());
+    panel->btnClickCallBack(nullptr);
+    EXPECT_TRUE(panel->getFoldingView()->isVisible());
+
+    // Eleven values are too many; the text empties.
+    panel->updateView(std::vector<std::string>(11, "1"));
+    EXPECT_EQ(panel->getInfoField()->getText(), "");
+
+    panel->initWithData(0, now - 1000, {"Hold"}, {"x"});
+    EXPECT_FALSE(panel->getTimeLayer()->isVisible());
+    EXPECT_FLOAT_EQ(panel->getInfoField()->getContentSize().height, InstanceSchedule::kInfoHeight);
+    expectLogLines();
+}
+
+TEST_F(QuestPanelsTest, SceneTimesAreSpacePadded) {
+    struct Case {
+        long long seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, ""}, Case{59, " 0:59"}, Case{3600, "60: 0"}, Case{3661, " 1: 1: 1"},
+                          Case{3600LL * 123456 + 5, "123456: 0: 5"}}) {
+        EXPECT_EQ(InstanceSchedule::getTimeStr(c.seconds), c.text) << c.seconds;
+    }
+}
+
+}  // namespace
