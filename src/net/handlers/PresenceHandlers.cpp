@@ -9,6 +9,7 @@
 #include "app/Global.h"
 #include "core/ccMacros.h"
 #include "features/social/Team.h"
+#include "hud/DynamicMenu.h"
 #include "roles/CMonster.h"
 #include "roles/Floater.h"
 #include "roles/HangSettingManager.h"
@@ -17,6 +18,7 @@
 #include "roles/NPC.h"
 #include "roles/Player.h"
 #include "roles/RoleManager.h"
+#include "roles/SkillCenter.h"
 #include "ui/UIHandle.h"
 #include "world/GMapLayer.h"
 #include "world/MiniMap.h"
@@ -32,6 +34,22 @@ constexpr int8_t kHeroCriticalKind = 7;
 constexpr float kDieFlashDistance = 20;
 constexpr float kDieThrowDistance = 150;
 constexpr int kMoveStyleNormal = 0;
+constexpr int kSkillGuideBit = 1;
+
+// Experience, coins, bound coins and the skill levels decide whether a skill can be raised.
+bool changesSkillUpgrades(int8_t attributeId)
+{
+    switch (attributeId) {
+    case 0:
+    case 3:
+    case 4:
+    case 93:
+    case 94:
+        return true;
+    default:
+        return false;
+    }
+}
 
 RoleBase* findIn(const RoleManager::RoleList& list, int32_t id)
 {
@@ -179,9 +197,19 @@ void MessageHandler::handle_SELF_CHANGE_REQ(std::vector<std::unique_ptr<FieldCha
     if (hero == nullptr) {
         return;
     }
+    bool skillsMayChange = false;
     for (const std::unique_ptr<FieldChangeEvent>& event : events) {
         if (event) {
             hero->getInfo()->setSelfValue(event->attributeId, event->value);
+            skillsMayChange = skillsMayChange || changesSkillUpgrades(event->attributeId);
+        }
+    }
+    // The skill window and its tip are not built yet; the menu's skill mark is.
+    if (skillsMayChange && DynamicMenu::openedView != nullptr) {
+        if (SkillCenter::Instance()->hasSkillCanUpgrade()) {
+            DynamicMenu::openedView->addShortGuideBit(kSkillGuideBit);
+        } else {
+            DynamicMenu::openedView->removeShortGuideBit(kSkillGuideBit);
         }
     }
 }

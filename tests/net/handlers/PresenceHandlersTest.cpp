@@ -5,6 +5,7 @@
 #include "core/CCArray.h"
 #include "roles/Wing.h"
 #include "features/social/Team.h"
+#include "hud/DynamicMenu.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResTextureCache.h"
 #include "roles/CMonster.h"
@@ -215,6 +216,21 @@ TEST_F(PresenceHandlersTest, FieldChangesReachTheRecordsTheyName)
 
     deliver(kSelfChange, Wire().count(1).i8(3).i8(0).block(be32(9876)));
     EXPECT_EQ(Hero::Instance()->getInfo()->getGoldcoin(), 9876);
+}
+
+TEST_F(PresenceHandlersTest, CoinAndSkillChangesRecheckTheMenusSkillMark)
+{
+    DynamicMenu* menu = DynamicMenu::create();
+    root()->addChild(menu);
+    ASSERT_EQ(DynamicMenu::openedView, menu);
+    menu->addShortGuideBit(1);
+    // Attribute 2 (the stored coins) has nothing to do with skills.
+    deliver(kSelfChange, Wire().count(1).i8(2).i8(0).block(be32(5)));
+    EXPECT_TRUE(menu->hasShortGuideBit(1));
+    // Coins changed and no skill can be raised: the mark goes.
+    deliver(kSelfChange, Wire().count(1).i8(3).i8(0).block(be32(10)));
+    EXPECT_FALSE(menu->hasShortGuideBit(1));
+    menu->removeFromParent();
 }
 
 TEST_F(PresenceHandlersTest, TracesAndArrivalTimes)
