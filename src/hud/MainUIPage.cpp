@@ -34,6 +34,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
+#include "roles/SkillCenter.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/ButtonSounds.h"
 #include "ui/widgets/OutsideLight.h"
@@ -449,7 +450,7 @@ void MainUIPage::button_hang(CCObject* sender) {
     }
 }
 
-void MainUIPage::button_attack(CCObject* sender) { notBuilt("SkillCenter::autoAttack"); }
+void MainUIPage::button_attack(CCObject* sender) { SkillCenter::Instance()->autoAttack(); }
 
 // Notice flags and lights.
 
