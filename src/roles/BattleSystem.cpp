@@ -11,6 +11,18 @@
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "world/GMapLayer.h"
+#include "core/CCDirector.h"
+#include "core/CCNotificationCenter.h"
+#include "core/CCScheduler.h"
+#include "ext/CCBAnimationManager.h"
+#include "hud/MainUIPage.h"
+#include "hud/panels/TargetInfo.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
+#include "roles/Effect.h"
+#include "roles/SkillCenter.h"
+#include "ui/widgets/ProgressBar.h"
+#include "world/MoveManager.h"
 
 void BattleSystem::addEnemy(int32_t id) {
     if (std::find(m_enemyList.begin(), m_enemyList.end(), id) == m_enemyList.end()) m_enemyList.push_back(id);
@@ -65,16 +77,195 @@ bool BattleSystem::canAttack(RoleBase* role) {
 
 bool BattleSystem::canAttack(int kind, int id) { return canAttack(RoleManager::Instance()->getRole(id, kind)); }
 
-void BattleSystem::addChoosedEffect(RoleBase* role) {
-    if (!role || (role->getRoleType() == m_choosedKind && role->getId() == m_choosedId)) return;
-    m_choosedKind = role->getRoleType();
-    m_choosedId = role->getId();
-}
-
 void BattleSystem::updateEnemyList(int8_t flag, int8_t, int32_t id) {
     if (flag == 0) {
         m_enemyList.erase(std::remove(m_enemyList.begin(), m_enemyList.end(), id), m_enemyList.end());
     } else if (flag == 1) {
         addEnemy(id);
     }
+}
+
+// The engine object the scheduler and the notification centre call for the battle system, which
+// lives outside the engine's reference counting.
+class BattleRingFollower : public cocos2d::CCObject {
+public:
+    void follow(float dt) { BattleSystem::Instance()->updateEffectLoc(dt); }
+    void contact(float dt) { BattleSystem::Instance()->sendContactNPCMsg(dt); }
+    void contactNow(cocos2d::CCObject*) { BattleSystem::Instance()->contactNow(); }
+};
+
+namespace {
+cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
+
+TargetInfo* targetHead() {
+    MainUIPage* page = MainUIPage::existing();
+    return page ? dynamic_cast<TargetInfo*>(page->getTargetInfo()) : nullptr;
+}
+}  // namespace
+
+void BattleSystem::touchOnRolesEnd() {
+    if (m_choosedRoles.empty()) return;
+    RoleBase* pick = m_choosedRoles.front();
+    for (size_t i = 1; i < m_choosedRoles.size(); ++i) {
+        RoleBase* role = m_choosedRoles[i];
+        const bool roleNpc = role->getRoleType() == kRoleTypeNPC;
+        const bool pickNpc = pick->getRoleType() == kRoleTypeNPC;
+        if ((roleNpc == pickNpc && role->getZOrder() > pick->getZOrder()) || (roleNpc && !pickNpc)) pick = role;
+    }
+    m_choosedRoles.clear();
+    handleTouch(pick);
+}
+
+void BattleSystem::handleTouch(RoleBase* role) {
+    Hero* hero = Hero::Instance();
+    if (!role || !hero) return;
+    addChoosedEffect(role);
+    if (TargetInfo* head = targetHead()) {
+        if (head->getTarget() != role) {
+            SkillCenter* skills = SkillCenter::existing();
+            if (!(skills && skills->getIsAutoAttack()) || !canAttack(role))
+                Global::Instance()->breakoffByAction(kActionTypeChooseTarget);
+        } else if (ProgressBar::openedView) {
+            return;
+        }
+    }
+    if (role == hero) {
+        // Only the id and kind: the hero holding itself would never be freed.
+        hero->setTarget(nullptr);
+        hero->setTargetId(hero->getId());
+        hero->setTargetType(kRoleTypePlayer);
+        if (TargetInfo* head = targetHead()) head->setTarget(nullptr);
+        return;
+    }
+    if (hero->getTarget() == role && role->getRoleType() != kRoleTypeNPC) {
+        const int64_t now = Global::getSystemTime();
+        if (canAttack(role) && now - m_lastAttackStart >= kRepeatAttackMs) {
+            m_lastAttackStart = now;
+            SkillCenter::Instance()->autoAttack();
+        }
+        return;
+    }
+    hero->setTarget(nullptr);
+    hero->getMoveManager()->autoFindingWayBreakoff();
+    hero->getMoveManager()->stopMove();
+    hero->setTarget(role);
+    if (TargetInfo* head = targetHead()) head->setTarget(role);
+    if (role->getRoleType() == kRoleTypeNPC) {
+        hero->setIsDoubleChoosedTarget(true);
+        if (hero->getPosition().getDistance(role->getPosition()) > kNpcContactPixels)
+            hero->getMoveManager()->moveTo(role->getPosition(), 0);
+        else {
+            // Already there: the arrival's contact at once.
+            hero->getMoveManager()->stopMove();
+            cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification(MoveManager::kContactNotification);
+        }
+    } else {
+        hero->setIsDoubleChoosedTarget(false);
+    }
+}
+
+void BattleSystem::addChoosedEffect(RoleBase* role) {
+    if (!role || (role->getRoleType() == m_choosedKind && role->getId() == m_choosedId)) return;
+    m_choosedKind = role->getRoleType();
+    m_choosedId = role->getId();
+    if (!m_follower) {
+        m_follower = new BattleRingFollower();
+        cocos2d::CCNotificationCenter::sharedNotificationCenter()->addObserver(
+            m_follower, callfuncO_selector(BattleRingFollower::contactNow), MoveManager::kContactNotification, nullptr);
+    }
+    GMapLayer* map = Global::Instance()->getMap();
+    if (!m_ring) {
+        m_ring = Effect::create(kRingEffect);
+        if (m_ring) m_ring->retain();
+    }
+    if (m_ring) {
+        m_ring->setPosition(role->getPosition());
+        m_ring->setVisible(true);
+        if (!m_ring->getParent() && map) map->addChild(m_ring, 1 - map->getMapHeight());
+        if (cocos2d::CCArray* children = m_ring->getChildren(); children && children->count() > 0) {
+            auto* last = dynamic_cast<cocos2d::CCNode*>(children->lastObject());
+            const float width = last ? last->getContentSize().width : 0;
+            if (last && width > 0) last->setScale(120 / width);
+        }
+        if (cocos2d::extension::CCBAnimationManager* timeline = m_ring->getAniMger())
+            timeline->runAnimationsForSequenceNamed(canAttack(role) ? "enemy" : "friend");
+    }
+    if (!m_following) followChosen(true);
+}
+
+void BattleSystem::followChosen(bool on) {
+    if (!m_follower || m_following == on) return;
+    m_following = on;
+    if (on)
+        scheduler()->scheduleSelector(schedule_selector(BattleRingFollower::follow), m_follower, 0, false);
+    else
+        scheduler()->unscheduleSelector(schedule_selector(BattleRingFollower::follow), m_follower);
+}
+
+void BattleSystem::updateEffectLoc(float) {
+    RoleBase* role = RoleManager::Instance()->getRole(m_choosedId, m_choosedKind);
+    if (!role || !role->getParent() || !role->isVisible()) {
+        if (m_ring) m_ring->setVisible(false);
+        m_choosedKind = -1;
+        m_choosedId = -1;
+        followChosen(false);
+        return;
+    }
+    if (m_ring) m_ring->setPosition(role->getPosition());
+}
+
+void BattleSystem::removeChoosedEffect() {
+    if (m_ring && m_ring->isVisible()) m_ring->setVisible(false);
+}
+
+void BattleSystem::releaseChoosedEffect() {
+    followChosen(false);
+    if (m_follower) {
+        scheduler()->unscheduleAllForTarget(m_follower);
+        cocos2d::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(m_follower);
+        m_follower->release();
+        m_follower = nullptr;
+    }
+    if (m_ring) {
+        m_ring->removeFromParentAndCleanup(true);
+        m_ring->release();
+        m_ring = nullptr;
+    }
+    m_choosedKind = -1;
+    m_choosedId = -1;
+    m_pendingNpcId = -1;
+}
+
+void BattleSystem::contactNow() {
+    Hero* hero = Hero::Instance();
+    if (!hero) return;
+    RoleBase* target = RoleManager::Instance()->getRole(hero->getTargetId(), hero->getTargetType());
+    if (!target) return;
+    addChoosedEffect(target);
+    if (target->getRoleType() != kRoleTypeNPC) {
+        SkillCenter* skills = SkillCenter::Instance();
+        if (canAttack(target)) {
+            skills->timerEnd(0);
+        } else if (skills->getIsAutoAttack() && skills->getSkillUseNext() != SkillCenter::kNoSkill) {
+            skills->useSkill(skills->getSkillUseNext(), false);
+        }
+        return;
+    }
+    contactWithNPCDelay(target->getId());
+}
+
+void BattleSystem::contactWithNPCDelay(int npcId) {
+    m_pendingNpcId = npcId;
+    if (!m_follower) return;
+    scheduler()->unscheduleSelector(schedule_selector(BattleRingFollower::contact), m_follower);
+    scheduler()->scheduleSelector(schedule_selector(BattleRingFollower::contact), m_follower, 0, 0, kContactDelay, false);
+}
+
+void BattleSystem::sendContactNPCMsg(float) {
+    TargetInfo* head = targetHead();
+    RoleBase* shown = head ? head->getTarget() : nullptr;
+    const int id = m_pendingNpcId;
+    m_pendingNpcId = -1;
+    if (!shown || shown->getRoleType() != kRoleTypeNPC || shown->getId() != id) return;
+    NetworkLogic::send_message(GameMessageFactory::construct_CLICK_NPC_REQ(id));
 }

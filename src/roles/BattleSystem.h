@@ -5,6 +5,8 @@
 #include <vector>
 
 class RoleBase;
+class Effect;
+class BattleRingFollower;
 
 class BattleSystem {
 public:
@@ -20,8 +22,28 @@ public:
     }
     // Not retained: the roles belong to the map, and the list is emptied when the touch ends.
     std::vector<RoleBase*>& getChoosedRoles() { return m_choosedRoles; }
-    // The touch on the chosen roles ended: they are let go.
-    void touchOnRolesEnd() { m_choosedRoles.clear(); }
+    static constexpr const char* kRingEffect = "xuanzhong";
+    static constexpr int kNpcContactPixels = 80;
+    static constexpr int64_t kRepeatAttackMs = 1000;
+    static constexpr float kContactDelay = 0.1f;
+
+    // The touch on the chosen roles ended: one of them is picked (an NPC before the rest, else the
+    // one drawn in front), the list is emptied and the pick handled.
+    void touchOnRolesEnd();
+    void handleTouch(RoleBase* role);
+    // Hides the ring when it shows.
+    void removeChoosedEffect();
+    Effect* getChoosedEffect() const { return m_ring; }
+    // Places the ring at the chosen role each frame; a role gone or hidden hides it and ends this.
+    void updateEffectLoc(float dt);
+    // The hero reached its target: an enemy is attacked, an NPC is contacted.
+    void contactNow();
+    void contactWithNPCDelay(int npcId);
+    void sendContactNPCMsg(float dt);
+    bool getIsOn() const { return m_isOn; }
+    void setIsOn(bool on) { m_isOn = on; }
+    // Lets go of the ring and its follower (the world is left); the next selection makes them again.
+    void releaseChoosedEffect();
 
     // Whether the role is the hero's enemy; with ignoreEnemyList the server's list of roles that
     // attacked the hero does not count.
@@ -44,7 +66,15 @@ public:
     void clearEnemyList() { m_enemyList.clear(); }
 
 private:
+    void followChosen(bool on);
+
     std::vector<RoleBase*> m_choosedRoles;
+    Effect* m_ring = nullptr;  // retained
+    BattleRingFollower* m_follower = nullptr;  // retained; the scheduler's target for the ring and the contact
+    bool m_following = false;
+    bool m_isOn = false;
+    int64_t m_lastAttackStart = 0;
+    int m_pendingNpcId = -1;
     std::vector<int32_t> m_enemyList;
     int m_choosedKind = -1;
     int m_choosedId = -1;

@@ -10,6 +10,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/CMonster.h"
+#include "roles/NPC.h"
 #include "roles/HangSettingManager.h"
 #include "roles/SkillCenter.h"
 #include "support/ConnectedServer.h"
@@ -41,6 +42,7 @@ protected:
     }
     void TearDown() override {
         link.stop();
+        BattleSystem::Instance()->releaseChoosedEffect();
         SkillCenter::DestoryInstance();
         HangSettingManager::DestoryInstance();
         RolesWorld::TearDown();
@@ -64,6 +66,16 @@ protected:
         monster->setPosition(at);
         map->addChild(monster);
         return monster;
+    }
+    NPC* addNpc(int id, const cocos2d::CCPoint& at) {
+        auto record = std::make_unique<ClientNPC>();
+        record->id = id;
+        record->name = "Elder Wu";
+        record->x = static_cast<int32_t>(at.x);
+        record->y = static_cast<int32_t>(kMapHeight - at.y);
+        NPC* npc = NPC::create(std::move(record));
+        npc->addToCurrentMap();
+        return npc;
     }
     // Requests the client sent since the last call, found by a marker request sent after them.
     std::vector<wire::Request> sent() {
