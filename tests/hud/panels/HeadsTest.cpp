@@ -9,6 +9,9 @@
 #include "HudFrames.h"
 #include "LayoutBuilder.h"
 #include "NpkWriter.h"
+#include "PanelFixtures.h"
+#include "hud/panels/PropertyPanel.h"
+#include "ui/widgets/UDButton.h"
 #include "RolesWorld.h"
 #include "features/activities/VIPLabel.h"
 #include "gfx/CCLabelBMFont.h"
@@ -303,6 +306,9 @@ TEST_F(HeadsTest, FifthBuffWaitsAndTheLowestStillRunningOneTakesAFreedPlace) {
 TEST_F(HeadsTest, HeroHeadTouchOpensTheRoleWindowOrTheBuffPanelOnce) {
     registerLayoutClass<BuffPanelLoader>("BuffPanel");
     writeFile("ccb/ccb/BuffPanel.ccbi", LayoutBuilder(LayoutNode("BuffPanel").contentSize(300, 200)).text());
+    hudtest::addFrame("button.png", 24, 24);
+    registerLayoutClass<UDButtonLoader>("UDButton");
+    writeFile("ccb/person/PropertyPanel.ccbi", LayoutBuilder(panelstest::propertyPanelLayout(TargetInfo::kPercentFont)).text());
     const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
     std::filesystem::create_directories(pack);
     std::ofstream(pack / "Strings.plist")
@@ -327,6 +333,7 @@ TEST_F(HeadsTest, HeroHeadTouchOpensTheRoleWindowOrTheBuffPanelOnce) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getTabs()->count(), 4u);
     EXPECT_EQ(bar->getDelegate(), static_cast<UDTabBarDelegate*>(heroHead));
+    EXPECT_NE(dynamic_cast<PropertyPanel*>(bar->getCurNode()), nullptr);  // the attributes come first
     EXPECT_EQ(RoleInfo::tabLayout(3), std::string("ResistanceElement"));
     EXPECT_EQ(RoleInfo::tabLayout(4), nullptr);
 }
