@@ -10,6 +10,7 @@
 #include "UiWorld.h"
 #include "app/Global.h"
 #include "app/Strings.h"
+#include "core/CCNotificationCenter.h"
 #include "features/social/ChatFloatBox.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCMenu.h"
@@ -304,6 +305,15 @@ TEST_F(MainUIPageTest, TheShippedLayoutsBindEveryMember) {
     ASSERT_NE(menu->getMenu(), nullptr);
     for (int view = 0; view <= MainMenuPage::kLastFunctionBit; ++view) EXPECT_NE(menu->getItemByType(view), nullptr);
     EXPECT_EQ(MainMenuPage::openedView, menu);
+
+    // The experience bar follows "canUpgrade"; no next level means an empty bar.
+    hero->getInfo()->setExp(250);
+    hero->getInfo()->setNextLevelExp(1000);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(MainUIPage::kCanUpgrade, nullptr);
+    EXPECT_FLOAT_EQ(page->getExpBar()->getRatio(), 0.25f);
+    hero->getInfo()->setNextLevelExp(0);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(MainUIPage::kCanUpgrade, nullptr);
+    EXPECT_FLOAT_EQ(page->getExpBar()->getRatio(), 0);
     expectLogLines();  // sounds and pictures of other folders log
     EXPECT_TRUE(readerLog().empty());
 }
