@@ -3,6 +3,7 @@
 #include "HandlerWorld.h"
 
 #include "core/CCNotificationCenter.h"
+#include "features/quests/ui/InstanceConfig.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResTextureCache.h"
 #include "roles/CMonster.h"
@@ -74,6 +75,7 @@ protected:
         RoleManager::DestoryInstance();
         HangSettingManager::DestoryInstance();
         SkillCenter::DestoryInstance();
+        InstanceConfig::DestoryInstance();
         UICenter::DestoryInstance();
         TipsCenter::DestoryInstance();
         WaitingLayer::purgeInstance();
