@@ -10,6 +10,7 @@ public:
     static constexpr size_t kMaxBytes = 32 * 1024;
     static constexpr int kMaxPlaySeconds = 20;
 
+    SoundRecordeData() = default;
     // Copies `count` bytes of `bytes`; a count past the cap or a null pointer keeps no bytes.
     SoundRecordeData(const char* bytes, size_t count, int32_t soundId);
 
