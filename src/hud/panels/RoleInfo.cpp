@@ -8,6 +8,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "hud/HudWindows.h"
 #include "hud/panels/PropertyPanel.h"
+#include "hud/panels/PropertyPerson.h"
 #include "ui/UIHandle.h"
 
 USING_NS_CC;
@@ -71,6 +72,10 @@ void RoleInfo::openBuffPanel() {
 CCNode* RoleInfo::tabBarSelectAtIndex(UDTabBar* bar, int index) {
     playClick();
     if (index == 0) return PropertyPanel::createCCBNode();
+    if (index == 1) {
+        registerLayoutClass<PropertyPersonLoader>(PropertyPerson::kClassName);
+        return PropertyPerson::createFile(PropertyPerson::kClassName, kPanelFolder);
+    }
     const char* layout = tabLayout(index);
     return layout ? hud::readWindow(layout, kPanelFolder) : nullptr;
 }
