@@ -173,11 +173,16 @@ public:
     void handle_TEAM_QUERY_PLAYER_RES(int32_t playerId, int32_t hp, const std::string& mapShowName, int32_t x, int32_t y) override;
     void handle_PLAYER_OFFLINE_REQ(int32_t playerId, int8_t flag) override;
 
-    // Welfare packages and gift codes
+    // Welfare packages, sign-in, VIP and gift codes
     void handle_GET_WELFARE_LIST_RES(int8_t flag, std::vector<std::unique_ptr<Welfare>>& welfares, const std::string& states) override;
     void handle_GET_WELFARE_AWARD_RES(const std::string& key, int8_t state) override;
     void handle_UPDATE_WELFARE_STATE_REQ(std::vector<std::string>& keys, const std::string& states) override;
     void handle_SUBMIT_ACTIVE_CODE_RES(int8_t result, const std::string& text) override;
+    void handle_GET_SIGN_IN_DATA_RES(const std::string& states) override;
+    void handle_SIGN_IN_RES(int8_t day, OpRes& result) override;
+    void handle_GET_VIP_INFO_RES(std::unique_ptr<VIPInfo>& info, std::vector<std::unique_ptr<PlayerCurVipRecord>>& records) override;
+    void handle_UPDATE_VIP_LEVEL_INFO_REQ(int16_t curLevel, int16_t nextLevel, int32_t curIngots, int32_t nextIngots) override;
+    void handle_USE_VIP_FUNCTION_RES(const std::string& funcName, int16_t timesUsed) override;
 
     // Quests
     void handle_GET_ACCEPTABLE_QUEST_LIST_RES(std::vector<int32_t>& questIds) override;
@@ -187,6 +192,14 @@ public:
     void handle_UPDATE_ACCEPTABLE_QUEST_LIST_REQ(std::vector<int32_t>& addedIds, std::vector<int32_t>& removedIds) override;
     void handle_CHANGE_QUEST_PROCESS_REQ(int32_t questId, std::vector<int32_t>& values) override;
     void handle_UPDATE_NPC_HEAD_STATE_REQ(std::vector<NpcState>& states) override;
+
+    // Quest and dungeon windows
+    void handle_OPEN_FINDMONSTERMIRROR_REQ(int64_t orderId, int8_t value) override;
+    void handle_INSTANCE_AWARD_RES(int32_t value1, int32_t value2, int32_t value3, int32_t value4,
+                                   std::vector<std::unique_ptr<AwardItem>>& awards, const std::string& text) override;
+    void handle_INIT_SCENE_PANEL_INFO_REQ(int8_t kind, int64_t value, std::vector<std::string>& names,
+                                          std::vector<std::string>& values) override;
+    void handle_UPDATE_SCENE_PANEL_INFO_REQ(int8_t close, std::vector<std::string>& values) override;
 
 private:
     // The role list's records; Global's role list points into it for the entry screens.

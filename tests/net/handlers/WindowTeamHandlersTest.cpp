@@ -124,6 +124,7 @@ TEST_F(WindowTeamHandlersTest, ConfirmDialogsOpenByKindAndARefusingPlayerAnswers
 
 TEST_F(WindowTeamHandlersTest, TalkingAboutAnUnknownSingleQuestAsksForItFirst)
 {
+    useShippedLayout("ccb/ccb/npcDialog.ccbi");
     deliver(kNpcWindowRes, npcTalk(3, {44}, 0));
     std::vector<wire::Request> got = sent();
     ASSERT_EQ(got.size(), 1u);
