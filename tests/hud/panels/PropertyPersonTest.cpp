@@ -1,0 +1,139 @@
+// The person panel: row texts from the hero's record, refreshes on record changes, and the
+// option codes its buttons send to the scripted server.
+#include <gtest/gtest.h>
+
+#include "HudFrames.h"
+#include "LayoutBuilder.h"
+#include "RolesWorld.h"
+#include "core/CCNotificationCenter.h"
+#include "core/CCNumbers.h"
+#include "gfx/CCImage.h"
+#include "gfx/CCLabelBMFont.h"
+#include "hud/panels/PropertyPerson.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
+#include "roles/AbstractPlayer.h"
+#include "support/ConnectedServer.h"
+#include "ui/widgets/UDButton.h"
+
+USING_NS_CC;
+using namespace rolestest;
+
+namespace {
+
+constexpr const char* kFont = "font/digits.fnt";
+constexpr uint32_t kOptionOperate = 0x1E21u, kMarker = 0x100;
+
+class PropertyPersonTest : public RolesWorld {
+protected:
+    void SetUp() override {
+        RolesWorld::SetUp();
+        hudtest::addFrame("button.png", 24, 24);
+        writeDigitFont();
+        registerLayoutClass<UDButtonLoader>("UDButton");
+        registerLayoutClass<PropertyPersonLoader>(PropertyPerson::kClassName);
+        LayoutNode left("CCNode"), right("CCNode");
+        left.member("_leftNode");
+        right.member("_rightNode");
+        for (int tag = 0; tag <= PropertyPerson::kLastRow; ++tag) {
+            LayoutNode row("CCNode");
+            row.tag(tag).child(LayoutNode("CCNode").tag(1).child(
+                LayoutNode("CCLabelBMFont").tag(1).prop("fntFile", kFont).prop("string", "0")));
+            (tag < 5 ? left : right).child(row);
+        }
+        LayoutNode root(PropertyPerson::kClassName);
+        root.contentSize(700, 500).child(left).child(right);
+        for (int tag : {101, 107, 1010}) root.child(LayoutNode("UDButton").member("smallBtn").tag(tag).prop("frame", "button.png"));
+        writeFile("ccb/person/PropertyPerson.ccbi", LayoutBuilder(root).text());
+        hero = heroAt(CCPoint(200, 200));
+    }
+    void TearDown() override {
+        root()->removeAllChildrenWithCleanup(true);
+        if (link) link->stop();
+        RolesWorld::TearDown();
+    }
+    void writeDigitFont() {
+        std::string fnt = "info face=\"d\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\npage id=0 file=\"digits.png\"\n";
+        const std::string chars = "0123456789/.- ";
+        fnt += "chars count=" + std::to_string(chars.size()) + "\n";
+        int x = 0;
+        for (char c : chars) {
+            fnt += "char id=" + std::to_string(int(c)) + " x=" + std::to_string(x) + " y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=0\n";
+            x += 8;
+        }
+        writeFile(kFont, fnt);
+        std::vector<unsigned char> pixels(128 * 32 * 4, 255);
+        CCImage image;
+        ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32));
+        ASSERT_TRUE(image.saveToFile((resourceRoot() + "font/digits.png").c_str(), false));
+    }
+    PropertyPerson* open() {
+        PropertyPerson* panel = PropertyPerson::createFile(PropertyPerson::kClassName, "ccb/person/");
+        if (panel) root()->addChild(panel, 5);
+        return panel;
+    }
+    std::string row(PropertyPerson* panel, int tag) {
+        auto* label = dynamic_cast<CCLabelBMFont*>(panel->valueLabel(tag));
+        return label ? label->getString() : "?";
+    }
+    UDButton* small(PropertyPerson* panel, int tag) { return dynamic_cast<UDButton*>(panel->getChildByTag(tag)); }
+    // Option codes the server received.
+    std::vector<int> options() {
+        NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
+        std::vector<wire::Request> got;
+        for (size_t want = 1; link->server.waitForRequests(want); ++want) {
+            got = link->server.requests();
+            if (got.back().type == kMarker) break;
+        }
+        link->server.clearRequests();
+        std::vector<int> codes;
+        for (const wire::Request& r : got) {
+            if (r.type == kOptionOperate && r.body.size() >= 4) codes.push_back((r.body[0] << 24) | (r.body[1] << 16) | (r.body[2] << 8) | r.body[3]);
+        }
+        return codes;
+    }
+    Hero* hero = nullptr;
+    std::unique_ptr<ConnectedServer> link;
+};
+
+}  // namespace
+
+TEST_F(PropertyPersonTest, RowsShowTheRecordAndFollowItsChanges) {
+    PlayerBattleAgent* r = hero->getInfo();
+    r->setTrainValue(123);
+    r->setCurPower(5);
+    r->setMaxPower(20);
+    r->setPkValue(-3);
+    PropertyPerson* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(row(panel, 0), "12.3");
+    EXPECT_EQ(row(panel, 1), "5/20");
+    EXPECT_EQ(row(panel, 4), "-3");
+    EXPECT_EQ(row(panel, 10), "0");  // none in the bag
+
+    r->setTrainValue(9);
+    r->setMaxPower(30);
+    r->setLunjianScore(77);
+    for (int member : {kPlayerMem_TrainValue, kPlayerMem_MaxPower, kPlayerMem_LunjianScore})
+        CCNotificationCenter::sharedNotificationCenter()->postNotification("propertyChanged", CCInteger::create(member));
+    EXPECT_EQ(row(panel, 0), "0.9");
+    EXPECT_EQ(row(panel, 1), "5/30");
+    EXPECT_EQ(row(panel, 5), "77");
+    panel->setValueById(11, "x");  // beyond the rows: nothing
+    EXPECT_EQ(panel->valueLabel(11), nullptr);
+}
+
+TEST_F(PropertyPersonTest, ButtonsSendTheirOptionCodesAndCareersMapInOrder) {
+    EXPECT_EQ((std::vector<int>{PropertyPerson::careerOptionCode(0), PropertyPerson::careerOptionCode(1),
+                                PropertyPerson::careerOptionCode(2), PropertyPerson::careerOptionCode(3)}),
+              (std::vector<int>{72, 71, 73, 70}));
+    EXPECT_EQ(PropertyPerson::careerOptionCode(4), -1);
+    link = std::make_unique<ConnectedServer>();
+    ASSERT_TRUE(link->start());
+    PropertyPerson* panel = open();
+    ASSERT_NE(panel, nullptr);
+    hero->getInfo()->setCareer(2);
+    panel->smallBtnCallBack(small(panel, 107));
+    panel->smallBtnCallBack(small(panel, 1010));
+    EXPECT_EQ(options(), (std::vector<int>{254, 73}));
+}
