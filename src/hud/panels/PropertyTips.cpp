@@ -34,6 +34,18 @@ PropertyTips* PropertyTips::create(const CCSize& size, const char* bgFrame, cons
 
 PropertyTips::~PropertyTips() = default;
 
+void PropertyTips::showOn(CCNode* page, PropertyTips*& open, const std::string& text, const CCPoint& point) {
+    if (open) {
+        open->setPosition(point);
+        open->updateTips(text);
+        return;
+    }
+    open = create(CCSize(369, kMinHeight), "tips_panel.png", text, 5, 0.2f);
+    if (!open) return;
+    open->setPosition(point);
+    page->addChild(open);
+}
+
 bool PropertyTips::initTips(const CCSize& size, const char* bgFrame, const std::string& text, int holdSeconds,
                             float fadeSeconds) {
     if (!CCNode::init()) return false;

@@ -21,6 +21,9 @@ public:
     static PropertyTips* create(const cocos2d::CCSize& size, const char* bgFrame, const std::string& text,
                                 int holdSeconds, float fadeSeconds);
     ~PropertyTips() override;
+    // The panels' one bubble: moved and refilled while open, otherwise made (369 x 91 on
+    // "tips_panel.png", 5 s hold, 0.2 s fades) and added to the page.
+    static void showOn(cocos2d::CCNode* page, PropertyTips*& open, const std::string& text, const cocos2d::CCPoint& point);
 
     void showTips();
     void updateTips(const std::string& text);

@@ -9,6 +9,7 @@
 #include "hud/HudWindows.h"
 #include "hud/panels/PropertyPanel.h"
 #include "hud/panels/PropertyPerson.h"
+#include "hud/panels/ResistancePages.h"
 #include "ui/UIHandle.h"
 
 USING_NS_CC;
@@ -75,6 +76,10 @@ CCNode* RoleInfo::tabBarSelectAtIndex(UDTabBar* bar, int index) {
     if (index == 1) {
         registerLayoutClass<PropertyPersonLoader>(PropertyPerson::kClassName);
         return PropertyPerson::createFile(PropertyPerson::kClassName, kPanelFolder);
+    }
+    if (index == 3) {
+        registerLayoutClass<ResistanceElementLoader>(ResistanceElement::kClassName);
+        return ResistanceElement::createFile(ResistanceElement::kClassName, kPanelFolder);
     }
     const char* layout = tabLayout(index);
     return layout ? hud::readWindow(layout, kPanelFolder) : nullptr;
