@@ -1,7 +1,9 @@
-// The hero's daily sign-in state: the days of the month signed and whether today is. Dropped when
-// the world is left.
+// The hero's daily sign-in state as the server keeps it: one state per day of the month (2 may
+// be signed in late, 3 signed) and the total. Refreshed on the first check of each new day and
+// dropped when the world is left.
 #pragma once
-#include <set>
+#include <cstdint>
+#include <string>
 
 #include "app/Singleton.h"
 
@@ -9,23 +11,34 @@ class SignInData : public Utility::Singleton<SignInData> {
     friend class Utility::Singleton<SignInData>;
 
 public:
-    static constexpr int kMaxDay = 31;
+    static constexpr int8_t kMakeUp = 2;
+    static constexpr int8_t kSigned = 3;
+    static constexpr int kToday = -1;
+    // The byte SIGN_IN_REQ carries for today.
+    static constexpr int8_t kTodayRequest = static_cast<int8_t>(255);
 
-    // Days outside 1..31 are ignored.
-    void setSigned(int day) {
-        if (day >= 1 && day <= kMaxDay) m_signedDays.insert(day);
-    }
-    bool isSigned(int day) const { return m_signedDays.count(day) != 0; }
-    int signedCount() const { return static_cast<int>(m_signedDays.size()); }
-    void setTodaySigned(bool done) { m_todaySigned = done; }
-    bool isTodaySigned() const { return m_todaySigned; }
-    void purgeData() {
-        m_signedDays.clear();
-        m_todaySigned = false;
-    }
+    virtual ~SignInData() = default;
+    virtual int32_t getTotalSignInCount() const { return m_total; }
+    virtual void setTotalSignInCount(int32_t total) { m_total = total; }
+
+    // Drops yesterday's states on a new day, and asks the server when none are held.
+    void checkData();
+    // Replaces the states; the total is the number of signed days.
+    void setSignState(const std::string& states);
+    // Marks the day (kToday for the stored today) signed; days outside the states change nothing.
+    void signInForDay(int day);
+    bool isSignInByToday() const;
+
+    const std::string& getStates() const { return m_states; }
+    // The state of the day (1-based), or 0 outside the states.
+    int8_t stateOfDay(int day) const;
+    uint8_t getToday() const { return m_today; }
+
+    void purgeData();
 
 private:
     SignInData() = default;
-    std::set<int> m_signedDays;
-    bool m_todaySigned = false;
+    int32_t m_total = 0;
+    std::string m_states;
+    uint8_t m_today = 0;
 };

@@ -1,12 +1,16 @@
-// Welfare packages and gift codes: the package list and claim answers into the welfare store, with
+// Welfare packages, sign-in, VIP and gift codes: the VIP level table, standing and use counts
+// into the VIP store; the package list and claim answers into the welfare store, with
 // the main screen's welfare marks recomputed after a claim; the code answer as a tip.
 #include "net/handlers/MessageHandler.h"
 
 #include "core/ccMacros.h"
 #include "features/activities/ActiveMgr.h"
+#include "features/activities/SignInData.h"
+#include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
 #include "hud/MainUIPage.h"
 #include "ui/TipsCenter.h"
+#include "ui/WaitingLayer.h"
 
 namespace {
 // A package the list gave no state for is not offered for claiming; the server decides anyway.
@@ -62,4 +66,41 @@ void MessageHandler::handle_SUBMIT_ACTIVE_CODE_RES(int8_t, const std::string& te
 {
     // Success or not, the server's own words are what the player sees.
     TipsCenter::Instance()->addMessage(text, TipsCenter::kInstant);
+}
+
+void MessageHandler::handle_GET_SIGN_IN_DATA_RES(const std::string& states)
+{
+    // The sign-in check waits for this answer.
+    if (WaitingLayer* waiting = WaitingLayer::existing()) waiting->hide();
+    SignInData::Instance()->setSignState(states);
+}
+
+void MessageHandler::handle_SIGN_IN_RES(int8_t day, OpRes& result)
+{
+    // 255 (today) arrives as -1, which is how the store names today too.
+    if (result.result != 0) SignInData::Instance()->signInForDay(day);
+    if (!result.message.empty()) TipsCenter::Instance()->addMessage(result.message, TipsCenter::kInstant);
+}
+
+void MessageHandler::handle_GET_VIP_INFO_RES(std::unique_ptr<VIPInfo>& info, std::vector<std::unique_ptr<PlayerCurVipRecord>>& records)
+{
+    VIPManager* vip = VIPManager::Instance();
+    vip->addVipInfo(std::move(info));
+    for (const auto& record : records) {
+        if (record) vip->setUsedTimesForVipFunc(record->funcName, record->timesUsed);
+    }
+}
+
+void MessageHandler::handle_UPDATE_VIP_LEVEL_INFO_REQ(int16_t curLevel, int16_t nextLevel, int32_t curIngots, int32_t nextIngots)
+{
+    VIPManager* vip = VIPManager::Instance();
+    vip->setCurVipLevel(curLevel);
+    vip->setNextVipLevel(nextLevel);
+    vip->setNextRechargeGoldingot(nextIngots);
+    vip->setCurRechargeGoldingot(curIngots);
+}
+
+void MessageHandler::handle_USE_VIP_FUNCTION_RES(const std::string& funcName, int16_t timesUsed)
+{
+    VIPManager::Instance()->setUsedTimesForVipFunc(funcName, timesUsed);
 }

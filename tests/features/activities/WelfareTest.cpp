@@ -1,7 +1,9 @@
 // The welfare store, and the package list and claim answers through the real dispatch.
 #include "net/handlers/HandlerWorld.h"
 
+#include "app/Global.h"
 #include "features/activities/ActiveMgr.h"
+#include "features/activities/SignInData.h"
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
 #include "hud/MainUIPage.h"
@@ -9,6 +11,9 @@
 #include "ui/TipsCenter.h"
 #include "ui/widgets/RatioBar.h"
 #include "ui/widgets/StrokeLabel.h"
+#include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDCutNode.h"
+#include "ui/widgets/UDMenuItemImage.h"
 
 namespace handlertest {
 namespace {
@@ -16,6 +21,19 @@ namespace {
 constexpr uint32_t kWelfareListRes = 0x80000300u;
 constexpr uint32_t kWelfareAwardRes = 0x80000301u;
 constexpr uint32_t kActiveCodeRes = 0x80000304u;
+constexpr uint32_t kSignInDataReq = 0x00000916u;
+constexpr uint32_t kSignInDataRes = 0x80000916u;
+constexpr uint32_t kSignInRes = 0x80000917u;
+constexpr uint32_t kVipInfoRes = 0x80000810u;
+constexpr uint32_t kVipLevelReq = 0x00000811u;
+constexpr uint32_t kVipFunctionRes = 0x80000812u;
+
+Wire& vipLevel(Wire& w, int16_t level, int32_t ingots, const std::string& usedKey, int16_t used)
+{
+    w.i16(level).i32(ingots).str("level " + std::to_string(level));
+    w.count(1).str("vipTeleport").str("Teleport").i16(-1).str("free teleports");
+    return w.count(1).str(usedKey).i16(used);
+}
 
 std::unique_ptr<Welfare> welfare(const std::string& type, const std::string& name, int8_t state)
 {
@@ -46,6 +64,7 @@ protected:
         WelfareManager::DestoryInstance();
         VIPManager::DestoryInstance();
         ActiveMgr::DestoryInstance();
+        SignInData::DestoryInstance();
         TipsCenter::DestoryInstance();
         HandlerWorld::TearDown();
     }
@@ -129,9 +148,13 @@ TEST_F(WelfareTest, ListAnswerGivesEachPackageItsStateAndAddsToTheStore)
 
 TEST_F(WelfareTest, ClaimAnswerSetsTheStateAndTheMenuMarks)
 {
+    registerLayoutClass<UDMenuItemImageLoader>("UDMenuItemImage");
+    registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
+    registerLayoutClass<UDCutNodeLoader>("UDCutNode");
     registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
     registerLayoutClass<RatioBarLoader>(RatioBar::kLoaderName);
     useShippedLayout("ccb/ccb/MainUIPage.ccbi");
+    useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
     Hero::makeInstance();
     MainUIPage* page = MainUIPage::Instance();
     ASSERT_NE(page, nullptr);
@@ -175,6 +198,99 @@ TEST_F(WelfareTest, CodeAnswerShowsTheServersWordsWhateverTheResult)
     TipInstance* tips = TipsCenter::Instance()->instant();
     ASSERT_NE(tips, nullptr);
     EXPECT_EQ(tips->bubbles().size() + tips->queued(), 2u) << "a failed code is shown like an accepted one";
+}
+
+TEST_F(WelfareTest, SignInStatesCountTheSignedDaysAndMarkToday)
+{
+    SignInData* data = SignInData::Instance();
+    data->signInForDay(SignInData::kToday);
+    EXPECT_EQ(data->getTotalSignInCount(), 0) << "no states: nothing changes";
+    EXPECT_TRUE(data->isSignInByToday()) << "states that do not reach today count as signed";
+
+    data->checkData();
+    EXPECT_EQ(sentTypes(), (std::vector<uint32_t>{kSignInDataReq}));
+    const int today = data->getToday();
+    ASSERT_GE(today, 1);
+    std::string states(static_cast<size_t>(today), '\x00');
+    states[0] = SignInData::kSigned;
+    states[static_cast<size_t>(today - 1)] = SignInData::kMakeUp;
+    Wire answer;
+    answer.block(states);
+    deliver(kSignInDataRes, answer);
+    EXPECT_EQ(data->getTotalSignInCount(), today == 1 ? 0 : 1);
+    EXPECT_FALSE(data->isSignInByToday());
+
+    data->checkData();
+    EXPECT_TRUE(sentTypes().empty()) << "held states of today are not asked again";
+
+    struct Case { int8_t day; int8_t result; const char* text; int total; };
+    for (const Case& c : {Case{-1, 0, "refused", today == 1 ? 0 : 1}, Case{-1, 1, "signed", today == 1 ? 1 : 2},
+                          Case{-1, 1, "", today == 1 ? 1 : 2}, Case{0, 1, "", today == 1 ? 1 : 2},
+                          Case{static_cast<int8_t>(today + 1), 1, "", today == 1 ? 1 : 2}}) {
+        Wire signIn;
+        signIn.i8(c.day).i8(c.result).str(c.text);
+        deliver(kSignInRes, signIn);
+        EXPECT_EQ(data->getTotalSignInCount(), c.total) << "day " << int(c.day) << " result " << int(c.result);
+    }
+    EXPECT_TRUE(data->isSignInByToday());
+    EXPECT_EQ(data->stateOfDay(today), SignInData::kSigned);
+    TipInstance* tips = TipsCenter::Instance()->instant();
+    EXPECT_EQ(tips->bubbles().size() + tips->queued(), 2u) << "refused and signed texts; empty ones are not shown";
+
+    data->purgeData();
+    EXPECT_EQ(data->getTotalSignInCount(), 0);
+    EXPECT_TRUE(data->getStates().empty());
+}
+
+TEST_F(WelfareTest, VipAnswersFillTheLevelTableTheStandingAndTheUseCounts)
+{
+    VIPManager* vip = VIPManager::Instance();
+    EXPECT_EQ(vip->getCurLevelVipInfo(), nullptr);
+    EXPECT_FALSE(vip->isVipLevelFull()) << "next level 0 is never full";
+
+    for (int16_t level : {int16_t{1}, int16_t{2}}) {
+        Wire info;
+        vipLevel(info, level, level * 100, "vipTeleport", static_cast<int16_t>(level + 2));
+        deliver(kVipInfoRes, info);
+    }
+    Wire again;
+    vipLevel(again, 2, 250, "vipRepair", 1);
+    deliver(kVipInfoRes, again);
+    ASSERT_EQ(vip->getVipInfos().size(), 2u) << "a level's record is replaced";
+    EXPECT_EQ(vip->getVipInfoByLevel(2)->getNeededGlodingot(), 250);
+    ASSERT_EQ(vip->getVipInfoByLevel(2)->getVipFuncs().size(), 1u);
+    EXPECT_EQ(vip->getVipInfoByLevel(2)->getVipFuncs()[0]->value, -1);
+    EXPECT_EQ(vip->getCurLevelVipInfo(), vip->getVipInfoByLevel(1)) << "level 1 stands in for no level";
+    EXPECT_EQ(vip->getUsedTimesForVipFunc("vipTeleport"), 4);
+    EXPECT_EQ(vip->getUsedTimesForVipFunc("vipRepair"), 1);
+    EXPECT_EQ(vip->getUsedTimesForVipFunc("never"), 0);
+
+    Wire standing;
+    standing.i16(2).i16(3).i32(180).i32(300);
+    deliver(kVipLevelReq, standing);
+    EXPECT_EQ(vip->getCurVipLevel(), 2);
+    EXPECT_EQ(vip->getNextVipLevel(), 3);
+    EXPECT_EQ(vip->getCurRechargeGoldingot(), 180);
+    EXPECT_EQ(vip->getNextRechargeGoldingot(), 300);
+    EXPECT_EQ(vip->getCurLevelVipInfo(), vip->getVipInfoByLevel(2));
+    Wire top;
+    top.i16(3).i16(3).i32(300).i32(300);
+    deliver(kVipLevelReq, top);
+    EXPECT_TRUE(vip->isVipLevelFull());
+
+    Wire used;
+    used.str("vipTeleport").i16(5);
+    deliver(kVipFunctionRes, used);
+    EXPECT_EQ(vip->getUsedTimesForVipFunc("vipTeleport"), 5);
+
+    store()->addWelfares(welfare("vip", "vipWelfareLevel3", 0));
+    EXPECT_EQ(vip->getCurLevelVipWelfare(), store()->getVipWelfare(3));
+
+    vip->reset();
+    EXPECT_EQ(vip->getCurVipLevel(), 0);
+    EXPECT_EQ(vip->getNextRechargeGoldingot(), 0);
+    EXPECT_EQ(vip->getUsedTimesForVipFunc("vipTeleport"), 0);
+    EXPECT_EQ(vip->getVipInfos().size(), 2u) << "the level table is the same for every role";
 }
 
 } // namespace

@@ -325,11 +325,9 @@ TEST_F(GameSceneTest, LeavingTheWorldClearsThePlayersData) {
     welfares.push_back(std::make_unique<Welfare>());
     welfares.back()->type = "vip";
     WelfareManager::Instance()->setWelfares(welfares);
-    std::vector<std::unique_ptr<PlayerCurVipRecord>> records;
-    records.push_back(std::make_unique<PlayerCurVipRecord>());
-    VIPManager::Instance()->setVipRecords(records);
+    VIPManager::Instance()->setUsedTimesForVipFunc("vipFunc", 2);
     ActiveMgr::Instance()->setUngained(20001, true);
-    SignInData::Instance()->setSigned(3);
+    SignInData::Instance()->setSignState("\x03\x03\x02");
     writeFile("ccb/ccb/RedPacketView.ccbi", R"({"format": "layout/1", "root": {"class": "RedPacketView"}})");
     RedPacketDataManager::Instance()->addRedPacketData(99, 0, 10, "Ann");
     HangSettingManager::Instance()->startHang();
@@ -354,9 +352,9 @@ TEST_F(GameSceneTest, LeavingTheWorldClearsThePlayersData) {
     EXPECT_EQ(Team::getTeam(), nullptr);
     EXPECT_TRUE(MailData::Instance()->getMails().empty());
     EXPECT_TRUE(WelfareManager::Instance()->getWelfares().empty());
-    EXPECT_TRUE(VIPManager::Instance()->getVipRecords().empty());
+    EXPECT_EQ(VIPManager::Instance()->getUsedTimesForVipFunc("vipFunc"), 0);
     EXPECT_FALSE(ActiveMgr::Instance()->hasUngained());
-    EXPECT_EQ(SignInData::Instance()->signedCount(), 0);
+    EXPECT_EQ(SignInData::Instance()->getTotalSignInCount(), 0);
     EXPECT_EQ(RedPacketDataManager::Instance()->count(), 0u);
     EXPECT_FALSE(HangSettingManager::Instance()->isHanging());
     EXPECT_EQ(PetDataManager::existing(), nullptr);
