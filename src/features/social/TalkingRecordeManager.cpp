@@ -104,7 +104,7 @@ void TalkingRecordeManager::playAction() {
 void TalkingRecordeManager::play(const SoundRecordeData& clip) {
     if (clip.empty()) return;
     stopPlay();
-    media_manager::shared()->setLowerVolume(kPlayVolume);
+    if (media_manager* music = media_manager::existing()) music->setLowerVolume(kPlayVolume);
     m_current = clip;
     m_playing = true;
     post(kPlayStart, m_current.getSoundId());
@@ -129,7 +129,7 @@ void TalkingRecordeManager::stopPlay() {
 }
 
 void TalkingRecordeManager::playEndCallBack(float) {
-    media_manager::shared()->setNormalVolume();
+    if (media_manager* music = media_manager::existing()) music->setNormalVolume();
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(TalkingRecordeManager::playEndCallBack), this);
     if (std::exchange(m_playing, false)) post(kPlayEnd, m_current.getSoundId());
     playAction();
