@@ -125,7 +125,9 @@ bool TaskAcceptView::init(int questId, const std::string& npcName, int mode) {
     }
 
     CCNode* area = m_dialog->getListArea();
+    // A missing picture still leaves a working button over the list area.
     m_button = UDButton::createWithSpriteFrameName(kButtonPicture);
+    if (!m_button) m_button = UDButton::create();
     if (!m_button || !area) return false;
     const CCSize areaSize = area->getContentSize();
     const CCSize buttonSize = m_button->getContentSize();
