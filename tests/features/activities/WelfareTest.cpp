@@ -1,11 +1,16 @@
 // The welfare store, and the package list and claim answers through the real dispatch.
 #include "net/handlers/HandlerWorld.h"
 
+#include "UiFrames.h"
+#include "ui/bars/BarsSupport.h"
+
 #include "app/Global.h"
 #include "features/activities/ActiveMgr.h"
 #include "features/activities/SignInData.h"
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
+#include "features/activities/welfare/WelfarePackage.h"
+#include "features/items/BagDataManager.h"
 #include "hud/MainUIPage.h"
 #include "roles/Hero.h"
 #include "ui/TipsCenter.h"
@@ -66,6 +71,7 @@ protected:
         ActiveMgr::DestoryInstance();
         SignInData::DestoryInstance();
         TipsCenter::DestoryInstance();
+        BagDataManager::DestoryInstance();
         HandlerWorld::TearDown();
     }
     WelfareManager* store() { return WelfareManager::Instance(); }
@@ -291,6 +297,38 @@ TEST_F(WelfareTest, VipAnswersFillTheLevelTableTheStandingAndTheUseCounts)
     EXPECT_EQ(vip->getNextRechargeGoldingot(), 0);
     EXPECT_EQ(vip->getUsedTimesForVipFunc("vipTeleport"), 0);
     EXPECT_EQ(vip->getVipInfos().size(), 2u) << "the level table is the same for every role";
+}
+
+TEST_F(WelfareTest, PackageLooksFollowTheState)
+{
+    using cocos2d::ccColor3B;
+    for (const char* frame : {WelfarePackage::kBackground, WelfarePackage::kClaimableBackground, WelfarePackage::kClaimedFrame})
+        uitest::addFrame(frame, 85, 85);
+    barstest::addTexture(WelfarePackage::kDefaultIcon, 60, 60);
+    auto record = welfare("daily", "day1", 0);
+    record->title = "Day 1";
+    record->iconId = 987654;  // no such picture: the default icon stands in
+    WelfarePackage* package = WelfarePackage::create(record.get());
+    ASSERT_NE(package, nullptr);
+    ASSERT_NE(package->getIcon(), nullptr);
+    EXPECT_EQ(package->getTitle()->getString(), std::string("Day 1"));
+    cocos2d::CCSpriteFrameCache* frames = cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache();
+
+    struct Case { int state; const char* background; ccColor3B icon; ccColor3B title; bool got; };
+    const ccColor3B lit{255, 255, 255}, grey{100, 100, 100}, green{0, 255, 0}, gold{255, 212, 120};
+    for (const Case& c : {Case{0, WelfarePackage::kClaimableBackground, lit, gold, false},
+                          Case{2, WelfarePackage::kBackground, grey, green, true},
+                          Case{2, WelfarePackage::kBackground, grey, green, true},
+                          Case{1, WelfarePackage::kBackground, grey, green, false},
+                          Case{3, WelfarePackage::kBackground, grey, green, false}}) {
+        package->setState(c.state);
+        EXPECT_TRUE(package->isFrameDisplayed(frames->spriteFrameByName(c.background))) << c.state;
+        const ccColor3B icon = package->getIcon()->getColor(), title = package->getTitle()->getColor();
+        EXPECT_TRUE(icon.r == c.icon.r && icon.g == c.icon.g && icon.b == c.icon.b) << c.state;
+        EXPECT_TRUE(title.r == c.title.r && title.g == c.title.g && title.b == c.title.b) << c.state;
+        EXPECT_EQ(package->getChildByTag(WelfarePackage::kClaimedTag) != nullptr, c.got) << c.state;
+    }
+    EXPECT_EQ(package->getChildrenCount(), 2u) << "claimed twice shows one mark, and it goes with the state";
 }
 
 } // namespace
