@@ -85,23 +85,61 @@ void BattleSystem::updateEnemyList(int8_t flag, int8_t, int32_t id) {
     }
 }
 
-// The engine object the scheduler and the notification centre call for the battle system, which
-// lives outside the engine's reference counting.
-class BattleRingFollower : public cocos2d::CCObject {
+// The ring's holder: a node of the map, so the ring goes with the map it was put on. It follows
+// the chosen role each frame, hears the arrival's contact, and runs the NPC contact's delay.
+class BattleRingFollower : public cocos2d::CCNode {
 public:
-    void follow(float dt) { BattleSystem::Instance()->updateEffectLoc(dt); }
+    static BattleRingFollower* create() {
+        auto* node = new BattleRingFollower();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void onEnter() override {
+        cocos2d::CCNode::onEnter();
+        cocos2d::CCNotificationCenter::sharedNotificationCenter()->addObserver(
+            this, callfuncO_selector(BattleRingFollower::contactNow), MoveManager::kContactNotification, nullptr);
+    }
+    void onExit() override {
+        cocos2d::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
+        unscheduleAllSelectors();
+        cocos2d::CCNode::onExit();
+    }
+    void follow(bool on) {
+        if (on == m_following) return;
+        m_following = on;
+        if (on)
+            schedule(schedule_selector(BattleRingFollower::step));
+        else
+            unschedule(schedule_selector(BattleRingFollower::step));
+    }
+    bool isFollowing() const { return m_following; }
+    void contactLater(float delay) {
+        unschedule(schedule_selector(BattleRingFollower::contact));
+        scheduleOnce(schedule_selector(BattleRingFollower::contact), delay);
+    }
+    Effect* ring() { return dynamic_cast<Effect*>(getChildByTag(0)); }
+
+private:
+    void step(float dt) { BattleSystem::Instance()->updateEffectLoc(dt); }
     void contact(float dt) { BattleSystem::Instance()->sendContactNPCMsg(dt); }
     void contactNow(cocos2d::CCObject*) { BattleSystem::Instance()->contactNow(); }
+    bool m_following = false;
 };
 
 namespace {
-cocos2d::CCScheduler* scheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
-
 TargetInfo* targetHead() {
     MainUIPage* page = MainUIPage::existing();
     return page ? dynamic_cast<TargetInfo*>(page->getTargetInfo()) : nullptr;
 }
+
+BattleRingFollower* ringHolder() {
+    GMapLayer* map = Global::Instance()->getMap();
+    return map ? dynamic_cast<BattleRingFollower*>(map->getChildByTag(BattleSystem::kRingTag)) : nullptr;
+}
 }  // namespace
+
+cocos2d::CCNode* BattleSystem::getChoosedRing() const { return ringHolder(); }
 
 void BattleSystem::touchOnRolesEnd() {
     if (m_choosedRoles.empty()) return;
@@ -168,69 +206,50 @@ void BattleSystem::addChoosedEffect(RoleBase* role) {
     if (!role || (role->getRoleType() == m_choosedKind && role->getId() == m_choosedId)) return;
     m_choosedKind = role->getRoleType();
     m_choosedId = role->getId();
-    if (!m_follower) {
-        m_follower = new BattleRingFollower();
-        cocos2d::CCNotificationCenter::sharedNotificationCenter()->addObserver(
-            m_follower, callfuncO_selector(BattleRingFollower::contactNow), MoveManager::kContactNotification, nullptr);
-    }
     GMapLayer* map = Global::Instance()->getMap();
-    if (!m_ring) {
-        m_ring = Effect::create(kRingEffect);
-        if (m_ring) m_ring->retain();
+    if (!map) return;
+    BattleRingFollower* holder = ringHolder();
+    if (!holder) {
+        holder = BattleRingFollower::create();
+        // Below every role.
+        map->addChild(holder, 1 - map->getMapHeight(), kRingTag);
+        if (Effect* ring = Effect::create(kRingEffect)) holder->addChild(ring, 0, 0);
     }
-    if (m_ring) {
-        m_ring->setPosition(role->getPosition());
-        m_ring->setVisible(true);
-        if (!m_ring->getParent() && map) map->addChild(m_ring, 1 - map->getMapHeight());
-        if (cocos2d::CCArray* children = m_ring->getChildren(); children && children->count() > 0) {
+    holder->setPosition(role->getPosition());
+    holder->setVisible(true);
+    if (Effect* ring = holder->ring()) {
+        if (cocos2d::CCArray* children = ring->getChildren(); children && children->count() > 0) {
             auto* last = dynamic_cast<cocos2d::CCNode*>(children->lastObject());
             const float width = last ? last->getContentSize().width : 0;
             if (last && width > 0) last->setScale(120 / width);
         }
-        if (cocos2d::extension::CCBAnimationManager* timeline = m_ring->getAniMger())
+        if (cocos2d::extension::CCBAnimationManager* timeline = ring->getAniMger())
             timeline->runAnimationsForSequenceNamed(canAttack(role) ? "enemy" : "friend");
     }
-    if (!m_following) followChosen(true);
-}
-
-void BattleSystem::followChosen(bool on) {
-    if (!m_follower || m_following == on) return;
-    m_following = on;
-    if (on)
-        scheduler()->scheduleSelector(schedule_selector(BattleRingFollower::follow), m_follower, 0, false);
-    else
-        scheduler()->unscheduleSelector(schedule_selector(BattleRingFollower::follow), m_follower);
+    holder->follow(true);
 }
 
 void BattleSystem::updateEffectLoc(float) {
+    BattleRingFollower* holder = ringHolder();
     RoleBase* role = RoleManager::Instance()->getRole(m_choosedId, m_choosedKind);
     if (!role || !role->getParent() || !role->isVisible()) {
-        if (m_ring) m_ring->setVisible(false);
         m_choosedKind = -1;
         m_choosedId = -1;
-        followChosen(false);
+        if (holder) {
+            holder->setVisible(false);
+            holder->follow(false);
+        }
         return;
     }
-    if (m_ring) m_ring->setPosition(role->getPosition());
+    if (holder) holder->setPosition(role->getPosition());
 }
 
 void BattleSystem::removeChoosedEffect() {
-    if (m_ring && m_ring->isVisible()) m_ring->setVisible(false);
+    if (BattleRingFollower* holder = ringHolder(); holder && holder->isVisible()) holder->setVisible(false);
 }
 
 void BattleSystem::releaseChoosedEffect() {
-    followChosen(false);
-    if (m_follower) {
-        scheduler()->unscheduleAllForTarget(m_follower);
-        cocos2d::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(m_follower);
-        m_follower->release();
-        m_follower = nullptr;
-    }
-    if (m_ring) {
-        m_ring->removeFromParentAndCleanup(true);
-        m_ring->release();
-        m_ring = nullptr;
-    }
+    if (BattleRingFollower* holder = ringHolder()) holder->removeFromParentAndCleanup(true);
     m_choosedKind = -1;
     m_choosedId = -1;
     m_pendingNpcId = -1;
@@ -256,9 +275,7 @@ void BattleSystem::contactNow() {
 
 void BattleSystem::contactWithNPCDelay(int npcId) {
     m_pendingNpcId = npcId;
-    if (!m_follower) return;
-    scheduler()->unscheduleSelector(schedule_selector(BattleRingFollower::contact), m_follower);
-    scheduler()->scheduleSelector(schedule_selector(BattleRingFollower::contact), m_follower, 0, 0, kContactDelay, false);
+    if (BattleRingFollower* holder = ringHolder()) holder->contactLater(kContactDelay);
 }
 
 void BattleSystem::sendContactNPCMsg(float) {

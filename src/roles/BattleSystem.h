@@ -2,11 +2,15 @@
 // plates, chooses targets and decides who may be attacked.
 #pragma once
 #include <cstdint>
+
+namespace cocos2d {
+class CCNode;
+}
 #include <vector>
 
 class RoleBase;
 class Effect;
-class BattleRingFollower;
+class GMapLayer;
 
 class BattleSystem {
 public:
@@ -33,7 +37,9 @@ public:
     void handleTouch(RoleBase* role);
     // Hides the ring when it shows.
     void removeChoosedEffect();
-    Effect* getChoosedEffect() const { return m_ring; }
+    // The ring's holder on the current map (tag kRingTag), or null.
+    cocos2d::CCNode* getChoosedRing() const;
+    static constexpr int kRingTag = 0x5e1ec7;
     // Places the ring at the chosen role each frame; a role gone or hidden hides it and ends this.
     void updateEffectLoc(float dt);
     // The hero reached its target: an enemy is attacked, an NPC is contacted.
@@ -42,7 +48,7 @@ public:
     void sendContactNPCMsg(float dt);
     bool getIsOn() const { return m_isOn; }
     void setIsOn(bool on) { m_isOn = on; }
-    // Lets go of the ring and its follower (the world is left); the next selection makes them again.
+    // Forgets the choice and takes the ring off the map.
     void releaseChoosedEffect();
 
     // Whether the role is the hero's enemy; with ignoreEnemyList the server's list of roles that
@@ -66,12 +72,8 @@ public:
     void clearEnemyList() { m_enemyList.clear(); }
 
 private:
-    void followChosen(bool on);
 
     std::vector<RoleBase*> m_choosedRoles;
-    Effect* m_ring = nullptr;  // retained
-    BattleRingFollower* m_follower = nullptr;  // retained; the scheduler's target for the ring and the contact
-    bool m_following = false;
     bool m_isOn = false;
     int64_t m_lastAttackStart = 0;
     int m_pendingNpcId = -1;

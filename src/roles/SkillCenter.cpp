@@ -9,6 +9,7 @@
 #include "core/ccMacros.h"
 #include "gfx/CCTextureCache.h"
 #include "roles/Hero.h"
+#include "roles/SkillCenterClock.h"
 
 USING_NS_CC;
 
@@ -34,7 +35,14 @@ SkillArgu* SkillArgu::create() {
 }
 
 SkillCenter::~SkillCenter() {
-    if (CCDirector* director = CCDirector::sharedDirector()) director->getScheduler()->unscheduleAllForTarget(this);
+    if (!m_clock) return;
+    if (CCDirector* director = CCDirector::sharedDirector()) director->getScheduler()->unscheduleAllForTarget(m_clock);
+    m_clock->release();
+}
+
+SkillCenterClock* SkillCenter::clock() {
+    if (!m_clock) m_clock = new SkillCenterClock();
+    return m_clock;
 }
 
 void SkillCenter::setActiveSkill(ActiveSkill* skill) {

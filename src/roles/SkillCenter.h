@@ -51,7 +51,11 @@ struct SkillArguments {
     int level = 0;
 };
 
-class SkillCenter : public cocos2d::CCObject, public ProgressBarDelegate, public Utility::Singleton<SkillCenter> {
+class SkillCenterClock;
+
+// Not an engine object itself: its timers run on a small engine object made at the first timer,
+// so a centre that never timed anything holds no engine object.
+class SkillCenter : public ProgressBarDelegate, public Utility::Singleton<SkillCenter> {
     friend class Utility::Singleton<SkillCenter>;
 
 public:
@@ -71,6 +75,8 @@ public:
     static constexpr const char* kBuffIconFormat = "icon/buff/%d.pvr.ccz";
 
     ~SkillCenter() override;
+    void beginScheduleTimer(float dt);
+    void effectShowFired(float dt);
 
     // Skill store; the centre owns what it is given.
     void setActiveSkill(ActiveSkill* skill);
@@ -149,9 +155,8 @@ private:
     SkillCenter() = default;
     static int fullId(int id) { return id <= 999 ? id + kSkillIdBase : id; }
     int normalAttackId() const { return getSkillIdAtIndex(0); }
-    void beginScheduleTimer(float dt);
+    SkillCenterClock* clock();
     void skillEffectShow(RoleBase* caster, int targetId, int targetType, ActiveSkill* skill);
-    void effectShowFired(float dt);
     ActiveSkill* useOtherRoleSkill(ActiveSkill* skill, RoleBase* caster, int casterType, RoleBase* target,
                                    int targetType, int level);
     RoleBase* nearestEnemy(bool preferTask) const;
@@ -164,6 +169,7 @@ private:
     std::map<int16_t, BuffDescription> m_buffDescriptions;
     std::vector<int64_t> m_showingBuffs;
 
+    SkillCenterClock* m_clock = nullptr;  // retained
     bool m_autoAttack = false;
     int m_skillUseNext = kNoSkill;
     int m_runningSkillId = kNoSkill;

@@ -25,6 +25,7 @@
 #include "roles/RapeEffect.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
+#include "roles/SkillCenterClock.h"
 #include "ui/TipsCenter.h"
 #include "world/GMapLayer.h"
 #include "world/MoveManager.h"
@@ -436,7 +437,7 @@ void SkillCenter::addSkillEffect(RoleBase* caster, RoleBase* target, ActiveSkill
 void SkillCenter::queueDelayed(const PendingEffect& pending) {
     const bool idle = m_pendingEffects.empty();
     m_pendingEffects.push_back(pending);
-    if (idle) scheduler()->scheduleSelector(schedule_selector(SkillCenter::effectShowFired), this, 0, false);
+    if (idle) scheduler()->scheduleSelector(schedule_selector(SkillCenterClock::effectShowFired), clock(), 0, false);
 }
 
 void SkillCenter::effectShowFired(float dt) {
@@ -451,7 +452,7 @@ void SkillCenter::effectShowFired(float dt) {
             ++it;
         }
     }
-    if (m_pendingEffects.empty()) scheduler()->unscheduleSelector(schedule_selector(SkillCenter::effectShowFired), this);
+    if (m_pendingEffects.empty()) scheduler()->unscheduleSelector(schedule_selector(SkillCenterClock::effectShowFired), clock());
     for (const PendingEffect& p : due) {
         ActiveSkill* skill = getActiveSkillById(p.skillId);
         RoleBase* caster = RoleManager::Instance()->getRole(p.casterId, p.casterType);
@@ -501,7 +502,7 @@ void SkillCenter::skillEffectShow(RoleBase* caster, int targetId, int targetType
             }
         }
         if (!isNormalAttack(id)) {
-            scheduler()->scheduleSelector(schedule_selector(SkillCenter::shakeEffectCallBack), this, 0, 0, 0.1f, false);
+            scheduler()->scheduleSelector(schedule_selector(SkillCenterClock::shakeEffectCallBack), clock(), 0, 0, 0.1f, false);
         }
     }
     if (requestFromEffect(skill)) sendSkillRequest(id);
@@ -585,9 +586,10 @@ void SkillCenter::autoAttack() {
 }
 
 void SkillCenter::stopAutoAttack() {
-    if (CCDirector* director = CCDirector::sharedDirector()) {
-        director->getScheduler()->unscheduleSelector(schedule_selector(SkillCenter::beginScheduleTimer), this);
-        director->getScheduler()->unscheduleSelector(schedule_selector(SkillCenter::timerEnd), this);
+    CCDirector* director = CCDirector::sharedDirector();
+    if (m_clock && director) {
+        director->getScheduler()->unscheduleSelector(schedule_selector(SkillCenterClock::beginScheduleTimer), m_clock);
+        director->getScheduler()->unscheduleSelector(schedule_selector(SkillCenterClock::timerEnd), m_clock);
     }
     m_autoAttack = false;
     m_skillUseNext = kNoSkill;
@@ -595,13 +597,13 @@ void SkillCenter::stopAutoAttack() {
 
 void SkillCenter::timerForUseSkill(float seconds) {
     m_timerInterval = seconds;
-    scheduler()->unscheduleSelector(schedule_selector(SkillCenter::beginScheduleTimer), this);
-    scheduler()->scheduleSelector(schedule_selector(SkillCenter::beginScheduleTimer), this, 0, 0, kTimerStartDelay, false);
+    scheduler()->unscheduleSelector(schedule_selector(SkillCenterClock::beginScheduleTimer), clock());
+    scheduler()->scheduleSelector(schedule_selector(SkillCenterClock::beginScheduleTimer), clock(), 0, 0, kTimerStartDelay, false);
 }
 
 void SkillCenter::beginScheduleTimer(float) {
-    scheduler()->unscheduleSelector(schedule_selector(SkillCenter::timerEnd), this);
-    scheduler()->scheduleSelector(schedule_selector(SkillCenter::timerEnd), this, 0, 0, m_timerInterval, false);
+    scheduler()->unscheduleSelector(schedule_selector(SkillCenterClock::timerEnd), clock());
+    scheduler()->scheduleSelector(schedule_selector(SkillCenterClock::timerEnd), clock(), 0, 0, m_timerInterval, false);
 }
 
 void SkillCenter::timerEnd(float) {
