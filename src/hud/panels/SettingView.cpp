@@ -1,0 +1,88 @@
+#include "hud/panels/SettingView.h"
+
+#include <string>
+
+#include "app/Global.h"
+#include "app/GlobalUI.h"
+#include "app/Strings.h"
+#include "core/CCArray.h"
+#include "entry/notice/NoticeView.h"
+#include "ext/CCHttpResponse.h"
+#include "hud/panels/system_game_setting.h"
+#include "platform/account/HttpReq.h"
+#include "ui/WaitingLayer.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+constexpr float kNoticeWaitSeconds = 30;
+}  // namespace
+
+SettingView* SettingView::create() {
+    auto* view = new SettingView();
+    if (!view->init()) {
+        delete view;
+        return nullptr;
+    }
+    view->autorelease();
+    view->showPage(kSettingPageGame);
+    return view;
+}
+
+void SettingView::onEnter() {
+    CCLayer::onEnter();
+    openedView = this;
+}
+
+void SettingView::onExit() {
+    if (openedView == this) openedView = nullptr;
+    CCLayer::onExit();
+}
+
+void SettingView::showPage(int kind) {
+    CCNode* page = nullptr;
+    if (kind == kSettingPageNotice) {
+        registerLayoutClass<NoticeViewLoader>(NoticeView::kClassName);
+        page = ccb::readLayout(NoticeView::kClassName, "ccb/ccb");
+        sendOpenNoticeView();
+    } else if (kind == kSettingPageGame) {
+        registerLayoutClass<system_game_settingLoader>(system_game_setting::kClassName);
+        page = ccb::readLayout(system_game_setting::kClassName, system_game_setting::kFolder);
+    }
+    if (!page) return;
+    removeAllChildrenWithCleanup(true);
+    page->ignoreAnchorPointForPosition(false);
+    page->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    page->setPosition(ScreenCenter());
+    addChild(page);
+    m_page = page;
+}
+
+CCNode* SettingView::tabBarSelectAtIndex(UDTabBar* bar, int index) {
+    if (index == 1 && openedView) openedView->showPage(kSettingPageGame);
+    return nullptr;
+}
+
+void SettingView::sendOpenNoticeView() {
+    WaitingLayer* waiting = WaitingLayer::instance();
+    waiting->show(Strings::shared()->strForKey("connectServer"), kNoticeWaitSeconds);
+    waiting->setTouchEnabled(false);
+    const std::string url = Global::shared()->getGameNoteUrl() + "appCode=mirelo&" + "serverCode=" + Global::shared()->getChosenServerId();
+    CCLog("SettingView::sendOpenNoticeView reqUrl = %s", url.c_str());
+    CCLog("notice URL : %s", url.c_str());
+    HttpReq::sendGetReq(url, this, httpresponse_selector(SettingView::responseNoticeView));
+}
+
+void SettingView::responseNoticeView(CCHttpClient* client, CCHttpResponse* response) {
+    if (WaitingLayer* waiting = WaitingLayer::existing()) waiting->hide();
+    std::vector<char>* body = response ? response->getResponseData() : nullptr;
+    if (!body || body->empty()) {
+        CCLog("notice webpage not existing maybe");
+        return;
+    }
+    const std::string address(body->begin(), body->end());
+    CCLog("str = %s", address.c_str());
+    // The device bridge that opens web views is not part of this client yet.
+    CCLog("SettingView: no web view to open %s", address.c_str());
+}

@@ -1,0 +1,134 @@
+#include "hud/panels/system_game_setting.h"
+
+#include <map>
+
+#include "app/Global.h"
+#include "app/media_manager.h"
+#include "app/player_setting_manager.h"
+#include "app/Strings.h"
+#include "core/CCArray.h"
+#include "core/CCTouch.h"
+#include "gfx/CCLabelBMFont.h"
+#include "hud/panels/SettingView.h"
+#include "ui/AlertView.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDSelectBox.h"
+#include "world/GMapLayer.h"
+
+USING_NS_CC;
+USING_NS_CC_EXT;
+
+namespace {
+constexpr int kBackgroundMusic = 1;
+
+CCLabelBMFont* captionOf(CCNode* node) { return node ? dynamic_cast<CCLabelBMFont*>(node->getChildByTag(system_game_setting::kCaptionTag)) : nullptr; }
+}  // namespace
+
+int system_game_setting::musicOfMap(const std::string& mapName) {
+    // Maps the client knows a background music for; the rest play music 0.
+    static const std::map<std::string, int> kMusic = {{"banghui", 1}, {"beimangshan", 2}, {"biwu1", 3}};
+    auto it = kMusic.find(mapName);
+    return it == kMusic.end() ? 0 : it->second;
+}
+
+bool system_game_setting::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
+    const std::string name = pMemberVariableName;
+    if (name == "ccb_select_box_" || name == "button" || name == "qualityMenu") {
+        auto* button = dynamic_cast<UDButton*>(pNode);
+        if (!button) return false;
+        SEL_MenuHandler handler = name == "ccb_select_box_" ? menu_selector(system_game_setting::select_box_back)
+                                  : name == "qualityMenu"   ? menu_selector(system_game_setting::qualityMenuCallBack)
+                                                            : menu_selector(system_game_setting::menuCallBack);
+        button->registerMenuHandler(this, handler);
+        return true;
+    }
+    CCB_MEMBER_ASSIGN("close", UDButton, m_close)
+    CCB_MEMBER_ASSIGN("check_bag_", CCNode, m_checkBag)
+    CCB_MEMBER_ASSIGN("userCenterBtn", UDButton, m_userCenterBtn)
+    CCB_MEMBER_ASSIGN("qualityBtn", UDButton, m_qualityBtn)
+    CCB_MEMBER_ASSIGN("qualityNode", CCNode, m_qualityNode)
+    return false;
+}
+
+void system_game_setting::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
+    if (m_close) m_close->registerMenuHandler(UIHandle::Instance(), menu_selector(UIHandle::closeViewsWithSoundEffect));
+    if (m_qualityBtn) m_qualityBtn->registerMenuHandler(this, menu_selector(system_game_setting::qualityBtnCallBack));
+    if (m_userCenterBtn) m_userCenterBtn->registerMenuHandler(this, menu_selector(system_game_setting::menuCallBack));
+    setTouchEnabled(true);
+    player_setting_manager* settings = player_setting_manager::shared();
+    CCArray* boxes = m_checkBag ? m_checkBag->getChildren() : nullptr;
+    for (unsigned i = 0; boxes && i < boxes->count(); ++i) {
+        auto* box = dynamic_cast<UDSelectBox*>(boxes->objectAtIndex(i));
+        if (!box) continue;
+        box->setSelected(settings->is_deny(box->getTag()));
+        // The caption beside the box takes the touch too.
+        if (CCLabelBMFont* caption = captionOf(box)) {
+            CCRect area = box->getTouchRect();
+            area.size.width += kCaptionReach * caption->getContentSize().width;
+            box->setTouchRect(area);
+        }
+    }
+    if (m_qualityNode) m_qualityNode->setVisible(false);
+    m_quality = settings->getQuality();
+    if (m_qualityNode) {
+        if (auto* choice = dynamic_cast<UDButton*>(m_qualityNode->getChildByTag(m_quality))) {
+            m_quality = choice->getTag();
+            showQualityCaption(choice);
+        }
+    }
+    if (m_userCenterBtn) m_userCenterBtn->setVisible(false);
+}
+
+void system_game_setting::showQualityCaption(UDButton* choice) {
+    CCLabelBMFont* from = captionOf(choice);
+    CCLabelBMFont* to = captionOf(m_qualityBtn);
+    if (!from || !to) return;
+    to->setFntFile(from->getFntFile());
+    to->setString(from->getString());
+}
+
+void system_game_setting::select_box_back(CCObject* sender) {
+    auto* box = dynamic_cast<UDSelectBox*>(sender);
+    if (!box) return;
+    if (m_qualityNode && m_qualityNode->isVisible()) m_qualityNode->setVisible(false);
+    player_setting_manager::shared()->set_deny(box->getTag(), box->isSelected(), true);
+    if (box->getTag() != kMusicSwitch) return;
+    if (box->isSelected()) {
+        media_manager::shared()->pauseBgdMusic();
+        return;
+    }
+    GMapLayer* map = Global::shared()->getMap();
+    media_manager::shared()->playGameMusicByType(kBackgroundMusic, musicOfMap(map ? map->getMapName() : ""), true);
+}
+
+void system_game_setting::qualityBtnCallBack(CCObject* sender) {
+    if (m_qualityNode) m_qualityNode->setVisible(!m_qualityNode->isVisible());
+}
+
+void system_game_setting::qualityMenuCallBack(CCObject* sender) {
+    auto* choice = dynamic_cast<UDButton*>(sender);
+    if (!choice) return;
+    m_quality = choice->getTag();
+    player_setting_manager* settings = player_setting_manager::shared();
+    settings->setQuality(m_quality);
+    settings->save_settings();
+    showQualityCaption(choice);
+    if (m_qualityNode) m_qualityNode->setVisible(false);
+}
+
+bool system_game_setting::ccTouchBegan(CCTouch* touch, CCEvent* event) {
+    if (m_qualityNode && m_qualityNode->isVisible()) {
+        const CCPoint inPopup = m_qualityNode->convertTouchToNodeSpace(touch);
+        const CCSize size = m_qualityNode->getContentSize();
+        if (!CCRect(0, 0, size.width, size.height).containsPoint(inPopup)) m_qualityNode->setVisible(false);
+    }
+    const CCPoint local = convertTouchToNodeSpace(touch);
+    return CCRect(0, 0, getContentSize().width, getContentSize().height).containsPoint(local);
+}
+
+void system_game_setting::funcNotOpened() { AlertView::shared()->show(Strings::shared()->strForKey("funcNotOpened"), static_cast<AlertViewDelegate*>(nullptr), false); }
+
+void system_game_setting::backToMenu() {
+    if (SettingView* view = SettingView::openedView) view->showPage(0);
+}
