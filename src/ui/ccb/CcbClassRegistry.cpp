@@ -15,6 +15,7 @@
 #include "features/pets/PetPropertyBar.h"
 #include "features/quests/movie/MovieLayer.h"
 #include "hud/panels/RoleInfo.h"
+#include "hud/panels/SystemMenuChildern.h"
 #include "hud/panels/TargetInfo.h"
 #include "features/social/ChatInputBox.h"
 #include "resources/ResManager.h"
@@ -63,6 +64,7 @@ const Row kStartUpClasses[] = {
     {"StrokeShaowLabel", &loadOf<StrokeShaowLabelLoader>},
     {"CellNodeIter", &loadOf<CellNodeIterLoader>},
     {"SliderBar", &loadOf<SliderBarLoader>},
+    {"SystemMenuChildern", &loadOf<SystemMenuChildernLoader>},
     {"PrintShowLabel", &loadOf<PrintShowLabelLoader>},
     {"UDButton", &loadOf<UDButtonLoader>},
     {"GraySprite", &loadOf<GraySpriteLoader>},
