@@ -1,0 +1,120 @@
+// The game settings page: switches show and store the player's settings, the music switch pauses
+// the music, and a quality choice is stored and shown on the quality button.
+#include <gtest/gtest.h>
+
+#include "HudFrames.h"
+#include "LayoutBuilder.h"
+#include "RolesWorld.h"
+#include "ext/SimpleAudioEngine.h"
+#include "gfx/CCImage.h"
+#include "gfx/CCLabelBMFont.h"
+#include "hud/panels/SettingView.h"
+#include "hud/panels/SystemMenuChildern.h"
+#include "hud/panels/system_game_setting.h"
+#include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDSelectBox.h"
+
+USING_NS_CC;
+using namespace rolestest;
+
+namespace {
+
+constexpr const char* kFont = "font/font_label.fnt";
+
+class SettingsTest : public RolesWorld {
+protected:
+    void SetUp() override {
+        RolesWorld::SetUp();
+        for (const char* frame : {"button.png", UDSelectBox::kChosenFrame, UDSelectBox::kUnchosenFrame}) hudtest::addFrame(frame, 40, 40);
+        writeFont();
+        registerLayoutClass<UDButtonLoader>("UDButton");
+        registerLayoutClass<UDSelectBoxLoader>("UDSelectBox");
+        auto caption = [](const char* text) { return LayoutNode("CCLabelBMFont").tag(1).prop("fntFile", kFont).prop("string", text); };
+        LayoutNode boxes("CCNode");
+        boxes.member("check_bag_");
+        boxes.child(LayoutNode("UDSelectBox").member("ccb_select_box_").tag(0).position(100, 500).prop("frame", UDSelectBox::kChosenFrame));
+        boxes.child(LayoutNode("UDSelectBox").member("ccb_select_box_").tag(9).position(100, 400).prop("frame", UDSelectBox::kChosenFrame));
+        LayoutNode qualities("CCNode");
+        qualities.member("qualityNode").position(600, 300).contentSize(200, 120);
+        qualities.child(LayoutNode("UDButton").member("qualityMenu").tag(1).position(50, 30).prop("frame", "button.png").child(caption("1")));
+        qualities.child(LayoutNode("UDButton").member("qualityMenu").tag(2).position(50, 90).prop("frame", "button.png").child(caption("2")));
+        LayoutNode root(system_game_setting::kClassName);
+        root.contentSize(960, 640).child(boxes).child(qualities)
+            .child(LayoutNode("UDButton").member("qualityBtn").position(600, 200).prop("frame", "button.png").child(caption("0")))
+            .child(LayoutNode("UDButton").member("userCenterBtn").position(800, 100).prop("frame", "button.png"));
+        writeFile("ccb/ccb/system_game_setting.ccbi", LayoutBuilder(root).text());
+        player_setting_manager::shared()->set_deny(0, false, false);
+        player_setting_manager::shared()->set_deny(9, false, false);
+        player_setting_manager::shared()->setQuality(2);
+    }
+    void TearDown() override {
+        root()->removeAllChildrenWithCleanup(true);
+        RolesWorld::TearDown();
+    }
+    void writeFont() {
+        std::string fnt = "info face=\"d\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\npage id=0 file=\"label.png\"\n";
+        const std::string chars = "0123456789";
+        fnt += "chars count=" + std::to_string(chars.size()) + "\n";
+        int x = 0;
+        for (char c : chars) {
+            fnt += "char id=" + std::to_string(int(c)) + " x=" + std::to_string(x) + " y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=0\n";
+            x += 8;
+        }
+        writeFile(kFont, fnt);
+        std::vector<unsigned char> pixels(128 * 32 * 4, 255);
+        CCImage image;
+        ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32));
+        ASSERT_TRUE(image.saveToFile((resourceRoot() + "font/label.png").c_str(), false));
+    }
+    system_game_setting* open() {
+        SettingView* view = SettingView::create();
+        if (!view) return nullptr;
+        root()->addChild(view, 5);
+        return dynamic_cast<system_game_setting*>(view->getPage());
+    }
+    UDSelectBox* box(system_game_setting* page, int tag) { return dynamic_cast<UDSelectBox*>(page->getSwitches()->getChildByTag(tag)); }
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, SwitchesShowAndStoreTheSettingsAndTheMusicSwitchPauses) {
+    player_setting_manager::shared()->set_deny(0, true, false);
+    system_game_setting* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(SettingView::openedView, dynamic_cast<SettingView*>(page->getParent()));
+    EXPECT_TRUE(box(page, 0)->isSelected());
+    EXPECT_FALSE(box(page, 9)->isSelected());
+    EXPECT_FALSE(page->getUserCenterBtn()->isVisible());
+
+    CocosDenshion::SimpleAudioEngine::sharedEngine()->playBackgroundMusic("music/scene/1.ogg", true);
+    box(page, 9)->setSelected(true);
+    page->select_box_back(box(page, 9));
+    EXPECT_TRUE(player_setting_manager::shared()->is_deny(9));
+    EXPECT_FALSE(CocosDenshion::SimpleAudioEngine::sharedEngine()->isBackgroundMusicPlaying());
+    box(page, 0)->setSelected(false);
+    page->select_box_back(box(page, 0));
+    EXPECT_FALSE(player_setting_manager::shared()->is_deny(0));
+    EXPECT_EQ(system_game_setting::musicOfMap("beimangshan"), 2);
+    EXPECT_EQ(system_game_setting::musicOfMap("nowhere"), 0);
+}
+
+TEST_F(SettingsTest, QualityChoiceIsStoredAndShownOnTheButton) {
+    system_game_setting* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getChosenQuality(), 2);
+    EXPECT_FALSE(page->getQualityNode()->isVisible());
+    page->qualityBtnCallBack(nullptr);
+    EXPECT_TRUE(page->getQualityNode()->isVisible());
+    page->qualityMenuCallBack(page->getQualityNode()->getChildByTag(1));
+    EXPECT_EQ(player_setting_manager::shared()->getQuality(), 1);
+    EXPECT_FALSE(page->getQualityNode()->isVisible());
+}
+
+TEST_F(SettingsTest, GreyMenuEntryAnswersNoTag) {
+    SystemMenuChildern* entry = SystemMenuChildern::create();
+    entry->setTag(7);
+    entry->setIsTouch(false);
+    EXPECT_EQ(entry->getTag(), -1);
+    entry->setIsTouch(true);
+    EXPECT_EQ(entry->getTag(), 7);
+}
