@@ -85,6 +85,22 @@ public:
     void handle_NOTIFY_EXTEND_PACKAGE_REQ(int8_t container, int16_t firstCell, int16_t cellCount) override;
     void handle_EQUIP_RESOLVE_RES(std::vector<std::unique_ptr<EquipResolveData>>& entries) override;
 
+    // Pets
+    void handle_PET_QUERY_ALL_RES(std::vector<int32_t>& petIds) override;
+    void handle_PET_QUERY_DATA_RES(int8_t operation, int32_t ownerId, std::vector<std::unique_ptr<Pet>>& pets, std::vector<PetSkillPojo>& skills) override;
+    void handle_PET_CHANGE_REQ(int32_t petId, std::vector<std::unique_ptr<FieldChangeEvent>>& changes) override;
+    void handle_PET_OPERATION_RES(int32_t showPetId, int32_t summonedPetId, int32_t possessionPetId) override;
+    void handle_PET_RENAME_RES(int32_t petId, const std::string& name) override;
+    void handle_PET_AUTOFEED_SETTING_RES(int8_t automatic, int8_t secondFlag, int32_t percentage, int8_t fourthFlag) override;
+    void handle_PET_SET_ACTION_MODE_RES(int32_t petId, int8_t mode) override;
+    void handle_PET_SKILL_LEVELUP_DATA_RES(std::vector<std::unique_ptr<SkillLevelUpData>>& conditions) override;
+    void handle_PET_NURTURE_RES() override {}
+    void handle_PET_SKILL_NURTURE_RES() override {}
+    void handle_PET_REMOVE_NOTIFY_REQ(int32_t petId) override;
+    void handle_PET_SKILL_INFO_REQ(int32_t petId, int8_t index, PetSkillPojo& skill) override;
+    void handle_PET_SKILL_LOCK_NOTIFY_REQ(int32_t petId, int8_t index, int8_t lockFlag) override;
+    void handle_PET_TRAIN_RULES_RES(std::vector<std::unique_ptr<PetSuccinctOperation>>& rules) override;
+
     // Shops, stalls and player shops
     void handle_SHOP_GET_CARGO_LIST_RES(int32_t shopId, int8_t flag, std::vector<std::unique_ptr<GameCommodity>>& goods) override;
     void handle_NEW1_MORAL_SHOP_CARGO_LIST_RES(int32_t shopId, int8_t flag, int32_t fortune, int32_t extraValue, int32_t refreshCost, std::vector<std::unique_ptr<GameCommodity>>& goods) override;

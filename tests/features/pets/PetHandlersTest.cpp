@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "NpkWriter.h"
+#include "UiFrames.h"
+#include "UiWorld.h"
+#include "app/Global.h"
+#include "app/Strings.h"
+#include "features/pets/PetDataManager.h"
+#include "features/pets/PetFeed.h"
+#include "features/pets/PetItem.h"
+#include "features/pets/PetView.h"
+#include "gfx/CCLabelTTF.h"
+#include "net/handlers/MessageHandler.h"
+#include "resources/ResManager.h"
+#include "ui/AlertView.h"
+#include "ui/widgets/UDButton.h"
+
+USING_NS_CC;
+
+namespace {
+
+std::string shipped(const std::string& relative) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Pet makePet(int32_t id) {
+    Pet pet;
+    pet.setId(id);
+    pet.setName("Pet" + std::to_string(id));
+    return pet;
+}
+
+class PetHandlersTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        ResManager::registerCCBClass();
+        for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", PetItem::kNormalFrame,
+                                  PetItem::kSelectedFrame, "common_button_normal.png"}) {
+            uitest::addFrame(frame, 40, 40);
+        }
+        for (const char* name : {"PetView", "PetItem", "PetPotential", "PetAttribute", "PetBase", "PetAptitude",
+                                 "PetSkill"}) {
+            const std::string path = std::string("ccb/pet/") + name + ".ccbi";
+            writeFile(path, shipped(path));
+        }
+        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
+        std::filesystem::create_directories(pack);
+        std::ofstream(pack / "Strings.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+               "<key>petPlayType</key><dict><key>playType_0</key><string>Summon</string><key>playType_1</key>"
+               "<string>Recall</string></dict></dict></plist>\n";
+        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
+        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+    }
+    void TearDown() override {
+        root()->removeAllChildren();
+        PetFeed::feedOption = PetFeedOption();
+        PetDataManager::DestoryInstance();
+        PetDataManager::s_petInfo = Pet();
+        AlertView::DestoryInstance();
+        Global::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        UiWorld::TearDown();
+    }
+    PetView* openView() {
+        PetView* view = PetView::createWithType(kPetViewAttribute);
+        if (view) root()->addChild(view, 1);
+        stepFrames(1);
+        return view;
+    }
+    MessageHandler* handler() { return MessageHandler::shared(); }
+};
+
+TEST_F(PetHandlersTest, OperationResultMovesTheMarksAndRebuildsTheOpenWindow) {
+    PetDataManager::shared()->addPet(makePet(1));
+    PetDataManager::shared()->addPet(makePet(2));
+    PetView* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getSelectPetId(), 1);
+    handler()->handle_PET_OPERATION_RES(1, 1, -1);
+    EXPECT_EQ(PetDataManager::shared()->getShowPetID(), 1);
+    EXPECT_EQ(PetDataManager::shared()->getWarPetID(), 1);
+    auto* label = dynamic_cast<CCLabelTTF*>(view->getFightBtn()->getChildByTag(0));
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->getString(), "Recall");
+    EXPECT_TRUE(view->getPetCellById(1)->getItem()->getChuzhanSprite()->isVisible());
+
+    // A rename and a field change reach the stored pet and the row.
+    handler()->handle_PET_RENAME_RES(2, "Fang");
+    EXPECT_EQ(PetDataManager::shared()->getPet(2)->getName(), "Fang");
+    EXPECT_STREQ(view->getPetCellById(2)->getItem()->getNameLab()->getString(), "Fang");
+    std::vector<std::unique_ptr<FieldChangeEvent>> changes;
+    changes.push_back(std::make_unique<FieldChangeEvent>());
+    changes.back()->attributeId = 28;  // free potential points, 16 bits
+    changes.back()->value = {0, 6};
+    handler()->handle_PET_CHANGE_REQ(2, changes);
+    EXPECT_EQ(PetDataManager::shared()->getPet(2)->getFreeProPoint(), 6);
+    handler()->handle_PET_CHANGE_REQ(9, changes);  // unknown: ignored
+    EXPECT_EQ(PetDataManager::shared()->getPet(9), nullptr);
+
+    // Removing the last pets leaves the window on its note.
+    handler()->handle_PET_REMOVE_NOTIFY_REQ(1);
+    EXPECT_EQ(view->getSelectPetId(), 2);
+    handler()->handle_PET_REMOVE_NOTIFY_REQ(2);
+    EXPECT_EQ(view->getViewType(), kPetViewNoPet);
+}
+
+TEST_F(PetHandlersTest, AnotherPlayersPetIsOnlyInspected) {
+    std::vector<std::unique_ptr<Pet>> pets;
+    pets.push_back(std::make_unique<Pet>(makePet(40)));
+    std::vector<PetSkillPojo> skills(2);
+    skills[1].skillId = 77;
+    handler()->handle_PET_QUERY_DATA_RES(0, 12345, pets, skills);
+    EXPECT_EQ(PetDataManager::shared()->getPet(40), nullptr);
+    EXPECT_EQ(PetDataManager::s_petInfo.getId(), 40);
+    ASSERT_EQ(PetDataManager::s_petInfo.skills.size(), 2u);
+    EXPECT_EQ(PetDataManager::s_petInfo.skills[1].skillId, 77);
+
+    std::vector<std::unique_ptr<Pet>> none;
+    handler()->handle_PET_QUERY_DATA_RES(0, 12345, none, skills);  // nothing to show: nothing changes
+    EXPECT_EQ(PetDataManager::s_petInfo.getId(), 40);
+}
+
+TEST_F(PetHandlersTest, AutoFeedAnswerFillsTheRecord) {
+    handler()->handle_PET_AUTOFEED_SETTING_RES(1, 1, 35, 2);
+    EXPECT_TRUE(PetFeed::feedOption.carried);
+    EXPECT_TRUE(PetFeed::feedOption.autoHp);
+    EXPECT_EQ(PetFeed::feedOption.hpPercent, 35);
+    EXPECT_EQ(PetFeed::feedOption.hpPriority, 0);  // only 1 means on
+}
+
+}  // namespace
