@@ -196,7 +196,7 @@ void GameScene::loadScene() {
     LoadingLayer::increase(kLoadStep);
 
     MainUIPage* page = MainUIPage::existing();
-    if (!page) page = MainUIPage::create();
+    if (!page) page = MainUIPage::Instance();
     reparent(page, this, 0);
     reparent(UIHandle::Instance(), this, 0);
     if (!m_floaterLayer) {
@@ -408,6 +408,7 @@ void GameScene::onExit() {
     // The page goes with the scene; the next world entry builds a new one.
     if (MainUIPage* page = MainUIPage::existing(); page && page->getParent() == this) {
         page->removeFromParentAndCleanup(true);
+        MainUIPage::purgeInstance();
     }
     m_stick = nullptr;
     Hero::clearInstance();

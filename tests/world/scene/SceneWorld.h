@@ -4,11 +4,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "hud/MainUIPage.h"
 #include "LayoutBuilder.h"
 #include "MapFileWriter.h"
 #include "UiFrames.h"
@@ -80,6 +84,12 @@ protected:
         uitest::addFrame(LoadingLayer::kBarFrame, kBarWidth, 10);
         uitest::addFrame(ControlStick::kBaseFrame, 120, 120);
         uitest::addFrame(ControlStick::kKnobFrame, 50, 50);
+        // The world builds the real HUD from its shipped layouts.
+        ResManager::registerCCBClass();
+        for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi"}) {
+            std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + layout, std::ios::binary);
+            writeFile(layout, std::string(std::istreambuf_iterator<char>(in), {}));
+        }
         ASSERT_TRUE(link.start());
     }
 
@@ -91,6 +101,7 @@ protected:
         NetworkEvents::install(nullptr);
         MapTileThread::purgeInstance();
         Hero::clearInstance();
+        MainUIPage::purgeInstance();
         NewGuideManager::DestoryInstance();
         AlertView::DestoryInstance();
         Scheduler::DestoryInstance();
