@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "NpkWriter.h"
+#include "UiWorld.h"
+#include "app/Strings.h"
+#include "core/CCNotificationCenter.h"
+#include "features/items/BagDataManager.h"
+#include "features/trade/mall/FastStore.h"
+#include "net/messages/ForgingMessages.h"
+#include "net/messages/ItemMessages.h"
+#include "net/messages/ShopMessages.h"
+#include "support/ConnectedServer.h"
+#include "ui/AlertView.h"
+
+USING_NS_CC;
+
+namespace {
+
+constexpr int32_t kArticle = 700;
+
+class FastStoreTest : public uitest::UiWorld, public FastStoreDelegate {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
+        std::filesystem::create_directories(pack);
+        std::ofstream(pack / "Strings.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+               "<key>fastStoreHint</key><string>Buy %s x%d for %s %s?</string>"
+               "<key>moneyType</key><dict><key>type_2</key><string>ingots</string></dict></dict></plist>\n";
+        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
+        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+    }
+    void TearDown() override {
+        FastStore::DestoryInstance();
+        AlertView::DestoryInstance();
+        BagDataManager::DestoryInstance();
+        Strings::purgeShared();
+        UiWorld::TearDown();
+    }
+
+    void buyResultCallBack(int articleId, int count, QuickBuyResultType result) override {
+        results.emplace_back(articleId, count, result);
+    }
+
+    static std::vector<std::unique_ptr<GameCommodity>> answer(int32_t articleId) {
+        std::vector<std::unique_ptr<GameCommodity>> goods;
+        auto g = std::make_unique<GameCommodity>();
+        g->commodityId = 55;
+        g->articleId = articleId;
+        g->name = "Whetstone";
+        g->realPrice = 30;
+        g->currencyType = 2;
+        goods.push_back(std::move(g));
+        return goods;
+    }
+
+    static void arrive(int64_t itemId, int32_t articleId, int8_t container) {
+        auto* item = new Item();
+        item->itemId = itemId;
+        item->articleId = articleId;
+        item->count = 1;
+        BagDataManager::shared()->addItem(item);
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(
+            "bagChange", BagEventObject::create(container, 0, itemId, -1));
+    }
+
+    std::vector<std::tuple<int, int, QuickBuyResultType>> results;
+};
+
+TEST_F(FastStoreTest, HintFillsItsConversionsInOrderWithoutPrintf) {
+    EXPECT_EQ(FastStore::hintText("Buy %s x%d for %s %s?", "Gem", 3, 3000000000LL, "ingots"),
+              "Buy Gem x3 for 3,000,000,000 ingots?");
+    EXPECT_EQ(FastStore::hintText("%s %s %s %s %s %n 100%%", "a", 1, 2, "c"), "a 1 2 c %s %n 100%");
+}
+
+TEST_F(FastStoreTest, NothingIsAskedForACountBelowOneOrAnotherArticle) {
+    FastStore* store = FastStore::shared();
+    store->quickBuy(kArticle, 0, this);
+    EXPECT_EQ(store->getArticleId(), -1);
+    EXPECT_TRUE(results.empty());
+
+    store->quickBuy(kArticle, 2, this);
+    auto goods = answer(kArticle + 1);
+    store->initWithData(4, goods);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0], std::make_tuple(kArticle, 2, kQuickBuyNotBought));
+    EXPECT_TRUE(AlertView::shared()->queue().empty());
+
+    std::vector<std::unique_ptr<GameCommodity>> none;
+    store->initWithData(4, none);
+    EXPECT_EQ(results.size(), 2u);
+}
+
+TEST_F(FastStoreTest, CancelBuysNothingAndConfirmWaitsForTheItem) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    FastStore* store = FastStore::shared();
+    store->quickBuy(kArticle, 2, this);
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    EXPECT_EQ(link.server.requests()[0].type, 0x22Au);
+
+    auto goods = answer(kArticle);
+    store->initWithData(4, goods);
+    EXPECT_TRUE(goods.empty()) << "the store takes the record over";
+    ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
+    EXPECT_EQ(AlertView::shared()->queue().front().text, "Buy Whetstone x2 for 60 ingots?");
+    AlertMsg msg = AlertView::shared()->queue().front();
+    store->alertViewCallback(msg, kAlertBtnCancel);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(std::get<2>(results[0]), kQuickBuyNotBought);
+    EXPECT_FALSE(store->isWaitingForItem());
+
+    store->alertViewCallback(msg, kAlertBtnSure);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(std::get<2>(results[1]), kQuickBuySent);
+    ASSERT_TRUE(link.server.waitForRequests(2));
+    wire::Request buy = link.server.requests()[1];
+    EXPECT_EQ(buy.type, 0x221u);
+    wire::Reader in(buy.body);
+    EXPECT_EQ(in.u32(), 4u);
+    EXPECT_EQ(in.u64(), 55u);
+    EXPECT_EQ(in.u32(), 2u);
+    EXPECT_TRUE(in.ok);
+
+    // Other articles, other containers and other events keep it waiting.
+    arrive(1, kArticle + 1, 0);
+    arrive(2, kArticle, 1);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("bagChange");
+    EXPECT_EQ(results.size(), 2u);
+    ASSERT_EQ(FastStore::existing(), store);
+
+    arrive(3, kArticle, 0);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[2], std::make_tuple(kArticle, 2, kQuickBuyArrived));
+    EXPECT_EQ(FastStore::existing(), nullptr);
+    arrive(4, kArticle, 0);
+    EXPECT_EQ(results.size(), 3u) << "reported once";
+    link.stop();
+}
+
+TEST_F(FastStoreTest, ANewAskEndsTheWaitForTheLastPurchase) {
+    FastStore* store = FastStore::shared();
+    store->quickBuy(kArticle, 1, this);
+    auto goods = answer(kArticle);
+    store->initWithData(4, goods);
+    AlertMsg msg = AlertView::shared()->queue().front();
+    store->alertViewCallback(msg, kAlertBtnSure);
+    EXPECT_TRUE(store->isWaitingForItem());
+    store->quickBuy(kArticle + 5, 1, this);
+    EXPECT_FALSE(store->isWaitingForItem());
+    store->clearDelegate(this);
+    EXPECT_EQ(store->getDelegate(), nullptr);
+    arrive(9, kArticle, 0);
+    EXPECT_EQ(results.size(), 1u);
+}
+
+}  // namespace

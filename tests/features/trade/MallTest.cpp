@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "NpkWriter.h"
+#include "UiFrames.h"
+#include "UiWorld.h"
+#include "app/Strings.h"
+#include "core/CCNotificationCenter.h"
+#include "core/CCNumbers.h"
+#include "features/items/BagDataManager.h"
+#include "features/trade/MallView.h"
+#include "features/trade/goods/GoodsInfoView.h"
+#include "features/trade/mall/LimitShopCell.h"
+#include "features/trade/mall/MallPage.h"
+#include "features/trade/shop/shop_manager.h"
+#include "gfx/CCImage.h"
+#include "gfx/CCLabelBMFont.h"
+#include "gfx/CCLabelTTF.h"
+#include "net/messages/ActivityMessages.h"
+#include "resources/ResManager.h"
+#include "roles/Hero.h"
+#include "support/ConnectedServer.h"
+
+USING_NS_CC;
+
+namespace {
+
+constexpr int32_t kArticleId = 900;
+
+std::string shipped(const std::string& relative) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::unique_ptr<ActivityComodity> offer(int32_t id, int32_t secondsLeft = 0, int8_t limited = 0) {
+    auto o = std::make_unique<ActivityComodity>();
+    o->value1 = id;
+    o->value2 = kArticleId;
+    o->text = "offer " + std::to_string(id);
+    o->value5 = 80;
+    o->value6 = 120;
+    o->value7 = 3;
+    o->value8 = 10;
+    o->value9 = limited;
+    o->extraValue = secondsLeft;
+    return o;
+}
+
+class MallTest : public uitest::UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        for (const char* frame : {"panel_box_04.png", "panel_box_02.png", "button_big_dianji.png", "tips_panel.png",
+                                  "tips_button_close.png", "tips_button_normal.png", "scrollbar_down.png",
+                                  "scrollbar_up.png", "icon_game_coin.png", "icon_game_coin_bind.png", "icon_rmb.png",
+                                  "icon_rmb_bind.png", "cm_tab_btn_normal.png", "cm_tab_btn_selected.png",
+                                  "bookmark_normal.png", "bookmark_selected.png", "dotline.png", "money_box.png",
+                                  "sign_shangcheng_xiangou.png", "sign_shangcheng_xianshi.png"}) {
+            uitest::addFrame(frame, 40, 40);
+        }
+        writeFile("ccb/consumerMall/MallPage.ccbi", shipped("ccb/consumerMall/MallPage.ccbi"));
+        writeFile("ccb/consumerMall/GoodsBuyOptBox.ccbi", shipped("ccb/consumerMall/GoodsBuyOptBox.ccbi"));
+        writeFile("ccb/ccb/NumberInputView.ccbi", shipped("ccb/ccb/NumberInputView.ccbi"));
+        ResManager::registerCCBClass();
+        writeStrings();
+        writeDigitFont();
+        holdings(1500, 70);
+        Article article;
+        article.setId(kArticleId);
+        BagDataManager::shared()->addNormalArticle(article);
+    }
+    void TearDown() override {
+        root()->removeAllChildrenWithCleanup(true);
+        Hero::clearInstance();
+        shop_manager::DestoryInstance();
+        BagDataManager::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        UiWorld::TearDown();
+    }
+
+    static void holdings(int32_t ingot, int32_t boundIngot) {
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setGoldingot(ingot);
+        record->setGoldingotBind(boundIngot);
+        record->setGoldcoin(9000);
+        record->setGoldcoinBill(42);
+        if (Hero* hero = Hero::Instance())
+            hero->setInfo(std::move(record));
+        else
+            Hero::makeInstance(std::move(record));
+    }
+
+    void writeStrings() {
+        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
+        std::filesystem::create_directories(pack);
+        std::ofstream(pack / "Strings.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+               "<key>mallTab</key><array><string>Ingot</string><string>Bound</string><string>Coin</string>"
+               "<string>Bill</string></array>"
+               "<key>mallSegment</key><array><string>Hot</string><string>Gems</string><string>Potions</string>"
+               "<string>Pets</string><string>Mounts</string><string>Misc</string></array>"
+               "<key>day</key><string> days</string><key>oldPrice</key><string>Was</string>"
+               "<key>curPrice</key><string>Now</string><key>salesNum</key><string>Sold</string>"
+               "<key>lastTime</key><string>Left</string></dict></plist>\n";
+        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
+        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+    }
+
+    // The number font the price labels use: digits 14 points wide.
+    void writeDigitFont() {
+        std::string fnt =
+            "info face=\"d\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\n"
+            "page id=0 file=\"digits.png\"\nchars count=10\n";
+        for (int c = '0'; c <= '9'; ++c) {
+            fnt += "char id=" + std::to_string(c) +
+                   " x=0 y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=14 page=0 chnl=0\n";
+        }
+        writeFile("font/font_number.fnt", fnt);
+        std::vector<unsigned char> pixels(128 * 32 * 4, 255);
+        CCImage image;
+        ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32));
+        ASSERT_TRUE(image.saveToFile((resourceRoot() + "font/digits.png").c_str(), false));
+    }
+
+    MallView* openMall() {
+        MallView* mall = MallView::create();
+        EXPECT_NE(mall, nullptr);
+        if (mall) root()->addChild(mall, 0, MallView::kTag);
+        return mall;
+    }
+};
+
+TEST_F(MallTest, TabsPickTheCurrencyAndSegmentsPickTheShop) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    MallView* mall = openMall();
+    ASSERT_NE(mall, nullptr);
+    MallPage* page = mall->getPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(MallPage::openedView, page);
+    EXPECT_EQ(page->getShopId(), 9);
+    EXPECT_EQ(page->getShopBox()->getShopId(), 9);
+    EXPECT_EQ(page->getSegmentBar()->getSegmentCount(), 6);
+    EXPECT_STREQ(page->getMoneyLabel()->getString(), "1500");
+    EXPECT_STREQ(page->getBindMoneyLabel()->getString(), "70");
+    // Loading asks for the offers once; the table asks for its goods.
+    ASSERT_TRUE(link.server.waitForRequests(2));
+
+    struct Case {
+        int tab;
+        int segment;
+        int segments;
+        int32_t shop;
+        const char* money;
+    };
+    for (const Case& c : {Case{1, 0, 4, 20, "70"}, Case{1, 3, 4, 23, "70"}, Case{3, 0, 1, 40, "42"},
+                          Case{2, 4, 5, 34, "9000"}, Case{0, 5, 6, 14, "1500"}}) {
+        SCOPED_TRACE(c.shop);
+        mall->getTabBar()->setTabAtIndexSelected(c.tab);
+        if (c.segment != page->getSegment()) page->segmentChoosedAtIndexCallback(page->getSegmentBar(), c.segment);
+        EXPECT_EQ(mall->getSelectedTab(), c.tab);
+        EXPECT_EQ(page->getCurShopPayType(), c.tab * 10 + 10);
+        EXPECT_EQ(page->getSegmentBar()->getSegmentCount(), c.segments);
+        EXPECT_EQ(page->getSegmentBar()->getSelectedIndex(), c.segment);
+        EXPECT_EQ(page->getShopId(), c.shop);
+        EXPECT_EQ(page->getShopBox()->getShopId(), c.shop);
+        EXPECT_STREQ(page->getMoneyLabel()->getString(), c.money);
+    }
+
+    // Only the tab's own currency rewrites the label.
+    CCNotificationCenter* center = CCNotificationCenter::sharedNotificationCenter();
+    holdings(1499, 71);
+    center->postNotification("propertyChanged", CCInteger::create(39));
+    EXPECT_STREQ(page->getMoneyLabel()->getString(), "1500");
+    center->postNotification("propertyChanged", CCInteger::create(38));
+    EXPECT_STREQ(page->getMoneyLabel()->getString(), "1499");
+
+    // Back on the first ingot shop the offers are asked for again.
+    const size_t before = link.server.requests().size();
+    page->segmentChoosedAtIndexCallback(page->getSegmentBar(), 0);
+    ASSERT_TRUE(link.server.waitForRequests(before + 1));
+    bool askedOffers = false;
+    for (const wire::Request& r : link.server.requests()) askedOffers |= r.type == 0x904u;
+    EXPECT_TRUE(askedOffers);
+
+    page->closeClicked();
+    EXPECT_EQ(root()->getChildByTag(MallView::kTag), nullptr);
+    EXPECT_EQ(MallPage::openedView, nullptr);
+    link.stop();
+}
+
+TEST_F(MallTest, OffersShowOnlyOnTheFirstIngotShop) {
+    MallView* mall = openMall();
+    ASSERT_NE(mall, nullptr);
+    MallPage* page = mall->getPage();
+
+    MallPage::OfferList quantity, timed;
+    quantity.push_back(offer(1, 0, 1));
+    quantity.push_back(offer(2));
+    quantity.push_back(offer(3));
+    timed.push_back(offer(4, 65));
+    page->updateLimitCommodity(quantity, timed);
+    ASSERT_NE(page->getQuantityGrid(), nullptr);
+    ASSERT_NE(page->getTimedGrid(), nullptr);
+    EXPECT_EQ(page->getQuantityGrid()->getColum(), 2);
+    auto* limited = dynamic_cast<LimitShopCell*>(page->getQuantityGrid()->getCellAtIdx(0));
+    ASSERT_NE(limited, nullptr);
+    EXPECT_NE(limited->getBadge(), nullptr);
+    EXPECT_STREQ(limited->getInfoLabel()->getString(), "3");
+    EXPECT_EQ(dynamic_cast<LimitShopCell*>(page->getQuantityGrid()->getCellAtIdx(1))->getBadge(), nullptr);
+    ASSERT_NE(page->getQuantityGrid()->getCellAtIdx(2), nullptr);
+    auto* countdown = dynamic_cast<LimitShopCell*>(page->getTimedGrid()->getCellAtIdx(0));
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->getListKind(), LimitShopCell::kTimedOffers);
+
+    // A tapped offer opens its tip under the window root.
+    const unsigned children = root()->getChildrenCount();
+    page->vGridCellTouched(page->getQuantityGrid(), limited);
+    ASSERT_EQ(root()->getChildrenCount(), children + 1);
+    auto* tip = dynamic_cast<GoodsInfoView*>(root()->getChildren()->lastObject());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FLOAT_EQ(tip->getAnchorPoint().x, 1);
+    tip->removeFromParentAndCleanup(true);
+
+    // A shorter list leaves no cell of a freed offer behind.
+    quantity.clear();
+    timed.clear();
+    timed.push_back(offer(5, 100000));
+    page->updateLimitCommodity(quantity, timed);
+    EXPECT_EQ(page->getQuantityGrid()->getCellAtIdx(0), nullptr);
+    EXPECT_EQ(page->getTimedOffers().size(), 1u);
+
+    // Another shop drops the grids and leaves later answers alone.
+    page->segmentChoosedAtIndexCallback(page->getSegmentBar(), 1);
+    EXPECT_EQ(page->getQuantityGrid(), nullptr);
+    EXPECT_EQ(page->getTimedGrid(), nullptr);
+    quantity.push_back(offer(6));
+    page->updateLimitCommodity(quantity, timed);
+    EXPECT_EQ(page->getQuantityGrid(), nullptr);
+    EXPECT_EQ(quantity.size(), 1u) << "the caller keeps what the page did not take";
+}
+
+TEST_F(MallTest, TimedOffersCountDownUnderADay) {
+    struct Case {
+        int32_t seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "--:--:--"}, Case{-3, "--:--:--"}, Case{65, "00:01:05"}, Case{86399, "23:59:59"},
+                          Case{86400, "2 days"}, Case{2 * 86400 + 3600, "3 days"}}) {
+        EXPECT_EQ(LimitShopCell::timeLeftText(c.seconds), c.text) << c.seconds;
+    }
+
+    LimitShopCell* longOne = LimitShopCell::create(*offer(1, 2 * 86400 + 3600), LimitShopCell::kTimedOffers);
+    LimitShopCell* shortOne = LimitShopCell::create(*offer(2, 65), LimitShopCell::kTimedOffers);
+    ASSERT_NE(longOne, nullptr);
+    ASSERT_NE(shortOne, nullptr);
+    root()->addChild(longOne);
+    root()->addChild(shortOne);
+    EXPECT_EQ(longOne->getInfoLabel()->numberOfRunningActions(), 0u);
+    EXPECT_NE(longOne->getBadge(), nullptr);
+    EXPECT_STREQ(shortOne->getInfoLabel()->getString(), "00:01:05");
+    const ccColor3B red = shortOne->getInfoLabel()->getColor();
+    EXPECT_EQ(red.r, 255);
+    EXPECT_EQ(red.g, 0);
+
+    stepFrames(45 * 2 + 5);
+    EXPECT_STREQ(shortOne->getInfoLabel()->getString(), "00:01:03");
+    stepFrames(45 * 64);
+    EXPECT_STREQ(shortOne->getInfoLabel()->getString(), "--:--:--");
+    EXPECT_EQ(shortOne->getSecondsLeft(), 0);
+    expectLogLines();  // the cells log their time left
+}
+
+}  // namespace
