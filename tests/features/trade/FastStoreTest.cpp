@@ -16,6 +16,7 @@
 #include "net/messages/ForgingMessages.h"
 #include "net/messages/ItemMessages.h"
 #include "net/messages/ShopMessages.h"
+#include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
 
@@ -43,6 +44,7 @@ protected:
         AlertView::DestoryInstance();
         BagDataManager::DestoryInstance();
         Strings::purgeShared();
+        ResManager::purgeShared();
         UiWorld::TearDown();
     }
 
