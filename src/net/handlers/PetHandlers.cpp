@@ -7,6 +7,7 @@
 #include "features/pets/PetDataManager.h"
 #include "features/pets/PetFeed.h"
 #include "features/pets/PetView.h"
+#include "features/pets/pet_look_detail.h"
 #include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -40,14 +41,18 @@ void MessageHandler::handle_PET_QUERY_ALL_RES(std::vector<int32_t>& petIds)
 void MessageHandler::handle_PET_QUERY_DATA_RES(int8_t operation, int32_t ownerId, std::vector<std::unique_ptr<Pet>>& pets,
                                                std::vector<PetSkillPojo>& skills)
 {
+    Hero* hero = Hero::Instance();
+    const bool mine = hero != nullptr && hero->getId() == ownerId;
     if (pets.empty() || pets.front() == nullptr) {
+        if (!mine && pet_look_detail::openedView != nullptr) {
+            pet_look_detail::openedView->show();
+        }
         return;
     }
     Pet pet = *pets.front();
     pet.skills = skills;
-    Hero* hero = Hero::Instance();
     PetDataManager* store = PetDataManager::shared();
-    if (hero != nullptr && hero->getId() == ownerId) {
+    if (mine) {
         if (operation == kOperationAdd || operation == kOperationList) {
             if (store->getPet(pet.getId()) == nullptr) {
                 store->addPet(pet);
@@ -65,6 +70,8 @@ void MessageHandler::handle_PET_QUERY_DATA_RES(int8_t operation, int32_t ownerId
         } else {
             CCLOG("operation error! operation = %d", operation);
         }
+    } else if (pet_look_detail::openedView != nullptr) {
+        pet_look_detail::openedView->show(pet);
     }
     if (operation == kOperationAdd) {
         PetDataManager::SetPetInfo(pet);

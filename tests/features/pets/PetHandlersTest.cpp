@@ -15,6 +15,9 @@
 #include "features/pets/PetFeed.h"
 #include "features/pets/PetItem.h"
 #include "features/pets/PetView.h"
+#include "features/pets/pet_detail_view.h"
+#include "features/pets/pet_look_detail.h"
+#include "features/pets/PetAttribute.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/handlers/MessageHandler.h"
 #include "resources/ResManager.h"
@@ -48,6 +51,7 @@ protected:
                                   PetItem::kSelectedFrame, "common_button_normal.png"}) {
             uitest::addFrame(frame, 40, 40);
         }
+        writeFile("ccb/player/pet_look_detail.ccbi", shipped("ccb/player/pet_look_detail.ccbi"));
         for (const char* name : {"PetView", "PetItem", "PetPotential", "PetAttribute", "PetBase", "PetAptitude",
                                  "PetSkill"}) {
             const std::string path = std::string("ccb/pet/") + name + ".ccbi";
@@ -58,7 +62,9 @@ protected:
         std::ofstream(pack / "Strings.plist")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                "<key>petPlayType</key><dict><key>playType_0</key><string>Summon</string><key>playType_1</key>"
-               "<string>Recall</string></dict></dict></plist>\n";
+               "<string>Recall</string></dict><key>pet_detail_info</key><array><string>Lv</string><string>Grow</string>"
+               "<string>-</string><string>HP</string><string>PA</string><string>MA</string><string>MD</string>"
+               "<string>PD %s</string></array></dict></plist>\n";
         std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
         ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
     }
@@ -138,6 +144,47 @@ TEST_F(PetHandlersTest, AutoFeedAnswerFillsTheRecord) {
     EXPECT_TRUE(PetFeed::feedOption.autoHp);
     EXPECT_EQ(PetFeed::feedOption.hpPercent, 35);
     EXPECT_EQ(PetFeed::feedOption.hpPriority, 0);  // only 1 means on
+}
+
+TEST_F(PetHandlersTest, AnotherPlayersPetTabShowsTheAnswer) {
+    pet_look_detail* tab = pet_look_detail::createFromLayout();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(pet_look_detail::openedView, tab);
+    EXPECT_FALSE(tab->getNoPetLabel()->isVisible());
+    std::vector<PetSkillPojo> skills;
+    std::vector<std::unique_ptr<Pet>> none;
+    handler()->handle_PET_QUERY_DATA_RES(1, 777, none, skills);
+    EXPECT_TRUE(tab->getNoPetLabel()->isVisible());
+    EXPECT_EQ(tab->getPanel(), nullptr);
+
+    std::vector<std::unique_ptr<Pet>> pets;
+    pets.push_back(std::make_unique<Pet>(makePet(41)));
+    pets.front()->setLevel(9);
+    handler()->handle_PET_QUERY_DATA_RES(1, 777, pets, skills);
+    ASSERT_NE(tab->getPanel(), nullptr);
+    EXPECT_FALSE(tab->getNoPetLabel()->isVisible());
+    EXPECT_EQ(tab->getPanel()->getPet()->getId(), 41);
+    EXPECT_EQ(tab->getPanel()->getPosition(), CCPoint(30, 50));
+    EXPECT_EQ(PetDataManager::shared()->getPet(41), nullptr);
+}
+
+TEST_F(PetHandlersTest, DetailTipListsTheMainValues) {
+    Pet pet = makePet(3);
+    pet.setLevel(15);
+    pet.setHp(80);
+    pet.setTotalHp(100);
+    pet.setPhyAtkLow(5);
+    pet.setPhyAtkHigh(9);
+    pet.setMagicDef(21);
+    pet.setPhyDef(22);
+    const std::string markup = pet_detail_view::markupFor(pet);
+    EXPECT_NE(markup.find("<|t|FFCC66|18|Lv:15><|b|5>"), std::string::npos);
+    EXPECT_NE(markup.find("<|t|FFCC66|18|Grow:10.0><|b|5>"), std::string::npos);
+    EXPECT_NE(markup.find("<|t|FFCC66|18|HP:80-100><|b|5>"), std::string::npos);
+    EXPECT_NE(markup.find("<|t|FFCC66|18|PA:5-9><|b|5>"), std::string::npos);
+    // A label holding a conversion is printed as it stands.
+    EXPECT_NE(markup.find("<|t|FFCC66|18|PD %s:22><|b|5>"), std::string::npos);
+    EXPECT_EQ(markup.find("-:"), std::string::npos);  // the third label is not used
 }
 
 }  // namespace

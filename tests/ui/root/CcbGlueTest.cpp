@@ -38,6 +38,7 @@
 #include "features/pets/PetItem.h"
 #include "features/pets/PetPotential.h"
 #include "features/pets/PetView.h"
+#include "features/pets/pet_look_detail.h"
 #include "features/quests/movie/DialogScene.h"
 #include "features/social/ChatPrivate.h"
 #include "features/social/ChatView.h"
@@ -252,6 +253,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<PetPotentialLoader>(PetPotential::kClassName);
     registerLayoutClass<PetViewLoader>(PetView::kClassName);
     registerLayoutClass<PetFeedLoader>(PetFeed::kClassName);
+    registerLayoutClass<pet_look_detailLoader>(pet_look_detail::kClassName);
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
     registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
     registerLayoutClass<npc_shop_buy_panelLoader>(npc_shop_buy_panel::kClassName);
