@@ -10,6 +10,7 @@
 #include "features/items/BagBox.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagView.h"
+#include "features/items/forging/ForgingDataManager.h"
 #include "hud/DynamicMenu.h"
 #include "ui/TipsCenter.h"
 
@@ -94,4 +95,12 @@ void MessageHandler::handle_EQUIP_RESOLVE_RES(std::vector<std::unique_ptr<EquipR
 {
     // Without the resolve window open nobody shows the preview; the entries are freed with the message.
     CCLOG("resolve preview: %ld entries", static_cast<long>(entries.size()));
+}
+
+void MessageHandler::handle_QUERY_ENHANCE_DATA_RES(std::vector<std::unique_ptr<OutfitEnhanceData>>& enhance,
+                                                   std::vector<std::unique_ptr<EquipmentRebuildData>>& rebuild,
+                                                   std::vector<std::unique_ptr<EquipmentRefiningData>>& refining)
+{
+    // The store takes the records over; the decoder frees only what is left in the lists.
+    ForgingDataManager::Instance()->setEnhanceConditionList(enhance, rebuild, refining);
 }

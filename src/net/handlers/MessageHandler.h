@@ -84,6 +84,7 @@ public:
     void handle_FUSION_OPERATE_RES(const std::string& newItems, const std::string& text) override;
     void handle_NOTIFY_EXTEND_PACKAGE_REQ(int8_t container, int16_t firstCell, int16_t cellCount) override;
     void handle_EQUIP_RESOLVE_RES(std::vector<std::unique_ptr<EquipResolveData>>& entries) override;
+    void handle_QUERY_ENHANCE_DATA_RES(std::vector<std::unique_ptr<OutfitEnhanceData>>& enhance, std::vector<std::unique_ptr<EquipmentRebuildData>>& rebuild, std::vector<std::unique_ptr<EquipmentRefiningData>>& refining) override;
 
     // Pets
     void handle_PET_QUERY_ALL_RES(std::vector<int32_t>& petIds) override;
