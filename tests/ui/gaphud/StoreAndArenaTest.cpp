@@ -45,6 +45,13 @@ protected:
         UiWorld::SetUp();
         addFrame(UDTabBar::kNormalFrame, 60, 120);
         addFrame(UDTabBar::kSelectedFrame, 60, 120);
+        // The mall opens with its shipped page, its segment pictures and its tab titles.
+        addFrame("cm_tab_btn_normal.png", 100, 40);
+        addFrame("cm_tab_btn_selected.png", 100, 40);
+        std::ifstream page(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/consumerMall/MallPage.ccbi");
+        writeFile("ccb/consumerMall/MallPage.ccbi", std::string(std::istreambuf_iterator<char>(page), {}));
+        ResManager::registerCCBClass();
+        writeTabTitles();
     }
     void TearDown() override {
         GameAlert::DestoryInstance();
@@ -61,7 +68,8 @@ protected:
         std::ofstream(pack / "Strings.plist")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                "<key>vipTag</key><array><string>Privileges</string><string>Gifts</string></array>"
-               "<key>me_tag</key><array><string>Exchange</string></array></dict></plist>\n";
+               "<key>me_tag</key><array><string>Exchange</string></array>"
+               "<key>mallTab</key><array><string>Ingot</string></array></dict></plist>\n";
         std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
         ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
     }
