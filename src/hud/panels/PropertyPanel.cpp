@@ -152,7 +152,8 @@ void PropertyPanel::onEnter() {
 
 void PropertyPanel::onExit() {
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
-    AlertView::shared()->removeMsgsForDelegateOrTarget(this);
+    // No alert centre means no question of this panel is waiting.
+    if (AlertView* alerts = AlertView::existing()) alerts->removeMsgsForDelegateOrTarget(this);
     CCSprite::onExit();
 }
 

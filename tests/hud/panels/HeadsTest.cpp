@@ -29,8 +29,10 @@
 #include "roles/NPC.h"
 #include "roles/Player.h"
 #include "roles/SkillCenter.h"
+#include "features/pets/PetDataManager.h"
 #include "support/ConnectedServer.h"
 #include "ui/MonsterInfoTip.h"
+#include "ui/UIHandle.h"
 #include "ui/widgets/RatioBar.h"
 #include "ui/widgets/UDTabBar.h"
 
@@ -114,6 +116,7 @@ protected:
         root()->removeAllChildrenWithCleanup(true);
         if (link) link->stop();
         SkillCenter::DestoryInstance();
+        PetDataManager::DestoryInstance();
         RolesWorld::TearDown();
     }
     void connect() {
@@ -304,6 +307,7 @@ TEST_F(HeadsTest, FifthBuffWaitsAndTheLowestStillRunningOneTakesAFreedPlace) {
 }
 
 TEST_F(HeadsTest, HeroHeadTouchOpensTheRoleWindowOrTheBuffPanelOnce) {
+    loadAnimations();  // the attribute panel shows the hero's figure
     registerLayoutClass<BuffPanelLoader>("BuffPanel");
     writeFile("ccb/ccb/BuffPanel.ccbi", LayoutBuilder(LayoutNode("BuffPanel").contentSize(300, 200)).text());
     hudtest::addFrame("button.png", 24, 24);
@@ -334,6 +338,10 @@ TEST_F(HeadsTest, HeroHeadTouchOpensTheRoleWindowOrTheBuffPanelOnce) {
     EXPECT_EQ(bar->getTabs()->count(), 4u);
     EXPECT_EQ(bar->getDelegate(), static_cast<UDTabBarDelegate*>(heroHead));
     EXPECT_NE(dynamic_cast<PropertyPanel*>(bar->getCurNode()), nullptr);  // the attributes come first
+    // Closed here, so the panel's figure goes before the animation data are dropped.
+    UIHandle::Instance()->closeViews();
+    stepFrames(45);
+    EXPECT_EQ(root()->getChildByTag(RoleInfo::kRoleWindowTag), nullptr);
     EXPECT_EQ(RoleInfo::tabLayout(3), std::string("ResistanceElement"));
     EXPECT_EQ(RoleInfo::tabLayout(4), nullptr);
 }
