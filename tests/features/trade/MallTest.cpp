@@ -250,6 +250,48 @@ TEST_F(MallTest, OffersShowOnlyOnTheFirstIngotShop) {
     EXPECT_EQ(quantity.size(), 1u) << "the caller keeps what the page did not take";
 }
 
+TEST_F(MallTest, GoodsTipsOpenByTheColumnOfTheTappedGoods) {
+    shop_manager::GoodsList list;
+    for (int i = 0; i < 4; ++i) {
+        auto g = std::make_unique<GameCommodity>();
+        g->commodityId = 100 + i;
+        g->articleId = kArticleId;
+        g->name = "goods";
+        g->realPrice = 10;
+        g->currencyType = shop_manager::kCurrencyIngot;
+        list.push_back(std::move(g));
+    }
+    shop_manager::shared()->push_shop_data(9, 0, &list);
+    MallView* mall = openMall();
+    ASSERT_NE(mall, nullptr);
+    MallPage* page = mall->getPage();
+    EXPECT_EQ(page->getShopCellByIdx(1, 1), nullptr) << "the second row holds one goods";
+    EXPECT_EQ(page->getShopCellByIdx(0, 3), nullptr);
+    struct Case {
+        int row;
+        int column;
+        float anchorX;
+        CCPoint point;
+    };
+    for (const Case& c : {Case{0, 0, 0, ccp(295, 583)}, Case{0, 1, 1, ccp(300, 583)}, Case{0, 2, 1, ccp(570, 583)},
+                          Case{1, 0, 0, ccp(295, 583)}}) {
+        SCOPED_TRACE(c.row * 3 + c.column);
+        ShopCell* cell = page->getShopCellByIdx(c.row, c.column);
+        ASSERT_NE(cell, nullptr);
+        const unsigned before = root()->getChildrenCount();
+        page->getShopBox()->shopCellTouched(cell);
+        ASSERT_EQ(root()->getChildrenCount(), before + 1);
+        auto* tip = dynamic_cast<GoodsInfoView*>(root()->getChildren()->lastObject());
+        ASSERT_NE(tip, nullptr);
+        EXPECT_FLOAT_EQ(tip->getAnchorPoint().x, c.anchorX);
+        EXPECT_FLOAT_EQ(tip->getAnchorPoint().y, 1);
+        const CCPoint world = page->convertToWorldSpace(c.point);
+        EXPECT_FLOAT_EQ(tip->getPositionX(), world.x);
+        EXPECT_FLOAT_EQ(tip->getPositionY(), world.y);
+        tip->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(MallTest, TimedOffersCountDownUnderADay) {
     struct Case {
         int32_t seconds;
