@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "app/DataCenter.h"
+#include "app/media_manager.h"
+#include "core/CCScene.h"
+#include "features/social/SpeexCodec.h"
+#include "features/social/TalkingRecordeManager.h"
+#include "gfx/CCScale9Sprite.h"
+#include "ui/TipsCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCAction.h"
@@ -79,6 +86,9 @@ std::string clipChars(const std::string& text, int keep) {
     return text;
 }
 
+void resumeMusic() {
+    if (media_manager* music = media_manager::existing()) music->resumeAllMusic();
+}
 }  // namespace
 
 ChatInputBox* ChatInputBox::openedView = nullptr;
@@ -176,6 +186,9 @@ void ChatInputBox::onEnter() {
 void ChatInputBox::onExit() {
     if (openedView == this) openedView = nullptr;
     unschedule(schedule_selector(ChatInputBox::blinkCursor));
+    clearRecordTimers();
+    removeOverlay();
+    if (std::exchange(m_speaking, false)) resumeMusic();
     ccbClass<ChatInputBox, CCNode>::onExit();
 }
 
@@ -499,6 +512,7 @@ void ChatInputBox::changeChatMode() {
     if (m_writeView) m_writeView->setVisible(m_chatType == kChatTypeText);
     if (m_speekBtn) m_speekBtn->setVisible(m_chatType == kChatTypeVoice);
     if (m_chatType == kChatTypeVoice) closePicker();
+    if (m_chatType == kChatTypeText && m_speaking) stopSpeeking();
 }
 
 void ChatInputBox::adjustWidth() {
@@ -542,7 +556,13 @@ bool ChatInputBox::touchInside(CCNode* node, CCTouch* touch) const {
 }
 
 bool ChatInputBox::ccTouchBegan(CCTouch* touch, CCEvent*) {
-    if (!isVisible() || m_chatType != kChatTypeText) return false;
+    if (!isVisible()) return false;
+    if (m_chatType == kChatTypeVoice) {
+        m_touchOnSpeek = touchInside(m_speekBtn, touch);
+        if (!m_touchOnSpeek) return false;
+        startSpeeking();
+        return true;
+    }
     m_touchMoved = false;
     m_touchInArea = touchInside(m_inputArea, touch);
     if (touchInside(this, touch)) return true;
@@ -553,7 +573,127 @@ bool ChatInputBox::ccTouchBegan(CCTouch* touch, CCEvent*) {
 void ChatInputBox::ccTouchMoved(CCTouch*, CCEvent*) { m_touchMoved = true; }
 
 void ChatInputBox::ccTouchEnded(CCTouch* touch, CCEvent*) {
+    if (std::exchange(m_touchOnSpeek, false)) {
+        if (!m_speaking) return;
+        if (touchInside(m_speekBtn, touch)) {
+            endSpeeking();
+        } else {
+            cancelSpeeking();
+        }
+        return;
+    }
     if (!m_touchInArea || m_touchMoved || !touchInside(m_inputArea, touch)) return;
     const std::string text = m_lastKind == kPieceText && m_lastText ? m_lastText->getString() : "";
     InputBar::shared()->attachForTarget(this, text, "");
+}
+
+void ChatInputBox::startSpeeking() {
+    if (m_speaking) return;
+    m_speaking = true;
+    if (media_manager* music = media_manager::existing()) music->pauseAllMusic();
+    scheduleOnce(schedule_selector(ChatInputBox::beginRecording), kRecordDelay);
+}
+
+void ChatInputBox::beginRecording(float) {
+    showOverlay();
+    scheduleOnce(schedule_selector(ChatInputBox::recordeOverTime), kRecordLimit);
+    TalkingRecordeManager::share()->startTalkRecord();
+}
+
+void ChatInputBox::clearRecordTimers() {
+    unschedule(schedule_selector(ChatInputBox::beginRecording));
+    unschedule(schedule_selector(ChatInputBox::recordeOverTime));
+}
+
+void ChatInputBox::endSpeeking() {
+    clearRecordTimers();
+    m_userRecorde = TalkingRecordeManager::share()->endTalkRecord();
+    removeOverlay();
+    resumeMusic();
+    m_speaking = false;
+    // The unrounded play time decides: 1.9 s would round up to 2 whole seconds.
+    if (m_userRecorde.empty() || SpeexCodec::getPlayTimeBySpeexDataSize(m_userRecorde.getSize()) < kShortestClip) {
+        TipsCenter::shared()->addMessage(Strings::shared()->strForKey("soundRecorde_less"), kTipKind);
+        return;
+    }
+    sendSoundMessage();
+}
+
+void ChatInputBox::stopSpeeking() {
+    clearRecordTimers();
+    removeOverlay();
+    if (m_speaking) resumeMusic();
+    m_speaking = false;
+    TalkingRecordeManager::share()->endTalkRecord();
+}
+
+void ChatInputBox::cancelSpeeking() {
+    stopSpeeking();
+    TipsCenter::shared()->addMessage(Strings::shared()->strForKey("soundRecorde_cancel"), kTipKind);
+}
+
+void ChatInputBox::recordeOverTime(float) {
+    if (!m_speaking) return;
+    TipsCenter::shared()->addMessage(Strings::shared()->strForKey("soundRecorde_overtime"), kTipKind);
+    endSpeeking();
+}
+
+void ChatInputBox::sendSoundMessage() {
+    if (m_chatType != kChatTypeVoice || m_userRecorde.empty()) return;
+    ChatManager* chat = ChatManager::shared();
+    VoiceMessage voice;
+    voice.voiceData = m_userRecorde.getData();
+    voice.byte1 = static_cast<int8_t>(m_userRecorde.getPlayTime());  // duration in seconds
+    voice.text2 = "pcm";                                             // format word
+    if (const PlayerBattleAgent* hero = heroInfo()) voice.byte2 = hero->getCareer();
+    switch (chat->getChatState()) {
+        case kChatPrivate7:
+            voice.channel = 7;
+            voice.value1 = chat->getCurTargetId();
+            break;
+        case kChatPrivate9:
+            voice.channel = 9;
+            voice.value1 = chat->getCurTargetId();
+            break;
+        default:
+            voice.channel = static_cast<int8_t>(m_channel);
+            voice.value1 = -1;
+            break;
+    }
+    NetworkLogic::send_message(GameMessageFactory::construct_VOICE_SEND_REQ(voice));
+}
+
+void ChatInputBox::showOverlay() {
+    removeOverlay();
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    if (!scene) return;
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    CCNode* overlay = CCNode::create();
+    overlay->setContentSize(CCSize(kOverlaySide, kOverlaySide));
+    overlay->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    overlay->setPosition(CCPoint(win.width / 2, win.height / 2));
+    if (CCScale9Sprite* back = CCScale9Sprite::createWithSpriteFrameName("message_box.png")) {
+        back->setContentSize(overlay->getContentSize());
+        back->setAnchorPoint(CCPointZero);
+        overlay->addChild(back);
+        Global::shared()->makeSpriteShine(back);
+    }
+    if (CCSprite* mic = CCSprite::createWithSpriteFrameName("chat_speeking.png")) {
+        mic->setPosition(CCPoint(kOverlaySide / 2, kOverlaySide / 2));
+        overlay->addChild(mic);
+    }
+    const char* hint = Strings::shared()->strForKey("cancelSendSound");
+    if (CCLabelBMFont* label = CCLabelBMFont::create(hint ? hint : "", "font/font_label.fnt")) {
+        label->setScale(0.7f);
+        label->setPosition(CCPoint(kOverlaySide / 2, kOverlaySide / 10));
+        overlay->addChild(label);
+    }
+    scene->addChild(overlay, 100, kOverlayTag);
+    m_overlay = overlay;
+}
+
+void ChatInputBox::removeOverlay() {
+    if (!m_overlay) return;
+    m_overlay->removeFromParentAndCleanup(true);
+    m_overlay = nullptr;
 }

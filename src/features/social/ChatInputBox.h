@@ -11,6 +11,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
+#include "features/social/SoundRecordeData.h"
 #include "ui/widgets/InputBar.h"
 
 namespace cocos2d {
@@ -45,6 +46,12 @@ public:
     static constexpr float kCursorBlink = 0.5f;
     static constexpr float kPopupHeight = 125;
     static constexpr int kMoveActionTag = 0x3C01;
+    static constexpr float kRecordDelay = 0.2f;
+    static constexpr float kRecordLimit = 20;
+    static constexpr float kShortestClip = 2;  // seconds of Speex play time
+    static constexpr int kTipKind = 2;
+    static constexpr float kOverlaySide = 200;
+    static constexpr int kOverlayTag = 0x3C02;
     // Windows the keyboard pushes off the root once it is up.
     static constexpr int kKeyboardHiddenTags[] = {7, 8};
 
@@ -82,6 +89,17 @@ public:
     // The text edited in the system input bar replaces the last text piece.
     void inputFinished(const std::string& text) override;
     void adjustWidth();
+
+    // Recording in voice mode: hold the speak button, release on it to send, elsewhere to cancel.
+    void startSpeeking();
+    void endSpeeking();
+    void cancelSpeeking();
+    void stopSpeeking();
+    void recordeOverTime(float dt);
+    void sendSoundMessage();
+    bool isSpeeking() const { return m_speaking; }
+    const SoundRecordeData& getUserRecorde() const { return m_userRecorde; }
+    cocos2d::CCNode* getRecordOverlay() const { return m_overlay; }
 
     void keyboardWillShow(cocos2d::CCIMEKeyboardNotificationInfo& info) override;
     void keyboardDidShow(cocos2d::CCIMEKeyboardNotificationInfo& info) override;
@@ -131,6 +149,10 @@ private:
     void togglePicker(int kind);
     void channelMenuClosed();
     bool touchInside(cocos2d::CCNode* node, cocos2d::CCTouch* touch) const;
+    void beginRecording(float dt);
+    void clearRecordTimers();
+    void showOverlay();
+    void removeOverlay();
 
     cocos2d::CCNode* m_channelLabel = nullptr;
     cocos2d::CCNode* m_menu = nullptr;
@@ -156,6 +178,10 @@ private:
     float m_savedPosY = 0;
     bool m_touchInArea = false;
     bool m_touchMoved = false;
+    bool m_speaking = false;
+    bool m_touchOnSpeek = false;
+    cocos2d::CCNode* m_overlay = nullptr;  // on the running scene while recording
+    SoundRecordeData m_userRecorde;
 };
 
 class ChatInputBoxLayoutLoader

@@ -30,7 +30,30 @@ void post(const char* name, int32_t soundId) {
 
 void TalkingRecordeManager::setVoiceDevice(VoiceDevice bridge) { device() = std::move(bridge); }
 
-TalkingRecordeManager::~TalkingRecordeManager() = default;
+class TalkingRecordeManager::EndTimer : public CCObject {
+public:
+    explicit EndTimer(TalkingRecordeManager* owner) : m_owner(owner) {}
+    void fire(float dt) { m_owner->playEndCallBack(dt); }
+
+private:
+    TalkingRecordeManager* m_owner;
+};
+
+TalkingRecordeManager::~TalkingRecordeManager() {
+    if (!m_timer) return;
+    unscheduleEnd();
+    m_timer->release();
+}
+
+void TalkingRecordeManager::scheduleEnd(float seconds) {
+    if (!m_timer) m_timer = new EndTimer(this);
+    unscheduleEnd();
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(EndTimer::fire), m_timer, seconds, false);
+}
+
+void TalkingRecordeManager::unscheduleEnd() {
+    if (m_timer) CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(EndTimer::fire), m_timer);
+}
 
 void TalkingRecordeManager::startTalkRecord() {
     if (device().startRecord) device().startRecord();
@@ -108,10 +131,7 @@ void TalkingRecordeManager::play(const SoundRecordeData& clip) {
     m_current = clip;
     m_playing = true;
     post(kPlayStart, m_current.getSoundId());
-    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
-    scheduler->unscheduleSelector(schedule_selector(TalkingRecordeManager::playEndCallBack), this);
-    scheduler->scheduleSelector(schedule_selector(TalkingRecordeManager::playEndCallBack), this,
-                                static_cast<float>(m_current.getPlayTime()) + kEndGrace, false);
+    scheduleEnd(static_cast<float>(m_current.getPlayTime()) + kEndGrace);
     size_t count = 0;
     const std::string pcm = SpeexCodec::share()->DecodeSpeexToPCM(m_current.getData().data(), m_current.getSize(), &count);
     WavHead head;
@@ -122,7 +142,7 @@ void TalkingRecordeManager::play(const SoundRecordeData& clip) {
 }
 
 void TalkingRecordeManager::stopPlay() {
-    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(TalkingRecordeManager::playEndCallBack), this);
+    unscheduleEnd();
     if (device().stop) device().stop();
     // Only a clip that started ends, so start and end always come in pairs.
     if (std::exchange(m_playing, false)) post(kPlayEnd, m_current.getSoundId());
@@ -130,7 +150,7 @@ void TalkingRecordeManager::stopPlay() {
 
 void TalkingRecordeManager::playEndCallBack(float) {
     if (media_manager* music = media_manager::existing()) music->setNormalVolume();
-    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(TalkingRecordeManager::playEndCallBack), this);
+    unscheduleEnd();
     if (std::exchange(m_playing, false)) post(kPlayEnd, m_current.getSoundId());
     playAction();
 }

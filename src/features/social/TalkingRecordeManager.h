@@ -12,7 +12,9 @@
 #include "core/CCObject.h"
 #include "features/social/SoundRecordeData.h"
 
-class TalkingRecordeManager : public cocos2d::CCObject, public Utility::Singleton<TalkingRecordeManager> {
+// Not an engine object itself: the end timer is, made with the first playback, so a process that
+// never plays holds no engine object for it.
+class TalkingRecordeManager : public Utility::Singleton<TalkingRecordeManager> {
     friend class Utility::Singleton<TalkingRecordeManager>;
 
 public:
@@ -33,7 +35,7 @@ public:
     static void setVoiceDevice(VoiceDevice device);
 
     static TalkingRecordeManager* share() { return Instance(); }
-    ~TalkingRecordeManager() override;
+    ~TalkingRecordeManager();
 
     // The manager keeps no recording or playing mark: a new clip always cuts the current one off,
     // so these say false. The music manager stays silent while either is true.
@@ -68,7 +70,10 @@ public:
     void playEndCallBack(float dt);
 
 private:
+    class EndTimer;
     TalkingRecordeManager() = default;
+    void scheduleEnd(float seconds);
+    void unscheduleEnd();
 
     std::vector<int> m_pending;
     std::deque<std::unique_ptr<SoundRecordeData>> m_cache;
@@ -76,4 +81,5 @@ private:
     SoundRecordeData m_own;
     SoundRecordeData m_current;
     bool m_playing = false;
+    EndTimer* m_timer = nullptr;  // retained
 };

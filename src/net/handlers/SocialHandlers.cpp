@@ -5,6 +5,7 @@
 #include "core/ccMacros.h"
 #include "features/gangs/OrganizationManager.h"
 #include "features/social/ChatManager.h"
+#include "features/social/TalkingRecordeManager.h"
 #include "features/social/Team.h"
 #include "roles/player_look_detail.h"
 
@@ -90,4 +91,6 @@ void MessageHandler::handle_VOICE_BROADCAST_WITHOUT_DATA_REQ(VoiceMessage& voice
 void MessageHandler::handle_VOICE_DATA_RES(int32_t soundId, const std::string& text, const std::string& data)
 {
     CCLOG("voiceData data size: %ld", static_cast<long>(data.size()));
+    // The clip asked for by touching its voice mark: it plays now.
+    TalkingRecordeManager::share()->immediatelyPlay(std::make_unique<SoundRecordeData>(data.data(), data.size(), soundId));
 }

@@ -20,7 +20,9 @@
 #include "features/social/ChatInputBox.h"
 #include "features/social/ChatItemLayer.h"
 #include "features/social/ChatManager.h"
+#include "features/social/SpeexCodec.h"
 #include "features/social/TalkingRecordeManager.h"
+#include "app/media_manager.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "resources/ResManager.h"
@@ -97,6 +99,9 @@ protected:
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
         InputBar::purgeShared();
+        TalkingRecordeManager::setVoiceDevice({});
+        SpeexCodec::DestoryInstance();
+        media_manager::DestoryInstance();
         ChatManager::DestoryInstance();
         TalkingRecordeManager::DestoryInstance();
         BagDataManager::DestoryInstance();
@@ -370,6 +375,74 @@ TEST_F(ChatInputWorld, ThePickerTogglesByKindAndListsTheBag) {
     EXPECT_EQ(bar->getPicker(), nullptr);
     bar->changeChatMode();
     EXPECT_TRUE(bar->getWriteView()->isVisible());
+}
+
+TEST_F(ChatInputWorld, HoldingTheSpeakButtonRecordsAndSendsClipsOfTwoSecondsOrMore) {
+    ConnectedServer link;
+    GameServer& server = link.server;
+    ASSERT_TRUE(link.start());
+    constexpr uint32_t kVoiceSendReq = 0x0000201Bu;
+    std::string microphone;
+    int recordings = 0;
+    TalkingRecordeManager::setVoiceDevice({[&] { ++recordings; }, [&] { return microphone; }, {}, {}});
+    chat()->setSendChannelType(2);
+    ChatInputBox* bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    bar->changeChatMode();
+    const CCSize speek = bar->getSpeekBtn()->getContentSize();
+    const CCPoint onButton = bar->getSpeekBtn()->convertToWorldSpace(CCPoint(speek.width / 2, speek.height / 2));
+    const CCPoint away(onButton.x, 600);
+
+    struct Case {
+        const char* name;
+        int frames;  // 20 Speex bytes each
+        bool releaseOnButton;
+        int holdFrames;
+        bool sent;
+        int duration;
+    };
+    const Case cases[] = {
+        {"1.9 s of speech", 99, true, 10, false, 0},
+        {"2 s of speech", 104, true, 10, true, 2},
+        {"released elsewhere", 200, false, 10, false, 0},
+        {"released before the recording started", 200, true, 3, true, 4},
+    };
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        microphone.assign(static_cast<size_t>(c.frames) * SpeexCodec::kFrameBytes, '\0');
+        const int before = recordings;
+        touch().down(0, onButton);
+        EXPECT_TRUE(bar->isSpeeking()) << c.name;
+        stepFrames(c.holdFrames);
+        EXPECT_EQ(recordings - before, c.holdFrames >= 10 ? 1 : 0) << c.name << ": the recording starts after 0.2 s";
+        EXPECT_EQ(bar->getRecordOverlay() != nullptr, c.holdFrames >= 10) << c.name;
+        touch().up(0, c.releaseOnButton ? onButton : away);
+        EXPECT_FALSE(bar->isSpeeking()) << c.name;
+        EXPECT_EQ(bar->getRecordOverlay(), nullptr) << c.name;
+        if (c.sent) ++sent;
+        if (c.sent) {
+            ASSERT_TRUE(server.waitForRequests(sent)) << c.name;
+            const std::vector<wire::Request> got = server.requests();
+            const wire::Request& r = got.back();
+            EXPECT_EQ(r.type, kVoiceSendReq);
+            wire::Reader in(r.body);
+            EXPECT_EQ(in.u8(), 2u) << c.name << ": the bar's channel";
+            EXPECT_EQ(in.str(), "pcm");
+            EXPECT_EQ(bar->getUserRecorde().getPlayTime(), c.duration) << c.name;
+        }
+    }
+
+    // Twenty seconds end the recording by themselves and send it.
+    microphone.assign(1100u * SpeexCodec::kFrameBytes, '\0');
+    touch().down(0, onButton);
+    stepFrames(static_cast<int>((ChatInputBox::kRecordDelay + ChatInputBox::kRecordLimit) * 45) + 2);
+    EXPECT_FALSE(bar->isSpeeking());
+    ++sent;
+    ASSERT_TRUE(server.waitForRequests(sent));
+    EXPECT_EQ(bar->getUserRecorde().getPlayTime(), 20);
+    touch().up(0, onButton);
+    link.stop();
+    EXPECT_EQ(server.requests().size(), sent) << "the late release sends nothing more";
 }
 
 }  // namespace
