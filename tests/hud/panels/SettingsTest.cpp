@@ -5,6 +5,8 @@
 #include "HudFrames.h"
 #include "LayoutBuilder.h"
 #include "RolesWorld.h"
+#include "ext/CCHttpRequest.h"
+#include "ext/CCHttpResponse.h"
 #include "ext/SimpleAudioEngine.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
@@ -117,4 +119,17 @@ TEST_F(SettingsTest, GreyMenuEntryAnswersNoTag) {
     EXPECT_EQ(entry->getTag(), -1);
     entry->setIsTouch(true);
     EXPECT_EQ(entry->getTag(), 7);
+}
+
+TEST_F(SettingsTest, NoticeAnswerWithoutABodyOpensNothing) {
+    SettingView* view = SettingView::create();
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view, 5);
+    auto* request = new cocos2d::extension::CCHttpRequest();
+    auto* response = new cocos2d::extension::CCHttpResponse(request);
+    testing::internal::CaptureStderr();
+    view->responseNoticeView(nullptr, response);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("notice webpage not existing maybe"), std::string::npos);
+    response->release();
+    request->release();
 }
