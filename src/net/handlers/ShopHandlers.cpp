@@ -5,6 +5,8 @@
 #include "core/ccMacros.h"
 #include "features/items/BagDataManager.h"
 #include "features/pets/PetDataManager.h"
+#include "features/trade/mall/FastStore.h"
+#include "features/trade/mall/MallPage.h"
 #include "features/trade/shop/shop_manager.h"
 #include "hud/MainUIPage.h"
 #include "ui/AlertView.h"
@@ -50,6 +52,18 @@ void MessageHandler::handle_MORAL_STANDING_NOTIFY_REQ(int32_t fortune)
 }
 
 void MessageHandler::handle_SHOP_BUY_GOODS_RES(int32_t, const std::string&, int32_t, int8_t, int32_t) {}
+
+void MessageHandler::handle_GET_ACTIVITY_SHOP_RES(std::vector<std::unique_ptr<ActivityComodity>>& first,
+                                                  std::vector<std::unique_ptr<ActivityComodity>>& second)
+{
+    // Offers that arrive while the mall is closed are dropped.
+    if (MallPage* mall = MallPage::openedView) mall->updateLimitCommodity(first, second);
+}
+
+void MessageHandler::handle_DIRECT_COMMODITY_RES(int32_t id, std::vector<std::unique_ptr<GameCommodity>>& goods)
+{
+    FastStore::shared()->initWithData(id, goods);
+}
 
 void MessageHandler::handle_SHOP_ITEM_DETAIL_QUERY_RES(int64_t commodityId, const std::string& text)
 {

@@ -23,6 +23,7 @@
 #include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
+#include "net/handlers/MessageHandler.h"
 #include "net/messages/ActivityMessages.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
@@ -248,6 +249,18 @@ TEST_F(MallTest, OffersShowOnlyOnTheFirstIngotShop) {
     page->updateLimitCommodity(quantity, timed);
     EXPECT_EQ(page->getQuantityGrid(), nullptr);
     EXPECT_EQ(quantity.size(), 1u) << "the caller keeps what the page did not take";
+
+    // The server's answer reaches the open page only.
+    MessageHandler handler;
+    page->segmentChoosedAtIndexCallback(page->getSegmentBar(), 0);
+    handler.handle_GET_ACTIVITY_SHOP_RES(quantity, timed);
+    ASSERT_NE(page->getQuantityGrid(), nullptr);
+    EXPECT_NE(page->getQuantityGrid()->getCellAtIdx(0), nullptr);
+    page->closeClicked();
+    EXPECT_EQ(MallPage::openedView, nullptr);
+    quantity.push_back(offer(7));
+    handler.handle_GET_ACTIVITY_SHOP_RES(quantity, timed);
+    EXPECT_EQ(quantity.size(), 1u);
 }
 
 TEST_F(MallTest, GoodsTipsOpenByTheColumnOfTheTappedGoods) {
