@@ -55,10 +55,6 @@ bool ChatView::init() {
     if (!CCLayer::init()) return false;
     m_filtered = CCArray::create();
     m_filtered->retain();
-    // The panel always opens on the public channels.
-    ChatManager* chat = ChatManager::shared();
-    chat->setCurTargetId(-1);
-    chat->setChatState(kChatPublic);
     return true;
 }
 
@@ -108,6 +104,10 @@ void ChatView::onNodeLoaded(CCNode*, CCNodeLoader*) {
 }
 
 void ChatView::onEnter() {
+    // The panel always opens on the public channels (before its bar takes the chat state).
+    ChatManager* chat = ChatManager::shared();
+    chat->setCurTargetId(-1);
+    chat->setChatState(kChatPublic);
     ccbClass<ChatView, CCLayer>::onEnter();
     placeInputBar();
     filterMessages();
