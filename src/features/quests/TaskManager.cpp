@@ -1,5 +1,6 @@
 #include "features/quests/TaskManager.h"
 #include "features/quests/ui/DoTaskPromptView.h"
+#include "features/quests/ui/TaskAcceptView.h"
 #include "features/quests/ui/npcDialog.h"
 
 #include <algorithm>
@@ -316,9 +317,13 @@ void TaskManager::doTask(Task* task) {
     case kKindUseItem:
         BagDataManager::Instance()->useItemByArticleId(leadingIntOf(target));
         break;
+    case kKindHandIn:
+        if (TaskAcceptView* view = TaskAcceptView::create(task->getTaskId(), task->getDeliverNPC(), TaskAcceptView::kOwnState)) {
+            UIHandle::Instance()->addChild(view, TaskAcceptView::kTag, TaskAcceptView::kKind, 0);
+        }
+        break;
     default:
-        // Handing in opens the quest dialog and escorts follow the hero's summon: both come
-        // with the quest windows and the summons.
+        // Escorts follow the hero's summon, which comes with the summons.
         break;
     }
 }

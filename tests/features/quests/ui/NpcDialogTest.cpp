@@ -256,6 +256,20 @@ TEST_F(NpcDialogTest, AHandInQuestWaitsForAnItemBeforeItsButtonWorks) {
     expectLogLines();
 }
 
+TEST_F(NpcDialogTest, ReachingAHandInObjectiveOpensTheQuestDialogForTheDeliverNpc) {
+    Hero::makeInstance();
+    Task task = makeTask(61, 1, 0, TaskAcceptView::kHandInKind);
+    task.setDeliverNPC("Smith");
+    tasks()->addTask(task);
+    tasks()->doTask(tasks()->getTaskWithId(61));
+    auto* view = dynamic_cast<TaskAcceptView*>(root()->getChildByTag(TaskAcceptView::kTag));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getTaskId(), 61);
+    EXPECT_EQ(view->getDialog()->getNpcName(), "Smith");
+    EXPECT_NE(view->getItemSlot(), nullptr);
+    expectLogLines();
+}
+
 TEST_F(NpcDialogTest, ATallChatTextScrollsFromItsTop) {
     std::string chat;
     for (int i = 0; i < 40; ++i) chat += "line of npc talk ";

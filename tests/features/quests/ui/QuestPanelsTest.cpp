@@ -17,13 +17,17 @@
 #include "features/quests/ui/DoTaskPromptView.h"
 #include "features/quests/ui/InstanceSchedule.h"
 #include "features/quests/ui/SlayerOrder.h"
+#include "core/CCScene.h"
 #include "gfx/CCLabelTTF.h"
+#include "world/GMapLayer.h"
 #include "gfx/CCSpriteFrame.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTexture2D.h"
 #include "net/GameMessageFactory.h"
 #include "resources/ResManager.h"
+#include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
+#include "roles/SkillCenter.h"
 #include "roles/RoleManager.h"
 #include "ui/TipsCenter.h"
 #include "ui/widgets/UDFormatText.h"
@@ -55,6 +59,8 @@ protected:
         TaskManager::DestoryInstance();
         BagDataManager::DestoryInstance();
         TipsCenter::DestoryInstance();
+        SkillCenter::DestoryInstance();
+        HangSettingManager::DestoryInstance();
         Hero::clearInstance();
         Strings::purgeShared();
         ResManager::purgeShared();
@@ -133,7 +139,16 @@ TEST_F(QuestPanelsTest, TheSlayerSealIsUsedOnceAndTheCloseButtonUsesNothing) {
 
 TEST_F(QuestPanelsTest, TheWelcomePanelStartsTheFirstQuestAfterFiveSeconds) {
     makeHero(1);
-    TaskManager::Instance()->addTask(offered(3));
+    // The quest is taken on this map, so running it keeps it current while the hero walks.
+    GMapLayer* map = GMapLayer::create();
+    map->setMapName("town");
+    map->setMapWidth(1000);
+    map->setMapHeight(1000);
+    director()->getRunningScene()->addChild(map);
+    Global::Instance()->setMap(map);
+    Task quest = offered(3);
+    quest.setAcceptMap("town");
+    TaskManager::Instance()->addTask(quest);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     WelcomeView* welcome = WelcomeView::createFile(WelcomeView::kClassName, WelcomeView::kFolder);
     ASSERT_NE(welcome, nullptr);
@@ -145,8 +160,10 @@ TEST_F(QuestPanelsTest, TheWelcomePanelStartsTheFirstQuestAfterFiveSeconds) {
     EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), TaskManager::kNoTask);
     stepFrames(45 + 2);
     EXPECT_EQ(WelcomeView::singleton, nullptr);
-    // The quest ran and, with no way to its map, ended at once.
-    EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), TaskManager::kNoTask);
+    EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), 3);
+    TaskManager::Instance()->taskBreak();
+    Global::Instance()->setMap(nullptr);
+    map->removeFromParentAndCleanup(true);
     expectLogLines();
 }
 
