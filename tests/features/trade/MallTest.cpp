@@ -14,6 +14,10 @@
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
+#include "app/Global.h"
+#include "features/activities/RechargeCenter.h"
+#include "features/activities/RechargePurchase.h"
+#include "features/activities/recharge_data_manager.h"
 #include "features/items/BagDataManager.h"
 #include "features/trade/MallView.h"
 #include "features/trade/goods/GoodsInfoView.h"
@@ -27,6 +31,7 @@
 #include "net/messages/ActivityMessages.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "ui/WaitingLayer.h"
 #include "support/ConnectedServer.h"
 
 USING_NS_CC;
@@ -81,6 +86,10 @@ protected:
     }
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
+        RechargePurchase::purge();
+        WaitingLayer::purgeInstance();
+        recharge_data_manager::DestoryInstance();
+        Global::DestoryInstance();
         Hero::clearInstance();
         shop_manager::DestoryInstance();
         BagDataManager::DestoryInstance();
@@ -194,6 +203,8 @@ TEST_F(MallTest, TabsPickTheCurrencyAndSegmentsPickTheShop) {
     for (const wire::Request& r : link.server.requests()) askedOffers |= r.type == 0x904u;
     EXPECT_TRUE(askedOffers);
 
+    page->rechargeButtonClicked();
+    EXPECT_NE(dynamic_cast<RechargeCenter*>(root()->getChildByTag(34)), nullptr);
     page->closeClicked();
     EXPECT_EQ(root()->getChildByTag(MallView::kTag), nullptr);
     EXPECT_EQ(MallPage::openedView, nullptr);
