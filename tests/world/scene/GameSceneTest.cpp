@@ -291,7 +291,7 @@ TEST_F(GameSceneTest, TouchOnChosenRolesIsLeftToThem) {
     touch().tap(CCPoint(600, 300));
     stepFrames(1);
     EXPECT_TRUE(BattleSystem::Instance()->getChoosedRoles().empty());
-    EXPECT_TRUE(Hero::Instance()->getIsDoubleChoosedTarget()) << "the scene did not take the touch";
+    EXPECT_EQ(Hero::Instance()->getTargetId(), Hero::Instance()->getId()) << "the touch chose the hero, not the scene";
     EXPECT_FALSE(Hero::Instance()->getMoveManager()->isMoving());
 }
 
