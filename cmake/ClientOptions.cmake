@@ -38,6 +38,9 @@ function(client_library name)
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
+  # The areas call each other in cycles; the linker walks the cycle this many times, enough for
+  # a call that is only pulled in by the last pass.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()
 
 # With CLIENT_SHARED_RUNTIME every client library is also linked whole into one shared library,

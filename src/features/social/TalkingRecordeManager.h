@@ -69,9 +69,12 @@ public:
     void playAction();
     void playEndCallBack(float dt);
 
+protected:
+    // Tests stand in a manager of their own that reports a busy voice.
+    TalkingRecordeManager() = default;
+
 private:
     class EndTimer;
-    TalkingRecordeManager() = default;
     void scheduleEnd(float seconds);
     void unscheduleEnd();
 
