@@ -6,6 +6,11 @@
 
 #include "UiWorld.h"
 #include "app/Global.h"
+#include "resources/ResManager.h"
+#include "features/social/TalkingRecordeManager.h"
+#include "app/player_setting_manager.h"
+#include "app/Strings.h"
+#include "app/DataCenter.h"
 #include "features/social/ChatManager.h"
 #include "features/social/ChatPrivate.h"
 #include "gfx/CCLabelTTF.h"
@@ -17,8 +22,8 @@ USING_NS_CC;
 
 namespace {
 
-std::string shippedLayout() {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/ChatPrivate.ccbi");
+std::string shippedLayout(const char* name = "ChatPrivate") {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/" + name + ".ccbi");
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -27,6 +32,8 @@ protected:
     void SetUp() override {
         UiWorld::SetUp();
         writeFile("ccb/ccb/ChatPrivate.ccbi", shippedLayout());
+        // A maximised window opens the shared input bar.
+        writeFile("ccb/ccb/ChatInputBox.ccbi", shippedLayout("ChatInputBox"));
         // Start-up classes the layout uses.
         registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
         registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
@@ -35,7 +42,12 @@ protected:
         UICenter::DestoryInstance();
         root()->removeAllChildrenWithCleanup(true);
         ChatManager::DestoryInstance();
+        TalkingRecordeManager::DestoryInstance();
+        DataCenter::DestoryInstance();  // first, so the settings leave nothing behind
+        player_setting_manager::DestoryInstance();
         Global::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
         UiWorld::TearDown();
     }
     ChatPrivate* windowOf(int id) {

@@ -43,6 +43,7 @@
 #include "features/social/ChatPrivate.h"
 #include "features/social/ChatView.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
+#include "features/trade/mall/MallPage.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
 #include "gfx/CCSprite.h"
 #include "resources/CheckVersionLayer.h"
@@ -256,6 +257,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<pet_look_detailLoader>(pet_look_detail::kClassName);
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
     registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
+    registerLayoutClass<MallPageLoader>(MallPage::kClassName);
     registerLayoutClass<npc_shop_buy_panelLoader>(npc_shop_buy_panel::kClassName);
     registerLayoutClass<BagViewLoader>(BagView::kClassName);
     registerLayoutClass<DepotPanelLoader>(DepotPanel::kClassName);
