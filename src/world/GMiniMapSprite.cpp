@@ -221,7 +221,7 @@ void GMiniMapSprite::updatePath() {
     if (showsCurrentMap() && hero) {
         MoveManager* move = hero->getMoveManager();
         if (!move->getWayPoints().empty()) points = move->getWayPoints();
-        else if (!isZero(move->getDestination())) points = {move->getDestination()};
+        else if (!isZero(move->getDestination())) points.push_back(move->getDestination());
         if (points.empty()) return;
         CCPoint from = toPicture(hero->getPosition());
         for (const CCPoint& p : points) {
