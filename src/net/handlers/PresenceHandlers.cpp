@@ -1,6 +1,7 @@
 // Map presence and movement: roles coming into and leaving the hero's view, their field changes,
 // move traces, team moves, NPC visibility and monster deaths.
 #include "net/handlers/MessageHandler.h"
+#include "net/handlers/NpcRecordText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -89,34 +90,7 @@ void addMonsters(std::vector<std::unique_ptr<Record>>& records, bool logState)
     records.clear();
 }
 
-std::vector<std::string> splitAtCommas(const std::string& text)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
-        parts.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
-// The transport list's pairs of a function id and its target, as the world entry reads them.
-void readTransports(NPC* npc, const std::string& list)
-{
-    if (list.empty()) {
-        return;
-    }
-    std::vector<std::string> parts = splitAtCommas(list);
-    for (size_t k = 0; k < parts.size(); k += 2) {
-        npc->getTransFuncIds().push_back(std::atoi(parts[k].c_str()));
-        if (k + 1 < parts.size()) {
-            npc->getTransport().push_back(parts[k + 1]);
-        } else {
-            CCLOG("npc transport string data error");
-        }
-    }
-}
 
 void showNpc(int32_t id, bool show)
 {
@@ -328,7 +302,7 @@ void MessageHandler::handle_NPC_ENTER_GAME_REQ(ClientNPC& record, int8_t questSt
     if (npc == nullptr) {
         return;
     }
-    readTransports(npc, record.transportList);
+    npctext::readTransports(npc, record.transportList);
     npc->addToCurrentMap();
 }
 

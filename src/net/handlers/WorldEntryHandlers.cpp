@@ -1,5 +1,6 @@
 // Role list and world-entry messages: from the role choice into the running game.
 #include "net/handlers/MessageHandler.h"
+#include "net/handlers/NpcRecordText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,42 +57,15 @@ void hideWaiting()
     }
 }
 
-std::vector<std::string> splitAtCommas(const std::string& text)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
-        parts.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 // The title pair keeps its first part; the second names the head plate's title image.
 void splitTitle(ClientNPC& record)
 {
-    std::vector<std::string> parts = splitAtCommas(record.titlePair);
+    std::vector<std::string> parts = npctext::splitAtCommas(record.titlePair);
     record.titlePair = parts[0];
     record.titleImageName = parts.size() > 1 ? parts[1] : "";
 }
 
-// The transport list's pairs of a function id and its target.
-void readTransports(NPC* npc, const std::string& list)
-{
-    if (list.empty()) {
-        return;
-    }
-    std::vector<std::string> parts = splitAtCommas(list);
-    for (size_t k = 0; k < parts.size(); k += 2) {
-        npc->getTransFuncIds().push_back(std::atoi(parts[k].c_str()));
-        if (k + 1 < parts.size()) {
-            npc->getTransport().push_back(parts[k + 1]);
-        } else {
-            CCLOG("npc transport string data error");
-        }
-    }
-}
 
 void replaceScene(CCScene* scene)
 {
@@ -232,7 +206,7 @@ void MessageHandler::handle_ENTER_GAME_RES(const std::string& showName, std::vec
             continue;
         }
         npc->setIndex(static_cast<int>(i));
-        readTransports(npc, transports);
+        npctext::readTransports(npc, transports);
         npc->addToCurrentMap();
     }
     npcs.clear();
