@@ -87,7 +87,6 @@ private:
     bool m_summon = false;
     bool m_soul = false;
     bool m_dartCar = false;
-    bool m_plateNamed = false;
     bool m_hiddenAsOthersSummon = false;
     Shadow* m_cartLight = nullptr;  // retained
 };

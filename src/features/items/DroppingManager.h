@@ -80,7 +80,6 @@ private:
     bool m_ready = false;
     bool m_flying = false;
     bool m_jumping = false;
-    bool m_inside = false;
     int32_t m_captainId = -1;
     StrokeLabel* m_label = nullptr;
     cocos2d::CCLayerColor* m_back = nullptr;

@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kFont = "Arial";
 constexpr float kFontSize = 20;
 constexpr float kZoomDelta = 0.05f;
-constexpr const char* kNumberFont = "font/font_number.fnt";
 constexpr const char* kTitleFont = "font/font_label_bluestroke.fnt";
 constexpr const char* kDotLine = "dotline.png";
 constexpr const char* kMoneyBox = "money_box.png";
