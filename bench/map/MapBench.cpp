@@ -12,8 +12,8 @@ namespace {
 
 // A side x side grid of waypoints 200 pixels apart with a 60-pixel square obstacle in every
 // third cell, over a map of (side + 1) x 200 pixels.
-mapdata::MapSpec maze(int side) {
-    mapdata::MapSpec m;
+mapdata::MapPlan maze(int side) {
+    mapdata::MapPlan m;
     const int size = (side + 1) * 200;
     m.columns = int16_t(size / 32 + 1);
     m.rows = m.columns;

@@ -27,9 +27,9 @@ class TransferButtonTest : public movetest::MoveWorld {};
 TEST_F(TransferButtonTest, TransferSendsTheRoutesEndAndStopsTheWalk) {
     MoveManager::addMapUnit(unit(0, "plain", {1}));
     MoveManager::addMapUnit(unit(1, "mapB", {0}));
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.teleporters = {{{850, 384}, "mapB", "To mapB", {200, 300}}};
-    ASSERT_NE(enterMap("plain", spec), nullptr);
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.teleporters = {{{850, 384}, "mapB", "To mapB", {200, 300}}};
+    ASSERT_NE(enterMap("plain", plan), nullptr);
     makeHero(CCPoint(200, 384));
     uitest::addFrame(DynamicMenu::pictureOf(kDynamicMenuTransfer), 40, 40);
     DynamicMenu* menu = DynamicMenu::create();

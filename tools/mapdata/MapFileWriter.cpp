@@ -31,7 +31,7 @@ public:
 
 }  // namespace
 
-Bytes mapFile(const MapSpec& m) {
+Bytes mapFile(const MapPlan& m) {
     Out o;
     o.u8(int(m.header.size()));
     o.raw(m.header);
@@ -101,8 +101,8 @@ Bytes mapFile(const MapSpec& m) {
     return o.bytes;
 }
 
-MapSpec sampleMap() {
-    MapSpec m;
+MapPlan sampleMap() {
+    MapPlan m;
     m.showName = "Sample Plain";
     m.columns = 33;  // 1024 px
     m.rows = 25;     // 768 px

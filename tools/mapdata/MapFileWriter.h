@@ -52,7 +52,7 @@ struct Cell {
     uint8_t value = 0;
 };
 
-struct MapSpec {
+struct MapPlan {
     Bytes header;
     std::string showName = "Sample";
     int8_t reservedByte = 0;
@@ -80,13 +80,13 @@ struct MapSpec {
     std::optional<int16_t> waypointCount;
 };
 
-Bytes mapFile(const MapSpec& spec);
+Bytes mapFile(const MapPlan& plan);
 
 // A 1024 x 768 map: a frame-shaped border polygon 100 pixels wide, a square obstacle in the
 // middle (412..612 x 284..484), eight waypoints round it linked in a ring with lengths of at
 // least the straight distance, one teleporter to "mapB", one stall area, a few marked cells, two
 // ornaments and one building.
-MapSpec sampleMap();
+MapPlan sampleMap();
 
 // A 256 x 256 baseline JPEG of one colour.
 Bytes tileJpeg(uint8_t shade, int side = 256);

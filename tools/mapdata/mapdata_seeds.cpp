@@ -10,11 +10,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = std::string(argv[1]) + "/";
-    mapdata::MapSpec sample = mapdata::sampleMap();
-    mapdata::MapSpec empty;
+    mapdata::MapPlan sample = mapdata::sampleMap();
+    mapdata::MapPlan empty;
     empty.columns = 9;
     empty.rows = 9;
-    mapdata::MapSpec odd = sample;
+    mapdata::MapPlan odd = sample;
     odd.cellWidth = 7;
     odd.links.push_back({3, 99, 10});
     odd.polygons.push_back({});

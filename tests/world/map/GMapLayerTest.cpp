@@ -14,12 +14,12 @@ using maptest::MapWorld;
 
 namespace {
 
-mapdata::MapSpec bigMap() {
+mapdata::MapPlan bigMap() {
     // 2048 x 1536: 8 x 6 tiles.
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.columns = 65;
-    spec.rows = 49;
-    return spec;
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.columns = 65;
+    plan.rows = 49;
+    return plan;
 }
 
 }  // namespace
@@ -80,18 +80,18 @@ TEST_F(GMapLayerTest, MissingBadOrUnsafeMapsGiveNoLayer) {
 }
 
 TEST_F(GMapLayerTest, MapWithoutPolygonsGetsTheTwoFixedOnes) {
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.polygons.clear();
-    writeMap("open", spec);
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.polygons.clear();
+    writeMap("open", plan);
     GMapLayer* map = makeMap("open");
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getPolygons(), MapFile::debugPolygons(1024, 768));
 }
 
 TEST_F(GMapLayerTest, ArenaReadsItsClosedFileAndReloadsTheOpenOne) {
-    mapdata::MapSpec closed = mapdata::sampleMap();
+    mapdata::MapPlan closed = mapdata::sampleMap();
     closed.showName = "closed";
-    mapdata::MapSpec open = closed;
+    mapdata::MapPlan open = closed;
     open.showName = "open";
     open.polygons.pop_back();
     open.teleporters.push_back({{300, 300}, "mapC", "To C", {1, 2}});
@@ -293,9 +293,9 @@ TEST_F(GMapLayerTest, CollisionRegion) {
 }
 
 TEST_F(GMapLayerTest, TeleporterNearestToTheHero) {
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.teleporters.push_back({{150, 384}, "mapB", "To B west", {1, 1}});
-    writeMap("plain", spec);
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.teleporters.push_back({{150, 384}, "mapB", "To B west", {1, 1}});
+    writeMap("plain", plan);
     GMapLayer* map = makeMap("plain");
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->getPosOfTeleporter("mapZ").equals(CCPointZero));
@@ -323,10 +323,10 @@ TEST_F(GMapLayerTest, JumpPositionCentresThePointInsideTheMap) {
         EXPECT_TRUE(map->layerPositionCentring(c.point).equals(c.layer)) << c.point.x << "," << c.point.y;
     }
     // A map smaller than the window sits in its middle.
-    mapdata::MapSpec smallSpec;
-    smallSpec.columns = 17;  // 512 x 384
-    smallSpec.rows = 13;
-    writeMap("small", smallSpec);
+    mapdata::MapPlan smallPlan;
+    smallPlan.columns = 17;  // 512 x 384
+    smallPlan.rows = 13;
+    writeMap("small", smallPlan);
     GMapLayer* small = GMapLayer::create("small");
     ASSERT_NE(small, nullptr);
     EXPECT_TRUE(small->layerPositionCentring(CCPoint(500, 10)).equals(CCPoint((960 - 512) / 2, (640 - 384) / 2)));

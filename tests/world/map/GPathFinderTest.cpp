@@ -38,8 +38,8 @@ void expectNoScratch(GMapLayer* map) {
 
 class GPathFinderTest : public MapWorld {
 protected:
-    GMapLayer* sample(const mapdata::MapSpec& spec = mapdata::sampleMap()) {
-        writeMap("plain", spec);
+    GMapLayer* sample(const mapdata::MapPlan& plan = mapdata::sampleMap()) {
+        writeMap("plain", plan);
         return makeMap("plain");
     }
     GPathFinder finder;
@@ -54,10 +54,10 @@ TEST_F(GPathFinderTest, StraightViewGivesStartAndEnd) {
 }
 
 TEST_F(GPathFinderTest, NoVisibleWaypointGivesNothingEvenInPlainView) {
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.waypoints = {{700, 600}};  // hidden behind the obstacle from the start below
-    spec.links.clear();
-    GMapLayer* map = sample(spec);
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.waypoints = {{700, 600}};  // hidden behind the obstacle from the start below
+    plan.links.clear();
+    GMapLayer* map = sample(plan);
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(finder.findNavigatorPath(layer(512, 150), layer(600, 150)).empty());
     expectNoScratch(map);
@@ -93,12 +93,12 @@ TEST_F(GPathFinderTest, UnreachableEndGivesNothing) {
 TEST_F(GPathFinderTest, CheaperSecondRouteChangesTheParent) {
     // A wall with a gap at its bottom; the end is behind the wall's right half. Waypoint 1 is
     // first reached over an expensive link from 0 and later more cheaply through 2.
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.polygons.pop_back();
-    spec.polygons.push_back({0, {{500, 100}, {520, 100}, {520, 500}, {500, 500}}});  // wall x 500..520, y 100..500
-    spec.waypoints = {{300, 300}, {600, 550}, {450, 550}};
-    spec.links = {{0, 1, 2000}, {0, 2, 260}, {2, 1, 150}};
-    GMapLayer* map = sample(spec);
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.polygons.pop_back();
+    plan.polygons.push_back({0, {{500, 100}, {520, 100}, {520, 500}, {500, 500}}});  // wall x 500..520, y 100..500
+    plan.waypoints = {{300, 300}, {600, 550}, {450, 550}};
+    plan.links = {{0, 1, 2000}, {0, 2, 260}, {2, 1, 150}};
+    GMapLayer* map = sample(plan);
     ASSERT_NE(map, nullptr);
     const CCPoint start = layer(250, 300), end = layer(700, 300);
     const std::vector<CCPoint> path = finder.findNavigatorPath(start, end);
@@ -109,12 +109,12 @@ TEST_F(GPathFinderTest, CheaperSecondRouteChangesTheParent) {
 TEST_F(GPathFinderTest, LongWalksPastSixteenBitCosts) {
     // Two walls across the map; the only way through is the file's links, whose lengths add up
     // far beyond what 16 bits hold.
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.polygons = {{0, {{350, 100}, {360, 100}, {360, 668}, {350, 668}}},
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.polygons = {{0, {{350, 100}, {360, 100}, {360, 668}, {350, 668}}},
                      {0, {{500, 100}, {520, 100}, {520, 668}, {500, 668}}}};
-    spec.waypoints = {{300, 300}, {450, 300}, {570, 300}};
-    spec.links = {{0, 1, 30000}, {1, 2, 30000}};
-    GMapLayer* map = sample(spec);
+    plan.waypoints = {{300, 300}, {450, 300}, {570, 300}};
+    plan.links = {{0, 1, 30000}, {1, 2, 30000}};
+    GMapLayer* map = sample(plan);
     ASSERT_NE(map, nullptr);
     const CCPoint start = layer(250, 300), end = layer(800, 300);
     expectPath(finder.findNavigatorPath(start, end),

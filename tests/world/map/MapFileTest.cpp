@@ -13,8 +13,8 @@ using cocos2d::CCPoint;
 
 namespace {
 
-bool parse(const mapdata::MapSpec& spec, MapFileData& out, std::string& error) {
-    const mapdata::Bytes bytes = mapdata::mapFile(spec);
+bool parse(const mapdata::MapPlan& plan, MapFileData& out, std::string& error) {
+    const mapdata::Bytes bytes = mapdata::mapFile(plan);
     return MapFile::parse(bytes.data(), uint32_t(bytes.size()), out, error);
 }
 
@@ -26,16 +26,16 @@ void expectPoint(const CCPoint& p, float x, float y) {
 }  // namespace
 
 TEST(MapFileTest, SampleReadsBackEverySection) {
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.header = {1, 2, 3};
-    spec.reservedByte = 42;
-    spec.allowFly = true;
-    spec.skippedPairs = 3;
-    spec.otherPlanes = 0x00;  // marked values in the dropped planes must not count
-    spec.trailing = {9, 9, 9, 9};
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.header = {1, 2, 3};
+    plan.reservedByte = 42;
+    plan.allowFly = true;
+    plan.skippedPairs = 3;
+    plan.otherPlanes = 0x00;  // marked values in the dropped planes must not count
+    plan.trailing = {9, 9, 9, 9};
     MapFileData m;
     std::string error;
-    ASSERT_TRUE(parse(spec, m, error)) << error;
+    ASSERT_TRUE(parse(plan, m, error)) << error;
 
     EXPECT_EQ(m.showName, "Sample Plain");
     EXPECT_EQ(m.reservedByte, 42);
@@ -83,14 +83,14 @@ TEST(MapFileTest, SampleReadsBackEverySection) {
 }
 
 TEST(MapFileTest, FileWithNothingInItLoads) {
-    mapdata::MapSpec spec;
-    spec.columns = 9;
-    spec.rows = 5;
-    spec.stallTax.clear();
-    spec.showName.clear();
+    mapdata::MapPlan plan;
+    plan.columns = 9;
+    plan.rows = 5;
+    plan.stallTax.clear();
+    plan.showName.clear();
     MapFileData m;
     std::string error;
-    ASSERT_TRUE(parse(spec, m, error)) << error;
+    ASSERT_TRUE(parse(plan, m, error)) << error;
     EXPECT_EQ(m.mapWidth, 256);
     EXPECT_EQ(m.mapHeight, 128);
     EXPECT_TRUE(m.polygons.empty());
@@ -122,38 +122,38 @@ TEST(MapFileTest, EveryTruncationIsRefused) {
 TEST(MapFileTest, BadCountsAndSizesAreRefused) {
     struct Case {
         const char* name;
-        std::function<void(mapdata::MapSpec&)> change;
+        std::function<void(mapdata::MapPlan&)> change;
     };
     const Case cases[] = {
-        {"negative polygon count", [](mapdata::MapSpec& s) { s.polygonCount = -1; }},
-        {"polygon count past the end", [](mapdata::MapSpec& s) { s.polygonCount = 30000; }},
-        {"negative waypoint count", [](mapdata::MapSpec& s) { s.waypointCount = -5; }},
-        {"waypoint count past the end", [](mapdata::MapSpec& s) { s.waypointCount = 32000; }},
-        {"zero cell width", [](mapdata::MapSpec& s) { s.cellWidth = 0; }},
-        {"negative cell height", [](mapdata::MapSpec& s) { s.cellHeight = -32; }},
-        {"one grid column", [](mapdata::MapSpec& s) { s.columns = 1; }},
-        {"negative grid rows", [](mapdata::MapSpec& s) { s.rows = -3; }},
-        {"map wider than allowed", [](mapdata::MapSpec& s) { s.cellWidth = 127, s.columns = 32767; }},
+        {"negative polygon count", [](mapdata::MapPlan& s) { s.polygonCount = -1; }},
+        {"polygon count past the end", [](mapdata::MapPlan& s) { s.polygonCount = 30000; }},
+        {"negative waypoint count", [](mapdata::MapPlan& s) { s.waypointCount = -5; }},
+        {"waypoint count past the end", [](mapdata::MapPlan& s) { s.waypointCount = 32000; }},
+        {"zero cell width", [](mapdata::MapPlan& s) { s.cellWidth = 0; }},
+        {"negative cell height", [](mapdata::MapPlan& s) { s.cellHeight = -32; }},
+        {"one grid column", [](mapdata::MapPlan& s) { s.columns = 1; }},
+        {"negative grid rows", [](mapdata::MapPlan& s) { s.rows = -3; }},
+        {"map wider than allowed", [](mapdata::MapPlan& s) { s.cellWidth = 127, s.columns = 32767; }},
     };
     for (const Case& c : cases) {
-        mapdata::MapSpec spec = mapdata::sampleMap();
-        c.change(spec);
+        mapdata::MapPlan plan = mapdata::sampleMap();
+        c.change(plan);
         MapFileData m;
         std::string error;
-        EXPECT_FALSE(parse(spec, m, error)) << c.name;
+        EXPECT_FALSE(parse(plan, m, error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
 }
 
 TEST(MapFileTest, LinksToMissingWaypointsAndEmptyPolygonsAreDropped) {
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.links.push_back({2, 8, 10});    // past the last waypoint
-    spec.links.push_back({-1, 3, 10});
-    spec.links.push_back({1, 3, -4});    // a negative length would make costs run backwards
-    spec.polygons.insert(spec.polygons.begin() + 1, mapdata::Polygon{});
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.links.push_back({2, 8, 10});    // past the last waypoint
+    plan.links.push_back({-1, 3, 10});
+    plan.links.push_back({1, 3, -4});    // a negative length would make costs run backwards
+    plan.polygons.insert(plan.polygons.begin() + 1, mapdata::Polygon{});
     MapFileData m;
     std::string error;
-    ASSERT_TRUE(parse(spec, m, error)) << error;
+    ASSERT_TRUE(parse(plan, m, error)) << error;
     EXPECT_EQ(m.links.size(), 8u);
     ASSERT_EQ(m.polygons.size(), 2u);
     EXPECT_EQ(m.polygons[1].size(), 4u);
@@ -162,14 +162,14 @@ TEST(MapFileTest, LinksToMissingWaypointsAndEmptyPolygonsAreDropped) {
 TEST(MapFileTest, NarrowCellsKeepTheMarkedListSorted) {
     // With 8-pixel cells the id stride (width / 32 + 1) is shorter than a row of the grid, so
     // neighbouring rows give overlapping ids; the list must still suit a binary search.
-    mapdata::MapSpec spec;
-    spec.cellWidth = 8;
-    spec.columns = 65;  // 512 px: stride 17
-    spec.rows = 4;
-    spec.cells = {{40, 0, 0}, {5, 1, 0}, {30, 1, 0}, {6, 2, 0}};  // ids 40, 22, 47, 40
+    mapdata::MapPlan plan;
+    plan.cellWidth = 8;
+    plan.columns = 65;  // 512 px: stride 17
+    plan.rows = 4;
+    plan.cells = {{40, 0, 0}, {5, 1, 0}, {30, 1, 0}, {6, 2, 0}};  // ids 40, 22, 47, 40
     MapFileData m;
     std::string error;
-    ASSERT_TRUE(parse(spec, m, error)) << error;
+    ASSERT_TRUE(parse(plan, m, error)) << error;
     EXPECT_TRUE(std::is_sorted(m.markedCells.begin(), m.markedCells.end()));
     EXPECT_EQ(m.markedCells, (std::vector<int32_t>{22, 40, 47}));
 }

@@ -92,8 +92,8 @@ protected:
     void write(const std::string& name, const mapdata::Bytes& bytes) const {
         ASSERT_TRUE(mapdata::writeFile(path(name), bytes));
     }
-    void writeMap(const std::string& fileName, const mapdata::MapSpec& spec) const {
-        write("full/map/" + fileName + ".dat", mapdata::mapFile(spec));
+    void writeMap(const std::string& fileName, const mapdata::MapPlan& plan) const {
+        write("full/map/" + fileName + ".dat", mapdata::mapFile(plan));
     }
     // A tile image for every id of a map of columns x rows tiles.
     void writeTiles(const std::string& resName, int columns, int rows) const {

@@ -16,10 +16,10 @@ class TileLoadingTest : public MapWorld {
 protected:
     // 2048 x 1536, 8 x 6 tiles, every tile written.
     GMapLayer* makeBigMap(bool withTiles = true) {
-        mapdata::MapSpec spec = mapdata::sampleMap();
-        spec.columns = 65;
-        spec.rows = 49;
-        writeMap("big", spec);
+        mapdata::MapPlan plan = mapdata::sampleMap();
+        plan.columns = 65;
+        plan.rows = 49;
+        writeMap("big", plan);
         if (withTiles) writeTiles("big", 8, 6);
         return makeMap("big");
     }

@@ -31,9 +31,9 @@ protected:
         write(MiniMapDataManager::kConfigFile, mapdata::Bytes(kMaps, kMaps + std::strlen(kMaps)));
         write("map/map_mini/plain_mini.jpg", mapdata::tileJpeg(90, 256));
         write("map/map_mini/bare_mini.jpg", mapdata::tileJpeg(60, 256));
-        mapdata::MapSpec spec = mapdata::sampleMap();
-        spec.teleporters = {{{850, 384}, "bare", "To bare", {200, 300}}};
-        ASSERT_NE(enterMap("plain", spec), nullptr);
+        mapdata::MapPlan plan = mapdata::sampleMap();
+        plan.teleporters = {{{850, 384}, "bare", "To bare", {200, 300}}};
+        ASSERT_NE(enterMap("plain", plan), nullptr);
         makeHero(CCPoint(200, 384));
         window = MiniMap::create();
         ASSERT_NE(window, nullptr);

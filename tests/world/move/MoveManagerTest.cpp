@@ -18,15 +18,15 @@ void expectPoint(const CCPoint& got, const CCPoint& want, float tolerance = 0.01
 }
 
 // A 2048 x 1536 map with one small polygon far from the hero and no waypoints.
-mapdata::MapSpec openMap() {
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.columns = 65;
-    spec.rows = 49;
-    spec.polygons = {{3, {{1900, 1400}, {1910, 1400}, {1910, 1410}}}};
-    spec.waypoints.clear();
-    spec.links.clear();
-    spec.teleporters.clear();
-    return spec;
+mapdata::MapPlan openMap() {
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.columns = 65;
+    plan.rows = 49;
+    plan.polygons = {{3, {{1900, 1400}, {1910, 1400}, {1910, 1410}}}};
+    plan.waypoints.clear();
+    plan.links.clear();
+    plan.teleporters.clear();
+    return plan;
 }
 
 class ContactCounter : public CCObject {
@@ -170,10 +170,10 @@ TEST_F(MoveManagerTest, BlockedLineWalksTheWaypointsAndResendsTheRestWhenTheSpee
 }
 
 TEST_F(MoveManagerTest, BlockedLineWithNoWaypointInSightSendsNothing) {
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.waypoints = {{700, 600}};
-    spec.links.clear();
-    ASSERT_NE(enterMap("plain", spec), nullptr);
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.waypoints = {{700, 600}};
+    plan.links.clear();
+    ASSERT_NE(enterMap("plain", plan), nullptr);
     makeHero(CCPoint(300, 384));
     EXPECT_FALSE(move()->moveTo(CCPoint(700, 384), 0));
     EXPECT_FALSE(move()->getIsMoving());
@@ -182,9 +182,9 @@ TEST_F(MoveManagerTest, BlockedLineWithNoWaypointInSightSendsNothing) {
 
 TEST_F(MoveManagerTest, LongWalksTellTheServerTheClientWalksOnItsOwn) {
     // A wall far to the right stops the joystick's aim inside the map.
-    mapdata::MapSpec spec = openMap();
-    spec.polygons.push_back({3, {{1700, 50}, {1710, 50}, {1710, 1500}, {1700, 1500}}});
-    ASSERT_NE(enterMap("open", spec), nullptr);
+    mapdata::MapPlan plan = openMap();
+    plan.polygons.push_back({3, {{1700, 50}, {1710, 50}, {1710, 1500}, {1700, 1500}}});
+    ASSERT_NE(enterMap("open", plan), nullptr);
     struct Case {
         const char* name;
         float distance;
@@ -243,7 +243,7 @@ TEST_F(MoveManagerTest, StuckHeroGoesToTheNearestFreePointOrWaypoint) {
     EXPECT_EQ(int32_t(wire::get32(&stops[0].body[4])), 234);
 
     // A map closed all round with no waypoint: the search ends where it began.
-    mapdata::MapSpec closed = openMap();
+    mapdata::MapPlan closed = openMap();
     closed.polygons = {{3, {{0, 0}, {2048, 0}, {2048, 1536}, {0, 1536}}}};
     ASSERT_NE(enterMap("closed", closed), nullptr);
     expectPoint(move()->macroAdjustPosition(CCPoint(1000, 700)), CCPoint(1000, 700));

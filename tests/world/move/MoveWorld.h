@@ -99,12 +99,12 @@ protected:
     }
 
     // The sample map under the name, current and on the scene.
-    GMapLayer* enterMap(const std::string& name, const mapdata::MapSpec& spec = mapdata::sampleMap()) {
+    GMapLayer* enterMap(const std::string& name, const mapdata::MapPlan& plan = mapdata::sampleMap()) {
         if (GMapLayer* old = Global::Instance()->getMap()) {
             if (hero && hero->getParent() == old) hero->removeFromParentAndCleanup(false);
             old->removeFromParentAndCleanup(true);
         }
-        writeMap(name, spec);
+        writeMap(name, plan);
         GMapLayer* map = makeMap(name);
         if (!map) return nullptr;
         map->setVisible(true);  // as once its first view is shown, so its objects draw

@@ -35,10 +35,10 @@ void loadTopology() {
 }
 
 // The sample map with its gate leading to another map.
-mapdata::MapSpec mapWithGate(const std::string& target, mapdata::Point at = {850, 384}) {
-    mapdata::MapSpec spec = mapdata::sampleMap();
-    spec.teleporters = {{at, target, "To " + target, {200, 300}}};
-    return spec;
+mapdata::MapPlan mapWithGate(const std::string& target, mapdata::Point at = {850, 384}) {
+    mapdata::MapPlan plan = mapdata::sampleMap();
+    plan.teleporters = {{at, target, "To " + target, {200, 300}}};
+    return plan;
 }
 
 void expectPoint(const CCPoint& got, const CCPoint& want) {
@@ -164,7 +164,7 @@ TEST_F(RouteTest, TransportNpcAsksTheServerToCarryTheHero) {
 
 TEST_F(RouteTest, RoutesWithoutWayOrExitAreBrokenOff) {
     loadTopology();
-    mapdata::MapSpec noGate = mapdata::sampleMap();
+    mapdata::MapPlan noGate = mapdata::sampleMap();
     noGate.teleporters.clear();
     ASSERT_NE(enterMap("plain", noGate), nullptr);
     makeHero(CCPoint(200, 384));

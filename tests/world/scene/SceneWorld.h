@@ -121,9 +121,9 @@ protected:
     }
     // A 1024 x 768 map (4 x 3 tiles) with every tile written.
     void writeMap(const std::string& name, bool allowFly = false) {
-        mapdata::MapSpec spec = mapdata::sampleMap();
-        spec.allowFly = allowFly;
-        writeBinary("full/map/" + name + ".dat", mapdata::mapFile(spec));
+        mapdata::MapPlan plan = mapdata::sampleMap();
+        plan.allowFly = allowFly;
+        writeBinary("full/map/" + name + ".dat", mapdata::mapFile(plan));
         const mapdata::Bytes jpeg = mapdata::tileJpeg(90);
         for (int id = 0; id < 12; ++id) writeBinary("map/" + name + "/" + std::to_string(id) + ".jpg", jpeg);
     }
