@@ -138,7 +138,8 @@ TEST_F(MapObjectsTest, FloorObjectAnimatesOnlyWhileOnScreen) {
     LandObject* late = LandObject::create(0);
     late->setPosition(CCPoint(500, 300));
     map->addChild(late);
-    step(3);
+    // It asks for its sheets on a frame of its own (one start per frame) and waits for them.
+    for (int i = 0; i < 5 && late->getWaitKey() != 0; ++i) step();
     ASSERT_EQ(late->getWaitKey(), 0);
     map->setPosition(CCPoint(-5000, 0));
     step();
