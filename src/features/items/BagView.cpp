@@ -128,17 +128,11 @@ CCNode* BagView::getPlaceholder(int index) const {
 
 void BagView::bindMoney(bool on) {
     PlayerBattleAgent* info = on ? heroRecord() : nullptr;
-    struct Binding {
-        SensitiveLabel* label;
-        const int32_t* value;
-    };
-    for (const Binding& b : {Binding{m_goldIngot, info ? &info->getGoldingot() : nullptr},
-                             Binding{m_goldIngotBind, info ? &info->getGoldingotBind() : nullptr},
-                             Binding{m_coin, info ? &info->getGoldcoin() : nullptr},
-                             Binding{m_bill, info ? &info->getGoldcoinBill() : nullptr},
-                             Binding{m_equipScore, info ? &info->getEquipScore() : nullptr}}) {
-        if (b.label) b.label->setTargetIntValue(b.value, true);
-    }
+    moneylabels::bind({{m_goldIngot, info ? &info->getGoldingot() : nullptr},
+                       {m_goldIngotBind, info ? &info->getGoldingotBind() : nullptr},
+                       {m_coin, info ? &info->getGoldcoin() : nullptr},
+                       {m_bill, info ? &info->getGoldcoinBill() : nullptr},
+                       {m_equipScore, info ? &info->getEquipScore() : nullptr}});
 }
 
 void BagView::onEnter() {

@@ -105,17 +105,11 @@ void DepotPanel::onNodeLoaded(CCNode*, CCNodeLoader*) {
 
 void DepotPanel::bindMoney(bool on) {
     PlayerBattleAgent* info = on ? heroRecord() : nullptr;
-    struct Binding {
-        SensitiveLabel* label;
-        const int32_t* value;
-    };
-    for (const Binding& b : {Binding{m_goldIngot, info ? &info->getGoldingot() : nullptr},
-                             Binding{m_goldIngotBind, info ? &info->getGoldingotBind() : nullptr},
-                             Binding{m_coin, info ? &info->getGoldcoin() : nullptr},
-                             Binding{m_bill, info ? &info->getGoldcoinBill() : nullptr},
-                             Binding{m_store, info ? &info->getGoldcoinStorage() : nullptr}}) {
-        if (b.label) b.label->setTargetIntValue(b.value, true);
-    }
+    moneylabels::bind({{m_goldIngot, info ? &info->getGoldingot() : nullptr},
+                       {m_goldIngotBind, info ? &info->getGoldingotBind() : nullptr},
+                       {m_coin, info ? &info->getGoldcoin() : nullptr},
+                       {m_bill, info ? &info->getGoldcoinBill() : nullptr},
+                       {m_store, info ? &info->getGoldcoinStorage() : nullptr}});
 }
 
 void DepotPanel::onEnter() {

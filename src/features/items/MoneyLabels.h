@@ -1,6 +1,9 @@
 // The money labels of the bag and depot windows: a layout may place a SensitiveLabel itself or
 // only a node where one goes (the number font is loaded when the window is built).
 #pragma once
+#include <cstdint>
+#include <initializer_list>
+
 #include "core/CCNode.h"
 #include "ui/widgets/SensitiveLabel.h"
 
@@ -18,6 +21,18 @@ inline SensitiveLabel* labelIn(cocos2d::CCNode* node) {
         cocos2d::CCPoint(size.width * node->getAnchorPoint().x, size.height * node->getAnchorPoint().y));
     node->addChild(label);
     return label;
+}
+
+struct Binding {
+    SensitiveLabel* label;
+    const int32_t* value;  // null: the label stops following
+};
+
+// Each label follows its holding on the hero's record, or lets go of it.
+inline void bind(std::initializer_list<Binding> bindings) {
+    for (const Binding& b : bindings) {
+        if (b.label) b.label->setTargetIntValue(b.value, true);
+    }
 }
 
 }  // namespace moneylabels
