@@ -115,6 +115,10 @@ void AccessPlatformLogin::responsePlatformLogin(CCHttpClient* client, CCHttpResp
 }
 
 void AccessPlatformLogin::requestServerList(const std::string& userId) {
+    sendServerListRequest(userId, this, httpresponse_selector(AccessPlatformLogin::responseServerList));
+}
+
+void AccessPlatformLogin::sendServerListRequest(const std::string& userId, CCObject* target, SEL_HttpResponse selector) {
     Global* global = Global::Instance();
     HttpGetServerListReq request;
     request.setAppId(global->getGameId());
@@ -122,7 +126,7 @@ void AccessPlatformLogin::requestServerList(const std::string& userId) {
     request.setMinVer(global->getServerlistMinVer());
     request.setMaxVer(global->getServerlistMaxVer());
     CCLog("getServReq.setUserId: %s", userId.c_str());
-    HttpReq::sendUCGetReq(&request, this, httpresponse_selector(AccessPlatformLogin::responseServerList));
+    HttpReq::sendUCGetReq(&request, target, selector);
 }
 
 void AccessPlatformLogin::responseServerList(CCHttpClient* client, CCHttpResponse* response) {

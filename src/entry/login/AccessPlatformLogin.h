@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CCNode.h"
+#include "ext/CCHttpRequest.h"
 
 namespace cocos2d::extension {
 class CCHttpClient;
@@ -34,6 +35,9 @@ public:
     void responsePlatformLogin(cocos2d::extension::CCHttpClient* client,
                                cocos2d::extension::CCHttpResponse* response);
     void requestServerList(const std::string& userId);
+    // The server-list request of the player, answered to the target (either login road).
+    static void sendServerListRequest(const std::string& userId, cocos2d::CCObject* target,
+                                      cocos2d::extension::SEL_HttpResponse selector);
     void responseServerList(cocos2d::extension::CCHttpClient* client,
                             cocos2d::extension::CCHttpResponse* response);
     void sdkInitFaliCallback();

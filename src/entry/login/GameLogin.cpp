@@ -222,14 +222,7 @@ void GameLogin::responseLogin(CCHttpClient* client, CCHttpResponse* response) {
 }
 
 void GameLogin::requestServerList(const std::string& userId) {
-    Global* global = Global::Instance();
-    HttpGetServerListReq request;
-    request.setAppId(global->getGameId());
-    request.setUserId(userId);
-    request.setMinVer(global->getServerlistMinVer());
-    request.setMaxVer(global->getServerlistMaxVer());
-    CCLog("getServReq.setUserId: %s", userId.c_str());
-    HttpReq::sendUCGetReq(&request, this, httpresponse_selector(GameLogin::responseServerList));
+    AccessPlatformLogin::sendServerListRequest(userId, this, httpresponse_selector(GameLogin::responseServerList));
 }
 
 void GameLogin::responseServerList(CCHttpClient* client, CCHttpResponse* response) {
