@@ -51,17 +51,14 @@ std::optional<sp_platform::_Wendrel_Pay_Param> makeRechargePayParam(const Rechar
                                                                      const std::string& serverCode) {
     std::optional<int64_t> fen = rechargePriceFen(item.text3);
     if (!fen || item.text1.empty()) return std::nullopt;
-    // The kit's pay parameters carry yuan as floats (its centre's format); a whole fen count below
-    // 10^11 comes out as the nearest float to the exact price.
-    const float price = static_cast<float>(static_cast<double>(*fen) / 100.0);
     sp_platform::_Wendrel_Pay_Param pay;
     pay.roleId = std::to_string(roleId);
     pay.amount = 1;
     pay.productName = item.text2;
     pay.serverCode = serverCode;
     pay.productId = item.text1;
-    pay.unitPrice = price;
-    pay.totalMoney = price;
+    pay.unitPriceFen = *fen;
+    pay.totalMoneyFen = *fen;
     pay.reserve_1 = sp_platform::_Wendrel_Role_Info{}.toJsonString();
     return pay;
 }
@@ -94,8 +91,8 @@ bool RechargePurchase::doRecharge(int index, int roleId, const std::string& serv
     CCLOG("payParam.productName : %s", pay->productName.c_str());
     CCLOG("payParam.serverCode : %s", pay->serverCode.c_str());
     CCLOG("payParam.productId : %s", pay->productId.c_str());
-    CCLOG("payParam.unitPrice : %f", static_cast<double>(pay->unitPrice));
-    CCLOG("payParam.totalMoney : %f", static_cast<double>(pay->totalMoney));
+    CCLOG("payParam.unitPrice : %f", static_cast<double>(pay->unitPriceFen) / 100);
+    CCLOG("payParam.totalMoney : %f", static_cast<double>(pay->totalMoneyFen) / 100);
     CCLOG("------------------------------------------------END");
     if (!accepted) return false;
     m_inFlight = true;
