@@ -220,6 +220,13 @@ public:
                                           std::vector<std::string>& values) override;
     void handle_UPDATE_SCENE_PANEL_INFO_REQ(int8_t close, std::vector<std::string>& values) override;
 
+    // Banked experience and red packets (src/features/activities)
+    void handle_TIMES_EXP_INFO_RES(int32_t doubleBank, int32_t doubleCapacity, const std::string& doubleText,
+                                   int32_t trebleBank, int32_t trebleCapacity, const std::string& trebleText) override;
+    void handle_TIMES_EXP_CONFIRM_GAIN_RES(int8_t kind, int32_t newBank) override;
+    void handle_REDPACKETS_NOTIFY_REQ(int32_t packetId, int8_t kind, int32_t amount, const std::string& sender) override;
+    void handle_REDPACKETS_RECEIVE_RES(int32_t packetId, int8_t result) override;
+
 private:
     // The role list's records; Global's role list points into it for the entry screens.
     std::vector<std::unique_ptr<PlayerBaseInfoPojo>> m_roleList;
