@@ -1,9 +1,8 @@
-// Login, time and system messages.
+// Login, time sync and system messages.
 #include "net/handlers/MessageHandler.h"
 
 #include "app/Global.h"
 #include "core/ccMacros.h"
-#include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "platform/AccountOperate.h"
@@ -24,14 +23,6 @@ void hideWaiting()
 }
 } // namespace
 
-MessageHandler::~MessageHandler() = default;
-
-MessageHandler* MessageHandler::shared()
-{
-    static MessageHandler handler;
-    return &handler;
-}
-
 void MessageHandler::handle_TIME_SYNC_REQ(int32_t seqNum, int64_t serverTime)
 {
     // The receive thread answers these itself; this covers one that reaches the pump anyway.
@@ -44,16 +35,6 @@ void MessageHandler::handle_TIME_SYNC_REQ(int32_t seqNum, int64_t serverTime)
         estimate = localTime - global->getDeltaTime();
     }
     NetworkLogic::send_message(GameMessageFactory::construct_TIME_SYNC_RES(seqNum, serverTime, estimate));
-}
-
-void MessageHandler::handle_TIME_SETTING_REQ(int64_t serverTime, int64_t delay)
-{
-    Global* global = Global::Instance();
-    global->setNetwordDelay(delay);
-    global->setTimeAdjust(serverTime + delay - Global::getSystemTime());
-    if (MainUIPage* page = MainUIPage::existing()) {
-        page->showNetworkDelay(delay);
-    }
 }
 
 void MessageHandler::handle_COLLECTION_IDLE_REQ() {}
