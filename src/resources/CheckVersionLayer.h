@@ -11,7 +11,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "resources/CCBHttpDownloadExp.h"
 #include "resources/ResReleaseManager.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "ui/ccb/CcbObject.h"
 
 namespace cocos2d {

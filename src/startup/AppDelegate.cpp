@@ -1,4 +1,4 @@
-#include "app/AppDelegate.h"
+#include "startup/AppDelegate.h"
 
 #include <curl/curl.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/DataCenter.h"
-#include "app/GameNetworkEvents.h"
+#include "startup/GameNetworkEvents.h"
 #include "app/Global.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"

@@ -1,4 +1,4 @@
-#include "app/GameNetworkEvents.h"
+#include "startup/GameNetworkEvents.h"
 
 #include "app/Global.h"
 #include "app/Strings.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 
 class NumberInputView;
 

@@ -1,7 +1,7 @@
 // Map presence and movement: roles coming into and leaving the hero's view, their field changes,
 // move traces, team moves, NPC visibility and monster deaths.
 #include "net/handlers/MessageHandler.h"
-#include "net/handlers/NpcRecordText.h"
+#include "world/NpcRecordText.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Role list and world-entry messages: from the role choice into the running game.
 #include "net/handlers/MessageHandler.h"
-#include "net/handlers/NpcRecordText.h"
+#include "world/NpcRecordText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,7 +19,7 @@
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
 #include "roles/NPC.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "ui/AlertView.h"
 #include "ui/WaitingLayer.h"
 #include "ui/widgets/StrokeLabel.h"

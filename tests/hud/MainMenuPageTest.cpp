@@ -20,7 +20,7 @@
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "gfx/CCMenuItem.h"
 #include "gfx/CCSprite.h"
 #include "ui/widgets/UDCutNode.h"

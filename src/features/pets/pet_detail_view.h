@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "ui/show_tips_view.h"
 
 class pet_detail_view : public show_tips_view {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/CCGeometry.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "world/MoveManager.h"
 
 class PlayerBase;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "roles/FleshBlood.h"
+#include "net/records/FleshBlood.h"
 
 // Every member in slot order. "Bytes" members are std::string holding the value as it came.
 #define ABSTRACT_PLAYER_FIELDS(F)                                                                  \

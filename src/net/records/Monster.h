@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "roles/FleshBlood.h"
+#include "net/records/FleshBlood.h"
 
 class ByteBuffer;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "roles/AbstractPlayer.h"
+#include "net/records/AbstractPlayer.h"
 
 class ByteBuffer;
 

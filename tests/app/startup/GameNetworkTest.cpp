@@ -1,7 +1,7 @@
 #include "support/ConnectedServer.h"
 #include "AppTestSupport.h"
 #include "app/DataCollectManager.h"
-#include "app/GameNetworkEvents.h"
+#include "startup/GameNetworkEvents.h"
 #include "net/GameMessageFactory.h"
 #include "net/MessageUpdate.h"
 #include "net/NetSock.h"

@@ -14,7 +14,7 @@
 #include "features/quests/NewGuideManager.h"
 #include "roles/Hero.h"
 #include "resources/ResManager.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "roles/player_look_detail.h"
 #include "ui/widgets/UDTabBar.h"
 #include "world/GMapLayer.h"

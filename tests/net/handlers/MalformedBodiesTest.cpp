@@ -7,7 +7,7 @@
 #include "features/social/TalkingRecordeManager.h"
 #include "features/social/Team.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 
 namespace handlertest {
 namespace {

@@ -6,7 +6,7 @@
 #include "features/quests/TaskManager.h"
 #include "features/social/Team.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "ui/AlertView.h"
 
 namespace handlertest {
