@@ -48,7 +48,7 @@
 #include "gfx/CCSprite.h"
 #include "resources/CheckVersionLayer.h"
 #include "resources/ResManager.h"
-#include "ui/ccb/CcbClassRegistry.h"
+#include "startup/CcbClassRegistry.h"
 #include "ui/CommonRewardWin.h"
 #include "ui/FullMsgDialog.h"
 #include "ui/InputView.h"
