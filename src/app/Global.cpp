@@ -18,7 +18,7 @@
 #include "net/MessageUpdate.h"
 #include "roles/Hero.h"
 #include "roles/SkillCenter.h"
-#include "ui/widgets/ProgressBar.h"
+#include "roles/ProgressBar.h"
 
 USING_NS_CC;
 

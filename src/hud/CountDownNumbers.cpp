@@ -1,4 +1,4 @@
-#include "ui/widgets/CountDownNumbers.h"
+#include "hud/CountDownNumbers.h"
 
 #include <cstdio>
 

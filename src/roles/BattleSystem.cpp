@@ -21,7 +21,7 @@
 #include "net/NetworkLogic.h"
 #include "roles/Effect.h"
 #include "roles/SkillCenter.h"
-#include "ui/widgets/ProgressBar.h"
+#include "roles/ProgressBar.h"
 #include "world/MoveManager.h"
 
 void BattleSystem::addEnemy(int32_t id) {

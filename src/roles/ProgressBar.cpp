@@ -1,4 +1,4 @@
-#include "ui/widgets/ProgressBar.h"
+#include "roles/ProgressBar.h"
 
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/ControlStick.h"
+#include "world/ControlStick.h"
 
 #include <cmath>
 

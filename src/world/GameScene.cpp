@@ -48,7 +48,7 @@
 #include "ui/AlertView.h"
 #include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
-#include "ui/widgets/ControlStick.h"
+#include "world/ControlStick.h"
 #include "ui/widgets/UDMoveTo.h"
 #include "world/LandObject.h"
 #include "world/LoadingLayer.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/TouchEffect.h"
+#include "world/TouchEffect.h"
 
 #include "app/Global.h"
 #include "world/GMapLayer.h"

@@ -12,7 +12,7 @@
 #include "features/items/NewGoodThingPrompt.h"
 #include "hud/MainMenuPage.h"
 #include "roles/Hero.h"
-#include "roles/player_look_detail.h"
+#include "features/items/player_look_detail.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/UDTabBar.h"
 

@@ -1,4 +1,4 @@
-#include "ui/new_item_prompt.h"
+#include "features/items/new_item_prompt.h"
 
 #include "core/CCActionInterval.h"
 #include "core/CCDirector.h"

@@ -1,4 +1,4 @@
-#include "roles/player_look_detail.h"
+#include "features/items/player_look_detail.h"
 
 #include "core/CCNotificationCenter.h"
 #include "features/items/BagDataManager.h"

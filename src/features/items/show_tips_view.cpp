@@ -1,4 +1,4 @@
-#include "ui/show_tips_view.h"
+#include "features/items/show_tips_view.h"
 
 #include "core/CCDirector.h"
 #include "core/CCTouch.h"

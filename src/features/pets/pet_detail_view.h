@@ -4,7 +4,7 @@
 #include <string>
 
 #include "net/records/Pet.h"
-#include "ui/show_tips_view.h"
+#include "features/items/show_tips_view.h"
 
 class pet_detail_view : public show_tips_view {
 public:

@@ -7,7 +7,7 @@
 #include "features/social/ChatManager.h"
 #include "features/social/TalkingRecordeManager.h"
 #include "features/social/Team.h"
-#include "roles/player_look_detail.h"
+#include "features/items/player_look_detail.h"
 
 USING_NS_CC;
 

@@ -15,7 +15,7 @@
 #include "roles/Hero.h"
 #include "resources/ResManager.h"
 #include "net/records/PlayerBattleAgent.h"
-#include "roles/player_look_detail.h"
+#include "features/items/player_look_detail.h"
 #include "ui/widgets/UDTabBar.h"
 #include "world/GMapLayer.h"
 

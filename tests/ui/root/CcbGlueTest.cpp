@@ -55,7 +55,7 @@
 #include "ui/NumberInputView.h"
 #include "ui/TextInputView.h"
 #include "ui/TotalInputView.h"
-#include "ui/new_item_prompt.h"
+#include "features/items/new_item_prompt.h"
 #include "ui/player_status_prompt.h"
 #include "ui/ccb/CcbObject.h"
 #include "entry/login/GameLogin.h"
@@ -71,7 +71,7 @@
 #include "entry/login/LoginView.h"
 #include "entry/login/ServerList.h"
 #include "platform/PlatformUserCenter.h"
-#include "ui/widgets/TouchEffect.h"
+#include "world/TouchEffect.h"
 #include "ui/widgets/UDCutNode.h"
 #include "world/LoadingLayer.h"
 

@@ -21,7 +21,7 @@
 #include "roles/BattleSystem.h"
 #include "roles/HangSettingManager.h"
 #include "ui/UIHandle.h"
-#include "ui/widgets/ControlStick.h"
+#include "world/ControlStick.h"
 
 using namespace cocos2d;
 using namespace scenetest;

@@ -9,7 +9,7 @@
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
 #include "ui/UIHandle.h"
-#include "ui/widgets/CountDownNumbers.h"
+#include "hud/CountDownNumbers.h"
 #include "world/GMapLayer.h"
 #include "world/MiniMap.h"
 
