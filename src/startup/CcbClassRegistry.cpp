@@ -7,10 +7,11 @@
 //   WorldMapItem, VIPDetailNode, UDEditBox, UDFormatText, RatioBar, ScrewRatioBar, PetBar,
 //   PetPropertyBar, UDTextView, Forging_equipList, UDCutNode, NewSkillViewCell, Wing,
 //   CompetitionCell, MovieFragmentLayer.
-#include "ui/ccb/CcbClassRegistry.h"
+#include "startup/CcbClassRegistry.h"
 
 #include "ext/CCNodeLoaderLibrary.h"
 #include "features/items/BagItemCell.h"
+#include "features/items/DepotPanel.h"
 #include "features/pets/PetBar.h"
 #include "features/pets/PetPropertyBar.h"
 #include "features/quests/movie/MovieLayer.h"
@@ -18,7 +19,11 @@
 #include "hud/panels/SystemMenuChildern.h"
 #include "hud/panels/TargetInfo.h"
 #include "features/social/ChatInputBox.h"
+#include "features/trade/MallView.h"
+#include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "resources/ResManager.h"
+#include "ui/UICenter.h"
+#include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/CellNodeIter.h"
 #include "ui/widgets/GraySprite.h"
@@ -89,6 +94,20 @@ const Row kStartUpClasses[] = {
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
     {"MovieFragmentLayer", &loadOf<MovieFragmentLayerLoader>},
 };
+
+// Window type 23, the mall.
+void openMall(int) {
+    if (MallView* mall = MallView::create()) {
+        UIHandle::Instance()->addChildWithShader(mall, MallView::kTag, 0, true, UIHandle::kChildNormal, true);
+    }
+}
+
+// The feature windows UICenter opens by type.
+void registerWindowsByType() {
+    UICenter::registerWindowLoader("DepotPanel", &DepotPanel::registerLoader);
+    UICenter::registerWindowLoader("npc_shop_sell_panel", &npc_shop_sell_panel::registerLoader);
+    UICenter::registerWindow(23, &openMall);
+}
 }  // namespace
 
 std::vector<std::string> ccbStartUpClassNames() {
@@ -100,4 +119,5 @@ std::vector<std::string> ccbStartUpClassNames() {
 void ResManager::registerCCBClass() {
     CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary();
     for (const Row& row : kStartUpClasses) library->registerCCNodeLoader(row.className, row.load());
+    registerWindowsByType();
 }

@@ -1,15 +1,14 @@
 #include "ui/UICenter.h"
 
+#include <map>
+
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
 #include "ext/CCNodeLoaderLibrary.h"
-#include "features/items/DepotPanel.h"
 #include "features/social/ChatManager.h"
 #include "features/social/ChatPrivate.h"
-#include "features/trade/MallView.h"
-#include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -31,19 +30,17 @@ struct LayoutWindow {
     const char* folder;
     Placement placement;
     int tag;
-    // Registers the class's loader before every opening, for windows that are not in the start-up table.
-    void (*registerLoader)() = nullptr;
 };
 
 // The windows UICenter reads from layout files. A window whose class is not built yet has no
 // loader and its type only logs.
 const LayoutWindow kLayoutWindows[] = {
-    {7, "DepotPanel", "ccb/person", Placement::Shaded, 0, &DepotPanel::registerLoader},
-    {10, "DepotPanel", "ccb/person", Placement::Shaded, 0, &DepotPanel::registerLoader},
+    {7, "DepotPanel", "ccb/person", Placement::Shaded, 0},
+    {10, "DepotPanel", "ccb/person", Placement::Shaded, 0},
     {13, "NewSkillView", "ccb/ccb", Placement::Shaded, 0},
     {18, "ActiveCode", "ccb/ccb", Placement::PlainWithTag, 18},
     {20, "EquipOpenHole", "ccb/refinery", Placement::ShadedWithTag, 32},
-    {21, "npc_shop_sell_panel", "ccb/shop", Placement::Shaded, 0, &npc_shop_sell_panel::registerLoader},
+    {21, "npc_shop_sell_panel", "ccb/shop", Placement::Shaded, 0},
     {27, "Worship", "ccb/ccb/", Placement::Shaded, 0},
     {28, "VipZaDan", "ccb/ccb", Placement::Shaded, 0},
 };
@@ -54,6 +51,16 @@ const LayoutWindow kLayoutWindows[] = {
 bool waitsForItsWindow(int type) {
     return (type >= 15 && type <= 17) || type == 22 || type == 26 || type == 29 || type == 30 || type == 31 ||
            type == 32;
+}
+
+std::map<int, UICenter::WindowOpener>& windowOpeners() {
+    static std::map<int, UICenter::WindowOpener> openers;
+    return openers;
+}
+
+std::map<std::string, void (*)()>& windowLoaders() {
+    static std::map<std::string, void (*)()> loaders;
+    return loaders;
 }
 
 void sendRequest(Message* message) {
@@ -70,7 +77,8 @@ void UICenter::openWindows(int type, int segment) {
     if (type == 0 || type == 19) return;
     for (const LayoutWindow& window : kLayoutWindows) {
         if (window.type != type) continue;
-        if (window.registerLoader) window.registerLoader();
+        const auto loader = windowLoaders().find(window.className);
+        if (loader != windowLoaders().end()) loader->second();
         if (!CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()->getCCNodeLoader(window.className)) {
             CCLog("UICenter::openWindows <case %d:> %s is not built yet", type, window.className);
             return;
@@ -91,10 +99,9 @@ void UICenter::openWindows(int type, int segment) {
         }
         return;
     }
-    if (type == 23) {
-        if (MallView* mall = MallView::create()) {
-            root->addChildWithShader(mall, MallView::kTag, 0, true, UIHandle::kChildNormal, true);
-        }
+    const auto opener = windowOpeners().find(type);
+    if (opener != windowOpeners().end()) {
+        opener->second(segment);
         return;
     }
     if (type == 24) {
@@ -110,6 +117,14 @@ void UICenter::openWindows(int type, int segment) {
         return;
     }
     CCLog("UICenter::openWindows <case %d:> can't realize", type);
+}
+
+void UICenter::registerWindow(int type, WindowOpener opener) {
+    if (opener) windowOpeners()[type] = opener;
+}
+
+void UICenter::registerWindowLoader(const std::string& className, void (*registerLoader)()) {
+    if (registerLoader) windowLoaders()[className] = registerLoader;
 }
 
 void UICenter::openPageTabBar(int viewType, const char* titlesKey, int tag) {

@@ -27,6 +27,14 @@ public:
     // segment matters for the gang window only (-1: its default page).
     void openWindows(int type, int segment);
 
+    // Windows of the folders above the toolkit, by type: their features register them at start-up
+    // (ResManager::registerCCBClass). The registrations live for the process.
+    using WindowOpener = void (*)(int segment);
+    static void registerWindow(int type, WindowOpener opener);
+    // A layout window of the table whose class is outside the start-up table registers its loader
+    // here; it runs before every opening.
+    static void registerWindowLoader(const std::string& className, void (*registerLoader)());
+
     // A server confirm dialog; its option texts are not shown (confirm and cancel always are).
     void open_dialog(int& id, std::string& text, std::vector<std::string>& options);
     void open_dialogwithcountDown(int& id, std::string& text, std::vector<std::string>& options, int seconds);
