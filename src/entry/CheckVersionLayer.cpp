@@ -1,4 +1,4 @@
-#include "resources/CheckVersionLayer.h"
+#include "entry/CheckVersionLayer.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "app/DataCollectManager.h"
+#include "net/DataCollectManager.h"
 
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"

@@ -28,7 +28,7 @@
 #include "platform/WdlPrint.h"
 #include "platform/WendrelSdkInterface.h"
 #include "resources/CBFileUtils.h"
-#include "resources/CheckVersionLayer.h"
+#include "entry/CheckVersionLayer.h"
 #include "resources/DownloadStorage.h"
 #include "resources/MapResManager.h"
 #include "resources/ResManager.h"

@@ -5,7 +5,7 @@
 #include "HudFrames.h"
 #include "LayoutBuilder.h"
 #include "UiWorld.h"
-#include "app/DataCollectManager.h"
+#include "net/DataCollectManager.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCInteger.h"

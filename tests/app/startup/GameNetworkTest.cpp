@@ -1,6 +1,6 @@
 #include "support/ConnectedServer.h"
 #include "AppTestSupport.h"
-#include "app/DataCollectManager.h"
+#include "net/DataCollectManager.h"
 #include "startup/GameNetworkEvents.h"
 #include "net/GameMessageFactory.h"
 #include "net/MessageUpdate.h"

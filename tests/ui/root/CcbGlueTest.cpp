@@ -46,7 +46,7 @@
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
 #include "gfx/CCSprite.h"
-#include "resources/CheckVersionLayer.h"
+#include "entry/CheckVersionLayer.h"
 #include "resources/ResManager.h"
 #include "startup/CcbClassRegistry.h"
 #include "ui/CommonRewardWin.h"
