@@ -5,7 +5,7 @@
 #include "app/Global.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/OrganizationManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "net/messages/PresenceMessages.h"
 #include "roles/CMonster.h"
 #include "roles/Hero.h"

@@ -1,4 +1,4 @@
-#include "features/social/Team.h"
+#include "roles/Team.h"
 
 #include <algorithm>
 

@@ -32,7 +32,7 @@
 #include "features/quests/WelcomeView.h"
 #include "features/social/ChatManager.h"
 #include "features/social/MailData.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTextureCache.h"

@@ -9,7 +9,7 @@
 
 #include "app/Global.h"
 #include "core/ccMacros.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "hud/DynamicMenu.h"
 #include "roles/CMonster.h"
 #include "roles/Floater.h"

@@ -6,7 +6,7 @@
 #include "features/gangs/OrganizationManager.h"
 #include "features/social/ChatManager.h"
 #include "features/social/TalkingRecordeManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "features/items/player_look_detail.h"
 
 USING_NS_CC;

@@ -14,7 +14,7 @@
 #include "features/quests/TaskManager.h"
 #include "features/quests/ui/TaskAcceptView.h"
 #include "features/quests/ui/npcDialog.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "hud/MainMenuPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"

@@ -5,7 +5,7 @@
 
 #include "features/quests/NewGuideManager.h"
 #include "features/social/TalkingRecordeManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "roles/Hero.h"
 #include "net/records/PlayerBattleAgent.h"
 

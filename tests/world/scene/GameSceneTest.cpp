@@ -16,7 +16,7 @@
 #include "features/quests/TaskManager.h"
 #include "features/quests/WelcomeView.h"
 #include "features/social/MailData.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "hud/MainUIPage.h"
 #include "roles/BattleSystem.h"
 #include "roles/HangSettingManager.h"
