@@ -1,20 +1,15 @@
-// Server-driven windows, the NPC dialogue, and the messages that keep the hero's team and gang in
-// step.
+// Server-driven windows and the NPC dialogue.
 #include "net/handlers/MessageHandler.h"
-
-#include <algorithm>
 
 #include "app/Global.h"
 #include "app/player_setting_manager.h"
 #include "core/CCDirector.h"
 #include "core/ccMacros.h"
-#include "features/gangs/OrganizationManager.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/ShortGuideManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/ui/TaskAcceptView.h"
 #include "features/quests/ui/npcDialog.h"
-#include "roles/Team.h"
 #include "hud/MainMenuPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -43,9 +38,6 @@ constexpr int kRootBusyTag = 44;
 constexpr int kNpcRoleType = 4;
 // GET_QUEST_INFO_REQ for a quest on offer.
 constexpr int8_t kAcceptableList = 0;
-// A full member list opens the gang window on the main menu.
-constexpr int8_t kGangMembersReplaced = 0;
-constexpr int kGangView = 7;
 
 bool sceneFreeForDialog()
 {
@@ -128,110 +120,4 @@ void MessageHandler::handle_NPC_WINDOW_RES(int32_t npcId, ServerWindowTemplate& 
 void MessageHandler::handle_CLICK_NPC_END_REQ(int32_t value)
 {
     TaskManager::Instance()->onClickNpcEnd();
-}
-
-void MessageHandler::handle_NOTIFY_TEAM_PUB_INFO_CHANGE_REQ(int32_t key, int32_t value)
-{
-    Team::onPubInfoChange(key, value);
-}
-
-void MessageHandler::handle_NOTIFY_FOLLOW_REQ(int32_t playerId, int8_t follow)
-{
-    CCLOG("follow id = %d ,isFollow = %d", playerId, follow);
-    Team::onFollow(playerId, follow);
-}
-
-void MessageHandler::handle_APPLY_JOIN_ORGANIZATION_REQ(int8_t flag, int32_t playerId)
-{
-    if (Team::getTeam() != nullptr) {
-        CCLOG("加入请求列表 = %d,", playerId);
-    }
-    Team::onApplyJoin(playerId);
-}
-
-void MessageHandler::handle_CLEAR_CONFIRM_RES(int8_t flag, int32_t playerId)
-{
-    if (Team::getTeam() != nullptr) {
-        CCLOG("清除请求列表 id = %d,", playerId);
-    }
-    Team::onClearApply(playerId);
-}
-
-void MessageHandler::handle_ORGANIZATION_SET_MEMBER_ROLE_REQ(int8_t kind, int32_t playerId, int8_t role)
-{
-    Team::onSetMemberRole(kind, playerId, role);
-}
-
-void MessageHandler::handle_TEAM_MEMBER_INFOS_REQ(std::vector<int32_t>& playerIds, const std::string& permissions)
-{
-    const size_t count = std::min(playerIds.size(), permissions.size());
-    for (size_t i = 0; i < count; ++i) {
-        CCLOG("%s permission %d, playerId %d", "handle_TEAM_MEMBER_INFOS_REQ", permissions[i], playerIds[i]);
-    }
-    Team::onMemberInfos(playerIds, permissions);
-}
-
-void MessageHandler::handle_GANG_PERMISSION_REQ(int32_t memberId, int32_t permission)
-{
-    CCLOG("%s", "handle_GANG_PERMISSION_REQ");
-    OrganizationManager::Instance()->setMemberPermission(memberId, permission);
-}
-
-void MessageHandler::handle_GANG_POST_REQ(int32_t memberId, int32_t post)
-{
-    OrganizationManager::Instance()->setMemberPost(memberId, post);
-}
-
-void MessageHandler::handle_GANG_LIST_REQ(int8_t flag, std::vector<std::unique_ptr<GangPojo>>& gangs) {}
-
-void MessageHandler::handle_GANG_APPLYLIST_RES(int8_t kind, std::vector<std::unique_ptr<JoinRequest>>& requests)
-{
-    CCLOG("msg fun =%s, type = %d, size = %ld", "handle_GANG_APPLYLIST_RES", kind, static_cast<long>(requests.size()));
-    OrganizationManager::Instance()->applyJoinRequests(kind, requests);
-}
-
-void MessageHandler::handle_GANG_INTO_SET_RES(int8_t kind, const std::string& text)
-{
-    OrganizationManager::Instance()->setGangText(kind, text);
-}
-
-void MessageHandler::handle_GANG_MEMBER_REQ(int8_t kind, GangPojo& gang,
-                                            std::vector<std::unique_ptr<GangMemberPojo>>& members, int32_t totalTribute)
-{
-    CCLOG("msg fun =%s, type = %d, size = %ld", "handle_GANG_MEMBER_REQ", kind, static_cast<long>(members.size()));
-    OrganizationManager::Instance()->applyGangMembers(kind, gang, members, totalTribute);
-    if (kind == kGangMembersReplaced) {
-        if (MainMenuPage* menu = MainMenuPage::openedView) {
-            menu->openViewForType(kGangView, 0);
-        }
-    }
-}
-
-void MessageHandler::handle_ORGANIZATION_QUERY_PLAYER_RES(int8_t kind, std::vector<std::unique_ptr<PlayerBattleAgent>>& players,
-                                                          std::vector<int8_t>& onlineFlags)
-{
-    Team::onQueryPlayers(kind, players, onlineFlags);
-}
-
-void MessageHandler::handle_TEAM_PLAYEY_INFO_RES(int32_t playerId, int32_t level, int32_t trainValue, int8_t state)
-{
-    CCLOG("%s, level %d, onlineOrDead %d, tranValue %d", "handle_TEAM_PLAYEY_INFO_RES", level, state, trainValue);
-    Team::onMemberState(playerId, level, trainValue, state);
-}
-
-void MessageHandler::handle_TEAM_QUERY_PLAYER_RES(int32_t playerId, int32_t hp, const std::string& mapShowName,
-                                                  int32_t x, int32_t y)
-{
-    Team::onMemberPlace(playerId, hp, mapShowName, x, y);
-}
-
-void MessageHandler::handle_PLAYER_OFFLINE_REQ(int32_t playerId, int8_t flag)
-{
-    // One report per player: a later flag for the same player does not add a second entry.
-    auto& reports = OrganizationManager::Instance()->getOrgOfflineSet();
-    const bool known = std::any_of(reports.begin(), reports.end(),
-                                   [playerId](const OrganizationManager::OfflineReport& r) { return r.first == playerId; });
-    if (!known) {
-        OrganizationManager::Instance()->addOfflineReport(playerId, flag);
-    }
 }
