@@ -171,7 +171,8 @@ public:
     void handle_DROP_ITEM_CONTAINER_ADD_NOTIFY(int64_t containerId, int64_t x, int64_t y, int8_t copyright, std::vector<std::unique_ptr<DropItem>>& items) override;
     void handle_DROP_ITEM_DEL_NOTIFY(int64_t containerId, int8_t index) override;
 
-    // Windows, NPC, team and organisation (src/features/social/WindowTeamHandlers.cpp)
+    // Windows, NPC, team and organisation (src/features/quests/ui/NpcWindowHandlers.cpp, src/roles/TeamHandlers.cpp,
+    // src/features/gangs/OrganizationHandlers.cpp)
     void handle_CONFIRM_WINDOW_REQ(int32_t windowId, const std::string& text, std::vector<std::string>& options, int16_t kind) override;
     void handle_OPEN_THEWINDOW_REQ(int32_t windowType) override;
     void handle_NPC_WINDOW_RES(int32_t npcId, ServerWindowTemplate& window, std::vector<std::unique_ptr<NpcQuestInfo>>& quests, std::vector<std::unique_ptr<Option>>& options) override;
