@@ -40,7 +40,7 @@ public:
     void handle_VOICE_BROADCAST_WITHOUT_DATA_REQ(VoiceMessage& voice) override;
     void handle_VOICE_DATA_RES(int32_t soundId, const std::string& text, const std::string& data) override;
 
-    // Role list and world entry (src/world/WorldEntryHandlers.cpp)
+    // Role list and world entry (src/entry/roles/RoleListHandlers.cpp, src/world/WorldEntryHandlers.cpp)
     void handle_GET_PLAYERS_RES(std::vector<std::unique_ptr<PlayerBaseInfoPojo>>& roles) override;
     void handle_SELECT_PLAYER_RES(int32_t value) override;
     void handle_DELETE_PLAYER_RES(int32_t playerId, OpRes& result) override;
