@@ -39,13 +39,6 @@ void hideWaiting()
         waiting->hide();
     }
 }
-
-void replaceScene(CCScene* scene)
-{
-    if (scene != nullptr) {
-        CCDirector::sharedDirector()->replaceScene(scene);
-    }
-}
 } // namespace
 
 void MessageHandler::handle_GET_PLAYERS_RES(std::vector<std::unique_ptr<PlayerBaseInfoPojo>>& roles)
@@ -61,7 +54,9 @@ void MessageHandler::handle_GET_PLAYERS_RES(std::vector<std::unique_ptr<PlayerBa
 
     LoginScene* login = LoginScene::openedView;
     if (login == nullptr) {
-        replaceScene(LoginScene::scene(kRoleChoiceStep));
+        if (CCScene* scene = LoginScene::scene(kRoleChoiceStep)) {
+            CCDirector::sharedDirector()->replaceScene(scene);
+        }
         return;
     }
     const int step = Global::Instance()->getLoginSeq();
