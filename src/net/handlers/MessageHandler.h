@@ -63,7 +63,8 @@ public:
     void handle_MONSTER_DIE_REQ(int8_t roleType, int32_t roleId, int8_t killerType, int32_t killerId) override;
     void handle_MONSTER_POSITION_RES(std::vector<int16_t>& xs, std::vector<int16_t>& ys) override;
 
-    // Skills, buffs and positions (src/roles/SkillBuffHandlers.cpp, SkillPositionHandlers.cpp)
+    // Skills, buffs and positions (src/roles/SkillBuffHandlers.cpp, SkillPositionHandlers.cpp; buffs in
+    // src/hud/BuffHandlers.cpp, beside the heads)
     void handle_QUERY_ACTIVE_SKILL_RES(int32_t skillCount, int32_t buffCount) override;
     void handle_ACTIVE_SKILL_DATA_REQ(int32_t part, int32_t partCount, ActiveSkillData& skills) override;
     void handle_QUERY_SKILL_PANEL_INFO_RES(int16_t panel, std::vector<std::unique_ptr<SkillPanelInfoBean>>& beans) override;
