@@ -21,6 +21,7 @@
 #include "features/social/ChatInputBox.h"
 #include "features/trade/MallView.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
+#include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "ui/UICenter.h"
 #include "ui/UIHandle.h"
@@ -102,11 +103,20 @@ void openMall(int) {
     }
 }
 
+// Window types 24 and 25, the main page's money-exchange and VIP tab bars.
+void openMoneyExchange(int) {
+    UICenter::Instance()->openPageTabBar(MainUIPage::kViewTypeMoneyExchange, "me_tag", MainUIPage::kMoneyExchangeTag);
+}
+
+void openVip(int) { UICenter::Instance()->openPageTabBar(MainUIPage::kViewTypeVip, "vipTag", MainUIPage::kVipTag); }
+
 // The feature windows UICenter opens by type.
 void registerWindowsByType() {
     UICenter::registerWindowLoader("DepotPanel", &DepotPanel::registerLoader);
     UICenter::registerWindowLoader("npc_shop_sell_panel", &npc_shop_sell_panel::registerLoader);
     UICenter::registerWindow(23, &openMall);
+    UICenter::registerWindow(24, &openMoneyExchange);
+    UICenter::registerWindow(25, &openVip);
 }
 }  // namespace
 

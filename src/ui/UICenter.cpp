@@ -7,9 +7,6 @@
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
 #include "ext/CCNodeLoaderLibrary.h"
-#include "features/social/ChatManager.h"
-#include "features/social/ChatPrivate.h"
-#include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "ui/AlertView.h"
@@ -104,14 +101,6 @@ void UICenter::openWindows(int type, int segment) {
         opener->second(segment);
         return;
     }
-    if (type == 24) {
-        openPageTabBar(MainUIPage::kViewTypeMoneyExchange, "me_tag", MainUIPage::kMoneyExchangeTag);
-        return;
-    }
-    if (type == 25) {
-        openPageTabBar(MainUIPage::kViewTypeVip, "vipTag", MainUIPage::kVipTag);
-        return;
-    }
     if (waitsForItsWindow(type)) {
         CCLog("UICenter::openWindows <case %d:> window not built yet", type);
         return;
@@ -125,20 +114,6 @@ void UICenter::registerWindow(int type, WindowOpener opener) {
 
 void UICenter::registerWindowLoader(const std::string& className, void (*registerLoader)()) {
     if (registerLoader) windowLoaders()[className] = registerLoader;
-}
-
-void UICenter::openPageTabBar(int viewType, const char* titlesKey, int tag) {
-    MainUIPage* page = MainUIPage::existing();
-    if (!page) {
-        CCLog("UICenter::openPageTabBar no main page for view type %d", viewType);
-        return;
-    }
-    page->setCurViewType(viewType);
-    UDTabBar* bar = UDTabBar::create(Strings::shared()->strArrayForKey(titlesKey));
-    if (!bar) return;
-    bar->setDelegate(page);
-    if (CCNode* view = page->tabBarSelectAtIndex(bar, 0)) bar->defaultViewAtIndex(view, 0);
-    UIHandle::Instance()->addChildWithShader(bar, tag, 0, true, UIHandle::kChildNormal, true);
 }
 
 void UICenter::open_dialog(int& id, std::string& text, std::vector<std::string>& options) {
@@ -170,21 +145,6 @@ void UICenter::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
     } else if (msg.msgType == kDialogTransaction) {
         sendRequest(GameMessageFactory::construct_NOTIFY_TRANSACTION_RES(-1, msg.msgTag, pressed == 0 ? 1 : 0));
     }
-}
-
-void UICenter::openMessage(int playerId, std::string name, int flag) {
-    UIHandle* root = UIHandle::Instance();
-    root->closeViews();
-    CCObject* open = ChatManager::shared()->getPrivates()->objectForKey(playerId);
-    if (ChatPrivate* window = dynamic_cast<ChatPrivate*>(open)) {
-        if (window->getViewState() == kChatPrivMin) window->setViewState(kChatPrivMax);
-        return;
-    }
-    ChatPrivate* window = ChatPrivate::createFromLayout();
-    if (!window) return;
-    window->initTargetInfo(playerId, name, flag);
-    root->addChild(window, kChatPrivateTag, UIHandle::kChildKeep, kChatPrivateZ);
-    window->setViewState(kChatPrivMax);
 }
 
 NumberInputView* UICenter::openDepotKeyBoard(int64_t min, int64_t max) {

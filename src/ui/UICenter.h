@@ -41,13 +41,14 @@ public:
     void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override;
 
     // The private chat window with the player: a minimised one is maximised, an open one stays,
-    // otherwise a new one opens maximised.
+    // otherwise a new one opens maximised. Defined with the chat (src/features/social).
     void openMessage(int playerId, std::string name, int flag);
 
     // The one amount keypad under the window root: reused with new limits when it is open.
     NumberInputView* openDepotKeyBoard(int64_t min, int64_t max);
 
     // A tab bar the main page delegates for, titled from the string table, shaded under its tag.
+    // Defined with the main page (src/hud).
     void openPageTabBar(int viewType, const char* titlesKey, int tag);
 
 private:
