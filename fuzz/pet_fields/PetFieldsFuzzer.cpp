@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/CCAutoreleasePool.h"
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "features/pets/PetDataManager.h"
 #include "net/ByteBuffer.h"
 

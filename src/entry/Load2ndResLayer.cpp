@@ -10,7 +10,7 @@
 #include "core/CCDirector.h"
 #include "core/CCTouchDispatcher.h"
 #include "entry/LoadingResProgress.h"
-#include "resources/CheckVersionLayer.h"
+#include "entry/CheckVersionLayer.h"
 #include "resources/MapResManager.h"
 #include "ui/AlertView.h"
 

@@ -7,7 +7,7 @@
 #include "core/CCLayer.h"
 #include "resources/CCBHttpDownloadExp.h"
 #include "resources/ResReleaseManager.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 
 class Load2ndResLayer;
 class LoadingResProgress;

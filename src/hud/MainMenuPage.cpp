@@ -13,7 +13,7 @@
 #include "core/CCNotificationCenter.h"
 #include "features/items/BagView.h"
 #include "features/quests/TaskManager.h"
-#include "roles/player_look_detail.h"
+#include "features/items/player_look_detail.h"
 #include "gfx/CCMenu.h"
 #include "gfx/CCSprite.h"
 #include "hud/FunctionView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CCNode.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 
 // The per-frame pump and the in-game watchdog. One instance lives for the
 // process (it is not part of any scene); the connection calls reach it

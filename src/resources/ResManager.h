@@ -97,7 +97,7 @@ public:
     static void setTransfrom(cocos2d::CCSprite* sprite, int type);
 
     // Registers, once at start-up, the layout loaders of the game classes that appear inside other
-    // layouts. Defined with the layout glue (src/ui/ccb/CcbClassRegistry.cpp), which knows them.
+    // layouts. Defined in the start-up (src/startup/CcbClassRegistry.cpp), which knows them.
     static void registerCCBClass();
 
     // (animation id + 1) x 10000 + sum of parts[i] x 10^i. Part values of 10 or more can make two

@@ -1,4 +1,4 @@
-#include "roles/AbstractPlayer.h"
+#include "net/records/AbstractPlayer.h"
 
 #include <climits>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "app/Global.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/OrganizationManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "net/messages/PresenceMessages.h"
 #include "roles/CMonster.h"
 #include "roles/Hero.h"
@@ -21,7 +21,7 @@
 #include "net/NetworkLogic.h"
 #include "roles/Effect.h"
 #include "roles/SkillCenter.h"
-#include "ui/widgets/ProgressBar.h"
+#include "roles/ProgressBar.h"
 #include "world/MoveManager.h"
 
 void BattleSystem::addEnemy(int32_t id) {

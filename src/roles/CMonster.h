@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "roles/Monster.h"
+#include "net/records/Monster.h"
 #include "roles/RoleBase.h"
 
 class SummonedMonster;

@@ -8,7 +8,7 @@
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
 #include "features/quests/ShortGuideManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/DynamicMenu.h"
 #include "hud/MainUIPage.h"

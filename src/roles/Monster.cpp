@@ -1,4 +1,4 @@
-#include "roles/Monster.h"
+#include "net/records/Monster.h"
 
 #include "core/CCObject.h"
 #include "roles/RoleFieldValue.h"

@@ -2,7 +2,7 @@
 
 #include "core/CCNotificationCenter.h"
 #include "gfx/CCLabelTTF.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "roles/BattleSystem.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"

@@ -5,7 +5,7 @@
 #include "core/CCInteger.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/MovieHouse.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResManager.h"
 #include "roles/CareerManager.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "roles/RoleBase.h"
 
 class Wing;

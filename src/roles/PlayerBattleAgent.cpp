@@ -1,4 +1,4 @@
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 
 #include <algorithm>
 #include <climits>

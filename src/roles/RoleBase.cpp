@@ -16,7 +16,7 @@
 #include "gfx/CCImage.h"
 #include "gfx/CCRenderTexture.h"
 #include "features/quests/MovieHouse.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "roles/BattleSystem.h"
 #include "roles/Floater.h"
 #include "roles/RapeEffect.h"

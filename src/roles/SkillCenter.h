@@ -13,7 +13,7 @@
 #include "core/CCGeometry.h"
 #include "core/CCObject.h"
 #include "net/messages/SkillMessages.h"
-#include "ui/widgets/ProgressBar.h"
+#include "roles/ProgressBar.h"
 
 class RoleBase;
 namespace cocos2d {

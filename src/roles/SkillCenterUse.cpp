@@ -12,7 +12,7 @@
 #include "core/CCNumbers.h"
 #include "core/ccMacros.h"
 #include "features/quests/TaskManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "resources/CBAnimation.h"

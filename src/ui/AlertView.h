@@ -8,7 +8,7 @@
 #include "app/Singleton.h"
 #include "core/CCTouchDelegateProtocol.h"
 #include "gfx/CCSprite.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 
 namespace cocos2d {
 class CCLabelTTF;

@@ -8,9 +8,9 @@
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
 #include "net/messages/ScenePanelMessages.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "ui/ccb/CcbObject.h"
-#include "ui/widgets/ClientTradeItem.h"
+#include "net/records/ClientTradeItem.h"
 #include "ui/widgets/UDPageCell.h"
 
 class UDButton;

@@ -1,16 +1,12 @@
 #include "ui/UICenter.h"
 
+#include <map>
+
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
 #include "ext/CCNodeLoaderLibrary.h"
-#include "features/items/DepotPanel.h"
-#include "features/social/ChatManager.h"
-#include "features/social/ChatPrivate.h"
-#include "features/trade/MallView.h"
-#include "features/trade/npcshop/npc_shop_sell_panel.h"
-#include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "ui/AlertView.h"
@@ -31,19 +27,17 @@ struct LayoutWindow {
     const char* folder;
     Placement placement;
     int tag;
-    // Registers the class's loader before every opening, for windows that are not in the start-up table.
-    void (*registerLoader)() = nullptr;
 };
 
 // The windows UICenter reads from layout files. A window whose class is not built yet has no
 // loader and its type only logs.
 const LayoutWindow kLayoutWindows[] = {
-    {7, "DepotPanel", "ccb/person", Placement::Shaded, 0, &DepotPanel::registerLoader},
-    {10, "DepotPanel", "ccb/person", Placement::Shaded, 0, &DepotPanel::registerLoader},
+    {7, "DepotPanel", "ccb/person", Placement::Shaded, 0},
+    {10, "DepotPanel", "ccb/person", Placement::Shaded, 0},
     {13, "NewSkillView", "ccb/ccb", Placement::Shaded, 0},
     {18, "ActiveCode", "ccb/ccb", Placement::PlainWithTag, 18},
     {20, "EquipOpenHole", "ccb/refinery", Placement::ShadedWithTag, 32},
-    {21, "npc_shop_sell_panel", "ccb/shop", Placement::Shaded, 0, &npc_shop_sell_panel::registerLoader},
+    {21, "npc_shop_sell_panel", "ccb/shop", Placement::Shaded, 0},
     {27, "Worship", "ccb/ccb/", Placement::Shaded, 0},
     {28, "VipZaDan", "ccb/ccb", Placement::Shaded, 0},
 };
@@ -54,6 +48,16 @@ const LayoutWindow kLayoutWindows[] = {
 bool waitsForItsWindow(int type) {
     return (type >= 15 && type <= 17) || type == 22 || type == 26 || type == 29 || type == 30 || type == 31 ||
            type == 32;
+}
+
+std::map<int, UICenter::WindowOpener>& windowOpeners() {
+    static std::map<int, UICenter::WindowOpener> openers;
+    return openers;
+}
+
+std::map<std::string, void (*)()>& windowLoaders() {
+    static std::map<std::string, void (*)()> loaders;
+    return loaders;
 }
 
 void sendRequest(Message* message) {
@@ -70,7 +74,8 @@ void UICenter::openWindows(int type, int segment) {
     if (type == 0 || type == 19) return;
     for (const LayoutWindow& window : kLayoutWindows) {
         if (window.type != type) continue;
-        if (window.registerLoader) window.registerLoader();
+        const auto loader = windowLoaders().find(window.className);
+        if (loader != windowLoaders().end()) loader->second();
         if (!CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()->getCCNodeLoader(window.className)) {
             CCLog("UICenter::openWindows <case %d:> %s is not built yet", type, window.className);
             return;
@@ -91,18 +96,9 @@ void UICenter::openWindows(int type, int segment) {
         }
         return;
     }
-    if (type == 23) {
-        if (MallView* mall = MallView::create()) {
-            root->addChildWithShader(mall, MallView::kTag, 0, true, UIHandle::kChildNormal, true);
-        }
-        return;
-    }
-    if (type == 24) {
-        openPageTabBar(MainUIPage::kViewTypeMoneyExchange, "me_tag", MainUIPage::kMoneyExchangeTag);
-        return;
-    }
-    if (type == 25) {
-        openPageTabBar(MainUIPage::kViewTypeVip, "vipTag", MainUIPage::kVipTag);
+    const auto opener = windowOpeners().find(type);
+    if (opener != windowOpeners().end()) {
+        opener->second(segment);
         return;
     }
     if (waitsForItsWindow(type)) {
@@ -112,18 +108,12 @@ void UICenter::openWindows(int type, int segment) {
     CCLog("UICenter::openWindows <case %d:> can't realize", type);
 }
 
-void UICenter::openPageTabBar(int viewType, const char* titlesKey, int tag) {
-    MainUIPage* page = MainUIPage::existing();
-    if (!page) {
-        CCLog("UICenter::openPageTabBar no main page for view type %d", viewType);
-        return;
-    }
-    page->setCurViewType(viewType);
-    UDTabBar* bar = UDTabBar::create(Strings::shared()->strArrayForKey(titlesKey));
-    if (!bar) return;
-    bar->setDelegate(page);
-    if (CCNode* view = page->tabBarSelectAtIndex(bar, 0)) bar->defaultViewAtIndex(view, 0);
-    UIHandle::Instance()->addChildWithShader(bar, tag, 0, true, UIHandle::kChildNormal, true);
+void UICenter::registerWindow(int type, WindowOpener opener) {
+    if (opener) windowOpeners()[type] = opener;
+}
+
+void UICenter::registerWindowLoader(const std::string& className, void (*registerLoader)()) {
+    if (registerLoader) windowLoaders()[className] = registerLoader;
 }
 
 void UICenter::open_dialog(int& id, std::string& text, std::vector<std::string>& options) {
@@ -155,21 +145,6 @@ void UICenter::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
     } else if (msg.msgType == kDialogTransaction) {
         sendRequest(GameMessageFactory::construct_NOTIFY_TRANSACTION_RES(-1, msg.msgTag, pressed == 0 ? 1 : 0));
     }
-}
-
-void UICenter::openMessage(int playerId, std::string name, int flag) {
-    UIHandle* root = UIHandle::Instance();
-    root->closeViews();
-    CCObject* open = ChatManager::shared()->getPrivates()->objectForKey(playerId);
-    if (ChatPrivate* window = dynamic_cast<ChatPrivate*>(open)) {
-        if (window->getViewState() == kChatPrivMin) window->setViewState(kChatPrivMax);
-        return;
-    }
-    ChatPrivate* window = ChatPrivate::createFromLayout();
-    if (!window) return;
-    window->initTargetInfo(playerId, name, flag);
-    root->addChild(window, kChatPrivateTag, UIHandle::kChildKeep, kChatPrivateZ);
-    window->setViewState(kChatPrivMax);
 }
 
 NumberInputView* UICenter::openDepotKeyBoard(int64_t min, int64_t max) {

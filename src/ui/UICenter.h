@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 
 class NumberInputView;
 
@@ -27,19 +27,28 @@ public:
     // segment matters for the gang window only (-1: its default page).
     void openWindows(int type, int segment);
 
+    // Windows of the folders above the toolkit, by type: their features register them at start-up
+    // (ResManager::registerCCBClass). The registrations live for the process.
+    using WindowOpener = void (*)(int segment);
+    static void registerWindow(int type, WindowOpener opener);
+    // A layout window of the table whose class is outside the start-up table registers its loader
+    // here; it runs before every opening.
+    static void registerWindowLoader(const std::string& className, void (*registerLoader)());
+
     // A server confirm dialog; its option texts are not shown (confirm and cancel always are).
     void open_dialog(int& id, std::string& text, std::vector<std::string>& options);
     void open_dialogwithcountDown(int& id, std::string& text, std::vector<std::string>& options, int seconds);
     void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override;
 
     // The private chat window with the player: a minimised one is maximised, an open one stays,
-    // otherwise a new one opens maximised.
+    // otherwise a new one opens maximised. Defined with the chat (src/features/social).
     void openMessage(int playerId, std::string name, int flag);
 
     // The one amount keypad under the window root: reused with new limits when it is open.
     NumberInputView* openDepotKeyBoard(int64_t min, int64_t max);
 
     // A tab bar the main page delegates for, titled from the string table, shaded under its tag.
+    // Defined with the main page (src/hud).
     void openPageTabBar(int viewType, const char* titlesKey, int tag);
 
 private:

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/CCLayer.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 
 namespace cocos2d {
 class CCLabelTTF;

@@ -12,7 +12,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "resources/ResManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "roles/Hero.h"
 #include "roles/NPC.h"
 #include "roles/RoleManager.h"

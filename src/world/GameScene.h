@@ -8,7 +8,7 @@
 
 #include "app/Singleton.h"
 #include "core/CCLayer.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "world/GMapLayer.h"
 
 namespace cocos2d {

@@ -10,7 +10,7 @@
 #include "features/quests/MovieHouse.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "hud/DynamicMenu.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"

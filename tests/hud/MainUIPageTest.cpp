@@ -22,7 +22,7 @@
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "ui/AlertView.h"
 #include "ui/widgets/RatioBar.h"
 #include "ui/widgets/StrokeLabel.h"

@@ -8,7 +8,7 @@
 #include "app/Singleton.h"
 #include "core/CCLayer.h"
 #include "ext/CCStandardLoaders.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "ui/ccb/CcbObject.h"
 
 namespace cocos2d {

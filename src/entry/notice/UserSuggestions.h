@@ -8,7 +8,7 @@
 #include "ext/CCHttpRequest.h"
 #include "ext/CCStandardLoaders.h"
 #include "gfx/CCSprite.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
 

@@ -8,7 +8,7 @@
 #include "entry/roles/RolePanel.h"
 #include "ext/CCHttpRequest.h"
 #include "ext/CCStandardLoaders.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "ui/ccb/CcbObject.h"
 
 namespace cocos2d {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "features/gangs/GangRecords.h"
+#include "net/records/GangRecords.h"
 #include "net/messages/ScenePanelMessages.h"
 #include "net/messages/SkillMessages.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "features/gangs/GangRecords.h"
+#include "net/records/GangRecords.h"
 #include "net/messages/SocialMessages.h"
 
 class OrganizationManager : public Utility::Singleton<OrganizationManager> {

@@ -7,7 +7,7 @@
 
 #include "features/items/BagDataManager.h"
 #include "features/items/ItemInfoView.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "ui/widgets/UDPageViewGrid.h"
 
 class BagBox;

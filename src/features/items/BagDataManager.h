@@ -13,7 +13,7 @@
 #include "core/ccTypes.h"
 #include "net/messages/ForgingMessages.h"
 #include "net/messages/ItemMessages.h"
-#include "ui/widgets/ProgressBar.h"
+#include "roles/ProgressBar.h"
 
 namespace cocos2d {
 class CCTexture2D;

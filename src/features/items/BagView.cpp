@@ -18,7 +18,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "resources/AnimationNode.h"
-#include "roles/AbstractPlayer.h"
+#include "net/records/AbstractPlayer.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/widgets/OutsideLight.h"

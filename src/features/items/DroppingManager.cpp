@@ -17,7 +17,7 @@
 #include "core/CCTouchDispatcher.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/RandomPickupManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "net/GameMessageFactory.h"

@@ -5,7 +5,7 @@
 
 #include "app/Global.h"
 #include "features/items/BagDataManager.h"
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"

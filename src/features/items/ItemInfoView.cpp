@@ -20,7 +20,7 @@
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
 #include "ui/TagParser.h"
-#include "ui/widgets/ClientTradeItem.h"
+#include "net/records/ClientTradeItem.h"
 #include "ui/widgets/ClientTradeItemCell.h"
 #include "ui/widgets/Particles.h"
 #include "ui/widgets/TagNode.h"

@@ -7,7 +7,7 @@
 #include "features/items/ItemInfoView.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/messages/ForgingMessages.h"
-#include "ui/new_item_prompt.h"
+#include "features/items/new_item_prompt.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "ui/ccb/CcbObject.h"
 
 namespace cocos2d {

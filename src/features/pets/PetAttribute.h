@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "features/pets/PetSkill.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDStackSegment.h"

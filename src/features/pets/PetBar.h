@@ -6,7 +6,7 @@
 
 #include "core/CCTouchDelegateProtocol.h"
 #include "ext/CCStandardLoaders.h"
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "gfx/CCSprite.h"
 #include "ui/ccb/CcbObject.h"
 

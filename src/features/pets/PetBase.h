@@ -1,6 +1,6 @@
 // The attribute page of the pet window: the five attributes, growth and the combat values.
 #pragma once
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "ui/ccb/CcbObject.h"
 
 namespace cocos2d {

@@ -9,7 +9,7 @@
 
 #include "app/Singleton.h"
 #include "core/CCObject.h"
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "net/messages/PetMessages.h"
 
 // Payload of "pet_skill_change" and "pet_skill_lock": which skill slot of which pet.

@@ -8,7 +8,7 @@
 
 #include "app/Singleton.h"
 #include "ext/CCStandardLoaders.h"
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "features/pets/PetDevelopView.h"
 #include "gfx/CCSprite.h"
 #include "ui/ccb/CcbObject.h"

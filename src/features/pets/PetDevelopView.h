@@ -9,7 +9,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "ext/CCTableView.h"
 #include "features/items/forging/Forging_goodsList.h"
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "features/quests/guide/GuideWindows.h"
 #include "gfx/CCSprite.h"
 #include "ui/ccb/CcbObject.h"

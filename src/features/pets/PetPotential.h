@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "ui/ccb/CcbObject.h"
 
 namespace cocos2d {

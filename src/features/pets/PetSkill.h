@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDPageViewGrid.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "ui/widgets/UDPageCell.h"
 
 namespace cocos2d {

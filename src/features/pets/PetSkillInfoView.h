@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Singleton.h"
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "gfx/CCScale9Sprite.h"
 #include "ui/UIHandle.h"
 

@@ -9,11 +9,11 @@
 #include "app/Singleton.h"
 #include "ext/CCStandardLoaders.h"
 #include "ext/CCTableView.h"
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "features/pets/PetItem.h"
 #include "features/quests/guide/GuideWindows.h"
 #include "gfx/CCSprite.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "ui/InputView.h"
 #include "ui/ccb/CcbObject.h"
 

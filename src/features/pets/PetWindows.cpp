@@ -6,7 +6,7 @@
 #include "features/pets/PetView.h"
 #include "features/pets/pet_look_detail.h"
 #include "hud/HudWindows.h"
-#include "roles/player_look_detail.h"
+#include "features/items/player_look_detail.h"
 
 void registerPetWindows() {
     hud::registerWindow(PetView::kClassName, []() -> cocos2d::CCNode* {

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "features/pets/Pet.h"
-#include "ui/show_tips_view.h"
+#include "net/records/Pet.h"
+#include "features/items/show_tips_view.h"
 
 class pet_detail_view : public show_tips_view {
 public:

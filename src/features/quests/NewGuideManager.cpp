@@ -1,6 +1,6 @@
 #include "features/quests/NewGuideManager.h"
 
-#include "app/DataCollectManager.h"
+#include "net/DataCollectManager.h"
 #include "app/Global.h"
 #include "core/CCArray.h"
 #include "core/CCDirector.h"

@@ -11,7 +11,7 @@
 
 #include "app/Singleton.h"
 #include "net/messages/MailWelfareMessages.h"
-#include "ui/widgets/ClientTradeItem.h"
+#include "net/records/ClientTradeItem.h"
 
 class MailData : public Utility::Singleton<MailData> {
     friend class Utility::Singleton<MailData>;

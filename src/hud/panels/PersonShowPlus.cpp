@@ -10,7 +10,7 @@
 #include "roles/CareerManager.h"
 #include "roles/Hero.h"
 #include "roles/Player.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 
 USING_NS_CC;
 

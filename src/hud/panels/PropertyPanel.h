@@ -10,7 +10,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "gfx/CCSprite.h"
 #include "hud/panels/PersonShowPlus.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "ui/ccb/CcbObject.h"
 
 namespace cocos2d {

@@ -18,9 +18,9 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "net/messages/ItemMessages.h"
-#include "roles/AbstractPlayer.h"
+#include "net/records/AbstractPlayer.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/UDButton.h"
 

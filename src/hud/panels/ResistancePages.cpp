@@ -12,9 +12,9 @@
 #include "core/CCTouchDispatcher.h"
 #include "gfx/CCLabelBMFont.h"
 #include "hud/panels/PropertyTips.h"
-#include "roles/AbstractPlayer.h"
+#include "net/records/AbstractPlayer.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/UDButton.h"
 

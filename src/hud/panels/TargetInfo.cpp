@@ -13,10 +13,10 @@
 #include "net/messages/PresenceMessages.h"
 #include "net/messages/WorldEntryMessages.h"
 #include "roles/CMonster.h"
-#include "roles/Monster.h"
+#include "net/records/Monster.h"
 #include "roles/NPC.h"
 #include "roles/Player.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "ui/MonsterInfoTip.h"
 #include "ui/widgets/UDButton.h"
 

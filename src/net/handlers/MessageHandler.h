@@ -5,16 +5,17 @@
 // The game's reactions to the server's messages: each handle_<NAME> brings what its decoder read
 // into the stores, roles and windows, and sends the follow-up requests. One instance serves the
 // whole process (shared()); NetworkLogic hands it every pumped message. Records a reaction keeps
-// are moved out of the decoder's vectors; everything else is copied.
+// are moved out of the decoder's vectors; everything else is copied. Each block's reactions are defined
+// in the folder of what they feed (named at the block), so this protocol folder includes none of them.
 class MessageHandler : public EmptyMessageHandler {
 public:
     MessageHandler() = default;
     ~MessageHandler() override;
 
-    // The process's handler, made on first use and kept to the end.
+    // The process's handler, made on first use and kept to the end (src/startup/MessageHandler.cpp).
     static MessageHandler* shared();
 
-    // Login, time and system
+    // Login, time and system (src/entry/login/LoginHandlers.cpp; the time setting in src/hud/HudHandlers.cpp)
     void handle_TIME_SYNC_REQ(int32_t seqNum, int64_t serverTime) override;
     void handle_TIME_SETTING_REQ(int64_t serverTime, int64_t delay) override;
     void handle_COLLECTION_IDLE_REQ() override;
@@ -24,7 +25,7 @@ public:
     void handle_USER_LOGIN_RES(std::vector<Career>& careers) override;
     void handle_SDK_USER_LOGIN_RES(std::vector<Career>& careers) override;
 
-    // Mentor, friend, chat and voice
+    // Mentor, friend, chat and voice (src/features/social/SocialHandlers.cpp)
     void handle_STUDENT_LIST_REQ(int8_t kind, std::vector<std::unique_ptr<RecruitStudentItem>>& items) override;
     void handle_MY_MENTOR_REQ(std::vector<std::unique_ptr<Student>>& mentors) override;
     void handle_MY_STUDENT_REQ(std::vector<std::unique_ptr<Student>>& students) override;
@@ -39,7 +40,7 @@ public:
     void handle_VOICE_BROADCAST_WITHOUT_DATA_REQ(VoiceMessage& voice) override;
     void handle_VOICE_DATA_RES(int32_t soundId, const std::string& text, const std::string& data) override;
 
-    // Role list and world entry
+    // Role list and world entry (src/entry/roles/RoleListHandlers.cpp, src/world/WorldEntryHandlers.cpp)
     void handle_GET_PLAYERS_RES(std::vector<std::unique_ptr<PlayerBaseInfoPojo>>& roles) override;
     void handle_SELECT_PLAYER_RES(int32_t value) override;
     void handle_DELETE_PLAYER_RES(int32_t playerId, OpRes& result) override;
@@ -48,7 +49,7 @@ public:
     void handle_NOTIFY_BATTLE_AGENT_REQ(PlayerBattleAgent& agent) override;
     void handle_QUERY_TOPOLOGICALDIAGRAM_RES(std::vector<std::string>& names, std::vector<std::string>& secondNames, const std::string& linkCounts, std::vector<int16_t>& links) override;
 
-    // Map presence and movement
+    // Map presence and movement (src/world/PresenceHandlers.cpp)
     void handle_AROUND_CHANGE_REQ(AroundChange& change) override;
     void handle_SELF_CHANGE_REQ(std::vector<std::unique_ptr<FieldChangeEvent>>& events) override;
     void handle_NPC_CHANGE_REQ(std::vector<int32_t>& hideIds, std::vector<int32_t>& showIds) override;
@@ -62,7 +63,8 @@ public:
     void handle_MONSTER_DIE_REQ(int8_t roleType, int32_t roleId, int8_t killerType, int32_t killerId) override;
     void handle_MONSTER_POSITION_RES(std::vector<int16_t>& xs, std::vector<int16_t>& ys) override;
 
-    // Skills, buffs and positions
+    // Skills, buffs and positions (src/roles/SkillBuffHandlers.cpp, SkillPositionHandlers.cpp; buffs in
+    // src/hud/BuffHandlers.cpp, beside the heads)
     void handle_QUERY_ACTIVE_SKILL_RES(int32_t skillCount, int32_t buffCount) override;
     void handle_ACTIVE_SKILL_DATA_REQ(int32_t part, int32_t partCount, ActiveSkillData& skills) override;
     void handle_QUERY_SKILL_PANEL_INFO_RES(int16_t panel, std::vector<std::unique_ptr<SkillPanelInfoBean>>& beans) override;
@@ -77,7 +79,7 @@ public:
     void handle_SET_POSITION_REQ(int8_t roleType, int32_t roleId, int32_t x, int32_t y) override;
     void handle_NEXT_LOCATION_REQ(Location& location) override;
 
-    // Forging, equipment and bag
+    // Forging, equipment and bag (src/features/items/forging/ForgingBagHandlers.cpp)
     void handle_OUTFIT_UPDATE_RES(int8_t operation, int64_t itemId, const std::string& description, int8_t result) override;
     void handle_SEND_EQUIPMENT_ISREPAIR_REQ(int8_t flag) override;
     void handle_QUERY_ARTICLE_DESCRIPTION_RES(int32_t articleId, const std::string& description) override;
@@ -86,7 +88,7 @@ public:
     void handle_EQUIP_RESOLVE_RES(std::vector<std::unique_ptr<EquipResolveData>>& entries) override;
     void handle_QUERY_ENHANCE_DATA_RES(std::vector<std::unique_ptr<OutfitEnhanceData>>& enhance, std::vector<std::unique_ptr<EquipmentRebuildData>>& rebuild, std::vector<std::unique_ptr<EquipmentRefiningData>>& refining) override;
 
-    // Pets
+    // Pets (src/features/pets/PetHandlers.cpp)
     void handle_PET_QUERY_ALL_RES(std::vector<int32_t>& petIds) override;
     void handle_PET_QUERY_DATA_RES(int8_t operation, int32_t ownerId, std::vector<std::unique_ptr<Pet>>& pets, std::vector<PetSkillPojo>& skills) override;
     void handle_PET_CHANGE_REQ(int32_t petId, std::vector<std::unique_ptr<FieldChangeEvent>>& changes) override;
@@ -102,7 +104,7 @@ public:
     void handle_PET_SKILL_LOCK_NOTIFY_REQ(int32_t petId, int8_t index, int8_t lockFlag) override;
     void handle_PET_TRAIN_RULES_RES(std::vector<std::unique_ptr<PetSuccinctOperation>>& rules) override;
 
-    // Shops, stalls and player shops
+    // Shops, stalls and player shops (src/features/trade/ShopHandlers.cpp)
     void handle_SHOP_GET_CARGO_LIST_RES(int32_t shopId, int8_t flag, std::vector<std::unique_ptr<GameCommodity>>& goods) override;
     void handle_GET_ACTIVITY_SHOP_RES(std::vector<std::unique_ptr<ActivityComodity>>& first, std::vector<std::unique_ptr<ActivityComodity>>& second) override;
     void handle_DIRECT_COMMODITY_RES(int32_t id, std::vector<std::unique_ptr<GameCommodity>>& goods) override;
@@ -120,7 +122,7 @@ public:
     void handle_MY_SHOP_MONEY_OPERATE_RES(int8_t result, const std::string& text) override;
     void handle_MY_SHOP_OPERATE_RES(int8_t result, const std::string& text) override;
 
-    // Trade and exchange
+    // Trade and exchange (src/features/trade/TradeHandlers.cpp)
     void handle_SEND_TRANSACTION_RES(int64_t partnerId, const std::string& text, int32_t value) override;
     void handle_NOTIFY_TRANSACTION_REQ(int32_t seqNum, int32_t inviterId, const std::string& text) override;
     void handle_CANCEL_MY_ORDER_RES(int8_t result, int8_t value, int64_t orderId) override;
@@ -128,12 +130,12 @@ public:
     void handle_ADD_SELL_ORDER_RES(int8_t result, const std::string& text) override;
     void handle_BUY_SELL_ORDER_RES(int8_t result, const std::string& text) override;
 
-    // Titles, battlefield and instances
+    // Titles, battlefield and instances (src/features/quests/ui/RankInstanceHandlers.cpp)
     void handle_QXLJ_STAT_NOTIFY_REQ(int32_t value, int8_t state) override;
     void handle_INSTANCE_STAT_NOTIFY_REQ(int32_t value1, int32_t value2) override;
     void handle_NOTIFY_CLIENT_LOCK_TIME_UP(int64_t time, int32_t seconds, int8_t state) override;
 
-    // Gangs, gang battles and the arena
+    // Gangs, gang battles and the arena (src/features/gangs/GangHandlers.cpp)
     void handle_SEND_GANG_BATTLE_SIGNUP_LIST_REQ(std::vector<std::unique_ptr<GangBattlePassport>>& gangs, std::vector<int32_t>& values, std::vector<std::string>& texts) override;
     void handle_SEND_GANG_BATTLE_SCORE_LIST_REQ(std::vector<std::unique_ptr<GangBattlePassport>>& gangs, std::vector<int32_t>& values1, std::vector<int32_t>& values2, std::vector<std::string>& texts) override;
     void handle_GANG1_BUTTON_RES() override;
@@ -146,7 +148,7 @@ public:
     void handle_WANT_COMPETITION_FIGHT_RES(int8_t result, const std::string& text) override;
     void handle_QUERY_COMPETITION_RECORD_RES(int8_t kind, std::vector<std::unique_ptr<PlayerCompetitionRecordPojo>>& records) override;
 
-    // Revive, quest cycle, effects and other world-side messages
+    // Revive, quest cycle, effects and other world-side messages (src/world/WorldSideHandlers.cpp)
     void handle_RELIVE_OPERATE_REQ(int32_t seqNum, std::vector<std::string>& options, const std::string& optionBytes, int8_t value, const std::string& text) override;
     void handle_QUEST_CYCLE_INFO_REQ(int32_t questId, const std::string& text) override;
     void handle_STOP_AUTO_BATTLE_REQ() override;
@@ -154,7 +156,7 @@ public:
     void handle_BROCAST_SPECIAL_ON_OBJECT_REQ(int8_t roleType, int32_t roleId, int8_t kind, const std::string& effectName) override;
     void handle_QUERY_MAP_MONSTERS_RES(const std::string& mapName, std::vector<std::unique_ptr<MonsterPointInfo>>& areas) override;
 
-    // Items and drops
+    // Items and drops (src/features/items/ItemHandlers.cpp)
     void handle_QUERY_ARTICLE_RES(Article& article) override;
     void handle_QUERY_EQUIPMENT_RES(EquipArticle& article) override;
     void handle_QUERY_USEABLEITEM_RES(UseableArticle& article) override;
@@ -170,7 +172,8 @@ public:
     void handle_DROP_ITEM_CONTAINER_ADD_NOTIFY(int64_t containerId, int64_t x, int64_t y, int8_t copyright, std::vector<std::unique_ptr<DropItem>>& items) override;
     void handle_DROP_ITEM_DEL_NOTIFY(int64_t containerId, int8_t index) override;
 
-    // Windows, NPC, team and organisation
+    // Windows, NPC, team and organisation (src/features/quests/ui/NpcWindowHandlers.cpp, src/roles/TeamHandlers.cpp,
+    // src/features/gangs/OrganizationHandlers.cpp)
     void handle_CONFIRM_WINDOW_REQ(int32_t windowId, const std::string& text, std::vector<std::string>& options, int16_t kind) override;
     void handle_OPEN_THEWINDOW_REQ(int32_t windowType) override;
     void handle_NPC_WINDOW_RES(int32_t npcId, ServerWindowTemplate& window, std::vector<std::unique_ptr<NpcQuestInfo>>& quests, std::vector<std::unique_ptr<Option>>& options) override;
@@ -192,7 +195,7 @@ public:
     void handle_TEAM_QUERY_PLAYER_RES(int32_t playerId, int32_t hp, const std::string& mapShowName, int32_t x, int32_t y) override;
     void handle_PLAYER_OFFLINE_REQ(int32_t playerId, int8_t flag) override;
 
-    // Welfare packages, sign-in, VIP and gift codes
+    // Welfare packages, sign-in, VIP and gift codes (src/features/activities/WelfareHandlers.cpp)
     void handle_GET_WELFARE_LIST_RES(int8_t flag, std::vector<std::unique_ptr<Welfare>>& welfares, const std::string& states) override;
     void handle_GET_WELFARE_AWARD_RES(const std::string& key, int8_t state) override;
     void handle_UPDATE_WELFARE_STATE_REQ(std::vector<std::string>& keys, const std::string& states) override;
@@ -203,7 +206,7 @@ public:
     void handle_UPDATE_VIP_LEVEL_INFO_REQ(int16_t curLevel, int16_t nextLevel, int32_t curIngots, int32_t nextIngots) override;
     void handle_USE_VIP_FUNCTION_RES(const std::string& funcName, int16_t timesUsed) override;
 
-    // Quests
+    // Quests (src/features/quests/QuestHandlers.cpp)
     void handle_GET_ACCEPTABLE_QUEST_LIST_RES(std::vector<int32_t>& questIds) override;
     void handle_GET_ACCEPTED_QUEST_LIST_RES(std::vector<int32_t>& questIds) override;
     void handle_GET_QUEST_INFO_RES(QuestInfo& quest) override;
@@ -212,7 +215,7 @@ public:
     void handle_CHANGE_QUEST_PROCESS_REQ(int32_t questId, std::vector<int32_t>& values) override;
     void handle_UPDATE_NPC_HEAD_STATE_REQ(std::vector<NpcState>& states) override;
 
-    // Quest and dungeon windows
+    // Quest and dungeon windows (src/features/quests/ui/QuestWindowHandlers.cpp)
     void handle_OPEN_FINDMONSTERMIRROR_REQ(int64_t orderId, int8_t value) override;
     void handle_INSTANCE_AWARD_RES(int32_t value1, int32_t value2, int32_t value3, int32_t value4,
                                    std::vector<std::unique_ptr<AwardItem>>& awards, const std::string& text) override;

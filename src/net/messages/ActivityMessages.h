@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/ClientTradeItem.h"
+#include "net/records/ClientTradeItem.h"
 #include "net/messages/RecordField.h"
 
 #include <cstdint>

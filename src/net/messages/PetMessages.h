@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "net/messages/RecordField.h"
 
 #include <cstdint>

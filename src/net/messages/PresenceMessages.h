@@ -2,7 +2,7 @@
 
 #include "net/messages/RecordField.h"
 #include "net/messages/WorldEntryMessages.h"
-#include "roles/Monster.h"
+#include "net/records/Monster.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/gangs/GangRecords.h"
+#include "net/records/GangRecords.h"
 #include "net/messages/RecordField.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/messages/RecordField.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 
 #include <cstdint>
 #include <memory>

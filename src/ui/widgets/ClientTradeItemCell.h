@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/widgets/ClientTradeItem.h"
+#include "net/records/ClientTradeItem.h"
 #include "ui/widgets/UDPageCell.h"
 
 namespace cocos2d {

@@ -1,5 +1,5 @@
 #include "../startup/AppTestSupport.h"
-#include "app/AppDelegate.h"
+#include "startup/AppDelegate.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"
 #include "core/CCScene.h"

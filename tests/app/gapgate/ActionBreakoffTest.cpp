@@ -13,7 +13,7 @@
 #include "net/GameMessageFactory.h"
 #include "roles/Hero.h"
 #include "roles/SkillCenter.h"
-#include "ui/widgets/ProgressBar.h"
+#include "roles/ProgressBar.h"
 #include "world/GMapLayer.h"
 
 USING_NS_CC;

@@ -8,7 +8,7 @@
 #include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTexture2D.h"
 #include "roles/Hero.h"
-#include "ui/widgets/ProgressBar.h"
+#include "roles/ProgressBar.h"
 
 USING_NS_CC;
 

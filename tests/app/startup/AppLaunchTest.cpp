@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "AppTestSupport.h"
-#include "app/AppDelegate.h"
+#include "startup/AppDelegate.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"
 #include "ext/SimpleAudioEngine.h"

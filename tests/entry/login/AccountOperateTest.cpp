@@ -7,7 +7,7 @@
 #include "entry/login/LoginView.h"
 #include "net/NetSock.h"
 #include "platform/LoginSeq.h"
-#include "roles/AbstractPlayer.h"
+#include "net/records/AbstractPlayer.h"
 #include "world/MoveManager.h"
 
 using namespace logintest;

@@ -7,7 +7,7 @@
 #include "GameServer.h"
 #include "support/ConnectedServer.h"
 #include "UiFrames.h"
-#include "ui/widgets/ProgressBar.h"
+#include "roles/ProgressBar.h"
 
 USING_NS_CC;
 using bagtest::BagWorld;

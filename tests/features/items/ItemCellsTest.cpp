@@ -12,7 +12,7 @@
 #include "features/items/BagItemCell.h"
 #include "features/items/ColdSweep.h"
 #include "features/items/ItemIcon.h"
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCGLRenderer.h"
 #include "gfx/CCImage.h"

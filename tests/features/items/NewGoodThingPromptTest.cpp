@@ -11,7 +11,7 @@
 #include "gfx/CCLabelTTF.h"
 #include "net/messages/ForgingMessages.h"
 #include "roles/Hero.h"
-#include "ui/new_item_prompt.h"
+#include "features/items/new_item_prompt.h"
 
 USING_NS_CC;
 using bagwindow::bytes;

@@ -24,7 +24,7 @@
 #include "hud/HudWindows.h"
 #include "hud/MainMenuPage.h"
 #include "roles/Hero.h"
-#include "roles/player_look_detail.h"
+#include "features/items/player_look_detail.h"
 #include "ui/UIHandle.h"
 #include "net/handlers/MessageHandler.h"
 #include "resources/ResManager.h"

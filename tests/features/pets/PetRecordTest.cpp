@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "features/pets/Pet.h"
+#include "net/records/Pet.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "GameServer.h"
 #include "UiWorld.h"
 #include "WireCodec.h"
-#include "app/DataCollectManager.h"
+#include "net/DataCollectManager.h"
 #include "app/Global.h"
 #include "core/CCArray.h"
 #include "core/CCNotificationCenter.h"

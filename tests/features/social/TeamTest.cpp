@@ -8,7 +8,7 @@
 #include "GameServer.h"
 #include "UiWorld.h"
 #include "app/Global.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "hud/DynamicMenu.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"

@@ -14,7 +14,7 @@
 #include "gfx/CCLabelTTF.h"
 #include "hud/panels/PropertyPanel.h"
 #include "hud/panels/PropertyTips.h"
-#include "roles/AbstractPlayer.h"
+#include "net/records/AbstractPlayer.h"
 #include "ui/AlertView.h"
 #include "ui/widgets/RatioBar.h"
 #include "ui/widgets/UDButton.h"

@@ -12,7 +12,7 @@
 #include "hud/panels/PropertyPerson.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
-#include "roles/AbstractPlayer.h"
+#include "net/records/AbstractPlayer.h"
 #include "support/ConnectedServer.h"
 #include "ui/widgets/UDButton.h"
 

@@ -12,7 +12,7 @@
 #include "gfx/CCLabelBMFont.h"
 #include "hud/panels/PropertyTips.h"
 #include "hud/panels/ResistancePages.h"
-#include "roles/AbstractPlayer.h"
+#include "net/records/AbstractPlayer.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;

@@ -3,7 +3,7 @@
 
 #include "features/gangs/GangDataManager.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "ui/AlertView.h"
 #include "ui/UIHandle.h"
 

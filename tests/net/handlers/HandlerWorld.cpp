@@ -14,7 +14,7 @@
 #include "features/items/DroppingManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/social/ChatManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "resources/ResManager.h"

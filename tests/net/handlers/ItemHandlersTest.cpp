@@ -14,8 +14,8 @@
 #include "features/quests/NewGuideManager.h"
 #include "roles/Hero.h"
 #include "resources/ResManager.h"
-#include "roles/PlayerBattleAgent.h"
-#include "roles/player_look_detail.h"
+#include "net/records/PlayerBattleAgent.h"
+#include "features/items/player_look_detail.h"
 #include "ui/widgets/UDTabBar.h"
 #include "world/GMapLayer.h"
 

@@ -5,9 +5,9 @@
 
 #include "features/quests/NewGuideManager.h"
 #include "features/social/TalkingRecordeManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 
 namespace handlertest {
 namespace {

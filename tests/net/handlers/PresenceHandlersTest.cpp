@@ -4,7 +4,7 @@
 
 #include "core/CCArray.h"
 #include "roles/Wing.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "hud/DynamicMenu.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResTextureCache.h"

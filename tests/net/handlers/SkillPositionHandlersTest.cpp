@@ -15,7 +15,7 @@
 #include "ui/UICenter.h"
 #include "ui/UIHandle.h"
 #include "ui/WaitingLayer.h"
-#include "ui/widgets/CountDownNumbers.h"
+#include "hud/CountDownNumbers.h"
 #include "world/GMapLayer.h"
 #include "world/MiniMap.h"
 #include "world/scene/SceneWorld.h"

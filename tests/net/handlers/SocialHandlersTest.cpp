@@ -7,7 +7,7 @@
 #include "features/gangs/OrganizationManager.h"
 #include "features/social/ChatManager.h"
 #include "features/social/TalkingRecordeManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 
 namespace handlertest {
 namespace {

@@ -4,9 +4,9 @@
 #include "app/player_setting_manager.h"
 #include "features/gangs/OrganizationManager.h"
 #include "features/quests/TaskManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "ui/AlertView.h"
 
 namespace handlertest {

@@ -8,7 +8,7 @@
 #include "entry/roles/RoleWorld.h"
 #include "features/pets/PetDataManager.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "world/MoveManager.h"
 
 namespace handlertest {

@@ -10,7 +10,7 @@
 #include "platform/LocalNotifyManager.h"
 #include "platform/WendrelSdkInterface.h"
 #include "resources/ResManager.h"
-#include "roles/AbstractPlayer.h"
+#include "net/records/AbstractPlayer.h"
 #include "roles/Hero.h"
 #include "shell/DesktopShell.h"
 

@@ -27,7 +27,7 @@
 #include "platform/LocalNotifyManager.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/CBFileUtils.h"
-#include "resources/CheckVersionLayer.h"
+#include "entry/CheckVersionLayer.h"
 #include "resources/DownloadStorage.h"
 #include "resources/MapResManager.h"
 #include "resources/ResManager.h"

@@ -13,7 +13,7 @@
 #include "net/NetworkLogic.h"
 #include "net/messages/SocialMessages.h"
 #include "resources/ResManager.h"
-#include "roles/player_look_detail.h"
+#include "features/items/player_look_detail.h"
 #include "support/ConnectedServer.h"
 #include "ui/widgets/OutsideLight.h"
 

@@ -12,7 +12,7 @@
 #include "ext/SimpleAudioEngine.h"
 #include "features/quests/NewGuideManager.h"
 #include "core/CCScene.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/GTexture.h"
 #include "resources/ResManager.h"

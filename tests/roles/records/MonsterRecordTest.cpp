@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "RecordBytes.h"
-#include "roles/Monster.h"
+#include "net/records/Monster.h"
 
 using namespace recordtest;
 

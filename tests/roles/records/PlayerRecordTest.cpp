@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "RecordBytes.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "ui/TipsCenter.h"
 
 using namespace recordtest;

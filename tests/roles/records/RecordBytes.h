@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "roles/Monster.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/Monster.h"
+#include "net/records/PlayerBattleAgent.h"
 
 namespace recordtest {
 

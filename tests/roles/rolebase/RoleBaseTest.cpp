@@ -13,7 +13,7 @@
 #include "gfx/CCSprite.h"
 #include "gfx/CCTexture2D.h"
 #include "features/quests/MovieHouse.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "roles/BattleSystem.h"
 #include "roles/Hero.h"
 #include "roles/RoleBase.h"

@@ -8,7 +8,7 @@
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/ccb/CcbObject.h"
-#include "ui/widgets/ProgressBar.h"
+#include "roles/ProgressBar.h"
 #include "ui/widgets/RatioBar.h"
 
 USING_NS_CC;

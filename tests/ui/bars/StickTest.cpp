@@ -9,8 +9,8 @@
 #include "core/CCTouchDispatcher.h"
 #include "roles/BattleSystem.h"
 #include "roles/Hero.h"
-#include "ui/widgets/ControlStick.h"
-#include "ui/widgets/CountDownNumbers.h"
+#include "world/ControlStick.h"
+#include "hud/CountDownNumbers.h"
 
 USING_NS_CC;
 

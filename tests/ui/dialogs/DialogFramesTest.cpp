@@ -9,7 +9,7 @@
 #include "ui/FullMsgDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/ccb/CcbObject.h"
-#include "ui/show_tips_view.h"
+#include "features/items/show_tips_view.h"
 #include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDFormatText.h"

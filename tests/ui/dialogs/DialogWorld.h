@@ -8,7 +8,7 @@
 #include "UiFrames.h"
 #include "UiWorld.h"
 #include "core/CCObject.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 
 namespace dialogtest {
 

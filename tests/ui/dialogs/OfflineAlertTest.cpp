@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogWorld.h"
-#include "app/GameNetworkEvents.h"
+#include "startup/GameNetworkEvents.h"
 #include "net/MessageUpdate.h"
 #include "net/NetworkLogic.h"
 #include "ui/AlertView.h"

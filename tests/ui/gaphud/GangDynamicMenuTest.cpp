@@ -5,7 +5,7 @@
 #include "support/ConnectedServer.h"
 #include "UiWorld.h"
 #include "WireCodec.h"
-#include "app/GameNetworkEvents.h"
+#include "startup/GameNetworkEvents.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "features/gangs/GangDynamicMenuManager.h"

@@ -13,7 +13,7 @@
 #include "ui/widgets/PanelStyleOne.h"
 #include "ui/widgets/SkyFire.h"
 #include "ui/widgets/Particles.h"
-#include "ui/widgets/TouchEffect.h"
+#include "world/TouchEffect.h"
 #include "world/GMapLayer.h"
 
 USING_NS_CC;

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "MoveWorld.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "world/GMiniMapSprite.h"
 #include "world/MapTileThread.h"
 #include "world/MiniMapDataManager.h"

@@ -16,12 +16,12 @@
 #include "features/quests/TaskManager.h"
 #include "features/quests/WelcomeView.h"
 #include "features/social/MailData.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "hud/MainUIPage.h"
 #include "roles/BattleSystem.h"
 #include "roles/HangSettingManager.h"
 #include "ui/UIHandle.h"
-#include "ui/widgets/ControlStick.h"
+#include "world/ControlStick.h"
 
 using namespace cocos2d;
 using namespace scenetest;

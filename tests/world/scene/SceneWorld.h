@@ -32,7 +32,7 @@
 #include "roles/Hero.h"
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
-#include "ui/widgets/ControlStick.h"
+#include "world/ControlStick.h"
 #include "world/GameScene.h"
 #include "world/LoadingLayer.h"
 #include "world/MapTileThread.h"

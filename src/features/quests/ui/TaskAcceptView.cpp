@@ -15,7 +15,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "ui/TagParser.h"
-#include "ui/widgets/ClientTradeItem.h"
+#include "net/records/ClientTradeItem.h"
 #include "ui/widgets/ClientTradeItemCell.h"
 #include "ui/widgets/UDButton.h"
 

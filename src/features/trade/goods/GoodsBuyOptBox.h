@@ -7,7 +7,7 @@
 #include "app/Singleton.h"
 #include "ext/CCControl.h"
 #include "gfx/CCSprite.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "ui/NumberInputView.h"
 #include "ui/ccb/CcbObject.h"
 

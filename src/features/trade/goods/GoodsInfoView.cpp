@@ -7,7 +7,7 @@
 #include "gfx/CCSprite.h"
 #include "net/messages/ActivityMessages.h"
 #include "net/messages/ShopMessages.h"
-#include "ui/widgets/ClientTradeItem.h"
+#include "net/records/ClientTradeItem.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;

@@ -10,7 +10,7 @@
 #include "app/Singleton.h"
 #include "core/CCObject.h"
 #include "net/messages/ShopMessages.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 
 enum QuickBuyResultType : int8_t {
     kQuickBuyNotBought = 0,

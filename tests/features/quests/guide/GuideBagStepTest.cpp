@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../../items/BagWindowSupport.h"
-#include "app/DataCollectManager.h"
+#include "net/DataCollectManager.h"
 #include "app/Global.h"
 #include "features/items/BagBox.h"
 #include "features/items/BagView.h"

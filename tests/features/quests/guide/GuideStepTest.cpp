@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "UiWorld.h"
-#include "app/DataCollectManager.h"
+#include "net/DataCollectManager.h"
 #include "app/Global.h"
 #include "core/CCLayer.h"
 #include "features/items/BagDataManager.h"

@@ -1,0 +1,133 @@
+// The start-up table of layout classes. Classes are registered in this order; a class joins the
+// table, at its own place, when it is built:
+//   RoleInfo, TargetInfo, StrokeLabel, SkillIcon, BuffIcon, StrokeShaowLabel, CellNodeIter,
+//   SliderBar, SystemMenuChildern, Effect, WelfareScroll, PrintShowLabel, UDButton, GraySprite,
+//   SensitiveLabel, UDMenuItemImage, UDSelectBox, UDRadioBox, LJ_ArenaFact, BagItemCell,
+//   ChatInputBox, keyboard_number, switch_menu, UDSlider, UDTouchStyleButton, UDButtonClose,
+//   WorldMapItem, VIPDetailNode, UDEditBox, UDFormatText, RatioBar, ScrewRatioBar, PetBar,
+//   PetPropertyBar, UDTextView, Forging_equipList, UDCutNode, NewSkillViewCell, Wing,
+//   CompetitionCell, MovieFragmentLayer.
+#include "startup/CcbClassRegistry.h"
+
+#include "ext/CCNodeLoaderLibrary.h"
+#include "features/items/BagItemCell.h"
+#include "features/items/DepotPanel.h"
+#include "features/pets/PetBar.h"
+#include "features/pets/PetPropertyBar.h"
+#include "features/quests/movie/MovieLayer.h"
+#include "hud/panels/RoleInfo.h"
+#include "hud/panels/SystemMenuChildern.h"
+#include "hud/panels/TargetInfo.h"
+#include "features/social/ChatInputBox.h"
+#include "features/trade/MallView.h"
+#include "features/trade/npcshop/npc_shop_sell_panel.h"
+#include "hud/MainUIPage.h"
+#include "resources/ResManager.h"
+#include "ui/UICenter.h"
+#include "ui/UIHandle.h"
+#include "ui/ccb/CcbObject.h"
+#include "ui/widgets/CellNodeIter.h"
+#include "ui/widgets/GraySprite.h"
+#include "ui/widgets/PrintShowLabel.h"
+#include "ui/widgets/RatioBar.h"
+#include "ui/widgets/SensitiveLabel.h"
+#include "ui/widgets/SliderBar.h"
+#include "ui/widgets/StrokeLabel.h"
+#include "ui/widgets/StrokeShaowLabel.h"
+#include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDButtonClose.h"
+#include "ui/widgets/UDCutNode.h"
+#include "ui/widgets/UDEditBox.h"
+#include "ui/widgets/UDFormatText.h"
+#include "ui/widgets/UDMenuItemImage.h"
+#include "ui/widgets/UDRadioBox.h"
+#include "ui/widgets/UDSelectBox.h"
+#include "ui/widgets/UDSlider.h"
+#include "ui/widgets/UDTextView.h"
+#include "ui/widgets/UDTouchStyleButton.h"
+#include "ui/widgets/keyboard_number.h"
+#include "ui/widgets/switch_menu.h"
+
+USING_NS_CC_EXT;
+
+namespace {
+class ChatInputBoxLoader : public ccbClassLoader<ChatInputBox, ChatInputBoxLoader, CCNodeLoader> {};
+
+struct Row {
+    const char* className;
+    CCNodeLoader* (*load)();
+};
+
+template <class L>
+CCNodeLoader* loadOf() {
+    return L::load();
+}
+
+const Row kStartUpClasses[] = {
+    {"RoleInfo", &loadOf<RoleInfoLoader>},
+    {"TargetInfo", &loadOf<TargetInfoLoader>},
+    {"StrokeLabel", &loadOf<StrokeLabelLoader>},
+    {"StrokeShaowLabel", &loadOf<StrokeShaowLabelLoader>},
+    {"CellNodeIter", &loadOf<CellNodeIterLoader>},
+    {"SliderBar", &loadOf<SliderBarLoader>},
+    {"SystemMenuChildern", &loadOf<SystemMenuChildernLoader>},
+    {"PrintShowLabel", &loadOf<PrintShowLabelLoader>},
+    {"UDButton", &loadOf<UDButtonLoader>},
+    {"GraySprite", &loadOf<GraySpriteLoader>},
+    {"SensitiveLabel", &loadOf<SensitiveLabelLoader>},
+    {"UDMenuItemImage", &loadOf<UDMenuItemImageLoader>},
+    {"UDSelectBox", &loadOf<UDSelectBoxLoader>},
+    {"UDRadioBox", &loadOf<UDRadioBoxLoader>},
+    {"BagItemCell", &loadOf<BagItemCellLoader>},
+    {"ChatInputBox", &loadOf<ChatInputBoxLoader>},
+    {"keyboard_number", &loadOf<keyboard_numberLoader>},
+    {"switch_menu", &loadOf<switch_menuLoader>},
+    {"UDSlider", &loadOf<UDSliderLoader>},
+    {"UDTouchStyleButton", &loadOf<UDTouchStyleButtonLoader>},
+    {"UDButtonClose", &loadOf<UDButtonCloseLoader>},
+    {"UDEditBox", &loadOf<UDEditBoxLoader>},
+    {"UDFormatText", &loadOf<UDFormatTextLoader>},
+    {"RatioBar", &loadOf<RatioBarLoader>},
+    {"ScrewRatioBar", &loadOf<ScrewRatioBarLoader>},
+    {"PetBar", &loadOf<PetBarLoader>},
+    {"PetPropertyBar", &loadOf<PetPropertyBarLoader>},
+    {"UDTextView", &loadOf<UDTextViewLoader>},
+    {"UDCutNode", &loadOf<UDCutNodeLoader>},
+    {"MovieFragmentLayer", &loadOf<MovieFragmentLayerLoader>},
+};
+
+// Window type 23, the mall.
+void openMall(int) {
+    if (MallView* mall = MallView::create()) {
+        UIHandle::Instance()->addChildWithShader(mall, MallView::kTag, 0, true, UIHandle::kChildNormal, true);
+    }
+}
+
+// Window types 24 and 25, the main page's money-exchange and VIP tab bars.
+void openMoneyExchange(int) {
+    UICenter::Instance()->openPageTabBar(MainUIPage::kViewTypeMoneyExchange, "me_tag", MainUIPage::kMoneyExchangeTag);
+}
+
+void openVip(int) { UICenter::Instance()->openPageTabBar(MainUIPage::kViewTypeVip, "vipTag", MainUIPage::kVipTag); }
+
+// The feature windows UICenter opens by type.
+void registerWindowsByType() {
+    UICenter::registerWindowLoader("DepotPanel", &DepotPanel::registerLoader);
+    UICenter::registerWindowLoader("npc_shop_sell_panel", &npc_shop_sell_panel::registerLoader);
+    UICenter::registerWindow(23, &openMall);
+    UICenter::registerWindow(24, &openMoneyExchange);
+    UICenter::registerWindow(25, &openVip);
+}
+}  // namespace
+
+std::vector<std::string> ccbStartUpClassNames() {
+    std::vector<std::string> names;
+    for (const Row& row : kStartUpClasses) names.emplace_back(row.className);
+    return names;
+}
+
+void ResManager::registerCCBClass() {
+    CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary();
+    for (const Row& row : kStartUpClasses) library->registerCCNodeLoader(row.className, row.load());
+    registerWindowsByType();
+}
