@@ -20,6 +20,7 @@
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
 #include "features/quests/MovieHouse.h"
+#include "features/quests/ui/QuestWindows.h"
 #include "gfx/CCFileUtils.h"
 #include "net/MessageUpdate.h"
 #include "net/NetworkLogic.h"
@@ -87,6 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     ResManager::shared();
     ResManager::registerCCBClass();
+    quests::installWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

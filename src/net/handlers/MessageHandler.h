@@ -220,6 +220,10 @@ public:
                                           std::vector<std::string>& values) override;
     void handle_UPDATE_SCENE_PANEL_INFO_REQ(int8_t close, std::vector<std::string>& values) override;
 
+    // Tutorial triggers and cut-scenes (src/features/quests)
+    void handle_TRIGGER_CLIENT_EVENT_RES(std::vector<std::unique_ptr<TriggerEventInfo>>& events, int64_t defaultState) override;
+    void handle_SYSTEM_OPERATER_RES(int32_t operation, const std::string& value) override;
+
 private:
     // The role list's records; Global's role list points into it for the entry screens.
     std::vector<std::unique_ptr<PlayerBaseInfoPojo>> m_roleList;

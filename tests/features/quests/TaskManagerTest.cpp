@@ -437,6 +437,7 @@ TEST_F(TaskManagerTest, AFinishedGuideStartsTheDefaultQuestUnlessAWindowIsOpen) 
     } cases[] = {{false, "", 6}, {true, "", TaskManager::kNoTask}, {false, "d1", TaskManager::kNoTask}};
     for (const Case& c : cases) {
         Task task = makeTask(6, 0, 0, "town");
+        task.setAcceptPos(CCPoint(300, 300));  // a walk to nowhere is broken off
         task.setInstanceId(c.dungeon);
         tasks()->addTask(task);
         CCNode* window = CCNode::create();
