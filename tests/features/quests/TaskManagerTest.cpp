@@ -562,6 +562,25 @@ TEST_F(TaskManagerTest, DoingAnObjectiveTalksOrAttacksOnlyWhileItIsOpen) {
     EXPECT_EQ(notes().count(TaskManager::kContact), 1);
 }
 
+TEST_F(TaskManagerTest, AnEscortObjectiveFollowsTheHerosOwnSummonUntilTheQuestBreaksOff) {
+    loadMap("town", 1000);
+    Hero* hero = makeHero(5);
+    place(60, kRoleTypeMonster, "Cart", CCPoint(200, 300));
+    QuestRole* own = place(61, kRoleTypeMonster, "Cart", CCPoint(600, 300));
+    Task escort = makeTask(7, 1, 0, "", 5);
+    escort.getCurProcess()[0].mapName = "town";
+    tasks()->addTask(escort);
+    tasks()->beginTask(7, true);
+    EXPECT_FALSE(hero->getFollowing()) << "no summon of the hero's own";
+
+    hero->setSummonId(61);
+    tasks()->beginTask(7, true);
+    EXPECT_TRUE(hero->getFollowing());
+    EXPECT_EQ(hero->getTarget(), own);
+    tasks()->taskBreak();
+    EXPECT_FALSE(hero->getFollowing());
+}
+
 TEST_F(TaskManagerTest, AMissingMonsterIsWaitedForUntilItComesNear) {
     loadMap("forest", 1000);
     Hero* hero = makeHero(5);

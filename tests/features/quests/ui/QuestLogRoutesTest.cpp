@@ -23,6 +23,9 @@
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "ui/widgets/OutsideLight.h"
+#include "world/GMapLayer.h"
+#include "app/DataCenter.h"
 #include "ui/widgets/UDSelectBox.h"
 #include "ui/widgets/UDTabBar.h"
 
@@ -261,6 +264,123 @@ TEST_F(QuestLogRoutesTest, TheTriggerTableArrivesAndAQuestStateStartsItsGuide) {
     EXPECT_FALSE(NewGuideManager::Instance()->isGuideing()) << "the entry waits for state 1";
     deliver(kQuestStateReq, Wire().i32(340).i8(1));
     EXPECT_EQ(NewGuideManager::Instance()->getRunningGuideId(), 7);
+    expectLogLines();
+}
+
+TEST_F(QuestLogRoutesTest, TheDungeonGuideWalksThroughTheTrackerToTheQuestsRow) {
+    TeamTaskWindow* tracker = openMainPage();
+    ASSERT_NE(tracker, nullptr);
+    Wire table;
+    table.count(1).i8(2).i8(0).i32(350).i32(1).str(R"({"1":["a"],"2":["b"],"3":["c"]})").i8(0).i8(0);
+    deliver(kTriggerEventRes, table.i64(0));
+    quest({350, 0, 0, "Dungeon"});
+    deliver(kQuestStateReq, Wire().i32(350).i8(1));
+    ASSERT_EQ(NewGuideManager::Instance()->getRunningGuideId(), 2);
+    stepFrames(3);
+    // Bar open, quest page shown, the row pointed at: the guide waits for the dungeon's dialog.
+    EXPECT_EQ(NewGuideManager::Instance()->getCurStep(), 4);
+    ASSERT_NE(tracker->getCellByTaskId(350), nullptr);
+    expectLogLines();
+}
+
+// The tracker's rows: at most two unless accepted quests need more, grouped by display priority.
+TEST_F(QuestLogRoutesTest, TrackerRowsKeepTheirPriorityGroupsAndTrimOfferedQuests) {
+    TeamTaskWindow* tracker = openMainPage();
+    ASSERT_NE(tracker, nullptr);
+    quest({401, 0, 0, "Offer A"});
+    quest({402, 0, 0, "Offer B"});
+    EXPECT_EQ(rows(tracker), (std::vector<int>{401, 402})) << "one row: the second still joins, after its group";
+    quest({403, 0, 0, "Offer C"});
+    EXPECT_EQ(rows(tracker), (std::vector<int>{401, 402})) << "the last row already shows that priority";
+    quest({404, 0, 1, "Taken"});
+    EXPECT_EQ(rows(tracker), (std::vector<int>{404, 401})) << "a third row that is only offered is trimmed";
+
+    // A state change with the same state keeps the row's place; another state regroups it.
+    deliver(kQuestStateReq, Wire().i32(401).i8(2));
+    EXPECT_EQ(rows(tracker), (std::vector<int>{401, 404}));
+    deliver(kQuestProcessReq, Wire().i32(404).i32s({1}));
+    EXPECT_EQ(rows(tracker), (std::vector<int>{401, 404}));
+
+    // Ending every listed quest brings back the default offer.
+    deliver(kQuestStateReq, Wire().i32(401).i8(3));
+    deliver(kQuestStateReq, Wire().i32(404).i8(3));
+    EXPECT_EQ(rows(tracker), (std::vector<int>{402}));
+    expectLogLines();
+}
+
+TEST_F(QuestLogRoutesTest, TheHighlightGlowsOnlyUpToLevelFifty) {
+    for (int level : {50, 51}) {
+        SCOPED_TRACE(level);
+        Hero::Instance()->getInfo()->setLevel(static_cast<int16_t>(level));
+        TeamTaskWindow* tracker = openMainPage();
+        ASSERT_NE(tracker, nullptr);
+        quest({410, 0, 1, "One"});
+        quest({411, 1, 1, "Two"});
+        tracker->setTaskCellHighlight(410);
+        EXPECT_EQ(tracker->getHighlighted(), tracker->getCellByTaskId(410));
+        OutsideLightBig* glow = tracker->getGlow();
+        EXPECT_EQ(glow != nullptr && glow->getParent() == tracker->getCellByTaskId(410), level <= 50);
+        m_page->removeFromParentAndCleanup(true);
+        m_page = nullptr;
+        MainUIPage::purgeInstance();
+        TaskManager::Instance()->clear();
+    }
+    expectLogLines();
+}
+
+TEST_F(QuestLogRoutesTest, TheCurrentMapBoxListsOnlyThisMapsQuestsAndFollowsMapChanges) {
+    GMapLayer* map = GMapLayer::create();
+    map->setMapName("cave");
+    Global::Instance()->setMap(map);
+    openMainPage();
+    quest({421, 0, 1, "In town"});  // its objective is done in town
+    TaskView* log = openLog();
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->getRootIds().at(0), std::vector<int>{421});
+    log->getCurSceneBox()->setSelected(true);
+    log->selectBoxClicked(log->getCurSceneBox());
+    EXPECT_TRUE(log->getRootIds().at(0).empty()) << "not a quest of this map";
+    EXPECT_EQ(DataCenter::Instance()->getBoolForKey(Global::Instance()->getUniqueKey() + TaskView::kCurSceneKey), 1);
+
+    map->setMapName("town");
+    TaskManager::Instance()->mapChanged();
+    EXPECT_EQ(log->getRootIds().at(0), std::vector<int>{421});
+
+    // With the box cleared a map change leaves the page alone.
+    log->getCurSceneBox()->setSelected(false);
+    log->selectBoxClicked(log->getCurSceneBox());
+    log->touchedNode(0, 0);
+    map->setMapName("cave");
+    TaskManager::Instance()->mapChanged();
+    EXPECT_EQ(log->getRootIds().at(0), std::vector<int>{421});
+    Global::Instance()->setMap(nullptr);
+    expectLogLines();
+}
+
+TEST_F(QuestLogRoutesTest, AwardsShowOnlyWhenNamesAndValuesPair) {
+    openMainPage();
+    Task paired;
+    paired.setTaskId(431);
+    paired.setTaskState(1);
+    paired.setAwardNames({"Exp", "Gold", "Honour"});
+    paired.setAwardVals({"100", "5", "2"});
+    Task unpaired = paired;
+    unpaired.setTaskId(432);
+    unpaired.setAwardVals({"100"});
+    TaskManager::Instance()->addTask(paired);
+    TaskManager::Instance()->addTask(unpaired);
+    TaskView* log = openLog();
+    ASSERT_NE(log, nullptr);
+    log->showTaskInfo(431);
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < log->getAwardBackground()->getChildrenCount(); ++i) {
+        if (auto* label = dynamic_cast<cocos2d::CCLabelTTF*>(log->getAwardBackground()->getChildren()->objectAtIndex(i))) {
+            names.emplace_back(label->getString());
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Exp: ", "Gold: ", "Honour: "}));
+    log->showTaskInfo(432);
+    EXPECT_EQ(labelsOf(log->getAwardBackground()), "");
     expectLogLines();
 }
 
