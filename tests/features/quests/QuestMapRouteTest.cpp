@@ -12,15 +12,6 @@ using namespace movetest;
 
 namespace {
 
-MapTopoUnit unit(int32_t index, const std::string& name, std::vector<int16_t> links) {
-    MapTopoUnit u;
-    u.index = index;
-    u.mapName = name;
-    u.links = std::move(links);
-    u.linkCount = int32_t(u.links.size());
-    return u;
-}
-
 mapdata::MapPlan mapWithGate(const std::string& target) {
     mapdata::MapPlan plan = mapdata::sampleMap();
     plan.teleporters = {{{850, 384}, target, "To " + target, {200, 300}}};
@@ -61,8 +52,8 @@ protected:
 }  // namespace
 
 TEST_F(QuestMapRouteTest, TheQuestNpcOnAnotherMapIsWalkedToAcrossTheMapChangeAndTalkedTo) {
-    MoveManager::addMapUnit(unit(0, "town", {1}));
-    MoveManager::addMapUnit(unit(1, "farm", {0}));
+    MoveManager::addMapUnit(topoUnit(0, "town", {1}));
+    MoveManager::addMapUnit(topoUnit(1, "farm", {0}));
     ASSERT_NE(enterMap("town", mapWithGate("farm")), nullptr);
     makeHero(CCPoint(200, 384));
     tasks()->addTask(offeredOn(40, "farm", "Farmer"));
@@ -86,8 +77,8 @@ TEST_F(QuestMapRouteTest, TheQuestNpcOnAnotherMapIsWalkedToAcrossTheMapChangeAnd
 }
 
 TEST_F(QuestMapRouteTest, AMapWithoutAWayThereGivesUpTheQuest) {
-    MoveManager::addMapUnit(unit(0, "town", {}));
-    MoveManager::addMapUnit(unit(1, "island", {}));
+    MoveManager::addMapUnit(topoUnit(0, "town", {}));
+    MoveManager::addMapUnit(topoUnit(1, "island", {}));
     ASSERT_NE(enterMap("town"), nullptr);
     makeHero(CCPoint(200, 384));
     tasks()->addTask(offeredOn(41, "island", "Hermit"));

@@ -11,6 +11,7 @@
 #include "UiWorld.h"
 #include "WireCodec.h"
 #include "support/ConnectedServer.h"
+#include "support/StringPack.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -454,17 +455,12 @@ class TaskRequestTest : public TaskManagerTest {
 protected:
     void SetUp() override {
         TaskManagerTest::SetUp();
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>chuMoLingArtId</key><string>9001</string>"
-               "<key>cannotFindWay</key><string>No way there</string>"
-               "<key>taskType</key><array><string>Main</string><string>Side</string><string>Daily</string>"
-               "<string>Guild</string></array>"
-               "</dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        ASSERT_TRUE(fixtures::writeStringPack(
+            resourceRoot(),
+            "<key>chuMoLingArtId</key><string>9001</string>"
+            "<key>cannotFindWay</key><string>No way there</string>"
+            "<key>taskType</key><array><string>Main</string><string>Side</string><string>Daily</string>"
+            "<string>Guild</string></array>"));
         ASSERT_TRUE(link.start());
     }
     void TearDown() override {

@@ -2,10 +2,8 @@
 // messages through the real dispatch and reached from the main page as a player reaches them.
 #include "HandlerWorld.h"
 
-#include <filesystem>
-#include <fstream>
 
-#include "NpkWriter.h"
+#include "support/StringPack.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCArray.h"
@@ -74,19 +72,14 @@ protected:
         HandlerWorld::SetUp();
         Global::Instance()->getCurServ() = "s1";
         Global::Instance()->getCurRole() = "hero";
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>taskTab</key><array><string>Taken</string><string>Offered</string></array>"
-               "<key>taskTree</key><array><string>Main</string><string>Side</string><string>Daily</string>"
-               "<string>Guild</string></array>"
-               "<key>taskState</key><array><string> (done)</string><string> (on)</string></array>"
-               "<key>unAccept</key><string> (new)</string>"
-               "<key>giveupTask</key><string>Give it up?</string>"
-               "</dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        ASSERT_TRUE(fixtures::writeStringPack(
+            resourceRoot(),
+            "<key>taskTab</key><array><string>Taken</string><string>Offered</string></array>"
+            "<key>taskTree</key><array><string>Main</string><string>Side</string><string>Daily</string>"
+            "<string>Guild</string></array>"
+            "<key>taskState</key><array><string> (done)</string><string> (on)</string></array>"
+            "<key>unAccept</key><string> (new)</string>"
+            "<key>giveupTask</key><string>Give it up?</string>"));
         ResManager::registerCCBClass();
         quests::installWindows();
         useShippedLayout("ccb/ccb/TaskView.ccbi");
