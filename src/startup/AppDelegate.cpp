@@ -21,6 +21,7 @@
 #include "features/activities/recharge_data_manager.h"
 #include "features/pets/PetWindows.h"
 #include "features/quests/MovieHouse.h"
+#include "features/quests/ui/QuestWindows.h"
 #include "gfx/CCFileUtils.h"
 #include "net/MessageUpdate.h"
 #include "net/NetworkLogic.h"
@@ -88,6 +89,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     ResManager::shared();
     ResManager::registerCCBClass();
+    quests::installWindows();
     registerPetWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());

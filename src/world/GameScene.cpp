@@ -289,6 +289,8 @@ void GameScene::enterGame() {
         minimap->enterMap();
     }
 
+    if (TaskManager* tasks = TaskManager::existing()) tasks->mapChanged();
+
     if (CCNode* loading = getChildByTag(kLoadingTag)) {
         LoadingLayer::increase(kLoadEnd);
         if (m_map) m_map->setVisible(true);

@@ -1,5 +1,7 @@
 #include "features/quests/TaskManager.h"
 #include "features/quests/ui/DoTaskPromptView.h"
+#include "features/quests/ui/TaskView.h"
+#include "features/quests/ui/TeamTaskWindow.h"
 #include "features/quests/ui/TaskAcceptView.h"
 #include "features/quests/ui/npcDialog.h"
 
@@ -20,6 +22,9 @@
 #include "features/quests/NewGuideManager.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "hud/MainUIPage.h"
+#include "hud/panels/TargetInfo.h"
+#include "roles/BattleSystem.h"
 #include "roles/HangSettingManager.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
@@ -48,6 +53,14 @@ constexpr int kKindTalkByName = 7;
 constexpr int kKindUseItem = 8;
 constexpr int kKindSlayerOrder = 14;
 constexpr int kDungeonMapType = 1;
+// An offered quest's NPC this near, chosen in the target head, is talked to at once.
+constexpr float kOfferTalkReach = 100;
+
+RoleBase* targetHeadRole() {
+    MainUIPage* page = MainUIPage::existing();
+    auto* head = page ? dynamic_cast<TargetInfo*>(page->getTargetInfo()) : nullptr;
+    return head ? head->getTarget() : nullptr;
+}
 
 std::string currentMapName() {
     GMapLayer* map = Global::Instance()->getMap();
@@ -117,9 +130,45 @@ void TaskManager::addTask(const Task& task) {
     if (task.getTaskState() == 0 && task.getTaskType() != 2 && task.getTaskType() != 5) {
         if (auto* dialog = UIHandle::existing() ? dynamic_cast<npcDialog*>(UIHandle::existing()->getChildByTag(npcDialog::kTag)) : nullptr) {
             dialog->recvTaskData(m_allTasks[task.getTaskId()]);
+        } else if (RoleBase* npc = findRole(task.getAcceptNPC(), kRoleTypeNPC)) {
+            Hero* hero = Hero::Instance();
+            MoveManager* mover = hero ? hero->getMoveManager() : nullptr;
+            if (hero && npc == targetHeadRole() && !mover->getIsMoving() &&
+                ccpDistance(npc->getPosition(), hero->getPosition()) <= kOfferTalkReach) {
+                BattleSystem::Instance()->contactWithNPCDelay(npc->getId());
+            }
         }
     }
+    if (TeamTaskWindow* box = shownBox()) box->addTask(m_allTasks[task.getTaskId()]);
+    if (TaskView* view = shownView()) view->refreshTaskWithId(task.getTaskId());
     guideHook(task);
+}
+
+TeamTaskWindow* TaskManager::shownBox() const { return m_taskBox && m_taskBox->isRunning() ? m_taskBox : nullptr; }
+
+TaskView* TaskManager::shownView() const { return m_taskView && m_taskView->isRunning() ? m_taskView : nullptr; }
+
+void TaskManager::mapChanged() {
+    if (m_taskView) m_taskView->mapChanged();
+}
+
+void TaskManager::showTaskGuide(const int& id) {
+    if (m_taskBox) m_taskBox->showTaskGuide(id);
+}
+
+void TaskManager::talkTo(RoleBase* npc) {
+    Hero* hero = Hero::Instance();
+    if (!npc || !hero) return;
+    hero->setTarget(npc);
+    BattleSystem::Instance()->setRoleChoosed(npc);
+    BattleSystem::Instance()->contactWithNPCDelay(npc->getId());
+}
+
+Task* TaskManager::firstTrackedOrDefault() {
+    if (m_taskBox) {
+        if (Task* first = getTaskWithId(m_taskBox->getTaskIdAtIndex(0))) return first;
+    }
+    return getDefaultUnAcceptedTask();
 }
 
 void TaskManager::changeTaskState(int id) { changeTaskState(getTaskWithId(id)); }
@@ -131,6 +180,8 @@ void TaskManager::changeTaskState(Task* task) {
     if (id == m_curTaskId && state == kStateInterrupted) {
         Global::Instance()->breakoffByAction(kActionTypeTask);
     }
+    if (TeamTaskWindow* box = shownBox()) box->refreshTask(id);
+    if (TaskView* view = shownView()) view->refreshTaskWithId(id);
     guideHook(*task);
     if (state >= 3 && state <= 5 && task->getTaskType() != kTypeKept) {
         m_allTasks.erase(id);
@@ -140,6 +191,8 @@ void TaskManager::changeTaskState(Task* task) {
 
 void TaskManager::removeTaskWithId(int id) {
     if (m_allTasks.erase(id) == 0) return;
+    if (m_taskBox) m_taskBox->removeTask(id);
+    if (m_taskView) m_taskView->removeTaskWithId(id);
     if (id == m_curTaskId) {
         m_curTaskId = kNoTask;
         if (Hero* hero = Hero::Instance()) hero->getMoveManager()->stopMove();
@@ -161,6 +214,15 @@ void TaskManager::onQuestStateChanged(int id, int8_t state) {
     int old = task->getTaskState();
     task->setTaskState(state);
     QuestCurProcess* goal = task->getProcessWithIndex(0);
+    // Quests the NPC dialogs never list show their own dialog when the server accepts them.
+    const bool ownDialog = task->getTaskType() == 5 || (task->getTaskType() == kTypeKept && goal &&
+                                                         goal->conditionKey == kKindSlayerOrder);
+    if (ownDialog && old == kStateOffered && state == kStateRunning) {
+        if (TaskAcceptView* view = TaskAcceptView::create(id, task->getAcceptNPC(), 0)) {
+            view->setBeginTaskWhenClickSureBtn(true);
+            UIHandle::Instance()->addChild(view, TaskAcceptView::kTag, TaskAcceptView::kKind, 0);
+        }
+    }
     if (state == kStateOffered && goal) goal->curNum = 0;
     int kind = goal ? goal->conditionKey : -1;
     changeTaskState(id);
@@ -207,7 +269,9 @@ std::vector<int32_t> TaskManager::missingTaskIds(const std::vector<int32_t>& ids
 
 bool TaskManager::isMapLinked(const std::string& name) {
     std::string current = currentMapName();
-    return !name.empty() && !current.empty() && name == current;
+    if (name.empty() || current.empty()) return false;
+    // A map the server's graph lacks is still reachable from itself.
+    return name == current || MoveManager::isTwoMapsLinked(current, name);
 }
 
 void TaskManager::cannotFindWay() {
@@ -216,12 +280,8 @@ void TaskManager::cannotFindWay() {
 }
 
 void TaskManager::goToMap(const std::string& map) {
-    Hero* hero = Hero::Instance();
-    if (!hero || map != currentMapName()) return;
-    MoveManager* mover = hero->getMoveManager();
-    CCPoint target = getTargetPosOnTargetMap();
-    mover->beginFindingWay(this);
-    mover->moveTo(target, 0);
+    // The route asks getTargetPosOnTargetMap once the hero is on that map.
+    if (Hero* hero = Hero::Instance()) hero->getMoveManager()->moveToMap(map, this, true, CCPointZero);
 }
 
 void TaskManager::beginTask(int id, bool reportNoWay) {
@@ -230,6 +290,11 @@ void TaskManager::beginTask(int id, bool reportNoWay) {
     Global::Instance()->breakoffByAction(kActionTypeTask);
     SkillCenter::Instance()->stopAutoAttack();
     m_curTaskId = id;
+    if (MainUIPage* page = MainUIPage::existing(); page && page->getTeamTaskBar()) {
+        page->getTeamTaskBar()->setTaskHighlight(id);
+    } else if (m_taskBox) {
+        m_taskBox->setTaskCellHighlight(id);
+    }
     Task* task = getTaskWithId(id);
     if (!task) return;
     std::string here = currentMapName();
@@ -287,7 +352,14 @@ void TaskManager::beginTask(int id, bool reportNoWay) {
     } else if (goal->conditionKey == kKindEscort) {
         doTask(task);
     } else {
-        goToMap(goal->mapName);
+        getTargetPosOnTargetMap();
+        Hero* hero = Hero::Instance();
+        RoleBase* target = hero ? hero->getTarget() : nullptr;
+        if (goal->mapName == here && target && hero->isInContactRange(target, false, true, 0)) {
+            doTask(task);
+        } else {
+            goToMap(goal->mapName);
+        }
     }
 }
 
@@ -322,16 +394,25 @@ void TaskManager::doTask(Task* task) {
             UIHandle::Instance()->addChild(view, TaskAcceptView::kTag, TaskAcceptView::kKind, 0);
         }
         break;
-    default:
-        // Escorts follow the hero's summon, which comes with the summons.
+    case kKindEscort:
+        // The escort is the hero's own summon.
+        if (hero->getSummonId() != 0) {
+            if (RoleBase* escort = RoleManager::Instance()->getRole(hero->getSummonId(), kRoleTypeMonster)) {
+                hero->follow(escort);
+            }
+        }
         break;
+    default: break;
     }
 }
 
 void TaskManager::taskBreak() {
     if (m_curTaskId == kNoTask) return;
     m_curTaskId = kNoTask;
-    if (Hero* hero = Hero::Instance()) hero->getTitleLabel()->setAutoFindingWay(false);
+    if (Hero* hero = Hero::Instance()) {
+        hero->setFollowing(false);
+        hero->getTitleLabel()->setAutoFindingWay(false);
+    }
     stopScheduleForMonster();
 }
 
@@ -498,24 +579,22 @@ void TaskManager::autoFindingWayFinished() {
         break;
     default: return;
     }
-    // The talk itself is opened by the battle side once it can reach NPCs.
-    RoleBase* npc = findRole(npcName, kRoleTypeNPC);
-    if (Hero* hero = Hero::Instance(); npc && hero) hero->setTarget(npc);
+    talkTo(findRole(npcName, kRoleTypeNPC));
 }
 
 void TaskManager::firstBeginTask() {
     Hero* hero = Hero::Instance();
     if (!hero) return;
     MoveManager* mover = hero->getMoveManager();
-    if (mover->getIsMoving() || mover->getFindingWay() || !doTaskPrompt()) return;
-    if (Task* task = getDefaultUnAcceptedTask()) beginTask(task->getTaskId(), true);
+    if (!m_taskBox || mover->getIsMoving() || mover->getFindingWay() || !doTaskPrompt()) return;
+    if (Task* task = firstTrackedOrDefault()) beginTask(task->getTaskId(), true);
 }
 
 void TaskManager::onGuideFinish(CCObject*) {
     // An open window keeps the hero where the player left it.
     UIHandle* windows = UIHandle::existing();
     if (windows && windows->getChildrenCount() > 0) return;
-    Task* task = getDefaultUnAcceptedTask();
+    Task* task = firstTrackedOrDefault();
     if (task && task->getInstanceId().empty()) beginTask(task->getTaskId(), true);
 }
 
@@ -532,9 +611,12 @@ void TaskManager::saveUntracedTaskIds(const int& id, const bool& traced) {
     if (traced && listed != m_untracedIds.end()) {
         m_untracedIds.erase(listed);
         saveUntracedTaskIds();
+        Task* task = getTaskWithId(id);
+        if (m_taskBox && isFitBaseTraceDemand(task)) m_taskBox->addTask(*task);
     } else if (!traced && listed == m_untracedIds.end()) {
         m_untracedIds.push_back(id);
         saveUntracedTaskIds();
+        if (m_taskBox) m_taskBox->removeTask(id);
     }
 }
 
@@ -596,8 +678,8 @@ void TaskManager::promptTick(float) {
         Global::Instance()->isGuideing()) {
         return;
     }
-    // The tracker's first row comes first once the tracker exists; until then the default quest.
-    Task* task = getDefaultUnAcceptedTask();
+    if (!m_taskBox) return;
+    Task* task = firstTrackedOrDefault();
     if (DoTaskPromptView* prompt = DoTaskPromptView::createWithTask(task)) {
         const CCSize win = CCDirector::sharedDirector()->getWinSize();
         prompt->setPosition(CCPoint(win.width / 2, win.height / 2));

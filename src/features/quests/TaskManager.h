@@ -13,6 +13,8 @@
 #include "world/MoveManager.h"
 
 class RoleBase;
+class TaskView;
+class TeamTaskWindow;
 
 class TaskManager : public cocos2d::CCObject, public Utility::Singleton<TaskManager>, public AutoFindingProtocol {
     friend class Utility::Singleton<TaskManager>;
@@ -31,6 +33,11 @@ public:
 
     ~TaskManager() override;
 
+    // The open quest log and the main page's tracker; each registers itself while it exists.
+    virtual TaskView* getTaskView() const { return m_taskView; }
+    virtual void setTaskView(TaskView* view) { m_taskView = view; }
+    virtual TeamTaskWindow* getTaskBox() const { return m_taskBox; }
+    virtual void setTaskBox(TeamTaskWindow* box) { m_taskBox = box; }
     virtual int getCurTaskId() const { return m_curTaskId; }
     virtual void setCurTaskId(int id) { m_curTaskId = id; }
     virtual int getWaitingId() const { return m_waitingId; }
@@ -95,13 +102,18 @@ public:
     // Drops the quest data of the role that leaves the world.
     void clear();
 
+    // A new map was loaded: the open quest log may list by map.
+    void mapChanged();
+    // Scrolls the tracker to the quest's row and shows the bar.
+    void showTaskGuide(const int& id);
+
     static cocos2d::ccColor3B stateColor(const Task& task);
     static cocos2d::ccColor3B typeColor(const Task& task);
     static std::string type_state_pic_name(const Task& task);
     static std::string typePre(const Task& task);
     // Server y (down from the top) to map y.
     static cocos2d::CCPoint convert(const cocos2d::CCPoint& point);
-    // The current map is reachable for map `name`; without cross-map routes only the map itself.
+    // Map `name` is the current map or the server's map graph has a way there.
     static bool isMapLinked(const std::string& name);
 
 private:
@@ -112,11 +124,20 @@ private:
     void goToMap(const std::string& map);
     void cannotFindWay();
     void searchTick(float dt);
+    // The tracker and the quest log while they are on screen.
+    TeamTaskWindow* shownBox() const;
+    TaskView* shownView() const;
+    // Chooses the NPC and has the battle side talk to it.
+    static void talkTo(RoleBase* npc);
+    // The quest the prompt and the automatic start name: the tracker's first, else the default.
+    Task* firstTrackedOrDefault();
     // The nearest role of the kind so named; the hero's own target when it is one.
     static RoleBase* findRole(const std::string& name, int kind);
     static RoleBase* targetOf(const std::string& name, int kind);
 
     std::map<int, Task> m_allTasks;
+    TaskView* m_taskView = nullptr;
+    TeamTaskWindow* m_taskBox = nullptr;
     int m_curTaskId = kNoTask;
     int m_waitingId = kNoTask;
     std::string m_searchingMonster;

@@ -223,6 +223,10 @@ public:
                                           std::vector<std::string>& values) override;
     void handle_UPDATE_SCENE_PANEL_INFO_REQ(int8_t close, std::vector<std::string>& values) override;
 
+    // Tutorial triggers and cut-scenes (src/features/quests)
+    void handle_TRIGGER_CLIENT_EVENT_RES(std::vector<std::unique_ptr<TriggerEventInfo>>& events, int64_t defaultState) override;
+    void handle_SYSTEM_OPERATER_RES(int32_t operation, const std::string& value) override;
+
     // Activities and their awards, banked experience and red packets (src/features/activities)
     void handle_GET_ACTIVITIES_INFO_RES(std::vector<std::unique_ptr<ActivityData>>& activities) override;
     void handle_GET_WORLD_BOSS_INFO_RES(std::vector<std::unique_ptr<WorldBossRuntimeData>>& bosses) override;

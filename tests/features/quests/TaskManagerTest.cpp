@@ -11,6 +11,7 @@
 #include "UiWorld.h"
 #include "WireCodec.h"
 #include "support/ConnectedServer.h"
+#include "support/StringPack.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -437,6 +438,7 @@ TEST_F(TaskManagerTest, AFinishedGuideStartsTheDefaultQuestUnlessAWindowIsOpen) 
     } cases[] = {{false, "", 6}, {true, "", TaskManager::kNoTask}, {false, "d1", TaskManager::kNoTask}};
     for (const Case& c : cases) {
         Task task = makeTask(6, 0, 0, "town");
+        task.setAcceptPos(CCPoint(300, 300));  // a walk to nowhere is broken off
         task.setInstanceId(c.dungeon);
         tasks()->addTask(task);
         CCNode* window = CCNode::create();
@@ -453,17 +455,12 @@ class TaskRequestTest : public TaskManagerTest {
 protected:
     void SetUp() override {
         TaskManagerTest::SetUp();
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>chuMoLingArtId</key><string>9001</string>"
-               "<key>cannotFindWay</key><string>No way there</string>"
-               "<key>taskType</key><array><string>Main</string><string>Side</string><string>Daily</string>"
-               "<string>Guild</string></array>"
-               "</dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        ASSERT_TRUE(fixtures::writeStringPack(
+            resourceRoot(),
+            "<key>chuMoLingArtId</key><string>9001</string>"
+            "<key>cannotFindWay</key><string>No way there</string>"
+            "<key>taskType</key><array><string>Main</string><string>Side</string><string>Daily</string>"
+            "<string>Guild</string></array>"));
         ASSERT_TRUE(link.start());
     }
     void TearDown() override {
@@ -559,6 +556,25 @@ TEST_F(TaskManagerTest, DoingAnObjectiveTalksOrAttacksOnlyWhileItIsOpen) {
     EXPECT_EQ(hero->getTarget(), wolf);
     EXPECT_TRUE(SkillCenter::Instance()->getIsAutoAttack());
     EXPECT_EQ(notes().count(TaskManager::kContact), 1);
+}
+
+TEST_F(TaskManagerTest, AnEscortObjectiveFollowsTheHerosOwnSummonUntilTheQuestBreaksOff) {
+    loadMap("town", 1000);
+    Hero* hero = makeHero(5);
+    place(60, kRoleTypeMonster, "Cart", CCPoint(200, 300));
+    QuestRole* own = place(61, kRoleTypeMonster, "Cart", CCPoint(600, 300));
+    Task escort = makeTask(7, 1, 0, "", 5);
+    escort.getCurProcess()[0].mapName = "town";
+    tasks()->addTask(escort);
+    tasks()->beginTask(7, true);
+    EXPECT_FALSE(hero->getFollowing()) << "no summon of the hero's own";
+
+    hero->setSummonId(61);
+    tasks()->beginTask(7, true);
+    EXPECT_TRUE(hero->getFollowing());
+    EXPECT_EQ(hero->getTarget(), own);
+    tasks()->taskBreak();
+    EXPECT_FALSE(hero->getFollowing());
 }
 
 TEST_F(TaskManagerTest, AMissingMonsterIsWaitedForUntilItComesNear) {

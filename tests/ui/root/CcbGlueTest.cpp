@@ -23,6 +23,7 @@
 #include "features/items/OpenBagGrid.h"
 #include "features/quests/WelcomeView.h"
 #include "features/quests/ui/DoTaskPromptView.h"
+#include "features/quests/ui/TaskView.h"
 #include "features/quests/ui/InstanceComplete.h"
 #include "features/quests/ui/InstanceSchedule.h"
 #include "features/quests/ui/npcDialog.h"
@@ -285,6 +286,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<npcDialogLoader>(npcDialog::kClassName);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     registerLayoutClass<DoTaskPromptViewLoader>(DoTaskPromptView::kClassName);
+    TaskView::registerLayout();
     registerLayoutClass<InstanceScheduleLoader>(InstanceSchedule::kClassName);
     registerLayoutClass<InstanceCompleteLoader>(InstanceComplete::kClassName);
     registerLayoutClass<GameChangeRoleLoader>(GameChangeRole::kClassName);

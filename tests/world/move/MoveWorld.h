@@ -67,6 +67,16 @@ struct Trace {
     }
 };
 
+// One map of the server's map graph with the indexes of the maps it leads to.
+inline MapTopoUnit topoUnit(int32_t index, const std::string& name, std::vector<int16_t> links) {
+    MapTopoUnit u;
+    u.index = index;
+    u.mapName = name;
+    u.links = std::move(links);
+    u.linkCount = int32_t(u.links.size());
+    return u;
+}
+
 class RecordingRequester : public AutoFindingProtocol {
 public:
     void autoFindingWayBreakoff() override { ++brokenOff; }

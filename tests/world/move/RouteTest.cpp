@@ -16,22 +16,13 @@ constexpr uint32_t kOptionOperateReq = 0x1E21;
 
 using Names = std::vector<std::string>;
 
-MapTopoUnit unit(int32_t index, const std::string& name, std::vector<int16_t> links) {
-    MapTopoUnit u;
-    u.index = index;
-    u.mapName = name;
-    u.links = std::move(links);
-    u.linkCount = int32_t(u.links.size());
-    return u;
-}
-
 // plain -> mapB -> mapC, plain -> side -> mapC, and a dead end; one link names no map at all.
 void loadTopology() {
-    MoveManager::addMapUnit(unit(0, "plain", {1, 3, 42}));
-    MoveManager::addMapUnit(unit(1, "mapB", {0, 2}));
-    MoveManager::addMapUnit(unit(2, "mapC", {1}));
-    MoveManager::addMapUnit(unit(3, "side", {0, 2}));
-    MoveManager::addMapUnit(unit(4, "island", {}));
+    MoveManager::addMapUnit(topoUnit(0, "plain", {1, 3, 42}));
+    MoveManager::addMapUnit(topoUnit(1, "mapB", {0, 2}));
+    MoveManager::addMapUnit(topoUnit(2, "mapC", {1}));
+    MoveManager::addMapUnit(topoUnit(3, "side", {0, 2}));
+    MoveManager::addMapUnit(topoUnit(4, "island", {}));
 }
 
 // The sample map with its gate leading to another map.

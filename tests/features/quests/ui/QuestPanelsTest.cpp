@@ -13,6 +13,7 @@
 #include "app/Strings.h"
 #include "features/items/BagDataManager.h"
 #include "features/quests/TaskManager.h"
+#include "features/quests/ui/TeamTaskWindow.h"
 #include "features/quests/WelcomeView.h"
 #include "features/quests/ui/DoTaskPromptView.h"
 #include "features/quests/ui/InstanceSchedule.h"
@@ -148,7 +149,12 @@ TEST_F(QuestPanelsTest, TheWelcomePanelStartsTheFirstQuestAfterFiveSeconds) {
     Global::Instance()->setMap(map);
     Task quest = offered(3);
     quest.setAcceptMap("town");
+    quest.setAcceptPos(CCPoint(300, 300));  // a walk to nowhere is broken off
     TaskManager::Instance()->addTask(quest);
+    // The first quest is the tracker's first row.
+    TeamTaskWindow* tracker = TeamTaskWindow::create();
+    director()->getRunningScene()->addChild(tracker);
+    tracker->openTaskList();
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     WelcomeView* welcome = WelcomeView::createFile(WelcomeView::kClassName, WelcomeView::kFolder);
     ASSERT_NE(welcome, nullptr);
@@ -164,6 +170,7 @@ TEST_F(QuestPanelsTest, TheWelcomePanelStartsTheFirstQuestAfterFiveSeconds) {
     TaskManager::Instance()->taskBreak();
     Global::Instance()->setMap(nullptr);
     map->removeFromParentAndCleanup(true);
+    tracker->removeFromParentAndCleanup(true);
     expectLogLines();
 }
 
