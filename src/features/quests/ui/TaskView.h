@@ -10,7 +10,7 @@
 #include "app/Singleton.h"
 #include "ext/CCNodeLoader.h"
 #include "gfx/CCSprite.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/CBTreeView.h"
