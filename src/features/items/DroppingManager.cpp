@@ -492,6 +492,8 @@ void DroppingManager::removeContainer(int64_t containerId) {
 }
 
 void DroppingManager::removeAllFromScene() {
+    // The rolls go with the map: each shown one is given up.
+    if (RandomPickupManager* rolls = RandomPickupManager::existing()) rolls->removeAllTip();
     for (DropItemNode* drop : allDrops()) {
         if (drop->getParent()) drop->removeFromParentAndCleanup(true);
     }

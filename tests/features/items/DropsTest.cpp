@@ -11,6 +11,10 @@
 #include "core/CCLayer.h"
 #include "features/items/DroppingManager.h"
 #include "features/items/RandomPickupManager.h"
+#include "features/items/RandomPickupTip.h"
+#include "net/decoders/Wire.h"
+#include "net/handlers/MessageHandler.h"
+#include "ui/widgets/UDButton.h"
 #include "gfx/CCSprite.h"
 #include "roles/Hero.h"
 #include "world/GMapLayer.h"
@@ -40,6 +44,7 @@ protected:
         Hero::makeInstance(std::move(record));
         Hero::Instance()->setPosition(CCPoint(5000, 5000));
         bagOf(10, {});
+        useShippedLayout("ccb/team/RandomPickupTip.ccbi");
     }
     void TearDown() override {
         if (DroppingManager* manager = DroppingManager::existing()) manager->removeAllFromScene();
@@ -158,13 +163,14 @@ TEST_F(DropsTest, ARollDropIsOfferedToTheRollsAndFreedWhenItsTimePasses) {
     announce(8, 100, 100, std::move(items));
     DropItemNode* d = drop(8, 0);
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(RandomPickupManager::Instance()->getWaiting()->containsObject(d));
+    ASSERT_EQ(RandomPickupManager::Instance()->getShown()->count(), 1u);
+    EXPECT_EQ(static_cast<RandomPickupTip*>(RandomPickupManager::Instance()->getShown()->objectAtIndex(0))->getItem(), d);
     EXPECT_TRUE(DroppingManager::Instance()->isWatchingRoll());
     stepFrames(100);
     EXPECT_EQ(d->getPickupMode(), DropItemNode::kAnyone);
     EXPECT_FALSE(DroppingManager::Instance()->isWatchingRoll());
     DroppingManager::onItemRemoved(8, 0);
-    EXPECT_FALSE(RandomPickupManager::Instance()->getWaiting()->containsObject(d)) << "its tip goes with it";
+    EXPECT_EQ(RandomPickupManager::Instance()->getShown()->count(), 0u) << "its tip goes with it";
 }
 
 TEST_F(DropsTest, TouchRulesDecideWhetherAPickUpGoesOut) {
@@ -282,4 +288,145 @@ TEST_F(DropsTest, NearestDropForAutoBattleKeepsToItsSettings) {
     EXPECT_EQ(manager->getNearstCanPickUpItem(), drop(12, 0)) << "the nearer one";
     Hero::Instance()->setPosition(CCPoint(3000, 1000));
     EXPECT_EQ(manager->getNearstCanPickUpItem(), nullptr) << "512 or further away";
+}
+
+namespace {
+
+constexpr uint32_t kContainerAddNotify = 0x88u;
+
+class RollTipsTest : public DropsTest {
+protected:
+    void SetUp() override {
+        DropsTest::SetUp();
+        for (int i = 1; i <= RandomPickupTip::kDiceFrames; ++i) {
+            uitest::addFrame(("shaizi" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ".png").c_str(), 56,
+                             56);
+        }
+    }
+    RandomPickupManager* rolls() { return RandomPickupManager::Instance(); }
+    RandomPickupTip* shown(unsigned at) {
+        CCArray* list = rolls()->getShown();
+        return at < list->count() ? static_cast<RandomPickupTip*>(list->objectAtIndex(at)) : nullptr;
+    }
+    // Roll drops of one container, each with its milliseconds of roll time left, as the server sends them.
+    void offer(int64_t id, std::vector<int64_t> rollMs) {
+        Wire w;
+        w.i64(id).i64(100).i64(100).i8(1).count(static_cast<int>(rollMs.size()));
+        const int64_t now = Global::Instance()->getServerTime();
+        for (size_t i = 0; i < rollMs.size(); ++i) {
+            w.i8(static_cast<int8_t>(i)).str("Roll" + std::to_string(i)).i32(600).i32(kIcon).i8(2).i8(0)
+                .i8(DropItemNode::kTeamRoll).i64(now + 60000).i64(now + rollMs[i]).str("d");
+        }
+        dispatch(*MessageHandler::shared(), kContainerAddNotify, w.bytes());
+    }
+};
+
+}  // namespace
+
+TEST_F(RollTipsTest, TwoTipsStackTheRestWaitAndClosingTheLowerBringsTheNextIn) {
+    offer(20, {3500, 3500, 3500, 800});
+    ASSERT_EQ(rolls()->getShown()->count(), 2u);
+    EXPECT_EQ(rolls()->getWaiting()->count(), 1u) << "the roll with 0.8 s left shows no tip and never waits";
+    const float centre = CCDirector::sharedDirector()->getWinSize().width / 2;
+    for (unsigned i = 0; i < 2; ++i) {
+        EXPECT_EQ(shown(i)->getItem(), drop(20, static_cast<int8_t>(i)));
+        EXPECT_FLOAT_EQ(shown(i)->getPositionX(), centre);
+        EXPECT_FLOAT_EQ(shown(i)->getPositionY(), 105 + 100 * i);
+        EXPECT_EQ(shown(i)->getTimer(), 3);
+        EXPECT_EQ(shown(i)->getTitleLabel()->getString(), "Roll" + std::to_string(i));
+        EXPECT_EQ(shown(i)->getParent(), UIHandle::Instance());
+        EXPECT_TRUE(shown(i)->hasDiceAnimation());
+    }
+    land();
+    sent();
+
+    RandomPickupTip* upper = shown(1);
+    tapOn(shown(0)->getCloseButton());
+    std::vector<wire::Request> out = pickups();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].body, bytes({{20, 8}, {0, 1}, {RandomPickupTip::kGiveUp, 1}}));
+    ASSERT_EQ(shown(0), upper);
+    stepFrames(10);
+    EXPECT_FLOAT_EQ(upper->getPositionY(), 105) << "the upper tip moved down";
+    ASSERT_NE(shown(1), nullptr) << "the waiting roll came in";
+    EXPECT_EQ(shown(1)->getItem(), drop(20, 2));
+    EXPECT_FLOAT_EQ(shown(1)->getPositionY(), 205);
+    EXPECT_EQ(rolls()->getWaiting()->count(), 0u);
+}
+
+TEST_F(RollTipsTest, TheDiceSendsTheRollOnceItsAnimationEnds) {
+    offer(21, {5000});
+    land();
+    sent();
+    RandomPickupTip* tip = shown(0);
+    ASSERT_NE(tip, nullptr);
+    tip->retain();
+    tapOn(tip->getDiceButton());
+    EXPECT_TRUE(tip->isRolling());
+    tapOn(tip->getDiceButton());  // a second tap while rolling asks nothing more
+    tapOn(tip->getCloseButton());
+    EXPECT_TRUE(pickups().empty()) << "nothing before the dice stops";
+    stepFrames(30);
+    std::vector<wire::Request> out = pickups();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].body, bytes({{21, 8}, {0, 1}, {RandomPickupTip::kRoll, 1}}));
+    EXPECT_EQ(tip->getParent(), nullptr);
+    EXPECT_EQ(tip->getItem(), nullptr) << "a closed tip lets go of its drop";
+    EXPECT_EQ(rolls()->getShown()->count(), 0u);
+    EXPECT_FALSE(rolls()->isTimerRunning());
+    tip->release();
+}
+
+TEST_F(RollTipsTest, TheCountdownRunsOutFreesTheDropAndSendsNothing) {
+    offer(22, {2500});
+    RandomPickupTip* tip = shown(0);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getTimer(), 2);
+    EXPECT_TRUE(rolls()->isTimerRunning());
+    stepFrames(61);
+    EXPECT_EQ(tip->getTimer(), 1);
+    EXPECT_EQ(drop(22, 0)->getPickupMode(), DropItemNode::kTeamRoll);
+    stepFrames(60);
+    EXPECT_EQ(rolls()->getShown()->count(), 0u);
+    EXPECT_EQ(drop(22, 0)->getPickupMode(), DropItemNode::kAnyone);
+    EXPECT_FALSE(rolls()->isTimerRunning());
+    EXPECT_TRUE(pickups().empty());
+}
+
+TEST_F(RollTipsTest, AFullBagHoldsTheRollBackUntilACellFrees) {
+    bagOf(1, {item(1, 600)});
+    offer(23, {9000});
+    land();
+    sent();
+    RandomPickupTip* tip = shown(0);
+    ASSERT_NE(tip, nullptr);
+    tapOn(tip->getDiceButton());
+    EXPECT_FALSE(tip->isRolling());
+    TipInstance* tips = TipsCenter::Instance()->instant();
+    ASSERT_NE(tips, nullptr) << "the dice tells the bag is full";
+    tapOn(tip->getCloseButton());
+    EXPECT_TRUE(pickups().empty());
+    EXPECT_EQ(rolls()->getShown()->count(), 0u);
+    EXPECT_EQ(rolls()->getReserved()->count(), 1u);
+
+    bag()->checkCapacity();
+    bag()->setItemIdAtIndexInContainer(kContainerBag, 0, -1);
+    bag()->checkCapacity();
+    ASSERT_NE(shown(0), nullptr) << "offered again once a cell freed";
+    EXPECT_EQ(shown(0)->getItem(), drop(23, 0));
+    EXPECT_EQ(rolls()->getReserved()->count(), 0u);
+}
+
+TEST_F(RollTipsTest, LeavingTheMapGivesUpEveryShownRoll) {
+    offer(24, {9000, 9000, 9000});
+    land();
+    sent();
+    DroppingManager::Instance()->removeAllFromScene();
+    std::vector<wire::Request> out = pickups();
+    ASSERT_EQ(out.size(), 2u) << "only the shown ones";
+    EXPECT_EQ(out[0].body, bytes({{24, 8}, {0, 1}, {RandomPickupTip::kGiveUp, 1}}));
+    EXPECT_EQ(out[1].body, bytes({{24, 8}, {1, 1}, {RandomPickupTip::kGiveUp, 1}}));
+    EXPECT_EQ(rolls()->getShown()->count(), 0u);
+    EXPECT_EQ(rolls()->getWaiting()->count(), 0u);
+    EXPECT_FALSE(rolls()->isTimerRunning());
 }

@@ -20,6 +20,7 @@
 #include "features/items/BagView.h"
 #include "features/items/DepotPanel.h"
 #include "features/items/NewGoodThingPrompt.h"
+#include "features/items/RandomPickupTip.h"
 #include "features/items/OpenBagGrid.h"
 #include "features/quests/WelcomeView.h"
 #include "features/quests/ui/DoTaskPromptView.h"
@@ -273,6 +274,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MoneyDialogLoader>(MoneyDialog::kClassName);
     registerLayoutClass<OpenBagGridLoader>(OpenBagGrid::kClassName);
     registerLayoutClass<NewGoodThingPromptLoader>(NewGoodThingPrompt::kClassName);
+    registerLayoutClass<RandomPickupTipLoader>(RandomPickupTip::kClassName);
     registerLayoutClass<npc_shop_sell_panelLoader>(npc_shop_sell_panel::kClassName);
     registerLayoutClass<LoginSceneLoader>(LoginScene::kClassName);
     registerLayoutClass<LoginViewLoader>(LoginView::kClassName);
