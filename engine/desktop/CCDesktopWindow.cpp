@@ -7,6 +7,7 @@
 #include "cocos2d.h"
 #include "core/CCKeypadDispatcher.h"
 #include "core/CCTouchSimulator.h"
+#include "gfx/CCGLContext.h"
 #include "gfx/CCGLRenderer.h"
 
 namespace cocos2d {
@@ -26,8 +27,6 @@ CCPoint viewPoint(int px, int py) {
 
 struct CCDesktopWindow::State {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
   bool mouseDown = false;
@@ -38,28 +37,39 @@ struct CCDesktopWindow::State {
 CCDesktopWindow::CCDesktopWindow() : m_state(std::make_unique<State>()) {}
 
 CCDesktopWindow::~CCDesktopWindow() {
-  if (m_state->texture) SDL_DestroyTexture(m_state->texture);
-  if (m_state->renderer) SDL_DestroyRenderer(m_state->renderer);
   if (m_state->window) SDL_DestroyWindow(m_state->window);
   if (m_state->window || SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
 bool CCDesktopWindow::open(int width, int height, std::string& error) {
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    error = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
+    return false;
+  }
+  // The drawing context comes first: made after SDL's display connection, Mesa refuses to make
+  // the surfaceless context current.
+  CCGLContext::ensure();
+  // The window's pixels go through plain shared memory: an accelerated window surface would want
+  // a GL context of its own beside the game's.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return false;
   }
+  // Without a display SDL may fall back to a driver with no screen (the console's, a dummy); only
+  // one that shows on a desktop counts, unless a driver was asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (!SDL_getenv("SDL_VIDEODRIVER") && name != "x11" && name != "wayland") {
+    error = "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)";
+    return false;
+  }
   State& s = *m_state;
   s.window = SDL_CreateWindow("Wendrel Vexa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
-  if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  if (s.renderer) {
-    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-  }
-  if (!s.texture) {
+  if (!s.window || !SDL_GetWindowSurface(s.window)) {
     error = std::string("cannot open a window (") + SDL_GetError() + ")";
     return false;
   }
-  SDL_RenderSetLogicalSize(s.renderer, width, height);
   s.width = width;
   s.height = height;
   return true;
@@ -104,12 +114,17 @@ void CCDesktopWindow::present() {
   int w = 0;
   int h = 0;
   CCGLRenderer* renderer = CCGLRenderer::sharedRenderer();
-  if (renderer && renderer->readFramePixels(&s.pixels, &w, &h) && w == s.width && h == s.height) {
-    SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), w * 4);
+  SDL_Surface* target = SDL_GetWindowSurface(s.window);
+  if (!target || !renderer || !renderer->readFramePixels(&s.pixels, &w, &h) || w != s.width || h != s.height) {
+    return;
   }
-  SDL_RenderClear(s.renderer);
-  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
-  SDL_RenderPresent(s.renderer);
+  SDL_Surface* frame =
+      SDL_CreateRGBSurfaceWithFormatFrom(s.pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (frame) {
+    SDL_BlitSurface(frame, nullptr, target, nullptr);
+    SDL_FreeSurface(frame);
+    SDL_UpdateWindowSurface(s.window);
+  }
 }
 
 }  // namespace cocos2d
