@@ -39,7 +39,8 @@ constexpr uint32_t kChatBroadcastReq = 0x0000201Au;
 // tables, quests, welfare, mail, pets and buffs of a hero who has none of them yet.
 const uint32_t kQuietRequests[] = {
     0x00000040u, 0x00000045u, 0x00000053u, 0x00000101u, 0x00000102u, 0x00000210u, 0x00000300u,
-    0x00000433u, 0x00000601u, 0x00000810u, 0x00002016u, 0x0000002Eu, 0x00000928u,
+    0x00000433u, 0x00000601u, 0x00000810u, 0x00002016u, 0x0000002Eu, 0x00000928u, 0x00000200u,
+    0x0000020Fu, 0x00000251u,
 };
 
 // The hero record's wire kinds, field by field, in the order the hero data message lists them.
@@ -136,6 +137,27 @@ std::string decoded(const std::string& text) {
     return out;
 }
 
+// A parameter of the query, or of a form body (the client posts its secrets rather than put
+// them in the address).
+std::string paramOf(const testpeer::HttpRequest& request, const std::string& key) {
+    std::string value = request.param(key);
+    if (!value.empty()) return decoded(value);
+    std::string form = request.body;
+    if (!form.empty() && form[0] == '?') form.erase(0, 1);
+    size_t start = 0;
+    while (start <= form.size()) {
+        size_t end = form.find('&', start);
+        const std::string pair = form.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const size_t equals = pair.find('=');
+        if (equals != std::string::npos && pair.compare(0, equals, key) == 0 && equals == key.size()) {
+            return decoded(pair.substr(equals + 1));
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return "";
+}
+
 }  // namespace
 
 WorldService::WorldService(WorldAccount account, WorldPlan plan, std::function<void(const std::string&)> log)
@@ -171,9 +193,9 @@ int WorldService::unexpected() {
 
 void WorldService::serveAccountCentre(testpeer::HttpServer& centre) {
     centre.route("/user/sdkLogin", [this](const testpeer::HttpRequest& request) {
-        const std::string user = decoded(request.param("userId"));
+        const std::string user = paramOf(request, "userId");
         const bool good = !m_account.userId.empty() && user == m_account.userId &&
-                          decoded(request.param("token")) == m_account.token;
+                          paramOf(request, "token") == m_account.token;
         std::string body;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -186,7 +208,7 @@ void WorldService::serveAccountCentre(testpeer::HttpServer& centre) {
         return testpeer::HttpResponse::text(200, body, "application/json");
     });
     centre.route("/app/getServerList", [this](const testpeer::HttpRequest& request) {
-        note("account centre: getServerList for " + decoded(request.param("userId")));
+        note("account centre: getServerList for " + paramOf(request, "userId"));
         size_t roles = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -238,6 +260,7 @@ wire::Bytes WorldService::heroRecord(const Role& role) {
             case 19: value = m_plan.heroSpeed; break;
             case 27: value = 2500; break;       // copper coins
             case 31: value = 30; break;         // gold ingots
+            case 132: value = 0x7FF; break;     // the functions open to the hero: bag first
             default: break;
         }
         switch (kHeroFields[k - 1]) {
@@ -394,9 +417,14 @@ void WorldService::onRequest(const wire::Request& request) {
                 break;
             }
             m_roles.push_back(Role{m_nextRoleId++, name, career, sex, 1});
-            m_hero = nullptr;
+            m_hero = &m_roles.back();
             note("game server: created the role " + name + " (career " + std::to_string(career) + ")");
+            // A new role goes straight into the world, as if chosen.
             reply(kGetPlayersRes, seq, roleList());
+            reply(kBattleAgentReq, m_serverSeq++, heroRecord(*m_hero));
+            wire::Bytes answer;
+            wire::put32(answer, 0);
+            reply(kSelectPlayerRes, m_serverSeq++, answer);
             break;
         }
         case kSelectPlayerReq: {
