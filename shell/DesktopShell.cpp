@@ -18,9 +18,9 @@ constexpr int kLoginOut = 769;
 
 // The kit's own form, {"notifyType":T,"notifyCode":C}; anything else answers nothing.
 bool readNotify(const std::string& json, int& type, int& code) {
-    char tail = 0;
-    return std::sscanf(json.c_str(), "{\"notifyType\":%d,\"notifyCode\":%d%c", &type, &code, &tail) == 3 &&
-           tail == '}';
+    int used = -1;
+    return std::sscanf(json.c_str(), "{\"notifyType\":%d,\"notifyCode\":%d}%n", &type, &code, &used) == 2 &&
+           used == static_cast<int>(json.size());
 }
 
 std::string notifyText(int type, int code) {
