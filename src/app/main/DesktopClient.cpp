@@ -10,6 +10,7 @@
 #include "desktop/CCDesktopMain.h"
 #include "entry/login/ServerList.h"
 #include "net/NetworkLogic.h"
+#include "resources/ResTextureCache.h"
 #include "shell/DesktopShell.h"
 
 namespace desktop {
@@ -117,9 +118,11 @@ int runClient(int argc, const char* const* argv) {
         AppDelegate app;
         status = cocos2d::ccRunDesktop(args);
     }
-    // No network thread outlives the program's own end.
+    // No worker outlives the program's own end: the connects, the game-server link and the
+    // texture decoder are joined before static destruction.
     ServerList::joinConnectThread();
     NetworkLogic::shutdown();
+    ResTextureCache::purgeShared();
     return status;
 }
 
