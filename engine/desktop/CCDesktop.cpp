@@ -141,15 +141,6 @@ CCNode* findVisible(CCNode* parent, const std::string& name, int& skip) {
   return nullptr;
 }
 
-// Frame pixels (origin at the top left) to GL points of the view.
-CCPoint framePointToView(float px, float py) {
-  CCEGLView* view = CCEGLView::sharedOpenGLView();
-  const CCRect& port = view->getViewPortRect();
-  const float scaleX = view->getScaleX() > 0 ? view->getScaleX() : 1.f;
-  const float scaleY = view->getScaleY() > 0 ? view->getScaleY() : 1.f;
-  return CCPoint((px - port.origin.x) / scaleX, (view->getFrameSize().height - py - port.origin.y) / scaleY);
-}
-
 bool writeScreenshot(const std::string& folder, const std::string& name) {
   std::string path = (std::filesystem::path(folder) / name).string();
   CCRenderer* renderer = CCRenderer::current();
@@ -272,7 +263,7 @@ class FrameRun {
       const CCDesktopTouch& touch = m_args.touches[m_nextTouch];
       CCPoint at;
       if (touch.path.empty()) {
-        at = framePointToView(touch.x, touch.y);
+        at = ccFramePointToView(touch.x, touch.y);
       } else {
         CCNode* node = ccFindNodeByPath(CCDirector::sharedDirector()->getRunningScene(), touch.path);
         if (!node) {
@@ -313,6 +304,30 @@ class FrameRun {
 };
 
 }  // namespace
+
+const char* ccDesktopOptionsHelp() {
+  return "  --frames N    run N frames on the virtual clock (each frame waits for HTTP answers in\n"
+         "                flight, so every run sees them at the same frame); 0 runs in real time\n"
+         "                until stopped\n"
+         "  --out DIR     write DIR/last-frame.png at the end\n"
+         "  --shot FRAME:NAME  also write DIR/NAME.png after frame FRAME (repeatable)\n"
+         "  --touch FRAME:X,Y  press at pixel X,Y (from the top left) after FRAME frames, lift a frame later\n"
+         "  --tap FRAME:PATH   the same at the middle of the node PATH names: segments split by '/', each\n"
+         "                a layout's member name or a class name of a visible node below the one before,\n"
+         "                [N] for the N-th (from 0); the run fails when there is none\n"
+         "  --window      play in a window: the mouse touches, Escape is the back key, real time\n"
+         "  --res DIR     resource root\n"
+         "  --writable DIR  writable folder (settings, downloads)\n"
+         "  --size WxH    frame size in pixels (default 960x640)\n";
+}
+
+CCPoint ccFramePointToView(float px, float py) {
+  CCEGLView* view = CCEGLView::sharedOpenGLView();
+  const CCRect& port = view->getViewPortRect();
+  const float scaleX = view->getScaleX() > 0 ? view->getScaleX() : 1.f;
+  const float scaleY = view->getScaleY() > 0 ? view->getScaleY() : 1.f;
+  return CCPoint((px - port.origin.x) / scaleX, (view->getFrameSize().height - py - port.origin.y) / scaleY);
+}
 
 CCNode* ccFindNodeByPath(CCNode* root, const std::string& path) {
   CCNode* node = root;

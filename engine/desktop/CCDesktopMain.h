@@ -46,6 +46,12 @@ class CCNode;
 // name, with an optional [N] for the N-th such node (from 0). Null when there is none.
 CCNode* ccFindNodeByPath(CCNode* root, const std::string& path);
 
+// The option lines of the usage text, one per option (for programs that add their own).
+const char* ccDesktopOptionsHelp();
+
+// Frame pixels (origin at the top left) to GL points of the view.
+CCPoint ccFramePointToView(float px, float py);
+
 // False with a message when an option is unknown or its value malformed.
 bool ccParseDesktopArguments(int argc, const char* const* argv, CCDesktopArguments& out, std::string& error);
 

@@ -7,23 +7,12 @@
 #include "cocos2d.h"
 #include "core/CCKeypadDispatcher.h"
 #include "core/CCTouchSimulator.h"
+#include "desktop/CCDesktopMain.h"
 #include "gfx/CCGLContext.h"
 #include "gfx/CCGLRenderer.h"
 
 namespace cocos2d {
 
-namespace {
-// Window pixels (origin at the top left) to GL points of the view.
-CCPoint viewPoint(int px, int py) {
-  CCEGLView* view = CCEGLView::sharedOpenGLView();
-  const CCRect& port = view->getViewPortRect();
-  const float frameHeight = view->getFrameSize().height;
-  const float scaleX = view->getScaleX() > 0 ? view->getScaleX() : 1.f;
-  const float scaleY = view->getScaleY() > 0 ? view->getScaleY() : 1.f;
-  return CCPoint((static_cast<float>(px) - port.origin.x) / scaleX,
-                 (frameHeight - static_cast<float>(py) - port.origin.y) / scaleY);
-}
-}  // namespace
 
 struct CCDesktopWindow::State {
   SDL_Window* window = nullptr;
@@ -84,16 +73,16 @@ bool CCDesktopWindow::pumpEvents() {
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !s.mouseDown) {
           s.mouseDown = true;
-          s.touches.down(0, viewPoint(event.button.x, event.button.y));
+          s.touches.down(0, ccFramePointToView(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         }
         break;
       case SDL_MOUSEMOTION:
-        if (s.mouseDown) s.touches.move(0, viewPoint(event.motion.x, event.motion.y));
+        if (s.mouseDown) s.touches.move(0, ccFramePointToView(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && s.mouseDown) {
           s.mouseDown = false;
-          s.touches.up(0, viewPoint(event.button.x, event.button.y));
+          s.touches.up(0, ccFramePointToView(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         }
         break;
       case SDL_KEYDOWN:

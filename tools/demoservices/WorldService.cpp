@@ -275,6 +275,13 @@ wire::Bytes WorldService::heroRecord(const Role& role) {
     return b;
 }
 
+void WorldService::heroChosen(int32_t seq) {
+    reply(kBattleAgentReq, m_serverSeq++, heroRecord(*m_hero));
+    wire::Bytes answer;
+    wire::put32(answer, 0);
+    reply(kSelectPlayerRes, seq, answer);
+}
+
 wire::Bytes WorldService::worldEntry() {
     wire::Bytes b;
     wire::putString(b, m_plan.mapName);
@@ -421,10 +428,7 @@ void WorldService::onRequest(const wire::Request& request) {
             note("game server: created the role " + name + " (career " + std::to_string(career) + ")");
             // A new role goes straight into the world, as if chosen.
             reply(kGetPlayersRes, seq, roleList());
-            reply(kBattleAgentReq, m_serverSeq++, heroRecord(*m_hero));
-            wire::Bytes answer;
-            wire::put32(answer, 0);
-            reply(kSelectPlayerRes, m_serverSeq++, answer);
+            heroChosen(m_serverSeq++);
             break;
         }
         case kSelectPlayerReq: {
@@ -440,10 +444,7 @@ void WorldService::onRequest(const wire::Request& request) {
                 break;
             }
             note("game server: " + m_hero->name + " chosen");
-            reply(kBattleAgentReq, m_serverSeq++, heroRecord(*m_hero));
-            wire::Bytes answer;
-            wire::put32(answer, 0);
-            reply(kSelectPlayerRes, seq, answer);
+            heroChosen(seq);
             break;
         }
         case kEnterWorldReq: {

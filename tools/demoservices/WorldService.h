@@ -4,6 +4,7 @@
 // and monsters, movement, chat echo). Its codec is tools/gameserver's, never the client's.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,6 +66,8 @@ private:
     void reply(uint32_t type, int32_t seq, const wire::Bytes& payload);
     wire::Bytes roleList();
     wire::Bytes heroRecord(const Role& role);
+    // The hero's record and the choice's answer (under the lock).
+    void heroChosen(int32_t seq);
     wire::Bytes worldEntry();
     wire::Bytes npcsOnEntry();
     wire::Bytes monstersAround();
@@ -78,7 +81,7 @@ private:
     std::mutex m_mutex;
     std::string m_sessionPassword;  // handed out by the last good "sdkLogin"
     bool m_loggedIn = false;
-    std::vector<Role> m_roles;
+    std::deque<Role> m_roles;  // stable addresses: m_hero points in
     const Role* m_hero = nullptr;
     int32_t m_nextRoleId = 1001;
     std::map<uint32_t, int> m_seen;

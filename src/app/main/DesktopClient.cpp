@@ -51,24 +51,8 @@ bool validUser(const std::string& user) {
 }
 
 void printHelp(const char* program) {
-    std::printf(
-        "usage: %s [--frames N] [--out DIR] [--shot FRAME:NAME]... [--touch FRAME:X,Y]... [--tap FRAME:PATH]...\n"
-        "          [--res DIR] [--writable DIR] [--size WxH] [--window] [--user NAME --token-file FILE]\n"
-        "  --frames N    run N frames on the virtual clock (each frame waits for HTTP answers in\n"
-        "                flight, so every run sees them at the same frame); 0 runs in real time\n"
-        "                until stopped\n"
-        "  --out DIR     write DIR/last-frame.png at the end\n"
-        "  --shot FRAME:NAME  also write DIR/NAME.png after frame FRAME (repeatable)\n"
-        "  --touch FRAME:X,Y  press at pixel X,Y (from the top left) after FRAME frames, lift a frame later\n"
-        "  --tap FRAME:PATH   the same at the middle of the node PATH names: segments split by '/', each\n"
-        "                a layout's member name or a class name of a visible node below the one before,\n"
-        "                [N] for the N-th (from 0); the run fails when there is none\n"
-        "  --res DIR     resource root\n"
-        "  --writable DIR  writable folder (settings, downloads)\n"
-        "  --size WxH    frame size in pixels (default 960x640)\n"
-        "  --window      play in a window: the mouse touches, Escape is the back key, real time\n"
-        "  --user NAME   the desktop SDK's account; its token is the first line of --token-file\n",
-        program);
+    std::printf("usage: %s [options]\n%s", program, cocos2d::ccDesktopOptionsHelp());
+    std::printf("  --user NAME   the desktop SDK's account; its token is the first line of --token-file FILE\n");
 }
 
 }  // namespace
