@@ -64,7 +64,8 @@ function(client_runtime_library)
     ${TOLUA_LIBRARY})
   # What the client's libraries call outside; programs may call these directly too.
   target_link_libraries(client_runtime PUBLIC dep::threads dep::zlib dep::curl dep::png dep::jpeg
-    dep::expat dep::jsoncpp dep::minizip dep::luajit dep::speex dep::speexdsp dep::egl dep::glesv2 dep::freetype)
+    dep::expat dep::jsoncpp dep::minizip dep::luajit dep::speex dep::speexdsp dep::egl dep::glesv2 dep::freetype
+    dep::sdl2)
 endfunction()
 
 # client_link(target scope deps...): target_link_libraries, with the client libraries replaced by
