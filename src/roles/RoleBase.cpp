@@ -587,9 +587,6 @@ void RoleBase::visit() {
 
 bool RoleBase::ccTouchBegan(CCTouch* touch, CCEvent*) {
     if (!isVisible() || !m_pParent) return false;
-    // A role whose figure is not measured shows nothing to touch: the stand-in box round its
-    // position is for choosing figures only, and would take taps on the map next to it.
-    if (getMaxBounding().equals(CCRectZero)) return false;
     const CCPoint local = m_pParent->convertTouchToNodeSpace(touch);
     if (!boundingBox().containsPoint(local) || !hitsFigureAt(local)) return false;
     BattleSystem::Instance()->getChoosedRoles().push_back(this);

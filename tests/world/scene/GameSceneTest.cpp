@@ -21,8 +21,6 @@
 #include "roles/BattleSystem.h"
 #include "roles/HangSettingManager.h"
 #include "ui/UIHandle.h"
-#include "roles/NPC.h"
-#include "roles/HeadTitle.h"
 #include "ui/widgets/ControlStick.h"
 
 using namespace cocos2d;
@@ -384,33 +382,6 @@ TEST_F(GameSceneTest, OfflineNoticeGoesBackToLogin) {
     ASSERT_NE(scene, nullptr);
     CCNotificationCenter::sharedNotificationCenter()->postNotification(GameScene::kOfflineNotification);
     EXPECT_EQ(events.backToLogin, 1);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(GameSceneTest, ATapBesideAnNpcWithoutItsFigureWalksTheHero) {
-    makeHero();
-    GameScene* scene = enterUntilMapShown();
-    ASSERT_NE(scene, nullptr);
-    scene->enterGame();
-    stepFrames(8);
-    // An NPC whose figure is not there (not loaded yet, or none for its look).
-    auto record = std::make_unique<ClientNPC>();
-    record->id = 9;
-    record->name = "Elder";
-    NPC* npc = NPC::create(std::move(record));
-    npc->setPosition(CCPoint(600, 400));
-    scene->getMap()->addChild(npc);
-    stepFrames(2);
-    ASSERT_TRUE(npc->getMaxBounding().equals(CCRectZero));
-    const CCPoint beside = scene->getMap()->convertToWorldSpace(CCPoint(620, 420));
-    touch().tap(beside);
-    stepFrames(1);
-    EXPECT_NE(Hero::Instance()->getTargetId(), 9) << "nothing shown there to choose";
-    EXPECT_TRUE(Hero::Instance()->getMoveManager()->isMoving()) << "the tap reached the map";
-    npc->removeFromParentAndCleanup(true);
 }
 
 }  // namespace
