@@ -438,7 +438,7 @@ void MoveManager::endOfMoveToCallback(CCNode*) {
     case kStyleAuto:
         // Auto-battle walked back home or to a drop: its fight back ends and it looks for drops.
         stopMove();
-        if (HangSettingManager* hang = HangSettingManager::existing()) {
+        if (HangSettingManager* hang = HangSettingManager::existing(); hang && hang->getIsHanging()) {
             if (hang->getIsFightingBack()) hang->stopFightBack(0);
             hang->checkAutoPick(0);
         }
@@ -458,7 +458,7 @@ void MoveManager::moveEnd() {
         SkillCenter* skills = SkillCenter::existing();
         if (hero && hero->getTarget() && hero->getIsDoubleChoosedTarget()) {
             CCNotificationCenter::sharedNotificationCenter()->postNotification(kContactNotification);
-        } else if (hero && skills && skills->getIsAutoAttack()) {
+        } else if (hero && skills && skills->getIsAutoAttack() && skills->getSkillUseNext() != SkillCenter::kNoSkill) {
             skills->useSkill(skills->getSkillUseNext(), false);
         }
     }
