@@ -254,12 +254,7 @@ TEST_F(SkillCenterTest, AnAngerSkillTheHeroCannotAffordGivesWayToTheNormalAttack
 }
 
 TEST_F(SkillCenterTest, WithSkillEffectsOffEveryCastStillSendsItsRequest) {
-    auto vertical = std::make_unique<VerticalEffectSkill>();
-    vertical->setID(50000102);
-    vertical->setSelectTargetType(2);
-    vertical->setCdTime({2000});
-    vertical->setCastRange({200});
-    skills->setActiveSkill(std::move(vertical));
+    skills->setActiveSkill(rangeSkill<VerticalEffectSkill>(50000102, 2000, 0, 200));
     CMonster* wolf = addMonster(7, CCPoint(600, 500));
     for (bool effectsOff : {true, false}) {
         player_setting_manager::Instance()->set_deny(kSettingDenySkillEffects, effectsOff, false);
