@@ -1,0 +1,126 @@
+#include "world/CollisionGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "world/MapGeometry.h"
+
+using cocos2d::CCPoint;
+
+namespace {
+
+// Crossings are worked out in doubles from float points; a pixel of margin keeps every cell a
+// crossing can fall in.
+constexpr double kMargin = 1;
+
+}  // namespace
+
+CollisionGrid::CollisionGrid(const std::vector<MapPolygon>& polygons) {
+    for (const MapPolygon& polygon : polygons) {
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            m_edges.push_back({polygon[i == 0 ? polygon.size() - 1 : i - 1], polygon[i]});
+        }
+    }
+    if (m_edges.empty()) return;
+    double minX = m_edges[0].a.x, minY = m_edges[0].a.y, maxX = minX, maxY = minY;
+    for (const Edge& e : m_edges) {
+        minX = std::min({minX, double(e.a.x), double(e.b.x)});
+        minY = std::min({minY, double(e.a.y), double(e.b.y)});
+        maxX = std::max({maxX, double(e.a.x), double(e.b.x)});
+        maxY = std::max({maxY, double(e.a.y), double(e.b.y)});
+    }
+    m_originX = minX - 2 * kMargin;
+    m_originY = minY - 2 * kMargin;
+    // Map points are 16-bit, so the grid stays small; a wider spread only makes cells coarser.
+    const double cell = std::max<double>(kCellSize, std::max(maxX - minX, maxY - minY) / 2048);
+    m_cellSize = cell;
+    m_columns = int((maxX + 2 * kMargin - m_originX) / cell) + 1;
+    m_rows = int((maxY + 2 * kMargin - m_originY) / cell) + 1;
+    std::vector<uint32_t> counts(size_t(m_columns) * size_t(m_rows) + 1, 0);
+    for (const Edge& e : m_edges) {
+        forCellsAlong(e.a, e.b, [&](int column, int row) {
+            ++counts[size_t(row) * size_t(m_columns) + size_t(column)];
+            return false;
+        });
+    }
+    m_cellStart.assign(counts.size(), 0);
+    uint32_t total = 0;
+    for (size_t i = 0; i + 1 < counts.size(); ++i) {
+        m_cellStart[i] = total;
+        total += counts[i];
+    }
+    m_cellStart.back() = total;
+    m_cellEdges.resize(total);
+    std::vector<uint32_t> fill(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (size_t id = 0; id < m_edges.size(); ++id) {
+        forCellsAlong(m_edges[id].a, m_edges[id].b, [&](int column, int row) {
+            m_cellEdges[fill[size_t(row) * size_t(m_columns) + size_t(column)]++] = uint32_t(id);
+            return false;
+        });
+    }
+}
+
+template <typename Visit>
+bool CollisionGrid::forCellsAlong(const CCPoint& a, const CCPoint& b, Visit&& visit) const {
+    const double ax = a.x - m_originX, ay = a.y - m_originY, bx = b.x - m_originX, by = b.y - m_originY;
+    const double dx = bx - ax, dy = by - ay;
+    const double lowX = std::min(ax, bx) - kMargin, highX = std::max(ax, bx) + kMargin;
+    if (highX < 0 || lowX >= m_columns * m_cellSize) return false;
+    const int firstColumn = std::max(0, int(std::floor(lowX / m_cellSize)));
+    const int lastColumn = std::min(m_columns - 1, int(std::floor(highX / m_cellSize)));
+    const bool rightwards = dx >= 0, upwards = dy >= 0;
+    const int columnCount = lastColumn - firstColumn + 1;
+    for (int step = 0; step < columnCount; ++step) {
+        const int column = rightwards ? firstColumn + step : lastColumn - step;
+        // The part of the segment over this column's x span, grown by the margin.
+        const double x0 = std::max(lowX, column * m_cellSize), x1 = std::min(highX, (column + 1) * m_cellSize);
+        double y0, y1;
+        if (std::fabs(dx) < 1e-9) {
+            y0 = std::min(ay, by);
+            y1 = std::max(ay, by);
+        } else {
+            const double t0 = std::clamp((x0 - ax) / dx, 0.0, 1.0), t1 = std::clamp((x1 - ax) / dx, 0.0, 1.0);
+            y0 = ay + t0 * dy;
+            y1 = ay + t1 * dy;
+            if (y0 > y1) std::swap(y0, y1);
+        }
+        y0 -= kMargin;
+        y1 += kMargin;
+        if (y1 < 0 || y0 >= m_rows * m_cellSize) continue;
+        const int firstRow = std::max(0, int(std::floor(y0 / m_cellSize)));
+        const int lastRow = std::min(m_rows - 1, int(std::floor(y1 / m_cellSize)));
+        for (int r = 0; r <= lastRow - firstRow; ++r) {
+            if (visit(column, upwards ? firstRow + r : lastRow - r)) return true;
+        }
+    }
+    return false;
+}
+
+bool CollisionGrid::isWaylineIntersectCollisionLine(const CCPoint& from, const CCPoint& to,
+                                                    const std::vector<MapPolygon>& polygons, float mapWidth,
+                                                    float mapHeight) const {
+    // The same steps as the test over every edge; only the edges looked at differ.
+    const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    if (d == 0) return false;
+    const double back = MapGeometry::kWaylineBackStep;
+    const CCPoint start(float(from.x - dx * (back / d)), float(from.y - dy * (back / d)));
+    const double h = std::hypot(double(from.x) - start.x, double(from.y) - start.y);
+    int startInCollision = -1;
+    return forCellsAlong(start, to, [&](int column, int row) {
+        const size_t cell = size_t(row) * size_t(m_columns) + size_t(column);
+        for (uint32_t k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
+            const Edge& e = m_edges[m_cellEdges[k]];
+            CCPoint c;
+            if (!MapGeometry::segmentsCross(start, to, e.a, e.b, &c)) continue;
+            const double g = std::hypot(double(c.x) - start.x, double(c.y) - start.y);
+            if (g < h) continue;
+            if (int(g - h) != 0) return true;
+            if (startInCollision < 0) {
+                startInCollision = MapGeometry::isPointInCollisionRegion(start, polygons, mapWidth, mapHeight) ? 1 : 0;
+            }
+            if (!startInCollision) return true;
+        }
+        return false;
+    });
+}
