@@ -1,5 +1,6 @@
-// The receive thread's work per frame (unscramble or inflate, split into
-// messages, dispatch) next to bare zlib uncompress of the same bodies.
+// The receive thread without the decoders: unscramble or inflate, split into messages and hand
+// each to a handler that only counts it, on frames of random field bytes, next to bare zlib
+// uncompress of the same bodies. The full downlink with every message decoded is bench/downlink.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

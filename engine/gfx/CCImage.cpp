@@ -3,6 +3,7 @@
 #include <cctype>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -91,10 +92,21 @@ bool CCImage::initWithImageFile(const char* path, EImageFormat format) {
 
 bool CCImage::initWithImageFileThreadSafe(const char* fullPath, EImageFormat format) {
     if (!fullPath) return fail("no path");
-    std::ifstream in(fullPath, std::ios::binary);
+    // The file in one read: its size first, then one block.
+    std::FILE* in = std::fopen(fullPath, "rb");
     if (!in) return fail("cannot open file");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) return fail("empty file");
+    std::vector<unsigned char> bytes;
+    long length = -1;
+    if (std::fseek(in, 0, SEEK_END) == 0) length = std::ftell(in);
+    const bool sized = length > 0 && static_cast<unsigned long>(length) <= CCFileUtils::kMaxFileBytes &&
+                       std::fseek(in, 0, SEEK_SET) == 0;
+    if (sized) {
+        bytes.resize(static_cast<size_t>(length));
+        if (std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size()) bytes.clear();
+    }
+    std::fclose(in);
+    if (length == 0) return fail("empty file");
+    if (bytes.empty()) return fail("cannot read file");
     return initWithImageData(bytes.data(), static_cast<int>(bytes.size()), format);
 }
 
@@ -122,6 +134,21 @@ bool CCImage::initWithImageData(void* data, int length, EImageFormat format, int
         default: return fail("unknown image format");
     }
 }
+
+namespace {
+
+// c * a / 255 rounded down, without a division: 0x8081 / 2^23 is 1/255 closely enough that
+// every product of two bytes comes out exact.
+void premultiplyAlpha(unsigned char* p, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i, p += 4) {
+        const uint32_t a = p[3];
+        p[0] = static_cast<unsigned char>((p[0] * a * 0x8081u) >> 23);
+        p[1] = static_cast<unsigned char>((p[1] * a * 0x8081u) >> 23);
+        p[2] = static_cast<unsigned char>((p[2] * a * 0x8081u) >> 23);
+    }
+}
+
+}  // namespace
 
 bool CCImage::decodePng(const unsigned char* data, size_t length) {
     std::string why;
@@ -166,14 +193,7 @@ bool CCImage::decodePng(const unsigned char* data, size_t length) {
     png_destroy_read_struct(&png, &info, nullptr);
 
     // Textures with alpha are drawn with premultiplied blending, as on the device.
-    if (alpha) {
-        for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-            unsigned a = pixels[i + 3];
-            pixels[i] = static_cast<unsigned char>(pixels[i] * a / 255);
-            pixels[i + 1] = static_cast<unsigned char>(pixels[i + 1] * a / 255);
-            pixels[i + 2] = static_cast<unsigned char>(pixels[i + 2] * a / 255);
-        }
-    }
+    if (alpha) premultiplyAlpha(pixels.data(), pixels.size() / 4);
     m_data = std::move(pixels);
     m_width = static_cast<unsigned short>(w);
     m_height = static_cast<unsigned short>(h);
