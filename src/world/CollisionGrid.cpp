@@ -31,8 +31,12 @@ CollisionGrid::CollisionGrid(const std::vector<MapPolygon>& polygons) {
     }
     m_originX = minX - 2 * kMargin;
     m_originY = minY - 2 * kMargin;
-    // Map points are 16-bit, so the grid stays small; a wider spread only makes cells coarser.
-    const double cell = std::max<double>(kCellSize, std::max(maxX - minX, maxY - minY) / 2048);
+    // About two edges' worth of room per cell: small cells for a maze of short walls, large ones
+    // for a few long walls, so that a line passes few cells of few edges. Map points are 16-bit,
+    // so the grid stays small; a wider spread only makes cells coarser.
+    const double area = std::max(1.0, (maxX - minX) * (maxY - minY));
+    const double cell = std::max({double(kCellSize), std::min(512.0, std::sqrt(area / double(m_edges.size())) * 1.5),
+                                  std::max(maxX - minX, maxY - minY) / 2048});
     m_cellSize = cell;
     m_columns = int((maxX + 2 * kMargin - m_originX) / cell) + 1;
     m_rows = int((maxY + 2 * kMargin - m_originY) / cell) + 1;
@@ -105,14 +109,24 @@ bool CollisionGrid::isWaylineIntersectCollisionLine(const CCPoint& from, const C
     if (d == 0) return false;
     const double back = MapGeometry::kWaylineBackStep;
     const CCPoint start(float(from.x - dx * (back / d)), float(from.y - dy * (back / d)));
-    const double h = std::hypot(double(from.x) - start.x, double(from.y) - start.y);
+    double h = -1;  // worked out on the first crossing
     int startInCollision = -1;
+    const double rx = double(to.x) - start.x, ry = double(to.y) - start.y;
     return forCellsAlong(start, to, [&](int column, int row) {
         const size_t cell = size_t(row) * size_t(m_columns) + size_t(column);
         for (uint32_t k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
             const Edge& e = m_edges[m_cellEdges[k]];
+            // Both ends of the edge clearly on one side of the line: no crossing, and no need for
+            // the full test. The margin is far above the rounding of these products.
+            const double ax = double(e.a.x) - start.x, ay = double(e.a.y) - start.y;
+            const double bx = double(e.b.x) - start.x, by = double(e.b.y) - start.y;
+            const double sa = rx * ay - ry * ax, sb = rx * by - ry * bx;
+            const double margin = 1e-9 * (std::fabs(rx) + std::fabs(ry)) *
+                                  (std::fabs(ax) + std::fabs(ay) + std::fabs(bx) + std::fabs(by) + 1);
+            if ((sa > margin && sb > margin) || (sa < -margin && sb < -margin)) continue;
             CCPoint c;
             if (!MapGeometry::segmentsCross(start, to, e.a, e.b, &c)) continue;
+            if (h < 0) h = std::hypot(double(from.x) - start.x, double(from.y) - start.y);
             const double g = std::hypot(double(c.x) - start.x, double(c.y) - start.y);
             if (g < h) continue;
             if (int(g - h) != 0) return true;
