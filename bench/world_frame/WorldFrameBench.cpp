@@ -5,7 +5,7 @@
 // (the GL driver rasterizes on its own threads), beside the frame budget at 45 frames a second:
 // budget_share is the part of a 22.2 ms frame spent, to be at most 0.10. The orders reach the
 // roles as calls, not through the message dispatch; bench/net_split and the downlink rows
-// cover the network side.
+// cover the network side. With argument 0 the plates are hidden, which shows their share.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -60,6 +60,7 @@ void BM_WorldFrame(benchmark::State& state) {
         map->addChild(figure, -int(figure->getPositionY()));
         HeadTitle* plate = HeadTitle::create();
         plate->setName("player_" + std::to_string(i));
+        plate->setVisible(state.range(0) != 0);
         map->addChild(plate, 1000);
         figures.push_back(figure);
         plates.push_back(plate);
@@ -95,7 +96,8 @@ void BM_WorldFrame(benchmark::State& state) {
     texture->release();
     CCPoolManager::sharedPoolManager()->finalize();
 }
-BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMillisecond);
+// Argument 1: as in the game; 0: the plates hidden, to show their share of the frame.
+BENCHMARK(BM_WorldFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
