@@ -16,6 +16,7 @@
 #include <zlib.h>
 
 #include "WireCodec.h"
+#include "BareLibraries.h"
 #include "net/ByteBuffer.h"
 #include "net/DownlinkFrame.h"
 #include "net/EmptyMessageHandler.h"
@@ -215,13 +216,8 @@ void BM_Downlink(benchmark::State& state) {
             });
         }
         const auto t1 = Clock::now();
-        for (const Frame& f : frames) {
-            body = f.body;
-            uLongf outLen = f.rawLength;
-            uncompress(reinterpret_cast<Bytef*>(inflate.get()), &outLen, reinterpret_cast<const Bytef*>(body.data() + 4),
-                       uLong(body.size() - 4));
-            benchmark::DoNotOptimize(inflate.get());
-        }
+        benchbare::uncompressBodies(frames, body, inflate.get());
+        benchmark::DoNotOptimize(inflate.get());
         const auto t2 = Clock::now();
         downlinkS += std::chrono::duration<double>(t1 - t0).count();
         bareS += std::chrono::duration<double>(t2 - t1).count();

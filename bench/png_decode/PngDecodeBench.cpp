@@ -4,7 +4,6 @@
 // (RGB). Each iteration decodes the file both ways, one after the other, so both see the same
 // machine; speed_ratio is libpng's time over the client's (1.0: as fast as libpng).
 #include <benchmark/benchmark.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "AnimDataWriter.h"
+#include "BareLibraries.h"
 #include "gfx/CCImage.h"
 
 namespace fs = std::filesystem;
@@ -41,40 +41,13 @@ animdata::Bytes picture(int side, int channels) {
     return px;
 }
 
-bool decodeWithLibpng(const char* file) {
-    FILE* f = std::fopen(file, "rb");
-    if (!f) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    std::vector<unsigned char> pixels;
-    std::vector<png_bytep> rows;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_read_info(png, info);
-    const png_uint_32 h = png_get_image_height(png, info);
-    png_read_update_info(png, info);
-    const size_t row = png_get_rowbytes(png, info);
-    pixels.resize(row * h);
-    rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels.data() + y * row;
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    benchmark::DoNotOptimize(pixels.data());
-    return true;
-}
-
 void BM_PngDecode(benchmark::State& state) {
     const int side = int(state.range(0)), channels = int(state.range(1));
     const fs::path file = fs::temp_directory_path() /
                           ("bench_png_" + std::to_string(::getpid()) + "_" + std::to_string(side) + "_" +
                            std::to_string(channels) + ".png");
     animdata::writeFile(file.string(), animdata::png(side, side, channels, picture(side, channels)));
+    std::vector<unsigned char> pixels;
     double clientS = 0, libpngS = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -86,10 +59,11 @@ void BM_PngDecode(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(image.getData());
         const auto t1 = Clock::now();
-        if (!decodeWithLibpng(file.c_str())) {
+        if (!benchbare::decodePngFile(file.c_str(), pixels)) {
             state.SkipWithError("libpng failed");
             break;
         }
+        benchmark::DoNotOptimize(pixels.data());
         const auto t2 = Clock::now();
         clientS += std::chrono::duration<double>(t1 - t0).count();
         libpngS += std::chrono::duration<double>(t2 - t1).count();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <new>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -95,19 +97,22 @@ bool CCImage::initWithImageFileThreadSafe(const char* fullPath, EImageFormat for
     // The file in one read: its size first, then one block.
     std::FILE* in = std::fopen(fullPath, "rb");
     if (!in) return fail("cannot open file");
-    std::vector<unsigned char> bytes;
     long length = -1;
     if (std::fseek(in, 0, SEEK_END) == 0) length = std::ftell(in);
     const bool sized = length > 0 && static_cast<unsigned long>(length) <= CCFileUtils::kMaxFileBytes &&
                        std::fseek(in, 0, SEEK_SET) == 0;
+    // Left uninitialised: the read fills it whole or the image fails.
+    std::unique_ptr<unsigned char[]> bytes;
     if (sized) {
-        bytes.resize(static_cast<size_t>(length));
-        if (std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size()) bytes.clear();
+        bytes.reset(new (std::nothrow) unsigned char[static_cast<size_t>(length)]);
+        if (bytes && std::fread(bytes.get(), 1, static_cast<size_t>(length), in) != static_cast<size_t>(length)) {
+            bytes.reset();
+        }
     }
     std::fclose(in);
     if (length == 0) return fail("empty file");
-    if (bytes.empty()) return fail("cannot read file");
-    return initWithImageData(bytes.data(), static_cast<int>(bytes.size()), format);
+    if (!bytes) return fail("cannot read file");
+    return initWithImageData(bytes.get(), static_cast<int>(length), format);
 }
 
 bool CCImage::initWithImageData(void* data, int length, EImageFormat format, int width, int height,
