@@ -9,6 +9,13 @@ using cocos2d::CCPoint;
 
 namespace {
 
+// A stand-in for the angle of (x, y) from the x axis, counter-clockwise, in [0, 4): it grows
+// with the angle, and costs one division.
+double diamond(double x, double y) {
+    if (y >= 0) return x >= 0 ? y / (x + y + 1e-300) : 1 - x / (-x + y);
+    return x < 0 ? 2 - y / (-x - y) : 3 + x / (x - y);
+}
+
 // Crossings are worked out in doubles from float points; a pixel of margin keeps every cell a
 // crossing can fall in.
 constexpr double kMargin = 1;
@@ -137,4 +144,64 @@ bool CollisionGrid::isWaylineIntersectCollisionLine(const CCPoint& from, const C
         }
         return false;
     });
+}
+
+SightFan::SightFan(const CollisionGrid& grid, const CCPoint& centre) : m_centre(centre) {
+    constexpr double kPi = 3.14159265358979323846;
+    std::vector<Arc> arcs;
+    grid.forEdgesNear(centre, kRadius, [&](const CCPoint& a, const CCPoint& b) {
+        const double ax = double(a.x) - centre.x, ay = double(a.y) - centre.y;
+        const double bx = double(b.x) - centre.x, by = double(b.y) - centre.y;
+        const double da = std::hypot(ax, ay), db = std::hypot(bx, by);
+        // The edge's nearest point must be two pixels off, so a crossing is never within the
+        // pixel the test treats apart.
+        const double ex = bx - ax, ey = by - ay, len2 = ex * ex + ey * ey;
+        const double t = len2 > 0 ? std::clamp(-(ax * ex + ay * ey) / len2, 0.0, 1.0) : 0.0;
+        if (std::hypot(ax + t * ex, ay + t * ey) < 2.5 || da < 2.5 || db < 2.5) return;
+        double from = std::atan2(ay, ax), to = std::atan2(by, bx);
+        double span = to - from;
+        if (span > kPi) span -= 2 * kPi;
+        if (span < -kPi) span += 2 * kPi;
+        if (span < 0) {
+            std::swap(from, to);
+            span = -span;
+        }
+        // Stay a twentieth of a pixel inside both ends: the line the test draws starts ten
+        // pixels back, rounded to floats, and may pass a hair beside the centre.
+        const double inset = 0.05 / std::min(da, db);
+        if (span <= 2 * inset + 1e-9 || span >= kPi - 1e-6) return;
+        if (from < 0) from += 2 * kPi;
+        from += inset;
+        const double end = from + span - 2 * inset;
+        const double reach = std::max(da, db) + 2;
+        auto turn = [](double angle) { return diamond(std::cos(angle), std::sin(angle)); };
+        if (end >= 2 * kPi) {
+            arcs.push_back({turn(from), 4, reach * reach});
+            arcs.push_back({0, turn(end - 2 * kPi), reach * reach});
+        } else if (from >= 2 * kPi) {
+            arcs.push_back({turn(from - 2 * kPi), turn(end - 2 * kPi), reach * reach});
+        } else {
+            arcs.push_back({turn(from), turn(end), reach * reach});
+        }
+    });
+    std::sort(arcs.begin(), arcs.end(), [](const Arc& x, const Arc& y) { return x.from < y.from; });
+    for (const Arc& arc : arcs) {
+        // Overlapping arcs merge, needing the longer reach; touching ones do not.
+        if (!m_arcs.empty() && arc.from < m_arcs.back().to) {
+            m_arcs.back().to = std::max(m_arcs.back().to, arc.to);
+            m_arcs.back().reach = std::max(m_arcs.back().reach, arc.reach);
+        } else {
+            m_arcs.push_back(arc);
+        }
+    }
+}
+
+bool SightFan::hides(const CCPoint& p) const {
+    if (m_arcs.empty()) return false;
+    const double x = double(p.x) - m_centre.x, y = double(p.y) - m_centre.y;
+    const double angle = diamond(x, y);
+    auto it = std::upper_bound(m_arcs.begin(), m_arcs.end(), angle, [](double a, const Arc& arc) { return a < arc.from; });
+    if (it == m_arcs.begin()) return false;
+    --it;
+    return angle < it->to && x * x + y * y > it->reach;
 }

@@ -410,9 +410,12 @@ int GMapLayer::tileIdAt(const CCPoint& point) const {
 bool GMapLayer::isTileMarked(int id) const { return std::binary_search(m_markedCells.begin(), m_markedCells.end(), id); }
 
 bool GMapLayer::isWaylineIntersectCollisionLine(const CCPoint& from, const CCPoint& to) const {
+    return collisionGrid().isWaylineIntersectCollisionLine(from, to, m_polygons, float(m_mapWidth), float(m_mapHeight));
+}
+
+const CollisionGrid& GMapLayer::collisionGrid() const {
     if (!m_collisionGrid) m_collisionGrid = std::make_shared<const CollisionGrid>(m_polygons);
-    return m_collisionGrid->isWaylineIntersectCollisionLine(from, to, m_polygons, float(m_mapWidth),
-                                                            float(m_mapHeight));
+    return *m_collisionGrid;
 }
 
 bool GMapLayer::isPointInCollisionRegion(const CCPoint& point) const {

@@ -130,6 +130,8 @@ public:
     bool isHidedAt(const cocos2d::CCPoint& point) const { return isTileMarked(tileIdAt(point)); }
 
     bool isWaylineIntersectCollisionLine(const cocos2d::CCPoint& from, const cocos2d::CCPoint& to) const;
+    // The collision edges by cell, built on first use after the polygons change.
+    const CollisionGrid& collisionGrid() const;
     bool isPointInCollisionRegion(const cocos2d::CCPoint& point) const;
     // The teleporter to the map nearest to the hero (to the origin without a hero); zero when none.
     cocos2d::CCPoint getPosOfTeleporter(const std::string& mapName) const;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/Global.h"
+#include "world/CollisionGrid.h"
 #include "world/GMapLayer.h"
 #include "world/MapGeometry.h"
 #include "world/Navigator.h"
@@ -87,10 +88,13 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
     std::make_heap(m_open.begin(), m_open.end(), later);
     uint32_t nextOrder = uint32_t(count);
     size_t seen = 0;  // start links found in sight
+    // Most lines from the start and to the end are cut by the walls right around them.
+    const SightFan aroundStart(map->collisionGrid(), start), aroundEnd(map->collisionGrid(), end);
     // A candidate becomes an open waypoint linked from the start, or nothing yet.
     const auto settle = [&](size_t i) {
         if (m_state[i] != kCandidate) return;
-        if (map->isWaylineIntersectCollisionLine(start, navigators[i].getPoint())) {
+        const CCPoint& point = navigators[i].getPoint();
+        if (aroundStart.hides(point) || map->isWaylineIntersectCollisionLine(start, point)) {
             m_state[i] = kNone;
         } else {
             m_state[i] = kOpen;
@@ -124,7 +128,7 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
             return path;
         }
         const Navigator& waypoint = navigators[size_t(current)];
-        if (!map->isWaylineIntersectCollisionLine(waypoint.getPoint(), end)) {
+        if (!aroundEnd.hides(waypoint.getPoint()) && !map->isWaylineIntersectCollisionLine(waypoint.getPoint(), end)) {
             for (int32_t at = current; at >= 0; at = m_parent[size_t(at)]) path.push_back(navigators[size_t(at)].getPoint());
             path.push_back(start);
             std::reverse(path.begin(), path.end());

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "PathMaps.h"
+#include "world/CollisionGrid.h"
 #include "world/GMapLayer.h"
 #include "world/GPathFinder.h"
 #include "world/MapGeometry.h"
@@ -142,5 +143,31 @@ TEST(PathSearchSameWalk, IndexedWaylineTestAnswersAsEveryEdge) {
         const pathmaps::Query q = pathmaps::blockedQueries(layer, 1, 1)[0];
         layer->setPolygons({});
         EXPECT_FALSE(layer->isWaylineIntersectCollisionLine(q.first, q.second));
+    }
+}
+
+TEST(PathSearchSameWalk, WhatTheWallsAroundAPointHideIsBlockedBothWays) {
+    for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::Sparse, pathmaps::Kind::LongWalls}) {
+        Released map{pathmaps::layerOf(pathmaps::plan(kind, 16, 4))};
+        GMapLayer* layer = map.layer;
+        std::mt19937 random(8);
+        std::uniform_real_distribution<float> anywhere(0, float(layer->getMapWidth()));
+        const std::vector<CCPoint> corners = layer->getPolygons().front();
+        int hidden = 0;
+        for (int c = 0; c < 60; ++c) {
+            // Free points, and points right on and beside a wall's corner.
+            const CCPoint centre = c % 3 == 0 ? CCPoint(corners[size_t(c) % corners.size()].x + float(c % 5) - 2,
+                                                         corners[size_t(c) % corners.size()].y)
+                                              : CCPoint(anywhere(random), anywhere(random));
+            const SightFan fan(layer->collisionGrid(), centre);
+            for (int i = 0; i < 300; ++i) {
+                const CCPoint p(anywhere(random), anywhere(random));
+                if (!fan.hides(p)) continue;
+                ++hidden;
+                ASSERT_TRUE(plainBlocked(layer, centre, p)) << pathmaps::kindName(kind) << " from the centre, " << c;
+                ASSERT_TRUE(plainBlocked(layer, p, centre)) << pathmaps::kindName(kind) << " to the centre, " << c;
+            }
+        }
+        EXPECT_GT(hidden, 1000) << pathmaps::kindName(kind);
     }
 }
