@@ -1,5 +1,6 @@
-// The receive thread's work per frame (unscramble or inflate, split into
-// messages, dispatch) next to bare zlib uncompress of the same bodies.
+// The receive thread without the decoders: unscramble or inflate, split into messages and hand
+// each to a handler that only counts it, on frames of random field bytes, next to bare zlib
+// uncompress of the same bodies. The full downlink with every message decoded is bench/downlink.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <zlib.h>
 
 #include "WireCodec.h"
+#include "BareLibraries.h"
 #include "net/ByteBuffer.h"
 #include "net/DownlinkFrame.h"
 #include "net/EmptyMessageHandler.h"
@@ -109,14 +111,9 @@ void BM_BareUncompress(benchmark::State& state)
     std::vector<char> body;
     int64_t bytes = 0;
     for (auto _ : state) {
-        for (const Frame& f : frames) {
-            body = f.body;
-            uLongf outLen = f.rawLength;
-            uncompress(reinterpret_cast<Bytef*>(inflate.get()), &outLen, reinterpret_cast<const Bytef*>(body.data() + 4),
-                       uLong(body.size() - 4));
-            benchmark::DoNotOptimize(inflate.get());
-            bytes += int64_t(f.body.size());
-        }
+        benchbare::uncompressBodies(frames, body, inflate.get());
+        benchmark::DoNotOptimize(inflate.get());
+        for (const Frame& f : frames) bytes += int64_t(f.body.size());
     }
     state.SetBytesProcessed(bytes);
 }

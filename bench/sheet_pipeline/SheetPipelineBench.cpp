@@ -2,7 +2,6 @@
 // main thread, frames stepped back to back) against decoding the same PNG files with libpng
 // alone in a bare loop. Both report images per second.
 #include <benchmark/benchmark.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "AnimDataWriter.h"
+#include "BareLibraries.h"
 #include "core/CCDirector.h"
 #include "core/CCEGLView.h"
 #include "core/CCScene.h"
@@ -61,31 +61,11 @@ const fs::path& root() {
 }
 
 bool decodeWithLibpng(const std::string& file) {
-    FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
     std::vector<unsigned char> pixels;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_read_info(png, info);
-    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_read_update_info(png, info);
-    size_t row = png_get_rowbytes(png, info);
-    pixels.resize(row * h);
-    std::vector<png_bytep> rows(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels.data() + y * row;
-    png_read_image(png, rows.data());
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
+    uint32_t width = 0;
+    const bool ok = benchbare::decodePngFile(file.c_str(), pixels, &width);
     benchmark::DoNotOptimize(pixels.data());
-    return w == kSide;
+    return ok && width == kSide;
 }
 
 void BM_LibpngDecode(benchmark::State& state) {
