@@ -31,7 +31,7 @@
 #include "gfx/CCFontMetrics.h"
 #include "gfx/CCGLContext.h"
 #include "gfx/CCGLRenderer.h"
-#include "hud/MainUIPage.h"
+#include "FuzzWorld.h"
 #include "net/DownlinkFrame.h"
 #include "net/GameMessageFactory.h"
 #include "net/Message.h"
@@ -50,36 +50,6 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-
-// Development checks only: a hostile message may trip them, the sanitizers judge the rest.
-void ignoreAssertion(const char*, const char*, const char*, int) {}
-
-void startWorld()
-{
-    CCDirector* director = CCDirector::sharedDirector();
-    director->setAnimationInterval(1.0 / 45);
-    CCNotificationCenter::sharedNotificationCenter();
-    ccSetAssertHandler(&ignoreAssertion);
-    std::filesystem::path writable =
-        std::filesystem::temp_directory_path() / ("game_reactions_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(writable);
-    CCFileUtils::sharedFileUtils()->setResourceRoot(CLIENT_SOURCE_DIR "/res/");
-    CCFileUtils::sharedFileUtils()->setWritablePath(writable.string());
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
-    view->setFrameSize(960, 640);
-    view->setDesignResolutionSize(960, 640, kResolutionExactFit);
-    director->setOpenGLView(view);
-    CCGLRenderer::ensureInstalled();
-    if (!CCGLContext::ensure()) std::abort();
-    CCFontMetrics::useFixed();
-    CCScene* scene = CCScene::create();
-    CCLayer* game = CCLayer::create();
-    scene->addChild(game);
-    game->addChild(MainUIPage::create(), 0);
-    game->addChild(UIHandle::Instance(), 0);
-    director->runWithScene(scene);
-    director->stepFrames(1);
-}
 
 void dropGameState()
 {
@@ -109,8 +79,7 @@ void dropGameState()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool started = (startWorld(), true);
-    (void)started;
+    fuzzworld::start();
     static std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
     static MessageHandler* handler = new MessageHandler();
     std::vector<char> body;
