@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "HandlerWorld.h"
+#include "WireCodec.h"
+#include "core/CCScene.h"
+#include "ext/CCHttpClient.h"
 #include "features/activities/RedPacketDataManager.h"
 #include "features/gangs/GangDynamicMenuManager.h"
 #include "features/items/RandomPickupManager.h"
@@ -19,34 +22,23 @@
 #include "features/quests/ui/InstanceConfig.h"
 #include "features/social/TalkingRecordeManager.h"
 #include "features/trade/mall/FastStore.h"
-#include "roles/SkillCenter.h"
-#include "world/MoveManager.h"
-#include "core/CCScene.h"
-#include "ext/CCHttpClient.h"
-#include "platform/AccessPlatform.h"
-#include "resources/CBAnimationManager.h"
-#include "resources/ResTextureCache.h"
-#include "ui/AlertView.h"
-#include "WireCodec.h"
 #include "net/DownlinkFrame.h"
 #include "net/GameMessageFactory.h"
 #include "net/Message.h"
 #include "net/NetworkLogic.h"
+#include "net/support/IncomingRows.h"
+#include "platform/AccessPlatform.h"
+#include "resources/CBAnimationManager.h"
+#include "resources/ResTextureCache.h"
+#include "roles/SkillCenter.h"
+#include "ui/AlertView.h"
+#include "world/MoveManager.h"
 
 namespace handlertest {
 namespace {
 
-struct Row {
-    const char* name;
-    uint32_t type;
-    const char* protocol;
-};
-
-const Row kRows[] = {
-#define X(NAME, TYPE, PROTOCOL, CALL) {#NAME, TYPE, PROTOCOL},
-#include "net/IncomingMessages.def"
-#undef X
-};
+using incoming::kRows;
+using incoming::Row;
 
 // Messages with no reaction yet, each with the work that gives it one. Shrinks as that work lands.
 const std::map<std::string, std::string> kNoReactionYet = {
