@@ -254,6 +254,11 @@ TEST(SendQueueAlone, ReconnectDropsWhatTheOldLinkHadNotSent)
     ASSERT_EQ(reqs.size(), 2u);
     EXPECT_EQ(reqs[0].type, kGetPlayersReq);
     EXPECT_EQ(reqs[1].body, (wire::Bytes{0, 0, 0, 8}));
+    // The last request leaves the queue right after its write returns.
+    for (int i = 0; i < 2000 && queue.pendingCount() != 0; ++i) {
+        std::unique_lock<std::mutex> lock(NetSock::net_mutex);
+        NetSock::net_cond.wait_for(lock, std::chrono::milliseconds(5));
+    }
     EXPECT_EQ(queue.pendingCount(), 0u);
     queue.close_server();
     queue.stop();
