@@ -95,8 +95,8 @@ public:
     void handle_PET_AUTOFEED_SETTING_RES(int8_t automatic, int8_t secondFlag, int32_t percentage, int8_t fourthFlag) override;
     void handle_PET_SET_ACTION_MODE_RES(int32_t petId, int8_t mode) override;
     void handle_PET_SKILL_LEVELUP_DATA_RES(std::vector<std::unique_ptr<SkillLevelUpData>>& conditions) override;
-    void handle_PET_NURTURE_RES() override {}
-    void handle_PET_SKILL_NURTURE_RES() override {}
+    void handle_PET_NURTURE_RES() override;
+    void handle_PET_SKILL_NURTURE_RES() override;
     void handle_PET_REMOVE_NOTIFY_REQ(int32_t petId) override;
     void handle_PET_SKILL_INFO_REQ(int32_t petId, int8_t index, PetSkillPojo& skill) override;
     void handle_PET_SKILL_LOCK_NOTIFY_REQ(int32_t petId, int8_t index, int8_t lockFlag) override;
@@ -219,6 +219,23 @@ public:
     void handle_INIT_SCENE_PANEL_INFO_REQ(int8_t kind, int64_t value, std::vector<std::string>& names,
                                           std::vector<std::string>& values) override;
     void handle_UPDATE_SCENE_PANEL_INFO_REQ(int8_t close, std::vector<std::string>& values) override;
+
+    // Activities and their awards, banked experience and red packets (src/features/activities)
+    void handle_GET_ACTIVITIES_INFO_RES(std::vector<std::unique_ptr<ActivityData>>& activities) override;
+    void handle_GET_WORLD_BOSS_INFO_RES(std::vector<std::unique_ptr<WorldBossRuntimeData>>& bosses) override;
+    void handle_GET_ACTIVE_RES_DATA_RES(int32_t typeId, std::vector<std::unique_ptr<ActiveResData>>& activities,
+                                        std::vector<std::string>& processes, const std::string& states,
+                                        const std::string& leftCounts) override;
+    void handle_GET_ACTIVE_AWARD_DATA_RES(int32_t activeId, std::vector<std::unique_ptr<ClientTradeItem>>& firstAwards,
+                                          std::vector<std::unique_ptr<ClientTradeItem>>& secondAwards, int16_t vipLevel,
+                                          int8_t times) override;
+    void handle_GAIN_ACTIVE_AWARD_RES(int32_t activeId, int8_t result, const std::string& text) override;
+    void handle_NOTIFY_ACTIVE_STATE_UPDATE(int32_t typeId, int32_t activeId, int8_t state) override;
+    void handle_TIMES_EXP_INFO_RES(int32_t doubleBank, int32_t doubleCapacity, const std::string& doubleText,
+                                   int32_t trebleBank, int32_t trebleCapacity, const std::string& trebleText) override;
+    void handle_TIMES_EXP_CONFIRM_GAIN_RES(int8_t kind, int32_t newBank) override;
+    void handle_REDPACKETS_NOTIFY_REQ(int32_t packetId, int8_t kind, int32_t amount, const std::string& sender) override;
+    void handle_REDPACKETS_RECEIVE_RES(int32_t packetId, int8_t result) override;
 
 private:
     // The role list's records; Global's role list points into it for the entry screens.
