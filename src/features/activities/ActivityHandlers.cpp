@@ -1,11 +1,15 @@
-// The server's messages for activities and their awards, the banked experience panel and the red packets.
+// The server's messages for activities and their awards, recharge goods and records, the banked experience
+// panel and the red packets.
 #include "net/handlers/MessageHandler.h"
 
+#include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
 #include "features/activities/ActiveMgr.h"
 #include "features/activities/ActivityDataManager.h"
 #include "features/activities/GetMultiExp.h"
+#include "features/activities/RechargeRecord.h"
 #include "features/activities/RedPacketDataManager.h"
+#include "features/activities/recharge_data_manager.h"
 
 void MessageHandler::handle_TIMES_EXP_INFO_RES(int32_t doubleBank, int32_t doubleCapacity, const std::string& doubleText,
                                                int32_t trebleBank, int32_t trebleCapacity, const std::string& trebleText)
@@ -63,3 +67,26 @@ void MessageHandler::handle_NOTIFY_ACTIVE_STATE_UPDATE(int32_t typeId, int32_t a
 {
     ActiveMgr::Instance()->notifyStateUpdate(typeId, activeId, state);
 }
+
+void MessageHandler::handle_GET_RECHAGE_GOODS_INFO_RES(std::vector<std::unique_ptr<RechargeItem>>& items)
+{
+    recharge_data_manager* goods = recharge_data_manager::Instance();
+    goods->clearAllOldData();
+    for (std::unique_ptr<RechargeItem>& item : items) {
+        if (item) goods->addRechargeItem(std::move(item));
+    }
+    items.clear();
+    cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification(recharge_data_manager::kRechargeDataResp);
+}
+
+void MessageHandler::handle_GET_RECHARGE_RECORD_RES(int32_t page, int32_t pageCount,
+                                                    std::vector<std::unique_ptr<PlayerRechargeOrderInfo>>& orders)
+{
+    // A page that arrives after its screen closed is dropped.
+    if (RechargeRecord* records = RechargeRecord::openedView) records->updateByDate(page, pageCount, orders);
+}
+
+// The server's last-recharge notice and activity notice carry nothing the client shows.
+void MessageHandler::handle_GET_LAST_RECHARGE_INFO_REQ(std::vector<std::unique_ptr<PlayerRechargeOrderInfo>>& orders) {}
+
+void MessageHandler::handle_GET_ACTIVE_NOTICE_RES(const std::string& text) {}
