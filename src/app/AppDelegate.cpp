@@ -20,6 +20,7 @@
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
 #include "features/pets/PetWindows.h"
+#include "features/social/SocialWindows.h"
 #include "features/quests/MovieHouse.h"
 #include "gfx/CCFileUtils.h"
 #include "net/MessageUpdate.h"
@@ -89,6 +90,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ResManager::shared();
     ResManager::registerCCBClass();
     registerPetWindows();
+    registerSocialWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

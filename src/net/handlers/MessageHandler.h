@@ -192,6 +192,13 @@ public:
     void handle_TEAM_QUERY_PLAYER_RES(int32_t playerId, int32_t hp, const std::string& mapShowName, int32_t x, int32_t y) override;
     void handle_PLAYER_OFFLINE_REQ(int32_t playerId, int8_t flag) override;
 
+    // Mail (src/features/social/MailHandlers.cpp)
+    void handle_GET_MAIL_LIST_RES(int8_t value, std::vector<std::unique_ptr<ClientMail>>& mails) override;
+    void handle_GET_MAIL_INFO_RES(const std::string& mailId, const std::string& content, std::vector<std::unique_ptr<ClientTradeItem>>& annexes) override;
+    void handle_GET_MAIL_ANNEX_RES(const std::string& mailId, int8_t annexState) override;
+    void handle_MAIL_DELETE_ALL_READ_RES(std::vector<std::string>& mailIds) override;
+    void handle_PLAYER_SEND_MAIL_RES(int8_t result, const std::string& text) override;
+
     // Welfare packages, sign-in, VIP and gift codes
     void handle_GET_WELFARE_LIST_RES(int8_t flag, std::vector<std::unique_ptr<Welfare>>& welfares, const std::string& states) override;
     void handle_GET_WELFARE_AWARD_RES(const std::string& key, int8_t state) override;

@@ -1,0 +1,4 @@
+// Makes the social windows the HUD opens by class name (the mail windows).
+#pragma once
+
+void registerSocialWindows();
