@@ -199,6 +199,12 @@ public:
     void handle_MAIL_DELETE_ALL_READ_RES(std::vector<std::string>& mailIds) override;
     void handle_PLAYER_SEND_MAIL_RES(int8_t result, const std::string& text) override;
 
+    // Titles (src/features/social/TitleHandlers.cpp)
+    void handle_GET_BASIC_TITLES_DATA_RES(std::vector<std::unique_ptr<TitleData>>& titles) override;
+    void handle_GET_TITLE_DATA_RES(std::vector<std::unique_ptr<TitleData>>& titles) override;
+    void handle_UPDATE_CUR_TITLE_RES(int32_t shownId, int32_t attributeId) override;
+    void handle_GET_PLAYER_TITLES_RES(std::vector<std::unique_ptr<PlayerTitle>>& titles) override;
+
     // Welfare packages, sign-in, VIP and gift codes
     void handle_GET_WELFARE_LIST_RES(int8_t flag, std::vector<std::unique_ptr<Welfare>>& welfares, const std::string& states) override;
     void handle_GET_WELFARE_AWARD_RES(const std::string& key, int8_t state) override;
