@@ -205,6 +205,10 @@ public:
     void handle_UPDATE_CUR_TITLE_RES(int32_t shownId, int32_t attributeId) override;
     void handle_GET_PLAYER_TITLES_RES(std::vector<std::unique_ptr<PlayerTitle>>& titles) override;
 
+    // Rank lists (src/features/social/RankHandlers.cpp)
+    void handle_RANK_STRUCT_RES(std::vector<std::unique_ptr<RankStructA>>& ranks) override;
+    void handle_RANK_INFO_RES(int16_t kindA, int16_t kindB, const std::string& rankName, RankShowInfo& own, std::vector<std::unique_ptr<RankShowInfo>>& entries) override;
+
     // Welfare packages, sign-in, VIP and gift codes
     void handle_GET_WELFARE_LIST_RES(int8_t flag, std::vector<std::unique_ptr<Welfare>>& welfares, const std::string& states) override;
     void handle_GET_WELFARE_AWARD_RES(const std::string& key, int8_t state) override;
