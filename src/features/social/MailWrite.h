@@ -31,6 +31,9 @@ public:
     static constexpr int kBagRows = 4;
     static constexpr int kInsertButtonTag = 71;
     static inline MailWrite* openedView = nullptr;
+    // Set while the player menu opens the mail tab: the tab opens this window for the receiver.
+    static inline bool toWrite = false;
+    static inline std::string pendingReceiver;
 
     // The layout read from its file, or null.
     static MailWrite* createCCBNode();

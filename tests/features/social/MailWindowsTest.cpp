@@ -1,12 +1,10 @@
 // The mail windows as a player reaches them: the main menu's mail tab, the server's mail answers
 // through the real dispatch, and the requests the windows send back to the scripted server.
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "HandlerWorld.h"
-#include "NpkWriter.h"
+#include "SocialFixture.h"
 #include "UiFrames.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -95,15 +93,10 @@ protected:
             useShippedLayout(path);
         }
         registerLayoutClass<MainWindowLoader>("MainWindow");
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>sysManager</key><string>System</string><key>mail</key><string>Mail</string>"
-               "<key>confirmDeleteMail</key><string>Delete?</string><key>socialTab</key><array><string>Friends</string>"
-               "<string>Around</string><string>Mail</string><string>Black list</string></array></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) +
+                                                                 "<key>sysManager</key><string>System</string>"
+                                                                 "<key>mail</key><string>Mail</string>"
+                                                                 "<key>confirmDeleteMail</key><string>Delete?</string>"));
         NetworkLogic::setHandler(&handler);
         Hero::makeInstance();
     }

@@ -44,6 +44,7 @@
 #include "features/social/ChatPrivate.h"
 #include "features/social/MailBox.h"
 #include "features/social/MailWrite.h"
+#include "features/social/PlayerMenu.h"
 #include "features/social/ChatView.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/mall/MallPage.h"
@@ -248,6 +249,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<ChatViewLoader>(ChatView::kLayoutName);
     registerLayoutClass<MailBoxLoader>(MailBox::kClassName);
     registerLayoutClass<MailWriteLoader>(MailWrite::kClassName);
+    registerLayoutClass<PlayerMenuLoader>(PlayerMenu::kClassName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
