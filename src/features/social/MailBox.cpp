@@ -205,6 +205,8 @@ void MailBox::onEnter() {
     ccbClass<MailBox, CCNode>::onEnter();
     openedView = this;
     MailData::setBoxListener({[this] { reloadMails(); }, [this](const std::string& id) { recvMailInfo(id); }});
+    // A new box shows no mail yet: the first one becomes shown.
+    MailData::shared()->setShownMailId("");
     reloadMails();
 }
 
@@ -387,14 +389,16 @@ void MailBox::replyMail(CCObject* sender) {
 
 void MailBox::writeMail(CCObject* sender) { replaceBy(MailWrite::createCCBNode()); }
 
-void MailBox::replaceBy(CCNode* window) {
-    CCNode* parent = getParent();
+void MailBox::replaceBy(CCNode* window) { replaceMailWindow(this, window); }
+
+void replaceMailWindow(CCNode* shown, CCNode* window) {
+    CCNode* parent = shown ? shown->getParent() : nullptr;
     if (!window || !parent) return;
-    const int tag = getTag();
-    const CCPoint position = getPosition();
-    retain();
-    removeFromParentAndCleanup(true);
+    const int tag = shown->getTag();
+    const CCPoint position = shown->getPosition();
+    shown->retain();
+    shown->removeFromParentAndCleanup(true);
     window->setPosition(position);
     parent->addChild(window, 0, tag);
-    release();
+    shown->release();
 }

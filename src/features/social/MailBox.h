@@ -146,4 +146,7 @@ private:
     UDPageViewGrid* m_annexGrid = nullptr;
 };
 
+// Puts a mail window where another one is shown (same parent, tag and place).
+void replaceMailWindow(cocos2d::CCNode* shown, cocos2d::CCNode* window);
+
 class MailBoxLoader : public ccbClassLoader<MailBox, MailBoxLoader, cocos2d::extension::CCNodeLoader> {};

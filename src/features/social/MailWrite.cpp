@@ -196,16 +196,7 @@ void MailWrite::reset() {
 }
 
 void MailWrite::openMailBox(CCObject* sender) {
-    CCNode* parent = getParent();
-    MailBox* box = parent ? MailBox::createFromLayout() : nullptr;
-    if (!box) return;
-    const int tag = getTag();
-    const CCPoint position = getPosition();
-    retain();
-    removeFromParentAndCleanup(true);
-    box->setPosition(position);
-    parent->addChild(box, 0, tag);
-    release();
+    if (getParent()) replaceMailWindow(this, MailBox::createFromLayout());
 }
 
 void MailWrite::bagCellTouchedForTimes(BagBox* box, UDPageCell* cell, const int& times) {

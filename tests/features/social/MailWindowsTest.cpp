@@ -269,6 +269,7 @@ TEST_F(MailWindowsTest, AReplyIsWrittenWithAttachmentsFromTheBagAndSent) {
     stepFrames(1);
     ASSERT_NE(MailBox::openedView, nullptr);
     EXPECT_EQ(MailBox::openedView->getParent(), frame);
+    EXPECT_STREQ(MailBox::openedView->getTitleLabel()->getString(), "Hi") << "a new box shows its first mail";
 }
 
 }  // namespace
