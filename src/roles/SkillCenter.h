@@ -176,6 +176,7 @@ private:
     int m_lastShownSkillId = kNoSkill;
     float m_timerInterval = 0;
     bool m_checkingBuff = false;
+    bool m_choosingAttack = false;  // an automatic attack is choosing and casting
 
     // Effect displays and players' prepared casts waiting for their delay, fired in order.
     struct PendingEffect {

@@ -35,7 +35,6 @@ USING_NS_CC;
 namespace {
 constexpr int kTipKind = 2;
 constexpr int kHeroType = 0;
-constexpr int kShowEffectsSetting = 5;
 constexpr float kNormalEffectDelay = 0.5f;
 constexpr float kOtherEffectDelay = 0.2f;
 constexpr float kShakeSeconds = 0.15f;
@@ -333,7 +332,7 @@ void SkillCenter::doSkill(ActiveSkill* skill, int casterId, int casterType, int 
     if (!skill) return;
     m_lastShownSkillId = skill->getID();
     player_setting_manager* settings = player_setting_manager::existing();
-    const bool showEffects = !(settings && settings->is_deny(kShowEffectsSetting));
+    const bool showEffects = !(settings && settings->is_deny(kSettingDenySkillEffects));
     RoleManager* roles = RoleManager::Instance();
     RoleBase* caster = roles->getRole(casterId, casterType);
     if (!caster) return;
@@ -362,16 +361,22 @@ void SkillCenter::doSkill(ActiveSkill* skill, int casterId, int casterType, int 
         }
     };
     const int id = skill->getID();
+    // The hero's kinds whose request waits for the effect display; with effects off it goes now.
+    bool effectQueued = false;
+    auto queueEffect = [&] {
+        addSkillEffect(caster, target, skill);
+        effectQueued = true;
+    };
     if (id == kSwordAttack) {
         if (target) caster->attack(motion);
-        if (heroCasts) addSkillEffect(caster, target, skill);
+        if (heroCasts) queueEffect();
     } else if (id == kMagicAttack) {
         if (target) caster->attack(motion);
-        if (showEffects) addSkillEffect(caster, target, skill);
+        if (showEffects) queueEffect();
     } else if (dynamic_cast<VerticalEffectSkill*>(skill)) {
         if (target) caster->attack(motion);
         if (showEffects) {
-            if (heroCasts || casterType == kRoleTypeMonster) addSkillEffect(caster, target, skill);
+            if (heroCasts || casterType == kRoleTypeMonster) queueEffect();
             else effectOverTarget();
         }
     } else if (dynamic_cast<TrackEffectSkill*>(skill)) {
@@ -398,7 +403,7 @@ void SkillCenter::doSkill(ActiveSkill* skill, int casterId, int casterType, int 
     } else if (dynamic_cast<RangeSkill*>(skill)) {
         if (target) caster->attack(motion);
         if (showEffects) {
-            if (heroCasts) addSkillEffect(caster, target, skill);
+            if (heroCasts) queueEffect();
             else effectOverTarget();
         }
     } else if (dynamic_cast<SelfSkill*>(skill)) {
@@ -410,6 +415,7 @@ void SkillCenter::doSkill(ActiveSkill* skill, int casterId, int casterType, int 
     if (casterType == kRoleTypePlayer && player && player->getInfo()) {
         media_manager::Instance()->playFightMusicByCareerType(player->getInfo()->getCareer(), isNormalAttack(id) ? 8 : 9);
     }
+    if (heroCasts && !effectQueued && requestFromEffect(skill)) sendSkillRequest(id);
     if (heroCasts) {
         if (skill->getCtoa()) {
             m_skillUseNext = id;
@@ -553,7 +559,16 @@ void SkillCenter::autoAttack() {
     const bool hanging = hang && hang->getIsHanging();
     TaskManager* tasks = TaskManager::existing();
     int chosen = kNoSkill;
-    if (!hanging && (!tasks || tasks->getCurTaskId() < 1)) {
+    // The choice looks at MP only, so an anger skill the hero cannot afford is chosen again by the
+    // attack its refusal starts: that nested attack takes the normal attack, which costs nothing.
+    const bool nested = m_choosingAttack;
+    m_choosingAttack = true;
+    struct Reset {
+        bool& flag;
+        bool value;
+        ~Reset() { flag = value; }
+    } reset{m_choosingAttack, nested};
+    if (nested || (!hanging && (!tasks || tasks->getCurTaskId() < 1))) {
         chosen = normalAttackId();
     } else {
         const int career = hero->getInfo()->getCareer();

@@ -20,6 +20,7 @@
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
 #include "features/pets/PetWindows.h"
+#include "features/social/SocialWindows.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/ui/QuestWindows.h"
 #include "gfx/CCFileUtils.h"
@@ -91,6 +92,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ResManager::registerCCBClass();
     quests::installWindows();
     registerPetWindows();
+    registerSocialWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

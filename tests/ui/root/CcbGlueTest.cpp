@@ -44,6 +44,9 @@
 #include "features/pets/pet_look_detail.h"
 #include "features/quests/movie/DialogScene.h"
 #include "features/social/ChatPrivate.h"
+#include "features/social/MailBox.h"
+#include "features/social/MailWrite.h"
+#include "features/social/PlayerMenu.h"
 #include "features/social/ChatView.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/mall/MallPage.h"
@@ -246,6 +249,9 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<TouchEffectLoader>(TouchEffect::kLayoutName);
     registerLayoutClass<ChatPrivateLoader>(ChatPrivate::kLayoutName);
     registerLayoutClass<ChatViewLoader>(ChatView::kLayoutName);
+    registerLayoutClass<MailBoxLoader>(MailBox::kClassName);
+    registerLayoutClass<MailWriteLoader>(MailWrite::kClassName);
+    registerLayoutClass<PlayerMenuLoader>(PlayerMenu::kClassName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
