@@ -190,23 +190,9 @@ void GameCreateRole::addProfile(int career, int sex) {
 
 bool GameCreateRole::buildDice() {
     if (m_dice) return true;
-    if (!randomBtn) return false;
-    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
-    CCAnimation* dice = CCAnimation::create();
-    for (int i = 1; i <= kDiceFrames; ++i) {
-        const std::string name = formatText(kDiceFrame, i);
-        CCSpriteFrame* frame = frames->spriteFrameByName(name.c_str());
-        if (!frame) {
-            CCLog("dice animation image error:%s", name.c_str());
-            return false;
-        }
-        dice->addSpriteFrame(frame);
-    }
-    if (CCSpriteFrame* rest = randomBtn->displayFrame()) dice->addSpriteFrame(rest);
-    dice->setDelayPerUnit(kDiceFrameTime);
-    m_dice = dice;
-    m_dice->retain();
-    return true;
+    m_dice = DiceAnimation::build(randomBtn);
+    CC_SAFE_RETAIN(m_dice);
+    return m_dice != nullptr;
 }
 
 std::string GameCreateRole::drawName() {

@@ -11,6 +11,7 @@
 #include "ext/CCIMEDispatcher.h"
 #include "ext/CCStandardLoaders.h"
 #include "ui/ccb/CcbObject.h"
+#include "ui/widgets/DiceAnimation.h"
 
 namespace cocos2d {
 class CCAnimation;
@@ -30,9 +31,9 @@ public:
     static constexpr const char* kMenuBack = "system_menuback";
     static constexpr const char* kProfileLayout = "landingrole/landingRole_%d.ccbi";
     static constexpr const char* kCareerTipFrame = "role_career_%d_tip.png";
-    static constexpr const char* kDiceFrame = "shaizi%03d.png";
-    static constexpr int kDiceFrames = 14;
-    static constexpr float kDiceFrameTime = 1.0f / 30;
+    static constexpr const char* kDiceFrame = DiceAnimation::kFrame;
+    static constexpr int kDiceFrames = DiceAnimation::kFrames;
+    static constexpr float kDiceFrameTime = DiceAnimation::kFrameTime;
     static constexpr int kLoginSeq = 5;
     static constexpr int kProfileTag = 10;
     static constexpr float kProfileLift = 13;

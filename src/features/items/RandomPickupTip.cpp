@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/Strings.h"
-#include "app/TextFormat.h"
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
 #include "core/CCDirector.h"
@@ -14,10 +13,10 @@
 #include "features/items/RandomPickupManager.h"
 #include "gfx/CCAnimation.h"
 #include "gfx/CCLabelTTF.h"
-#include "gfx/CCSpriteFrameCache.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "ui/TipsCenter.h"
+#include "ui/widgets/DiceAnimation.h"
 #include "ui/widgets/SpriteBatchNumber.h"
 #include "ui/widgets/UDButton.h"
 
@@ -57,21 +56,8 @@ void RandomPickupTip::onNodeLoaded(CCNode*, CCNodeLoader*) {
 
 void RandomPickupTip::buildDice() {
     if (m_dice || !m_random) return;
-    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
-    CCAnimation* dice = CCAnimation::create();
-    for (int i = 1; i <= kDiceFrames; ++i) {
-        const std::string name = formatText(kDiceFrame, i);
-        CCSpriteFrame* frame = frames->spriteFrameByName(name.c_str());
-        if (!frame) {
-            CCLog("dice animation image error:%s", name.c_str());
-            return;
-        }
-        dice->addSpriteFrame(frame);
-    }
-    if (CCSpriteFrame* rest = m_random->displayFrame()) dice->addSpriteFrame(rest);
-    dice->setDelayPerUnit(kDiceFrameTime);
-    m_dice = dice;
-    m_dice->retain();
+    m_dice = DiceAnimation::build(m_random);
+    CC_SAFE_RETAIN(m_dice);
 }
 
 void RandomPickupTip::setItem(DropItemNode* drop) {

@@ -8,6 +8,7 @@
 #include "gfx/CCSprite.h"
 #include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
+#include "ui/widgets/DiceAnimation.h"
 
 namespace cocos2d {
 class CCAnimation;
@@ -22,9 +23,6 @@ class RandomPickupTip : public ccbClass<RandomPickupTip, cocos2d::CCSprite>, pub
 public:
     static constexpr const char* kClassName = "RandomPickupTip";
     static constexpr const char* kFolder = "ccb/team/";
-    static constexpr const char* kDiceFrame = "shaizi%03d.png";
-    static constexpr int kDiceFrames = 14;
-    static constexpr float kDiceFrameTime = 1.0f / 30;
     static constexpr float kNumberX = 280;
     static constexpr float kNumberY = 25;
     static constexpr float kScreenMargin = 10;

@@ -298,7 +298,7 @@ class RollTipsTest : public DropsTest {
 protected:
     void SetUp() override {
         DropsTest::SetUp();
-        for (int i = 1; i <= RandomPickupTip::kDiceFrames; ++i) {
+        for (int i = 1; i <= DiceAnimation::kFrames; ++i) {
             uitest::addFrame(("shaizi" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ".png").c_str(), 56,
                              56);
         }
