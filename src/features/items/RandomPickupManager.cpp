@@ -144,7 +144,8 @@ void RandomPickupManager::moveDownEnd() {
         m_waiting->removeObjectAtIndex(0);
         addRandomPickupTip(drop);
         drop->release();
-        if (m_shown->count() != 1) break;
+        // A drop whose time passed while waiting shows nothing: the next one may take the place.
+        if (m_shown->count() >= static_cast<unsigned>(kMaxShown)) break;
     }
     stopTimerIfIdle();
 }

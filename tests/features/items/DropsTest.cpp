@@ -393,6 +393,18 @@ TEST_F(RollTipsTest, TheCountdownRunsOutFreesTheDropAndSendsNothing) {
     EXPECT_TRUE(pickups().empty());
 }
 
+TEST_F(RollTipsTest, AWaitingRollThatRanOutMakesWayForTheNext) {
+    // Both tips run out on one tick; the first waiting roll ran out meanwhile, the second still counts.
+    offer(25, {2500, 2500, 1500, 9000});
+    ASSERT_EQ(rolls()->getWaiting()->count(), 2u);
+    stepFrames(121);
+    ASSERT_EQ(rolls()->getShown()->count(), 1u);
+    EXPECT_EQ(shown(0)->getItem(), drop(25, 3));
+    EXPECT_FLOAT_EQ(shown(0)->getPositionY(), 105);
+    EXPECT_EQ(rolls()->getWaiting()->count(), 0u);
+    EXPECT_TRUE(rolls()->isTimerRunning());
+}
+
 TEST_F(RollTipsTest, AFullBagHoldsTheRollBackUntilACellFrees) {
     bagOf(1, {item(1, 600)});
     offer(23, {9000});
