@@ -10,7 +10,7 @@
 #include "features/quests/NewGuideManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/social/ChatManager.h"
-#include "features/social/Team.h"
+#include "roles/Team.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "ui/AlertView.h"

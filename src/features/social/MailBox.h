@@ -7,7 +7,7 @@
 #include "core/CCNode.h"
 #include "ext/CCStandardLoaders.h"
 #include "ext/CCTableView.h"
-#include "ui/AlertMsg.h"
+#include "app/AlertMsg.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDPageViewGrid.h"
 

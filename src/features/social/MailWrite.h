@@ -10,7 +10,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "features/items/BagBox.h"
 #include "ui/ccb/CcbObject.h"
-#include "ui/widgets/ClientTradeItem.h"
+#include "net/records/ClientTradeItem.h"
 #include "ui/widgets/UDPageViewGrid.h"
 #include "ui/widgets/UDTextView.h"
 

@@ -14,7 +14,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
-#include "roles/player_look_detail.h"
+#include "features/items/player_look_detail.h"
 #include "ui/UICenter.h"
 #include "ui/widgets/UDButton.h"
 
