@@ -220,6 +220,14 @@ public:
                                           std::vector<std::string>& values) override;
     void handle_UPDATE_SCENE_PANEL_INFO_REQ(int8_t close, std::vector<std::string>& values) override;
 
+    // Main page: potions, dungeon block, activity entrances and server-lit buttons
+    // (src/hud/HudHandlers.cpp, src/features/gangs/DynamicMenuHandlers.cpp)
+    void handle_PLAYER_AUTO_EAT_MEDICINE_RES(int8_t medicineType, int32_t articleId) override;
+    void handle_INSTANCE_CONDITION_UPDATE_RES(int32_t monsterCount) override;
+    void handle_TOWER_KILL_MONSTER_PERCENT_RES(int32_t percent) override;
+    void handle_ACTIVITY_SHORTCUT_REQ(int8_t open, int32_t value) override;
+    void handle_NOTIFY_ICON_EFFECT_REQ(int8_t valueA, int32_t functionId, int32_t valueB) override;
+
 private:
     // The role list's records; Global's role list points into it for the entry screens.
     std::vector<std::unique_ptr<PlayerBaseInfoPojo>> m_roleList;

@@ -19,6 +19,7 @@
 #include "hud/panels/TargetInfo.h"
 #include "features/social/ChatInputBox.h"
 #include "resources/ResManager.h"
+#include "roles/ShortcutIcon.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/CellNodeIter.h"
 #include "ui/widgets/GraySprite.h"
@@ -61,6 +62,7 @@ const Row kStartUpClasses[] = {
     {"RoleInfo", &loadOf<RoleInfoLoader>},
     {"TargetInfo", &loadOf<TargetInfoLoader>},
     {"StrokeLabel", &loadOf<StrokeLabelLoader>},
+    {"SkillIcon", &loadOf<SkillIconLoader>},
     {"StrokeShaowLabel", &loadOf<StrokeShaowLabelLoader>},
     {"CellNodeIter", &loadOf<CellNodeIterLoader>},
     {"SliderBar", &loadOf<SliderBarLoader>},
