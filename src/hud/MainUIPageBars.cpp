@@ -79,7 +79,8 @@ void MainUIPage::initShortcutIcons() {
     const int career = hero && hero->getInfo() ? hero->getInfo()->getCareer() : 0;
     char name[48];
     std::snprintf(name, sizeof name, kSkillSheet, career);
-    ResManager::shared()->loadIfNotExist(name);
+    // A page without the bar (a bare page) needs no skill pictures.
+    if (m_rightDownNode || m_attackBtn) ResManager::shared()->loadIfNotExist(name);
     if (m_rightDownNode) {
         SkillCenter* skills = SkillCenter::Instance();
         for (int tag = 1; tag <= kSkillButtons; ++tag) {
@@ -127,7 +128,6 @@ void MainUIPage::doEatMedicine(int kind, int articleId) {
 // Dungeon block.
 
 void MainUIPage::showInstanceTips(bool show) {
-    InstanceConfig* instance = InstanceConfig::Instance();
     for (int label : {kTimeTitle, kTimeValue, kMonsterTitle, kMonsterValue}) ::show(m_instanceLabels[label], show);
     if (!show) {
         ::show(m_instanceTipsBgd, false);
@@ -135,9 +135,10 @@ void MainUIPage::showInstanceTips(bool show) {
         ::show(m_instanceLabels[kPercentTitle], false);
         ::show(m_instanceLabels[kPercentValue], false);
         unschedule(schedule_selector(MainUIPage::updateInstanceInfo));
-        instance->setIsInInstance(false);
+        if (InstanceConfig* instance = InstanceConfig::existing()) instance->setIsInInstance(false);
         return;
     }
+    InstanceConfig* instance = InstanceConfig::Instance();
     schedule(schedule_selector(MainUIPage::updateInstanceInfo), kInstanceUpdateSeconds);
     if (instance->getMonsterMaxNum() < 1) {
         ::show(m_instanceLabels[kMonsterTitle], false);
