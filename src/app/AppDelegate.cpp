@@ -32,6 +32,7 @@
 #include "resources/DownloadStorage.h"
 #include "resources/MapResManager.h"
 #include "resources/ResManager.h"
+#include "roles/RoleWindows.h"
 
 USING_NS_CC;
 
@@ -87,6 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     ResManager::shared();
     ResManager::registerCCBClass();
+    registerRoleWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

@@ -19,6 +19,7 @@
 #include "hud/panels/TargetInfo.h"
 #include "features/social/ChatInputBox.h"
 #include "resources/ResManager.h"
+#include "roles/BuffPanel.h"
 #include "roles/ShortcutIcon.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/CellNodeIter.h"
@@ -63,6 +64,7 @@ const Row kStartUpClasses[] = {
     {"TargetInfo", &loadOf<TargetInfoLoader>},
     {"StrokeLabel", &loadOf<StrokeLabelLoader>},
     {"SkillIcon", &loadOf<SkillIconLoader>},
+    {"BuffIcon", &loadOf<BuffIconLoader>},
     {"StrokeShaowLabel", &loadOf<StrokeShaowLabelLoader>},
     {"CellNodeIter", &loadOf<CellNodeIterLoader>},
     {"SliderBar", &loadOf<SliderBarLoader>},

@@ -48,6 +48,8 @@
 #include "gfx/CCSprite.h"
 #include "resources/CheckVersionLayer.h"
 #include "resources/ResManager.h"
+#include "roles/BuffPanel.h"
+#include "roles/RoleWindows.h"
 #include "ui/ccb/CcbClassRegistry.h"
 #include "ui/CommonRewardWin.h"
 #include "ui/FullMsgDialog.h"
@@ -287,6 +289,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MainWindowLoader>("MainWindow");
     registerLayoutClass<MainUIPageLoader>(MainUIPage::kLayoutName);
     registerLayoutClass<MainMenuPageLoader>(MainMenuPage::kLayoutName);
+    registerRoleWindows();
+    registerLayoutClass<BuffPanelCellLoader>(BuffPanelCell::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
     {
         std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/RolePanel.ccbi");
