@@ -19,6 +19,7 @@
 #include "ext/CCLuaEngine.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
+#include "features/pets/PetWindows.h"
 #include "features/quests/MovieHouse.h"
 #include "gfx/CCFileUtils.h"
 #include "net/MessageUpdate.h"
@@ -89,6 +90,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ResManager::shared();
     ResManager::registerCCBClass();
     registerRoleWindows();
+    registerPetWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

@@ -1,5 +1,7 @@
 #include "hud/HudWindows.h"
 
+#include <map>
+
 #include "core/CCDirector.h"
 #include "ext/CCNodeLoaderLibrary.h"
 #include "ui/UIHandle.h"
@@ -9,8 +11,18 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace hud {
+namespace {
+std::map<std::string, WindowMaker>& makers() {
+    static std::map<std::string, WindowMaker> registered;
+    return registered;
+}
+}  // namespace
+
+void registerWindow(const std::string& className, WindowMaker maker) { makers()[className] = std::move(maker); }
 
 CCNode* readWindow(const char* className, const char* folder) {
+    auto maker = makers().find(className);
+    if (maker != makers().end()) return maker->second();
     if (!CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()->getCCNodeLoader(className)) {
         CCLog("MainUIPage: %s is not built yet", className);
         return nullptr;

@@ -1,13 +1,22 @@
 // How the main page and its menus reach windows that other folders build.
 #pragma once
+#include <functional>
+#include <string>
+
 #include "core/CCNode.h"
 
 namespace hud {
 // Sound type of the HUD's menu items and tabs.
 constexpr int kClickSound = 18;
 
-// The window of a layout class, when its loader is registered; until then it only logs, so a
-// window that is not built yet opens nothing.
+// Makes a window the HUD opens by its class name; null when it cannot be made.
+using WindowMaker = std::function<cocos2d::CCNode*()>;
+// Filled at start-up by the folders whose windows need more than their layout read (a window
+// that fills itself from a store, or takes the id of what it shows).
+void registerWindow(const std::string& className, WindowMaker maker);
+
+// The window of a class: through its registered maker, else from its layout when its loader is
+// registered; until then it only logs, so a window that is not built yet opens nothing.
 cocos2d::CCNode* readWindow(const char* className, const char* folder);
 // A window whose class is not built yet: logs and gives null.
 cocos2d::CCNode* notBuilt(const char* className);

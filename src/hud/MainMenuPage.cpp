@@ -183,7 +183,9 @@ CCNode* MainMenuPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {
     ButtonSounds::playEffect(hud::kClickSound);
     switch (m_viewType) {
         case kViewPet:
-            return index == 0 || index == 1 ? hud::notBuilt(index == 0 ? "PetView" : "PetDevelopView") : nullptr;
+            if (index == 0) return hud::readWindow("PetView", "ccb/pet");
+            if (index == 1) return hud::readWindow("PetDevelopView", "ccb/pet");
+            return nullptr;
         case kViewTeam:
             if (index == 0) return hud::readWindow("TeamView", "ccb/team/");
             if (index == 1) {

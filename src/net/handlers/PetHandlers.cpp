@@ -8,6 +8,7 @@
 #include "features/pets/PetFeed.h"
 #include "features/pets/PetView.h"
 #include "features/pets/pet_look_detail.h"
+#include "hud/DynamicMenu.h"
 #include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int8_t kOperationAdd = 0;
 constexpr int8_t kOperationList = 1;
 constexpr int8_t kOperationReplace = 2;
+constexpr int kFreePointField = 28;  // the pet's unspent potential points
 
 PetView* openPetView() { return once_singleton<PetView>::singleton; }
 
@@ -85,8 +87,16 @@ void MessageHandler::handle_PET_CHANGE_REQ(int32_t petId, std::vector<std::uniqu
         return;
     }
     for (const std::unique_ptr<FieldChangeEvent>& change : changes) {
-        if (change) {
-            pet->setSelfValue(change->attributeId, change->value);
+        if (!change) continue;
+        pet->setSelfValue(change->attributeId, change->value);
+        // The menu marks the shown pet's unspent potential points.
+        if (change->attributeId == kFreePointField && petId == PetDataManager::shared()->getShowPetID() &&
+            DynamicMenu::openedView) {
+            if (pet->getFreeProPoint() != 0) {
+                DynamicMenu::openedView->addShortGuideBit(PetDataManager::kFreePointGuideBit);
+            } else {
+                DynamicMenu::openedView->removeShortGuideBit(PetDataManager::kFreePointGuideBit);
+            }
         }
     }
     postPetChange(petId);

@@ -118,8 +118,9 @@ VoiceMessage VoiceMessage::read(ByteBuffer& in, bool withData)
     v.channel = in.readInt8();
     v.senderId = in.readInt32();
     v.senderName = in.readString();
-    v.text2 = in.readString();
+    // Without its data the message also leaves out the data's format.
     if (withData) {
+        v.text2 = in.readString();
         v.voiceData = readBlock(in);
     }
     v.text3 = in.readString();

@@ -15,14 +15,22 @@
 #include "features/pets/PetFeed.h"
 #include "features/pets/PetItem.h"
 #include "features/pets/PetView.h"
+#include "features/pets/PetWindows.h"
 #include "features/pets/pet_detail_view.h"
 #include "features/pets/pet_look_detail.h"
 #include "features/pets/PetAttribute.h"
 #include "gfx/CCLabelTTF.h"
+#include "hud/DynamicMenu.h"
+#include "hud/HudWindows.h"
+#include "hud/MainMenuPage.h"
+#include "roles/Hero.h"
+#include "roles/player_look_detail.h"
+#include "ui/UIHandle.h"
 #include "net/handlers/MessageHandler.h"
 #include "resources/ResManager.h"
 #include "ui/AlertView.h"
 #include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDTabBar.h"
 
 USING_NS_CC;
 
@@ -52,6 +60,7 @@ protected:
             uitest::addFrame(frame, 40, 40);
         }
         writeFile("ccb/player/pet_look_detail.ccbi", shipped("ccb/player/pet_look_detail.ccbi"));
+        writeFile("ccb/ccb/MainMenuPage.ccbi", shipped("ccb/ccb/MainMenuPage.ccbi"));
         for (const char* name : {"PetView", "PetItem", "PetPotential", "PetAttribute", "PetBase", "PetAptitude",
                                  "PetSkill"}) {
             const std::string path = std::string("ccb/pet/") + name + ".ccbi";
@@ -64,7 +73,8 @@ protected:
                "<key>petPlayType</key><dict><key>playType_0</key><string>Summon</string><key>playType_1</key>"
                "<string>Recall</string></dict><key>pet_detail_info</key><array><string>Lv</string><string>Grow</string>"
                "<string>-</string><string>HP</string><string>PA</string><string>MA</string><string>MD</string>"
-               "<string>PD %s</string></array></dict></plist>\n";
+               "<string>PD %s</string></array><key>petTab</key><array><string>Pets</string><string>Training</string>"
+               "</array></dict></plist>\n";
         std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
         ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
     }
@@ -120,6 +130,63 @@ TEST_F(PetHandlersTest, OperationResultMovesTheMarksAndRebuildsTheOpenWindow) {
     EXPECT_EQ(view->getSelectPetId(), 2);
     handler()->handle_PET_REMOVE_NOTIFY_REQ(2);
     EXPECT_EQ(view->getViewType(), kPetViewNoPet);
+}
+
+TEST_F(PetHandlersTest, TheShownPetsFreePointsMarkTheMenu) {
+    PetDataManager::shared()->addPet(makePet(1));
+    PetDataManager::shared()->addPet(makePet(2));
+    PetDataManager::shared()->setShowPetID(2);
+    DynamicMenu* menu = DynamicMenu::create();
+    ASSERT_NE(menu, nullptr);
+    root()->addChild(menu);
+    stepFrames(1);
+    ASSERT_EQ(DynamicMenu::openedView, menu);
+    auto freePoints = [&](int32_t petId, int points) {
+        std::vector<std::unique_ptr<FieldChangeEvent>> changes;
+        changes.push_back(std::make_unique<FieldChangeEvent>());
+        changes.back()->attributeId = 28;
+        changes.back()->value = {0, static_cast<char>(points)};
+        handler()->handle_PET_CHANGE_REQ(petId, changes);
+    };
+    freePoints(1, 4);  // not the shown pet
+    EXPECT_FALSE(menu->hasShortGuideBit(PetDataManager::kFreePointGuideBit));
+    freePoints(2, 3);
+    EXPECT_TRUE(menu->hasShortGuideBit(PetDataManager::kFreePointGuideBit));
+    freePoints(2, 0);
+    EXPECT_FALSE(menu->hasShortGuideBit(PetDataManager::kFreePointGuideBit));
+}
+
+TEST_F(PetHandlersTest, TheMainMenusPetTabOpensThePetWindow) {
+    registerPetWindows();
+    for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) uitest::addFrame(frame, 80, 40);
+    Hero::makeInstance();
+    PetDataManager::shared()->addPet(makePet(4));
+    PetDataManager::shared()->addPet(makePet(7));
+    PetDataManager::shared()->setWarPetID(7);
+    MainMenuPage* menu = MainMenuPage::createFromLayout();
+    ASSERT_NE(menu, nullptr);
+    root()->addChild(menu);
+    menu->openViewForType(kViewPet, 0);
+    stepFrames(1);
+    PetView* view = once_singleton<PetView>::singleton;
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->getParent(), nullptr);
+    EXPECT_EQ(view->getSelectPetId(), 7) << "the fighting pet is chosen first";
+    EXPECT_NE(view->getPetCellById(4), nullptr);
+    UIHandle::Instance()->closeViews();
+    stepFrames(1);
+    menu->removeFromParentAndCleanup(true);
+    Hero::clearInstance();
+}
+
+TEST_F(PetHandlersTest, AnotherPlayersPetTabAsksForThatPlayersPet) {
+    registerPetWindows();
+    player_look_detail::show(321);  // the detail window of player 321 is opened
+    CCNode* tab = hud::readWindow(pet_look_detail::kClassName, pet_look_detail::kFolder);
+    auto* view = dynamic_cast<pet_look_detail*>(tab);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->get_player_id(), 321);
+    player_look_detail::show(0);
 }
 
 TEST_F(PetHandlersTest, AnotherPlayersPetIsOnlyInspected) {

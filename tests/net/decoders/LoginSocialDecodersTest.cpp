@@ -48,8 +48,8 @@ TEST(DecodersSocial, GoldenBodies)
          Wire().i32(555).i8(2).i32(100).str("Wu").str("fmt").block("VOX").str("txt").i8(4).i32(1500).i8(1).i16(6),
          R"(VOICE_BROADCAST_REQ {555,2,100,"Wu","fmt","VOX","txt",4,1500,1,6})"},
         {"VOICE_BROADCAST_WITHOUT_DATA_REQ", 0x0000201D,
-         Wire().i32(555).i8(2).i32(100).str("Wu").str("fmt").str("txt").i8(4).i32(1500).i8(1).i16(6),
-         R"(VOICE_BROADCAST_WITHOUT_DATA_REQ {555,2,100,"Wu","fmt","","txt",4,1500,1,6})"},
+         Wire().i32(555).i8(2).i32(100).str("Wu").str("txt").i8(4).i32(1500).i8(1).i16(6),
+         R"(VOICE_BROADCAST_WITHOUT_DATA_REQ {555,2,100,"Wu","","","txt",4,1500,1,6})"},
         {"VOICE_DATA_RES", 0x8000201E, Wire().i32(555).str("s").block("DATA"), R"(VOICE_DATA_RES 555 "s" "DATA")"},
     });
 }

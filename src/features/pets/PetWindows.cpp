@@ -1,0 +1,24 @@
+#include "features/pets/PetWindows.h"
+
+#include "app/Singleton.h"
+#include "features/pets/PetView.h"
+#include "features/pets/pet_look_detail.h"
+#include "hud/HudWindows.h"
+#include "roles/player_look_detail.h"
+
+void registerPetWindows() {
+    hud::registerWindow(PetView::kClassName, []() -> cocos2d::CCNode* {
+        // The open window is refreshed in place rather than opened twice.
+        if (PetView* open = once_singleton<PetView>::singleton; open && open->getParent()) {
+            open->initWithType(kPetViewAttribute);
+            return nullptr;
+        }
+        return PetView::createWithType(kPetViewAttribute);
+    });
+    hud::registerWindow(pet_look_detail::kClassName, []() -> cocos2d::CCNode* {
+        pet_look_detail* view = pet_look_detail::createFromLayout();
+        // The player whose detail window is open, before the tab enters the scene and asks for the pet.
+        if (view) view->set_player_id(player_look_detail::getShownPlayerId());
+        return view;
+    });
+}
