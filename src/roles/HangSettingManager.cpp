@@ -13,10 +13,12 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/BattleSystem.h"
+#include "roles/HangSetting.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "ui/TipsCenter.h"
+#include "ui/UIHandle.h"
 #include "world/GMapLayer.h"
 #include "world/MoveManager.h"
 
@@ -197,6 +199,7 @@ void HangSettingManager::doStopHang() {
     if (SkillCenter* skills = SkillCenter::existing()) skills->stopAutoAttack();
     if (Hero* hero = Hero::Instance()) hero->getMoveManager()->stopMove();
     unscheduleAll();
+    if (UIHandle* root = UIHandle::existing()) root->removeChildByTag(HangingTip::kTag);
 }
 
 void HangSettingManager::stopHangByClient() {

@@ -1,8 +1,11 @@
 #include "roles/RoleWindows.h"
 
 #include "roles/BuffPanel.h"
+#include "roles/HangSetting.h"
 #include "ui/ccb/CcbObject.h"
 
 void registerRoleWindows() {
     registerLayoutClass<BuffPanelLoader>(BuffPanel::kClassName);
+    registerLayoutClass<HangSettingLoader>(HangSetting::kClassName);
+    registerLayoutClass<HangingTipLoader>(HangingTip::kClassName);
 }

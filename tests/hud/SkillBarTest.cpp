@@ -1,6 +1,9 @@
-// The main page's skill bar and potions, its dungeon block and its activity entrances, fed by the
-// server's messages through the real dispatch and tapped through the touch dispatcher.
+// The main page's skill bar and potions, its dungeon block, its activity entrances and its
+// auto-battle button, fed by the server's messages through the real dispatch and tapped through
+// the touch dispatcher.
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "HandlerWorld.h"
 #include "HudFrames.h"
@@ -14,7 +17,11 @@
 #include "gfx/CCProgressTimer.h"
 #include "hud/MainUIPage.h"
 #include "roles/Hero.h"
+#include "roles/HangSetting.h"
 #include "roles/PlayerBattleAgent.h"
+#include "resources/ResManager.h"
+#include "roles/RoleWindows.h"
+#include "ui/widgets/UDSelectBox.h"
 #include "roles/ShortcutIcon.h"
 #include "roles/SkillCenter.h"
 #include "ui/widgets/UDButton.h"
@@ -31,7 +38,14 @@ constexpr uint32_t kInstanceStatReq = 0x00000606u;
 constexpr uint32_t kInstanceConditionRes = 0x80000813u;
 constexpr uint32_t kTowerPercentRes = 0x80000927u;
 constexpr uint32_t kTargetSkillReq = 0x42;
+constexpr uint32_t kStartAutoBattleReq = 0x00000702u;
+constexpr uint32_t kStopAutoBattleReq = 0x00000703u;
 constexpr int kPotionId = 3001;
+
+std::string shipped(const std::string& path) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class SkillBarTest : public HandlerWorld {
 protected:
@@ -47,7 +61,8 @@ protected:
         for (int tag = 1; tag <= MainUIPage::kSkillButtons; ++tag)
             skillBar.child(LayoutNode("UDButton").tag(tag).prop("frame", "slot.png").position(600 + 70 * tag, 60));
         LayoutNode root("MainUIPage");
-        root.contentSize(960, 640).child(skillBar);
+        root.contentSize(960, 640).child(skillBar).child(
+            LayoutNode("UDButton").member("_hangBtn").prop("frame", "slot.png").position(100, 300));
         const char* labels[] = {"ccbInstanceLeftTime",    "ccbInstanceLeftTimeV",   "ccbInstanceLeftMonster",
                                 "ccbInstanceLeftMonsterV", "ccbInstanceLeftPrecent", "ccbInstanceLeftPrecentV"};
         for (const char* label : labels) root.child(LayoutNode("CCLabelBMFont").member(label));
@@ -60,6 +75,7 @@ protected:
         MainUIPage::purgeInstance();
         SkillCenter::DestoryInstance();
         InstanceConfig::DestoryInstance();
+        HangSettingManager::DestoryInstance();
         HandlerWorld::TearDown();
     }
     // The hero of a career with the normal attack and skills 1 to 5 at the given current levels.
@@ -259,6 +275,51 @@ TEST_F(SkillBarTest, AtMostFourEntrancesShowAndTheServerSwitchesThemOnAndOff) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("<case 31:>"), std::string::npos) << log;
     EXPECT_NE(log.find("unityEntranceDatas size error!"), std::string::npos);
+}
+
+TEST_F(SkillBarTest, TheHangButtonOpensTheOptionsAndConfirmingStartsAutoBattle) {
+    ResManager::registerCCBClass();
+    registerRoleWindows();
+    for (const char* layout : {"ccb/ccb/HangSetting.ccbi", "ccb/ccb/HangingTip.ccbi"}) writeFile(layout, shipped(layout));
+    makeHero(0);
+    openPage();
+    touch().tap(CCPoint(100, 300));
+    auto* window = dynamic_cast<HangSetting*>(root()->getChildByTag(HangSetting::kTag));
+    ASSERT_NE(window, nullptr) << "the HUD's button opens the options";
+    EXPECT_EQ(HangSetting::openedView, window);
+    for (int type = 0; type < HangSettingManager::kSettingCount; ++type)
+        EXPECT_EQ(window->getWorkingOption(type), type <= 2) << "nothing saved: potions and both pick-ups";
+    EXPECT_FALSE(window->getQualityNode()->isVisible());
+
+    touch().tap(centreOf(window->getBox(kHangAutoRelive)));
+    EXPECT_TRUE(window->getWorkingOption(kHangAutoRelive));
+    touch().tap(centreOf(window->getQualityBtn()));
+    ASSERT_TRUE(window->getQualityNode()->isVisible());
+    touch().tap(centreOf(window->getQualityNode()->getChildByTag(2)));
+    EXPECT_EQ(HangSettingManager::Instance()->getPickQuality(), 2);
+    EXPECT_FALSE(window->getQualityNode()->isVisible());
+
+    window->confirm(nullptr);
+    HangSettingManager* hang = HangSettingManager::Instance();
+    EXPECT_TRUE(hang->getIsHanging());
+    EXPECT_TRUE(hang->getSettingByType(kHangAutoRelive));
+    EXPECT_EQ(root()->getChildByTag(HangSetting::kTag), nullptr);
+    auto* tip = dynamic_cast<HangingTip*>(root()->getChildByTag(HangingTip::kTag));
+    ASSERT_NE(tip, nullptr);
+    const std::vector<wire::Request> started = sent();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].type, kStartAutoBattleReq);
+    EXPECT_EQ(started[0].body, (wire::Bytes{1, 1, 0})) << "potions, revival, stopping";
+
+    tip->changeSetting(nullptr);
+    auto* again = dynamic_cast<HangSetting*>(root()->getChildByTag(HangSetting::kTag));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->getWorkingOption(kHangAutoRelive)) << "the saved options come back";
+    again->close(nullptr);
+    tip->stopHang(nullptr);
+    EXPECT_FALSE(hang->getIsHanging());
+    EXPECT_EQ(root()->getChildByTag(HangingTip::kTag), nullptr);
+    EXPECT_EQ(sentOfType(kStopAutoBattleReq), 1u);
 }
 
 }  // namespace
