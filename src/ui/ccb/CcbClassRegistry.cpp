@@ -21,6 +21,7 @@
 #include "resources/ResManager.h"
 #include "roles/BuffPanel.h"
 #include "roles/ShortcutIcon.h"
+#include "world/WorldMap.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/CellNodeIter.h"
 #include "ui/widgets/GraySprite.h"
@@ -83,6 +84,7 @@ const Row kStartUpClasses[] = {
     {"UDSlider", &loadOf<UDSliderLoader>},
     {"UDTouchStyleButton", &loadOf<UDTouchStyleButtonLoader>},
     {"UDButtonClose", &loadOf<UDButtonCloseLoader>},
+    {"WorldMapItem", &loadOf<WorldMapItemLoader>},
     {"UDEditBox", &loadOf<UDEditBoxLoader>},
     {"UDFormatText", &loadOf<UDFormatTextLoader>},
     {"RatioBar", &loadOf<RatioBarLoader>},
