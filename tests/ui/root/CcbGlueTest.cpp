@@ -50,6 +50,7 @@
 #include "resources/ResManager.h"
 #include "roles/BuffPanel.h"
 #include "roles/RoleWindows.h"
+#include "world/WorldMap.h"
 #include "ui/ccb/CcbClassRegistry.h"
 #include "ui/CommonRewardWin.h"
 #include "ui/FullMsgDialog.h"
@@ -291,6 +292,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MainMenuPageLoader>(MainMenuPage::kLayoutName);
     registerRoleWindows();
     registerLayoutClass<BuffPanelCellLoader>(BuffPanelCell::kClassName);
+    registerLayoutClass<WorldMapLoader>(WorldMap::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
     {
         std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/RolePanel.ccbi");
