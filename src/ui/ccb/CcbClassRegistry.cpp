@@ -20,6 +20,7 @@
 #include "features/social/ChatInputBox.h"
 #include "resources/ResManager.h"
 #include "roles/BuffPanel.h"
+#include "roles/NewSkillView.h"
 #include "roles/ShortcutIcon.h"
 #include "world/WorldMap.h"
 #include "ui/ccb/CcbObject.h"
@@ -93,6 +94,7 @@ const Row kStartUpClasses[] = {
     {"PetPropertyBar", &loadOf<PetPropertyBarLoader>},
     {"UDTextView", &loadOf<UDTextViewLoader>},
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
+    {"NewSkillViewCell", &loadOf<NewSkillViewCellLoader>},
     {"MovieFragmentLayer", &loadOf<MovieFragmentLayerLoader>},
 };
 }  // namespace
