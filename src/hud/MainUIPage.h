@@ -190,6 +190,15 @@ public:
     void unityEnteranceMenuCallBack(cocos2d::CCObject* sender);
     const std::vector<Entrance>& getEntrances() const { return m_entrances; }
     const std::vector<cocos2d::CCMenuItem*>& getEntranceItems() const { return m_entranceItems; }
+    // New items fly from the page's item point into the bag, one after the other.
+    static constexpr float kFlightStep = 0.3f;
+    static constexpr float kFlightGap = 60;
+    static constexpr float kFlightWait = 0.5f;
+    static constexpr float kFlightGather = 0.5f;
+    static constexpr float kFlightLeave = 0.8f;
+    static constexpr float kFlightCellScale = 0.8f;
+    static constexpr float kBagCorner = 50;
+    void showNewItemsAni(const std::vector<int64_t>& itemIds);
 
     // HUD notice flags (12 bits, bit n−1 for item n) and lights.
     void setHUDMenuItemNoticeFlag(int type, bool on);

@@ -5,6 +5,7 @@
 #include "app/Global.h"
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
+#include "features/items/BagItemCell.h"
 #include "features/quests/ui/InstanceConfig.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
@@ -20,6 +21,7 @@
 #include "roles/ShortcutIcon.h"
 #include "roles/SkillCenter.h"
 #include "ui/UICenter.h"
+#include "ui/UIHandle.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -174,6 +176,29 @@ void MainUIPage::updateInstanceInfo(float dt) {
 void MainUIPage::showTowerPercent(bool show) {
     ::show(m_instanceLabels[kPercentTitle], show);
     ::show(m_instanceLabels[kPercentValue], show);
+}
+
+// New-item flight.
+
+void MainUIPage::showNewItemsAni(const std::vector<int64_t>& itemIds) {
+    if (itemIds.empty() || !m_newItemPosition) return;
+    const CCPoint start = m_newItemPosition->getPosition();
+    const float total = static_cast<float>(itemIds.size()) * kFlightStep + kFlightWait;
+    const CCPoint bag(kBagCorner, getContentSize().height - kBagCorner);
+    int k = 0;
+    for (int64_t id : itemIds) {
+        BagItemCell* cell = BagItemCell::create(id, false, false, false, false, true);
+        if (!cell) continue;
+        cell->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        cell->setScale(kFlightCellScale);
+        cell->setPosition(start - CCPoint(kFlightGap * static_cast<float>(k), 0));
+        UIHandle::Instance()->addChild(cell, -1, UIHandle::kChildResident, k + 8);
+        const float stay = total - static_cast<float>(k + 1) * kFlightStep;
+        cell->runAction(CCSequence::create(CCDelayTime::create(kFlightWait), CCMoveTo::create(kFlightGather, start),
+                                           CCDelayTime::create(stay), CCMoveTo::create(kFlightLeave, bag),
+                                           CCRemoveSelf::create(), nullptr));
+        ++k;
+    }
 }
 
 // Activity entrances.

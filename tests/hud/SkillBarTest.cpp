@@ -3,6 +3,7 @@
 // the touch dispatcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "HandlerWorld.h"
@@ -38,6 +39,7 @@ constexpr uint32_t kInstanceStatReq = 0x00000606u;
 constexpr uint32_t kInstanceConditionRes = 0x80000813u;
 constexpr uint32_t kTowerPercentRes = 0x80000927u;
 constexpr uint32_t kTargetSkillReq = 0x42;
+constexpr uint32_t kMultiItemInfoRes = 0x8000009Au;
 constexpr uint32_t kStartAutoBattleReq = 0x00000702u;
 constexpr uint32_t kStopAutoBattleReq = 0x00000703u;
 constexpr int kPotionId = 3001;
@@ -62,7 +64,8 @@ protected:
             skillBar.child(LayoutNode("UDButton").tag(tag).prop("frame", "slot.png").position(600 + 70 * tag, 60));
         LayoutNode root("MainUIPage");
         root.contentSize(960, 640).child(skillBar).child(
-            LayoutNode("UDButton").member("_hangBtn").prop("frame", "slot.png").position(100, 300));
+            LayoutNode("UDButton").member("_hangBtn").prop("frame", "slot.png").position(100, 300)).child(
+            LayoutNode("CCNode").member("_newItemPosition").position(600, 300));
         const char* labels[] = {"ccbInstanceLeftTime",    "ccbInstanceLeftTimeV",   "ccbInstanceLeftMonster",
                                 "ccbInstanceLeftMonsterV", "ccbInstanceLeftPrecent", "ccbInstanceLeftPrecentV"};
         for (const char* label : labels) root.child(LayoutNode("CCLabelBMFont").member(label));
@@ -320,6 +323,34 @@ TEST_F(SkillBarTest, TheHangButtonOpensTheOptionsAndConfirmingStartsAutoBattle) 
     EXPECT_FALSE(hang->getIsHanging());
     EXPECT_EQ(root()->getChildByTag(HangingTip::kTag), nullptr);
     EXPECT_EQ(sentOfType(kStopAutoBattleReq), 1u);
+}
+
+TEST_F(SkillBarTest, NewItemsFlyFromTheItemPointIntoTheBagTheLastOneFirst) {
+    makeHero(0);
+    openPage();
+    auto items = [](std::initializer_list<int64_t> ids) {
+        Wire body;
+        body.i8(1).count(static_cast<int64_t>(ids.size()));
+        for (int64_t id : ids) body.i64(id).i32(900).i8(0).i16(1).i32(0).i8(0).str("");
+        return body;
+    };
+    const unsigned before = root()->getChildrenCount();
+    deliver(kMultiItemInfoRes, items({}));
+    EXPECT_EQ(root()->getChildrenCount(), before) << "no items, no flight";
+    deliver(kMultiItemInfoRes, items({11, 12, 13}));
+    ASSERT_EQ(root()->getChildrenCount(), before + 3);
+    std::vector<CCNode*> cells;
+    for (unsigned i = before; i < before + 3; ++i) cells.push_back(static_cast<CCNode*>(root()->getChildren()->objectAtIndex(i)));
+    std::sort(cells.begin(), cells.end(), [](CCNode* a, CCNode* b) { return a->getZOrder() < b->getZOrder(); });
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(cells[k]->getPositionX(), 600 - 60 * k);
+
+    director()->advance(1.02);
+    for (CCNode* cell : cells) EXPECT_NEAR(cell->getPositionX(), 600, 0.5) << "gathered at the item point";
+    director()->advance(0.55);
+    EXPECT_LT(cells[2]->getPositionX(), 599) << "the last one leaves first";
+    EXPECT_NEAR(cells[0]->getPositionX(), 600, 0.5);
+    director()->advance(2.5);
+    EXPECT_EQ(root()->getChildrenCount(), before) << "every cell ends in the bag's corner and goes";
 }
 
 }  // namespace
