@@ -228,6 +228,10 @@ public:
     void handle_ACTIVITY_SHORTCUT_REQ(int8_t open, int32_t value) override;
     void handle_NOTIFY_ICON_EFFECT_REQ(int8_t valueA, int32_t functionId, int32_t valueB) override;
 
+    // Roles on the map (src/roles/RoleHandlers.cpp)
+    void handle_TCP_SKILL_RESULT_REQ(int32_t value1, int32_t value2, int8_t roleType, int32_t roleId, int8_t targetType,
+                                     int32_t targetId, int32_t x, int32_t y) override;
+
 private:
     // The role list's records; Global's role list points into it for the entry screens.
     std::vector<std::unique_ptr<PlayerBaseInfoPojo>> m_roleList;
