@@ -6,6 +6,8 @@ find_package(CURL REQUIRED)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(EXPAT REQUIRED)
+# Tests only: the local HTTPS service.
+find_package(OpenSSL REQUIRED)
 find_package(JNI COMPONENTS JVM)
 
 pkg_check_modules(dep_jsoncpp REQUIRED IMPORTED_TARGET jsoncpp)

@@ -16,6 +16,42 @@ extern "C" {
 namespace cocos2d {
 namespace {
 
+// Scripts are loaded as text only: LuaJIT does not check bytecode, so a crafted chunk could
+// reach outside the interpreter.
+constexpr const char* kTextOnly = "t";
+
+int loadText(lua_State* L, const std::string& code, const char* name) {
+    return luaL_loadbufferx(L, code.data(), code.size(), name, kTextOnly);
+}
+
+// The script-side loaders, text only: loadstring(s [, name]) and loadfile(name) give the chunk or
+// nil and the message; dofile(name) runs it or raises the message.
+int textLoadString(lua_State* L) {
+    size_t size = 0;
+    const char* code = luaL_checklstring(L, 1, &size);
+    const char* name = luaL_optstring(L, 2, code);
+    if (luaL_loadbufferx(L, code, size, name, kTextOnly) == 0) return 1;
+    lua_pushnil(L);
+    lua_insert(L, -2);
+    return 2;
+}
+
+int loadScriptFile(lua_State* L, const char* name);
+
+int textLoadFile(lua_State* L) {
+    if (loadScriptFile(L, luaL_checkstring(L, 1)) == 0) return 1;
+    lua_pushnil(L);
+    lua_insert(L, -2);
+    return 2;
+}
+
+int textDoFile(lua_State* L) {
+    if (loadScriptFile(L, luaL_checkstring(L, 1)) != 0) return lua_error(L);
+    const int base = lua_gettop(L) - 1;
+    lua_call(L, 0, LUA_MULTRET);
+    return lua_gettop(L) - base;
+}
+
 // Error handler for lua_pcall: the message with a traceback.
 int traceback(lua_State* L) {
     const char* msg = lua_tostring(L, 1);
@@ -55,7 +91,7 @@ int fileUtilsLoader(lua_State* L) {
         std::string candidate = pattern.substr(0, q) + module + pattern.substr(q + 1);
         std::string code;
         if (CCLuaStack::readScript(candidate, code)) {
-            if (luaL_loadbuffer(L, code.data(), code.size(), candidate.c_str()) != 0)
+            if (loadText(L, code, candidate.c_str()) != 0)
                 return lua_error(L);
             return 1;
         }
@@ -63,6 +99,15 @@ int fileUtilsLoader(lua_State* L) {
     }
     lua_pushstring(L, tried.c_str());
     return 1;
+}
+
+int loadScriptFile(lua_State* L, const char* name) {
+    std::string code;
+    if (!CCLuaStack::readScript(name, code)) {
+        lua_pushfstring(L, "cannot read script %s", name);
+        return LUA_ERRFILE;
+    }
+    return loadText(L, code, name);
 }
 
 }  // namespace
@@ -84,6 +129,15 @@ bool CCLuaStack::readScript(const std::string& name, std::string& out) {
 CCLuaStack::CCLuaStack() {
     state_ = luaL_newstate();
     luaL_openlibs(state_);
+    // `load` keeps its reader form but only ever takes text.
+    static constexpr char kTextLoad[] =
+        "local load = load\nreturn function(chunk, name) return load(chunk, name, 't') end";
+    luaL_loadbufferx(state_, kTextLoad, sizeof kTextLoad - 1, "=textload", kTextOnly);
+    lua_call(state_, 0, 1);
+    lua_setglobal(state_, "load");
+    lua_register(state_, "loadstring", textLoadString);
+    lua_register(state_, "loadfile", textLoadFile);
+    lua_register(state_, "dofile", textDoFile);
     tolua_open(state_);
     tolua_Cocos2d_open(state_);
     // Our loader goes right after the preload searcher, ahead of the plain file searchers.
@@ -144,7 +198,7 @@ int CCLuaStack::executeString(const char* codes) {
         reportError("executeString: no code");
         return 0;
     }
-    return runLoadedChunk(luaL_loadbuffer(state_, codes, std::char_traits<char>::length(codes), "[string]"),
+    return runLoadedChunk(luaL_loadbufferx(state_, codes, std::char_traits<char>::length(codes), "[string]", kTextOnly),
                           "executeString");
 }
 
@@ -154,7 +208,7 @@ int CCLuaStack::executeScriptFile(const char* filename) {
         reportError(std::string("cannot read script ") + (filename ? filename : "(null)"));
         return 0;
     }
-    return runLoadedChunk(luaL_loadbuffer(state_, code.data(), code.size(), filename), filename);
+    return runLoadedChunk(loadText(state_, code, filename), filename);
 }
 
 int CCLuaStack::executeGlobalFunction(const char* functionName) {

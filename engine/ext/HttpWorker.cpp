@@ -1,5 +1,7 @@
 #include "ext/HttpWorker.h"
 
+#include "ext/TransferPolicy.h"
+
 #include <curl/curl.h>
 
 #include <chrono>
@@ -124,10 +126,7 @@ HttpResult HttpWorker::perform(const HttpJob& job) {
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, job.connectTimeoutSeconds);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, job.readTimeoutSeconds);
-    // Certificates and host names are always checked.
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    applyTransferPolicy(c, job.url);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeTo);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &bodySink);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, writeTo);

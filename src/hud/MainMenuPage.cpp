@@ -184,7 +184,7 @@ CCNode* MainMenuPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {
     switch (m_viewType) {
         case kViewPet:
             if (index == 0) return hud::readWindow("PetView", "ccb/pet");
-            if (index == 1) return hud::readWindow("PetDevelopView", "ccb/pet");
+            if (index == 1) return hud::readWindow("PetDevelopView", "ccb/pet/");
             return nullptr;
         case kViewTeam:
             if (index == 0) return hud::readWindow("TeamView", "ccb/team/");

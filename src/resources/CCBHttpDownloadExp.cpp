@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "core/ccMacros.h"
+#include "ext/TransferPolicy.h"
 #include "resources/DownloadStorage.h"
 
 using cocos2d::CCLog;
@@ -383,8 +384,7 @@ int CCBHttpDownloadExp::requestFileInfo() {
     curl_easy_setopt(curl, CURLOPT_FILETIME, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    cocos2d::extension::applyTransferPolicy(curl, m_url);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_timings.infoTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_timings.connectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -641,8 +641,7 @@ void CCBHttpDownloadExp::rangeThreadMain(RangeTask* task) {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_timings.connectTimeoutSeconds);
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        cocos2d::extension::applyTransferPolicy(curl, m_url);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &RangeTask::onHeader);
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, task);

@@ -155,8 +155,9 @@ void UserSuggestions::sendSuggestion() {
     // The phone and messenger numbers are the player's own: only their lengths go to the log.
     CCLog("msg = %zu bytes (telphone %zu, qq %zu, issueContent %zu)", body.size(), phone.size(), qq.size(),
           m_text.size());
-    HttpReq::sendPostReq(global->getSuggestionUrl(), body.data(), static_cast<unsigned int>(body.size()), this,
-                         httpresponse_selector(UserSuggestions::responseSuggestion));
+    // The form names the player and their numbers: it goes out only over https (or to this machine).
+    HttpReq::sendSecretPostReq(global->getSuggestionUrl(), body, this,
+                               httpresponse_selector(UserSuggestions::responseSuggestion));
 }
 
 void UserSuggestions::responseSuggestion(CCHttpClient* client, CCHttpResponse* response) {

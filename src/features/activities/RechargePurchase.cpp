@@ -1,7 +1,7 @@
 #include "features/activities/RechargePurchase.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "cocos2d.h"
@@ -10,22 +10,35 @@
 
 namespace {
 
-// "6", "30", "0.1": digits with at most one point, nothing else, and above zero.
-std::optional<float> priceOf(const std::string& text) {
-    if (text.empty() || text.size() > 16) return std::nullopt;
-    int points = 0;
-    for (char c : text) {
-        if (c == '.') {
-            if (++points > 1) return std::nullopt;
-        } else if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-    }
-    if (text == ".") return std::nullopt;
-    float value = std::strtof(text.c_str(), nullptr);
-    if (!std::isfinite(value) || value <= 0.f) return std::nullopt;
-    return value;
+// Fen (hundredths of a yuan) in a price: prices are counted in whole fen from here on, so a
+// text finer than a fen is refused rather than rounded on its way to the payment.
+constexpr int kFenDecimals = 2;
+constexpr int kMaxYuanDigits = 9;
+constexpr size_t kMaxPriceText = 16;
+
+}  // namespace
+
+std::optional<int64_t> rechargePriceFen(const std::string& text) {
+    if (text.size() > kMaxPriceText) return std::nullopt;
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    if (whole.size() > kMaxYuanDigits || (whole.empty() && fraction.empty())) return std::nullopt;
+    auto digits = [](const std::string& part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(whole) || !digits(fraction)) return std::nullopt;
+    for (size_t i = kFenDecimals; i < fraction.size(); ++i)
+        if (fraction[i] != '0') return std::nullopt;
+    int64_t fen = 0;
+    for (char c : whole) fen = fen * 10 + (c - '0');
+    for (int i = 0; i < kFenDecimals; ++i)
+        fen = fen * 10 + (static_cast<size_t>(i) < fraction.size() ? fraction[i] - '0' : 0);
+    if (fen <= 0) return std::nullopt;
+    return fen;
 }
+
+namespace {
 
 std::unique_ptr<RechargePurchase>& instance() {
     static std::unique_ptr<RechargePurchase> purchase;
@@ -36,16 +49,16 @@ std::unique_ptr<RechargePurchase>& instance() {
 
 std::optional<sp_platform::_Wendrel_Pay_Param> makeRechargePayParam(const RechargeItem& item, int roleId,
                                                                      const std::string& serverCode) {
-    std::optional<float> price = priceOf(item.text3);
-    if (!price || item.text1.empty()) return std::nullopt;
+    std::optional<int64_t> fen = rechargePriceFen(item.text3);
+    if (!fen || item.text1.empty()) return std::nullopt;
     sp_platform::_Wendrel_Pay_Param pay;
     pay.roleId = std::to_string(roleId);
     pay.amount = 1;
     pay.productName = item.text2;
     pay.serverCode = serverCode;
     pay.productId = item.text1;
-    pay.unitPrice = *price;
-    pay.totalMoney = *price;
+    pay.unitPriceFen = *fen;
+    pay.totalMoneyFen = *fen;
     pay.reserve_1 = sp_platform::_Wendrel_Role_Info{}.toJsonString();
     return pay;
 }
@@ -78,8 +91,8 @@ bool RechargePurchase::doRecharge(int index, int roleId, const std::string& serv
     CCLOG("payParam.productName : %s", pay->productName.c_str());
     CCLOG("payParam.serverCode : %s", pay->serverCode.c_str());
     CCLOG("payParam.productId : %s", pay->productId.c_str());
-    CCLOG("payParam.unitPrice : %f", static_cast<double>(pay->unitPrice));
-    CCLOG("payParam.totalMoney : %f", static_cast<double>(pay->totalMoney));
+    CCLOG("payParam.unitPrice : %f", static_cast<double>(pay->unitPriceFen) / 100);
+    CCLOG("payParam.totalMoney : %f", static_cast<double>(pay->totalMoneyFen) / 100);
     CCLOG("------------------------------------------------END");
     if (!accepted) return false;
     m_inFlight = true;

@@ -2,6 +2,7 @@
 // time: a second tap while the SDK's payment screen is up is refused until the SDK reports back
 // (create-order failure, pay result) or the latch times out.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,8 +10,12 @@
 #include "net/messages/RechargeVipMessages.h"
 #include "platform/sdkkit/wdl_UserInfo.h"
 
-// The pay parameters for one unit of the card, or nothing when the card's price text is not a
-// plain positive decimal number (a malformed goods record never reaches the SDK).
+// A goods price text in yuan ("6", "0.5", "12.30") as a whole number of fen; nothing when the
+// text is not a plain positive decimal number or is finer than a fen ("0.105").
+std::optional<int64_t> rechargePriceFen(const std::string& text);
+
+// The pay parameters for one unit of the card, or nothing when the card's price is refused by
+// `rechargePriceFen` (a malformed goods record never reaches the SDK).
 std::optional<sp_platform::_Wendrel_Pay_Param> makeRechargePayParam(const RechargeItem& item, int roleId,
                                                                      const std::string& serverCode);
 

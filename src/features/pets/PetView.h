@@ -10,13 +10,14 @@
 #include "ext/CCStandardLoaders.h"
 #include "ext/CCTableView.h"
 #include "features/pets/Pet.h"
+#include "features/pets/PetItem.h"
+#include "features/quests/guide/GuideWindows.h"
 #include "gfx/CCSprite.h"
 #include "ui/AlertMsg.h"
 #include "ui/InputView.h"
 #include "ui/ccb/CcbObject.h"
 
-class PetCell;
-class UDButton;
+#include "ui/widgets/UDButton.h"
 
 enum PetViewType {
     kPetViewNone = -1,
@@ -27,6 +28,7 @@ enum PetViewType {
 
 class PetView : public ccbClass<PetView, cocos2d::CCSprite>,
                 public once_singleton<PetView>,
+                public guide::PetView,
                 public cocos2d::extension::CCTableViewDataSource,
                 public cocos2d::extension::CCTableViewDelegate,
                 public InputViewDelegate,
@@ -72,10 +74,14 @@ public:
     cocos2d::extension::CCTableView* getTable() const { return m_table; }
     const std::vector<int>& getPetIds() const { return m_petIds; }
     PetCell* getSelectedCell() const { return m_selectedCell; }
-    UDButton* getFightBtn() const { return m_fight; }
+    UDButton* getFightBtn() override { return m_fight; }
     UDButton* getPossessionBtn() const { return m_possession; }
     UDButton* getFightTypeBtn() const { return m_fightType; }
-    UDButton* getCloseBtn() const { return m_close; }
+    UDButton* getCloseBtn() override { return m_close; }
+    // The tutorial's view of the window: the list's selected row, and the possession button.
+    PetCell* getPetListEntry() override { return m_selectedCell ? m_selectedCell : getPetCellById(m_selectPetId); }
+    PetCell* getCellByPetId(int petId) override { return getPetCellById(petId); }
+    UDButton* getAttachBtn() override { return m_possession; }
     UDButton* getRenameBtn() const { return m_rename; }
     UDButton* getFreeBtn() const { return m_free; }
     UDButton* getFeedBtn() const { return m_feed; }

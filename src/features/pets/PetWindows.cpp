@@ -1,6 +1,8 @@
 #include "features/pets/PetWindows.h"
 
 #include "app/Singleton.h"
+#include "features/pets/PetDataManager.h"
+#include "features/pets/PetDevelopView.h"
 #include "features/pets/PetView.h"
 #include "features/pets/pet_look_detail.h"
 #include "hud/HudWindows.h"
@@ -14,6 +16,15 @@ void registerPetWindows() {
             return nullptr;
         }
         return PetView::createWithType(kPetViewAttribute);
+    });
+    hud::registerWindow(PetDevelopView::kClassName, []() -> cocos2d::CCNode* {
+        // Only a hero with pets trains them.
+        if (PetDataManager::shared()->getPetIds().empty()) return nullptr;
+        if (PetDevelopView* open = once_singleton<PetDevelopView>::singleton; open && open->getParent()) {
+            open->initWithData();
+            return nullptr;
+        }
+        return PetDevelopView::createWithData();
     });
     hud::registerWindow(pet_look_detail::kClassName, []() -> cocos2d::CCNode* {
         pet_look_detail* view = pet_look_detail::createFromLayout();

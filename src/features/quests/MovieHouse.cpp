@@ -88,6 +88,9 @@ void pushLibraryCopy(lua_State* L, const char* name, const char* const* only, si
 }
 
 // Pushes the environment of one play.
+// LuaJIT's compiled chunks start with the escape byte of its signature.
+bool isCompiledChunk(const std::string& text) { return !text.empty() && text[0] == LUA_SIGNATURE[0]; }
+
 void pushSandbox(lua_State* L) {
     lua_newtable(L);
     const int env = lua_gettop(L);
@@ -383,6 +386,12 @@ void MovieHouse::play(const std::string& fileName) {
         allEnd();
         return;
     }
+    // LuaJIT does not check bytecode: a compiled chunk could leave the sandbox, so only text plays.
+    if (isCompiledChunk(script) || isCompiledChunk(m_baseText)) {
+        CCLog("[ERROR] MovieHouse: %s is compiled Lua; only script text is played", fileName.c_str());
+        allEnd();
+        return;
+    }
     if (!makeThread()) {
         allEnd();
         return;
@@ -390,7 +399,7 @@ void MovieHouse::play(const std::string& fileName) {
     // A newline between them, so the base's last line never runs into the script's first.
     const std::string chunk = m_baseText + "\n" + script;
     const std::string chunkName = "=" + fileName;
-    if (luaL_loadbuffer(m_thread, chunk.data(), chunk.size(), chunkName.c_str()) != 0) {
+    if (luaL_loadbufferx(m_thread, chunk.data(), chunk.size(), chunkName.c_str(), "t") != 0) {
         const char* message = lua_tostring(m_thread, -1);
         CCLog("MovieHouse: %s does not compile: %s", fileName.c_str(), message ? message : "(no message)");
         dropThread();

@@ -9,6 +9,7 @@
 #include "entry/notice/NoticeView.h"
 #include "ext/CCHttpResponse.h"
 #include "hud/panels/system_game_setting.h"
+#include "platform/account/BaseHttpUC.h"
 #include "platform/account/HttpReq.h"
 #include "ui/WaitingLayer.h"
 
@@ -64,11 +65,16 @@ CCNode* SettingView::tabBarSelectAtIndex(UDTabBar* bar, int index) {
     return nullptr;
 }
 
+std::string SettingView::noticeUrl(const std::string& base, const std::string& serverCode) {
+    // The server code comes from the account centre: encoded, so it stays one parameter.
+    return base + "appCode=mirelo&serverCode=" + BaseHttpUCReq::urlEncode(serverCode);
+}
+
 void SettingView::sendOpenNoticeView() {
     WaitingLayer* waiting = WaitingLayer::instance();
     waiting->show(Strings::shared()->strForKey("connectServer"), kNoticeWaitSeconds);
     waiting->setTouchEnabled(false);
-    const std::string url = Global::shared()->getGameNoteUrl() + "appCode=mirelo&" + "serverCode=" + Global::shared()->getChosenServerId();
+    const std::string url = noticeUrl(Global::shared()->getGameNoteUrl(), Global::shared()->getChosenServerId());
     CCLog("SettingView::sendOpenNoticeView reqUrl = %s", url.c_str());
     CCLog("notice URL : %s", url.c_str());
     HttpReq::sendGetReq(url, this, httpresponse_selector(SettingView::responseNoticeView));

@@ -23,6 +23,8 @@ public:
     void showPage(int kind);
     cocos2d::CCNode* tabBarSelectAtIndex(UDTabBar* bar, int index) override;
     void sendOpenNoticeView();
+    // The notice page's address for one server: the configured base, the app code and the code.
+    static std::string noticeUrl(const std::string& base, const std::string& serverCode);
     void responseNoticeView(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
     cocos2d::CCNode* getPage() { return m_page; }
 

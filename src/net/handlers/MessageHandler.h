@@ -95,8 +95,8 @@ public:
     void handle_PET_AUTOFEED_SETTING_RES(int8_t automatic, int8_t secondFlag, int32_t percentage, int8_t fourthFlag) override;
     void handle_PET_SET_ACTION_MODE_RES(int32_t petId, int8_t mode) override;
     void handle_PET_SKILL_LEVELUP_DATA_RES(std::vector<std::unique_ptr<SkillLevelUpData>>& conditions) override;
-    void handle_PET_NURTURE_RES() override {}
-    void handle_PET_SKILL_NURTURE_RES() override {}
+    void handle_PET_NURTURE_RES() override;
+    void handle_PET_SKILL_NURTURE_RES() override;
     void handle_PET_REMOVE_NOTIFY_REQ(int32_t petId) override;
     void handle_PET_SKILL_INFO_REQ(int32_t petId, int8_t index, PetSkillPojo& skill) override;
     void handle_PET_SKILL_LOCK_NOTIFY_REQ(int32_t petId, int8_t index, int8_t lockFlag) override;

@@ -189,6 +189,12 @@ void MessageHandler::handle_PET_SKILL_LOCK_NOTIFY_REQ(int32_t petId, int8_t inde
     PetDataManager::shared()->updateSkillLock(petId, index, lockFlag);
 }
 
+// Training and skill training are answered through the pet's field changes and skill updates;
+// the answers themselves carry nothing the client shows.
+void MessageHandler::handle_PET_NURTURE_RES() {}
+
+void MessageHandler::handle_PET_SKILL_NURTURE_RES() {}
+
 void MessageHandler::handle_PET_TRAIN_RULES_RES(std::vector<std::unique_ptr<PetSuccinctOperation>>& rules)
 {
     PetDataManager::shared()->setDevelopConditionList(rules);

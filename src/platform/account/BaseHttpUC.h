@@ -11,6 +11,9 @@ public:
     virtual ~BaseHttpUCReq() = default;
     virtual std::string makeUrlParams() = 0;
     virtual std::string getCatagory() { return "user"; }
+    // Whether the request carries account data (passwords, tokens, ids): such requests go only to
+    // an https or loopback account centre.
+    virtual bool carriesAccountData() const { return true; }
 
     // category "/" action "?act=" action, then "&key=value" per pair; a lone last entry is dropped.
     // Keys and values are percent-encoded, so a value holding "&" or "=" cannot add parameters.

@@ -61,6 +61,7 @@ class HttpGetAppVersionReq : public BaseHttpUCReq {
 public:
     std::string makeUrlParams() override;
     std::string getCatagory() override { return ""; }
+    bool carriesAccountData() const override { return false; }
     UC_PARAM(AppId, m_appId)
 };
 

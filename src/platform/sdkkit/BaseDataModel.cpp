@@ -44,6 +44,10 @@ std::string BaseDataModel::getJsonPair(std::string_view key, float value) {
     return "\"" + jsonEscape(key) + "\":" + floatText(value);
 }
 
+std::string BaseDataModel::getYuanPair(std::string_view key, int64_t fen) {
+    return "\"" + jsonEscape(key) + "\":" + yuanText(fen);
+}
+
 std::string BaseDataModel::getJsonPair(std::string_view key, bool value) {
     return "\"" + jsonEscape(key) + "\":" + (value ? "true" : "false");
 }
@@ -124,8 +128,8 @@ std::string BillingCheckData::toJsonString() const {
         .add(getJsonPair("amount", amount))
         .add(getJsonPair("commodity", commodity))
         .add(getJsonPair("commodityId", commodityId))
-        .add(getJsonPair("unitPrice", unitPrice))
-        .add(getJsonPair("money", money))
+        .add(getYuanPair("unitPrice", unitPriceFen))
+        .add(getYuanPair("money", moneyFen))
         .add(getJsonPair("appCode", appCode))
         .add(getJsonPair("serverCode", serverCode))
         .add(getJsonPair("channelCode", channelCode))
@@ -222,8 +226,16 @@ std::unique_ptr<BillingCheckDataHandle> BillingCheckDataHandle::CreateBeanForJso
     bean->commodity = readText(answer, "commodity");
     bean->commodityId = readText(answer, "commodityId");
     bean->amount = readInt(answer, "amount");
-    bean->unitPrice = readFloat(answer, "unitPrice");
-    bean->money = readFloat(answer, "money");
+    const std::optional<int64_t> unitPrice = readFen(answer, "unitPrice");
+    const std::optional<int64_t> money = readFen(answer, "money");
+    if (!unitPrice || !money) {
+        // The order's price is not a whole number of fen: no order is taken from it.
+        bean->m_errorCode = kBadPriceCode;
+        bean->m_errorMsg = "price is not a whole number of fen";
+        return bean;
+    }
+    bean->unitPriceFen = *unitPrice;
+    bean->moneyFen = *money;
     bean->reserve_1 = readText(answer, "reserve_1");
     return bean;
 }
@@ -235,8 +247,8 @@ std::string BillingCheckDataHandle::toJsonString() const {
         .add(getJsonPair("commodity", commodity))
         .add(getJsonPair("commodityId", commodityId))
         .add(getJsonPair("amount", amount))
-        .add(getJsonPair("unitPrice", unitPrice))
-        .add(getJsonPair("money", money))
+        .add(getYuanPair("unitPrice", unitPriceFen))
+        .add(getYuanPair("money", moneyFen))
         .add(getJsonPair("reserve_1", reserve_1))
         .str();
 }

@@ -47,6 +47,8 @@ public:
     static std::string getJsonPair(std::string_view key, unsigned value) { return getJsonPair(key, static_cast<int64_t>(value)); }
     static std::string getJsonPair(std::string_view key, float value);
     static std::string getJsonPair(std::string_view key, bool value);
+    // A money member: fen written as the yuan number the peers expect.
+    static std::string getYuanPair(std::string_view key, int64_t fen);
     // An already formed JSON text as the value.
     static std::string getJsonRawPair(std::string_view key, std::string_view json);
 
@@ -102,7 +104,7 @@ public:
     std::string userid, roleid;
     int amount = 0;
     std::string commodity, commodityId;
-    float unitPrice = 0, money = 0;
+    int64_t unitPriceFen = 0, moneyFen = 0;  // written as yuan numbers
     std::string appCode, serverCode, channelCode, reserve_1;
     _Wendrel_CardInfo card;   // written only when the card number is set
 };
@@ -155,13 +157,15 @@ public:
 
 class BillingCheckDataHandle : public AnswerDataModel {
 public:
+    // The error code of an answer whose price is not a whole number of fen.
+    static constexpr int kBadPriceCode = -1;
     BillingCheckDataHandle() { setClassName("BillingCheckDataHandle"); }
     static std::unique_ptr<BillingCheckDataHandle> CreateBeanForJson(const Json::Value& answer);
     std::string toJsonString() const override;
 
     std::string orderNo, commodity, commodityId;
     int amount = 0;
-    float unitPrice = 0, money = 0;
+    int64_t unitPriceFen = 0, moneyFen = 0;  // read from yuan numbers; a price finer than a fen is an error
     std::string reserve_1;
 };
 

@@ -118,8 +118,14 @@ void SetPayParam(const std::string& json) {
     pay.serverCode = readText(value, "serverCode");
     pay.productId = readText(value, "productId");
     pay.productName = readText(value, "productName");
-    pay.unitPrice = readFloat(value, "unitPrice");
-    pay.totalMoney = readFloat(value, "totalMoney");
+    const std::optional<int64_t> unitPrice = readFen(value, "unitPrice");
+    const std::optional<int64_t> totalMoney = readFen(value, "totalMoney");
+    if (!unitPrice || !totalMoney) {
+        kitLog("SetPayParam: refused, a price is not a whole number of fen");
+        return;
+    }
+    pay.unitPriceFen = *unitPrice;
+    pay.totalMoneyFen = *totalMoney;
     pay.reserve_1 = readText(value, "reserve_1");
     wdl_UserInfo::GetSingleton()->setPayData(pay);
 }
@@ -134,8 +140,8 @@ std::string GetOrderParam() {
         .add(BaseDataModel::getJsonPair("productId", pay.productId))
         .add(BaseDataModel::getJsonPair("productName", pay.productName))
         .add(BaseDataModel::getJsonPair("amount", pay.amount))
-        .add(BaseDataModel::getJsonPair("unitPrice", pay.unitPrice))
-        .add(BaseDataModel::getJsonPair("totalMoney", pay.totalMoney))
+        .add(BaseDataModel::getYuanPair("unitPrice", pay.unitPriceFen))
+        .add(BaseDataModel::getYuanPair("totalMoney", pay.totalMoneyFen))
         .add(BaseDataModel::getJsonPair("reserve_1", pay.reserve_1));
     std::string text = order.str();
     kitLog("orderParam = " + redactSecrets(text) + "\n");

@@ -205,10 +205,37 @@ double readDouble(const Json::Value& object, const char* key) {
     return value.isNumeric() ? value.asDouble() : 0;
 }
 
-float readFloat(const Json::Value& object, const char* key) {
-    double value = readDouble(object, key);
-    constexpr double kMax = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(value, -kMax, kMax));
+std::optional<int64_t> readFen(const Json::Value& object, const char* key) {
+    if (!object.isObject()) return 0;
+    const Json::Value& value = object[key];
+    if (!value.isNumeric()) return 0;
+    if (value.isInt64()) {
+        const int64_t yuan = value.asInt64();
+        constexpr int64_t kMaxYuan = 100000000000;
+        if (yuan > kMaxYuan || yuan < -kMaxYuan) return std::nullopt;
+        return yuan * 100;
+    }
+    // A decimal yuan arrives as the nearest double: whole fen within a hair of rounding.
+    const double fen = value.asDouble() * 100.0;
+    constexpr double kMaxFen = 1e13;
+    if (!std::isfinite(fen) || std::fabs(fen) > kMaxFen) return std::nullopt;
+    const double whole = std::round(fen);
+    const double slack = std::max(1e-6, std::fabs(fen) * 4 * std::numeric_limits<double>::epsilon());
+    if (std::fabs(fen - whole) > slack) return std::nullopt;
+    return static_cast<int64_t>(whole);
+}
+
+std::string yuanText(int64_t fen) {
+    const bool negative = fen < 0;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(fen) : static_cast<uint64_t>(fen);
+    std::string text = (negative ? "-" : "") + std::to_string(magnitude / 100);
+    const unsigned cents = static_cast<unsigned>(magnitude % 100);
+    if (cents) {
+        text += '.';
+        text += static_cast<char>('0' + cents / 10);
+        if (cents % 10) text += static_cast<char>('0' + cents % 10);
+    }
+    return text;
 }
 
 void kitLog(const std::string& line) {

@@ -1,6 +1,8 @@
 // Text helpers of the SDK kit: the hand-written JSON forms of the beans, the form encoding of the
 // request body, and the one redaction used by every log line that may carry a secret.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,9 +33,12 @@ std::string readText(const Json::Value& object, const char* key);
 int readInt(const Json::Value& object, const char* key);
 unsigned readUInt(const Json::Value& object, const char* key);
 double readDouble(const Json::Value& object, const char* key);
-// A price as the beans keep it: a number past a float's range is held at the range's end, since
-// narrowing it as it is would be undefined.
-float readFloat(const Json::Value& object, const char* key);
+// Money as the kit keeps it: whole fen (hundredths of a yuan). Its peers write yuan as JSON
+// numbers; a missing member or one of another type gives 0, and a number that is not a whole
+// number of fen (0.105) or past 10^13 fen gives nothing, to be refused.
+std::optional<int64_t> readFen(const Json::Value& object, const char* key);
+// Fen as a yuan JSON number with no trailing zeros: 600 -> "6", 50 -> "0.5", 1234 -> "12.34".
+std::string yuanText(int64_t fen);
 
 // The kit's log line, through the installed printer or else `WDL_Print`. Callers redact first.
 // Any thread may log; the printer is called under the kit's log lock.

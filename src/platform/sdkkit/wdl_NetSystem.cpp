@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include "ext/TransferPolicy.h"
 #include "platform/sdkkit/IWendrelPlatform.h"
 #include "platform/sdkkit/KitText.h"
 #include "platform/sdkkit/WendrelNotify.h"
@@ -48,6 +49,8 @@ std::vector<char> synPacket(const std::string& body, const std::string& address,
     if (!isAllowedServiceAddress(address)) {
         kitLog("wdl_NetSystem: refusing address without https: " + address);
     } else if (CURL* handle = curl_easy_init()) {
+        // The shared checks first; the kit's own set then narrows redirects to https alone.
+        cocos2d::extension::applyTransferPolicy(handle, address);
         InitCurl(handle);
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, abortOnStop);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(stop));
@@ -152,31 +155,7 @@ void set_share_handle(CURL* handle) {
 }
 
 bool isAllowedServiceAddress(const std::string& address) {
-    auto startsWith = [&](const char* prefix) {
-        size_t n = std::strlen(prefix);
-        if (address.size() < n) return false;
-        for (size_t i = 0; i < n; ++i) {
-            if (std::tolower(static_cast<unsigned char>(address[i])) != prefix[i]) return false;
-        }
-        return true;
-    };
-    if (startsWith("https://")) return address.size() > 8;
-    if (!startsWith("http://")) return false;
-    std::string rest = address.substr(7);
-    std::string host;
-    if (!rest.empty() && rest[0] == '[') {
-        size_t close = rest.find(']');
-        if (close == std::string::npos) return false;
-        host = rest.substr(0, close + 1);
-        rest = rest.substr(close + 1);
-    } else {
-        size_t end = rest.find_first_of(":/?#");
-        host = rest.substr(0, end);
-        rest = end == std::string::npos ? "" : rest.substr(end);
-    }
-    // Anything else between host and path (user info, a second host) is not a plain loopback address.
-    if (!rest.empty() && rest[0] != ':' && rest[0] != '/' && rest[0] != '?' && rest[0] != '#') return false;
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+    return cocos2d::extension::isSecretSafeAddress(address);
 }
 
 // ---- wdl_NetSystem ----

@@ -143,8 +143,8 @@ std::unique_ptr<http_net::DATA_PACK> wdl_UserInfo::CreateCreateBuyPack() const {
         bean->amount = pay.amount;
         bean->commodity = pay.productName;
         bean->commodityId = pay.productId;
-        bean->unitPrice = pay.unitPrice;
-        bean->money = pay.totalMoney;
+        bean->unitPriceFen = pay.unitPriceFen;
+        bean->moneyFen = pay.totalMoneyFen;
         bean->appCode = "MIRELO";
         bean->serverCode = pay.serverCode;
         bean->channelCode = m_fields.head.channelCode;
@@ -182,8 +182,8 @@ void wdl_UserInfo::SaveCreateBuyData(const BillingCheckDataHandle& answer) {
     m_fields.pay.productId = answer.commodityId;
     m_fields.pay.productName = answer.commodity;
     m_fields.pay.amount = answer.amount;
-    m_fields.pay.unitPrice = answer.unitPrice;
-    m_fields.pay.totalMoney = answer.money;
+    m_fields.pay.unitPriceFen = answer.unitPriceFen;
+    m_fields.pay.totalMoneyFen = answer.moneyFen;
     m_fields.pay.reserve_1 = answer.reserve_1;
 }
 

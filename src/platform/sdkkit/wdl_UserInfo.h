@@ -32,7 +32,8 @@ struct _Wendrel_Pay_Param {
     std::string roleId;
     int amount = 0;
     std::string productName, serverCode, productId;
-    float unitPrice = 0, totalMoney = 0;
+    // Whole fen (hundredths of a yuan); the centre and the Java side see yuan numbers.
+    int64_t unitPriceFen = 0, totalMoneyFen = 0;
     std::string reserve_1;
 };
 

@@ -12,6 +12,7 @@
 #include "ext/CCLuaBindings.h"
 #include "ext/CCLuaEngine.h"
 #include "gfx/CCFileUtils.h"
+#include "support/CompiledLua.h"
 
 extern "C" {
 #include "lauxlib.h"
@@ -139,6 +140,39 @@ TEST_F(ExtLuaEngineTest, FilesGlobalFunctionsAndRequireThroughSearchPaths) {
     EXPECT_EQ(engine->executeGlobalFunction("noSuchFunction"), 0);
     EXPECT_NE(engine->getLuaStack()->lastError().find("noSuchFunction"), std::string::npos);
     EXPECT_EQ(engine->executeString("return pcall(require, 'lib.absent') and 1 or 0"), 0);
+}
+
+TEST_F(ExtLuaEngineTest, CompiledChunksAreRefusedOnEveryRoadAndTextStillRuns) {
+    const std::string compiled = testsupport::compiledLua("compiledRan = 1 return 5");
+    ASSERT_FALSE(compiled.empty());
+    ASSERT_EQ(compiled[0], '\033');
+    write(dir / "lib" / "binary.lua", compiled);
+    write(dir / "binary.lua", compiled);
+    write(dir / "lib" / "plain.lua", "return 9");
+    engine->addSearchPath(dir.c_str());
+    cocos2d::CCLuaStack* stack = engine->getLuaStack();
+
+    EXPECT_EQ(engine->executeScriptFile((dir / "binary.lua").c_str()), 0);
+    EXPECT_NE(stack->lastError().find("binary.lua"), std::string::npos) << stack->lastError();
+    EXPECT_EQ(engine->executeString(compiled.c_str()), 0);
+    // From inside a script: every loader says no and nothing of the chunk runs.
+    const std::string file = (dir / "binary.lua").string();
+    for (const std::string& code :
+         {std::string("return pcall(require, 'lib.binary') and 1 or 0"),
+          "local f = io.open('" + file + "', 'rb') local b = f:read('*a') f:close() return loadstring(b) and 1 or 0",
+          "local f = io.open('" + file + "', 'rb') local b = f:read('*a') f:close() return load(b) and 1 or 0",
+          "local f = io.open('" + file + "', 'rb') local b = f:read('*a') f:close()"
+          " local parts = {b} return load(function() return table.remove(parts) end) and 1 or 0",
+          "return loadfile('" + file + "') and 1 or 0", "return pcall(dofile, '" + file + "') and 1 or 0"}) {
+        EXPECT_EQ(engine->executeString(code.c_str()), 0) << code;
+        EXPECT_EQ(stack->lastError(), "") << code;
+    }
+    EXPECT_EQ(engine->executeString("return compiledRan or 0"), 0);
+
+    const std::string plain = (dir / "lib" / "plain.lua").string();
+    const std::string text = "return require('lib.plain') + loadstring('return 1')() + load('return 2')()"
+                             " + loadfile('" + plain + "')() + dofile('" + plain + "')";
+    EXPECT_EQ(engine->executeString(text.c_str()), 30) << stack->lastError();
 }
 
 TEST_F(ExtLuaEngineTest, ScriptsAndModulesAreFoundUnderTheResourceRoot) {

@@ -7,6 +7,7 @@
 #include "ext/CCBReader.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "platform/LoginSeq.h"
+#include "platform/account/HttpReq.h"
 #include "ui/widgets/UDButton.h"
 
 using namespace logintest;
@@ -64,6 +65,23 @@ TEST_F(LoginRoadTest, SdkLoginLeadsToTheServerList) {
     pump(3);
     EXPECT_EQ(scene->currentScreen(), list);
     EXPECT_EQ(Global::Instance()->getServerList()["servers"][0]["name"].asString(), "West");
+}
+
+TEST_F(LoginRoadTest, TheSdkTokenIsNotSentToAPlainHttpCentreElsewhere) {
+    runLoginScene();
+    // 0.0.0.0 reaches this machine's service too, so a wrongly sent token would show up there.
+    const std::string text = "{\"server\":\"http://0.0.0.0:" + std::to_string(http.port()) + "/\",\"gameId\":\"7\"}";
+    ASSERT_TRUE(Global::Instance()->applyConfig(text.data(), text.size()));
+    view()->goGame();
+    testing::internal::CaptureStderr();
+    push(sp_platform::WENDREL_NOTIFY_TYPE_LOGIN_RESULT, 0);
+    pump(6);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(log.find("tok+en"), std::string::npos) << log;
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{HttpReq::insecureServerText()});
+    EXPECT_EQ(Global::Instance()->getPlatformUserId(), "");
+    EXPECT_EQ(LoginScene::singleton->currentScreen(), view()) << "the player stays on the login view";
 }
 
 TEST_F(LoginRoadTest, FailedAccountCentreLoginKeepsTheSessionAndStays) {

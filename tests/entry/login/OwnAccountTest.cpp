@@ -6,6 +6,7 @@
 #include "entry/login/GameLogin.h"
 #include "entry/login/LoginView.h"
 #include "ext/CCIMEDispatcher.h"
+#include "platform/account/HttpReq.h"
 #include "platform/LoginSeq.h"
 #include "ui/widgets/GEditBox.h"
 #include "ui/widgets/UDButton.h"
@@ -97,6 +98,41 @@ TEST_F(OwnAccountTest, LoginChecksAndResultCodes) {
         EXPECT_EQ(alertTexts(), std::vector<std::string>{c.alert});
     }
     EXPECT_TRUE(requests().empty()) << "no server list without a login";
+}
+
+TEST_F(OwnAccountTest, ThePasswordGoesOnlyOverHttpsOrToThisMachine) {
+    GameLogin* login = showLogin();
+    ASSERT_NE(login, nullptr);
+    const std::string port = std::to_string(http.port());
+    struct Case {
+        std::string base;
+        bool sent;
+    };
+    // 0.0.0.0 reaches this machine's service too, so a wrongly sent request would show up there.
+    for (const Case& c : {Case{"http://0.0.0.0:" + port + "/", false}, Case{"http://127.0.0.1:" + port + "/", true},
+                          Case{"HTTP://LocalHost:" + port + "/", true}}) {
+        SCOPED_TRACE(c.base);
+        AlertView::Instance()->closeViewAndClearAllData();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            posted.clear();
+        }
+        const std::string text = "{\"server\":\"" + c.base + "\",\"gameId\":\"7\",\"appId\":\"9\"}";
+        ASSERT_TRUE(Global::Instance()->applyConfig(text.data(), text.size()));
+        accountAnswer = "{\"code\":\"42\"}";
+        login->getAccountField()->setText("bob");
+        login->getPasswordField()->setText("s3cret-word");
+        testing::internal::CaptureStderr();
+        login->login();
+        pump(3);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("s3cret-word"), std::string::npos) << log;
+        EXPECT_EQ(postedRequests().size(), c.sent ? 1u : 0u);
+        if (!c.sent) {
+            EXPECT_EQ(alertTexts(), std::vector<std::string>{HttpReq::insecureServerText()});
+            EXPECT_NE(log.find("not sent: http://0.0.0.0:" + port + "/ is neither https"), std::string::npos) << log;
+        }
+    }
 }
 
 TEST_F(OwnAccountTest, ForgettingTheAccountClearsIt) {

@@ -24,6 +24,7 @@
 #include "httpserver/HttpServer.h"
 #include "hud/MainUIPage.h"
 #include "platform/WendrelSdkInterface.h"
+#include "platform/account/HttpReq.h"
 #include "resources/ResManager.h"
 #include "ui/AlertView.h"
 #include "ui/MainWindow.h"
@@ -292,6 +293,20 @@ TEST_F(FeedbackTest, SendingPostsTheChosenCategoryAndASuccessClosesTheForm) {
     EXPECT_EQ(form->getParent(), nullptr);
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"Thank you"});
     form->release();
+}
+
+TEST_F(FeedbackTest, TheFormIsNotSentToAPlainHttpServiceElsewhere) {
+    const std::string config = "{\"suggestion\": \"http://0.0.0.0:" + std::to_string(http.port()) + "/feedback\"}";
+    ASSERT_TRUE(Global::Instance()->applyConfig(config.data(), config.size()));
+    UserSuggestions* form = openForm();
+    ASSERT_NE(form, nullptr);
+    form->getInputBox()->setString("lag");
+    form->getQqField()->setString("12345");
+    form->muneCallBack(form->getSend());
+    waitForAnswer();
+    EXPECT_TRUE(bodies.empty());
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{HttpReq::insecureServerText()});
+    EXPECT_EQ(form->getParent(), root()) << "the form stays for another try";
 }
 
 TEST_F(FeedbackTest, ClosingWithTextAsksFirstAndTheCancelKeepsTheForm) {

@@ -104,10 +104,13 @@ TEST_F(RechargeWorld, DoubleSignLeavesOnlyTheFirstCardOfThatPrice) {
 }
 
 TEST_F(RechargeWorld, PayParametersComeFromTheCardOrNotAtAll) {
-    struct Case { const char* price; bool valid; float value; };
-    for (const Case& c : {Case{"6", true, 6.f}, Case{"128", true, 128.f}, Case{"0.5", true, 0.5f}, Case{"", false, 0},
+    struct Case { const char* price; bool valid; int64_t fen; };
+    for (const Case& c : {Case{"6", true, 600}, Case{"128", true, 12800}, Case{"0.5", true, 50}, Case{"", false, 0},
                           Case{"abc", false, 0}, Case{"6yuan", false, 0}, Case{"-6", false, 0}, Case{"0", false, 0},
-                          Case{"1.2.3", false, 0}, Case{".", false, 0}, Case{" 6", false, 0}}) {
+                          Case{"1.2.3", false, 0}, Case{".", false, 0}, Case{" 6", false, 0},
+                          Case{"0.01", true, 1}, Case{"12.30", true, 1230}, Case{"6.000", true, 600},
+                          Case{"0.105", false, 0}, Case{"6.001", false, 0}, Case{"0.009", false, 0},
+                          Case{"0.00", false, 0}, Case{"1e3", false, 0}, Case{"1000000000", false, 0}}) {
         auto item = goods("2001", c.price);
         auto pay = makeRechargePayParam(*item, 42, "s7");
         ASSERT_EQ(pay.has_value(), c.valid) << c.price;
@@ -117,9 +120,18 @@ TEST_F(RechargeWorld, PayParametersComeFromTheCardOrNotAtAll) {
         EXPECT_EQ(pay->productName, item->text2);
         EXPECT_EQ(pay->serverCode, "s7");
         EXPECT_EQ(pay->productId, "2001");
-        EXPECT_FLOAT_EQ(pay->unitPrice, c.value);
-        EXPECT_FLOAT_EQ(pay->totalMoney, c.value);
+        EXPECT_EQ(pay->unitPriceFen, c.fen);
+        EXPECT_EQ(pay->totalMoneyFen, c.fen);
         EXPECT_EQ(pay->reserve_1, sp_platform::_Wendrel_Role_Info{}.toJsonString());
+    }
+}
+
+TEST_F(RechargeWorld, PricesAreCountedInWholeFen) {
+    struct Case { const char* price; std::optional<int64_t> fen; };
+    for (const Case& c : {Case{"6", 600}, Case{"0.5", 50}, Case{".5", 50}, Case{"6.", 600}, Case{"0.01", 1},
+                          Case{"999999999.99", 99999999999}, Case{"19.990", 1999}, Case{"0.105", std::nullopt},
+                          Case{"0.001", std::nullopt}, Case{"00000000000000001", std::nullopt}}) {
+        EXPECT_EQ(rechargePriceFen(c.price), c.fen) << c.price;
     }
 }
 

@@ -1,6 +1,12 @@
 // The game settings page: switches show and store the player's settings, the music switch pauses
 // the music, and a quality choice is stored and shown on the quality button.
+#include <curl/curl.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
 
 #include "HudFrames.h"
 #include "LayoutBuilder.h"
@@ -8,11 +14,15 @@
 #include "ext/CCHttpRequest.h"
 #include "ext/CCHttpResponse.h"
 #include "ext/SimpleAudioEngine.h"
+#include "app/Global.h"
+#include "ext/CCHttpClient.h"
 #include "gfx/CCImage.h"
+#include "httpserver/HttpServer.h"
 #include "gfx/CCLabelBMFont.h"
 #include "hud/panels/SettingView.h"
 #include "hud/panels/SystemMenuChildern.h"
 #include "hud/panels/system_game_setting.h"
+#include "resources/ResManager.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDSelectBox.h"
 
@@ -132,4 +142,42 @@ TEST_F(SettingsTest, NoticeAnswerWithoutABodyOpensNothing) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("notice webpage not existing maybe"), std::string::npos);
     response->release();
     request->release();
+}
+
+TEST_F(SettingsTest, TheNoticeAddressCarriesTheServerCodeAsOneParameter) {
+    testpeer::HttpServer http;
+    std::mutex mutex;
+    std::vector<std::string> queries;
+    http.route("/notice", [&](const testpeer::HttpRequest& r) {
+        std::lock_guard<std::mutex> lock(mutex);
+        queries.push_back(r.query);
+        return testpeer::HttpResponse::text(404, "");
+    });
+    const std::string config = "{\"gamenote\":\"" + http.url("/notice?") + "\"}";
+    ASSERT_TRUE(Global::Instance()->applyConfig(config.data(), config.size()));
+    const std::string code = "s1&appCode=x/y z \xe9\xbe\x99=";
+    Global::Instance()->getChosenServerId() = code;
+    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/NoticeView.ccbi", std::ios::binary);
+    writeFile("ccb/ccb/NoticeView.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    ResManager::registerCCBClass();
+    SettingView* view = SettingView::create();
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view, 5);
+    view->showPage(kSettingPageNotice);
+    cocos2d::extension::CCHttpClient::getInstance()->waitForAllResponses(5000);
+    stepFrames(2);
+
+    std::lock_guard<std::mutex> lock(mutex);
+    ASSERT_EQ(queries.size(), 1u);
+    const std::string& query = queries[0];
+    EXPECT_EQ(query.find_first_of("/ "), std::string::npos) << query;
+    ASSERT_EQ(query.rfind("appCode=mirelo&serverCode=", 0), 0u) << query;
+    const std::string raw = query.substr(std::strlen("appCode=mirelo&serverCode="));
+    EXPECT_EQ(raw.find_first_of("&="), std::string::npos) << "one parameter: " << query;
+    int length = 0;
+    char* decoded = curl_easy_unescape(nullptr, raw.c_str(), static_cast<int>(raw.size()), &length);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(std::string(decoded, static_cast<size_t>(length)), code);
+    curl_free(decoded);
+    cocos2d::extension::CCHttpClient::destroyInstance();
 }

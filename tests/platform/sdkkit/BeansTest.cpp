@@ -29,15 +29,23 @@ TEST_F(BeansTest, FreshRecordBuildsTheExactLoginCheck) {
               "\"appCode\":\"MIRELO\",\"channelCode\":\"TARVOK\",\"version\":\"\",\"token\":\"\",\"clientType\":\"Unknown\"}");
 }
 
-TEST_F(BeansTest, CreateOrderWritesFloatsInStreamFormAndEscapesTexts) {
+TEST_F(BeansTest, MoneyIsWrittenAsExactYuanNumbers) {
+    struct Case { int64_t fen; const char* text; };
+    for (const Case& c : {Case{600, "6"}, Case{50, "0.5"}, Case{1234, "12.34"}, Case{5, "0.05"}, Case{0, "0"},
+                          Case{-50, "-0.5"}, Case{99999999999, "999999999.99"}}) {
+        EXPECT_EQ(yuanText(c.fen), c.text) << c.fen;
+    }
+}
+
+TEST_F(BeansTest, CreateOrderWritesYuanNumbersAndEscapesTexts) {
     _Wendrel_Pay_Param pay;
     pay.roleId = "r1";
     pay.amount = 3;
     pay.productName = "Gold \"big\" \\ pack\n";
     pay.productId = "p9";
     pay.serverCode = "s2";
-    pay.unitPrice = 6;
-    pay.totalMoney = 0.5f;
+    pay.unitPriceFen = 600;
+    pay.totalMoneyFen = 50;
     pay.reserve_1 = "x";
     wdl_UserInfo::GetSingleton()->modify([](wdl_UserInfo::Fields& f) { f.user.userId = "u7"; });
     auto pack = wdl_UserInfo::GetSingleton()->CreateCreateBuyPack(pay);
@@ -121,8 +129,8 @@ TEST_F(BeansTest, AnswerBeansReadGoodAnswersAndDefaultWrongTypes) {
     EXPECT_EQ(wrong->token, "");
     auto billing = BillingCheckDataHandle::CreateBeanForJson(odd);
     EXPECT_EQ(billing->amount, 0);
-    EXPECT_EQ(billing->unitPrice, 0.0f);
-    EXPECT_EQ(billing->money, 2.25f);
+    EXPECT_EQ(billing->unitPriceFen, 0);
+    EXPECT_EQ(billing->moneyFen, 225);
     EXPECT_EQ(billing->orderNo, "");
 
     // Not even an object: every bean comes out empty.
@@ -174,8 +182,8 @@ TEST_F(BeansTest, SaversFollowTheRecordTable) {
     EXPECT_EQ(f.pay.productName, "Gem");
     EXPECT_EQ(f.pay.productId, "g1");
     EXPECT_EQ(f.pay.amount, 2);
-    EXPECT_EQ(f.pay.unitPrice, 1.5f);
-    EXPECT_EQ(f.pay.totalMoney, 3.0f);
+    EXPECT_EQ(f.pay.unitPriceFen, 150);
+    EXPECT_EQ(f.pay.totalMoneyFen, 300);
     EXPECT_EQ(f.pay.reserve_1, "r");
     EXPECT_EQ(f.query.orderId, "o-1");
     EXPECT_EQ(f.query.tradingTime, "2026-12-31");

@@ -230,8 +230,8 @@ TEST_F(JniLogicTest, PaymentRoadFromTheGameThroughJavaAndTheBillingCentre) {
     pay.productName = "Gem";
     pay.serverCode = "s1";
     pay.productId = "p1";
-    pay.unitPrice = 3;
-    pay.totalMoney = 6;
+    pay.unitPriceFen = 300;
+    pay.totalMoneyFen = 600;
     ASSERT_TRUE(sdk->WDL_SubmitBuy(pay));
     // The Android platform only asks Java; no request yet.
     EXPECT_EQ(recorder.java(), std::vector<std::string>{java(258, -1)});
@@ -307,20 +307,26 @@ TEST_F(JniLogicTest, PayParametersFromJavaAndRoleDataForJava) {
     _Wendrel_Pay_Param pay = WendrelPlatform::getWendrelSDK()->getPayParam();
     EXPECT_EQ(pay.roleId, "r7");
     EXPECT_EQ(pay.amount, 3);
-    EXPECT_EQ(pay.unitPrice, 1.5f);
-    EXPECT_EQ(pay.totalMoney, 4.5f);
+    EXPECT_EQ(pay.unitPriceFen, 150);
+    EXPECT_EQ(pay.totalMoneyFen, 450);
     EXPECT_EQ(pay.reserve_1, "x");
     jni::SetPayParam("{\"roleId\":");
     EXPECT_EQ(WendrelPlatform::getWendrelSDK()->getPayParam().roleId, "r7");
-    // Prices past a float's range are held at its end, from Java and from the billing centre alike.
-    jni::SetPayParam("{\"roleId\":\"r8\",\"unitPrice\":1e40,\"totalMoney\":-1e300}");
-    pay = WendrelPlatform::getWendrelSDK()->getPayParam();
-    EXPECT_EQ(pay.unitPrice, std::numeric_limits<float>::max());
-    EXPECT_EQ(pay.totalMoney, -std::numeric_limits<float>::max());
-    auto bean = BillingCheckDataHandle::CreateBeanForJson(parseJsonText("{\"errorCode\":0,\"unitPrice\":1e39,\"money\":2}"));
+    // A price finer than a fen or past the range is refused, from Java and from the billing centre
+    // alike: the parameters stay as they were, and the order answer counts as failed.
+    for (const char* price : {"0.105", "1e40", "-1e300", "0.001"}) {
+        jni::SetPayParam(std::string("{\"roleId\":\"r8\",\"unitPrice\":") + price + ",\"totalMoney\":1}");
+        EXPECT_EQ(WendrelPlatform::getWendrelSDK()->getPayParam().roleId, "r7") << price;
+        auto bad = BillingCheckDataHandle::CreateBeanForJson(
+            parseJsonText(std::string("{\"errorCode\":0,\"unitPrice\":1,\"money\":") + price + "}"));
+        ASSERT_NE(bad, nullptr);
+        EXPECT_EQ(bad->getErrorCode(), BillingCheckDataHandle::kBadPriceCode) << price;
+    }
+    auto bean = BillingCheckDataHandle::CreateBeanForJson(parseJsonText("{\"errorCode\":0,\"unitPrice\":0.1,\"money\":19.99}"));
     ASSERT_NE(bean, nullptr);
-    EXPECT_EQ(bean->unitPrice, std::numeric_limits<float>::max());
-    EXPECT_EQ(bean->money, 2.0f);
+    EXPECT_EQ(bean->getErrorCode(), 0);
+    EXPECT_EQ(bean->unitPriceFen, 10);
+    EXPECT_EQ(bean->moneyFen, 1999);
 
     // Java asks for role data; the game's provider is asked first.
     WendrelPlatform::getWendrelSDK()->setRoleInfoUpdateSelect([] {

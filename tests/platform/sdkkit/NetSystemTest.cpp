@@ -221,7 +221,10 @@ TEST_F(NetSystemTest, OnlyHttpsOrLoopbackAddressesAreUsed) {
                    Case{"http://127.0.0.1:8080/user?", true}, Case{"http://localhost/user?", true},
                    Case{"http://[::1]:9/user?", true}, Case{"http://example.com/user?", false},
                    Case{"http://127.0.0.1.evil.net/user?", false}, Case{"http://127.0.0.1@evil.net/", false},
-                   Case{"ftp://127.0.0.1/", false}, Case{"/user?", false}, Case{"", false}, Case{"https://", false}}) {
+                   Case{"ftp://127.0.0.1/", false}, Case{"/user?", false}, Case{"", false}, Case{"https://", false},
+                   Case{"http://127.8.0.1/user?", true}, Case{"http://0.0.0.0/user?", false},
+                   Case{"http://127.1/user?", false}, Case{"http://127.0.0.256/", false},
+                   Case{"http://127.0.0.1./", false}, Case{"http://LOCALHOST/", true}}) {
         EXPECT_EQ(isAllowedServiceAddress(c.address), c.allowed) << c.address;
     }
 }

@@ -103,7 +103,7 @@ TEST_F(PlatformControlTest, OrdersTellTheGameAndJava) {
         EXPECT_EQ(record->snapshot().token.orderNo, c.orderNo) << c.answer;
     }
     EXPECT_EQ(record->snapshot().pay.productName, "Gem");
-    EXPECT_EQ(record->snapshot().pay.totalMoney, 6.0f);
+    EXPECT_EQ(record->snapshot().pay.totalMoneyFen, 600);
 
     serve("/inquire/rechargeDetailList",
           "{\"commandId\":2147487750,\"errorCode\":0,\"orderId\":\"o-1\",\"tradingTime\":\"now\",\"money\":6}");

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "DownloadTestSupport.h"
+#include "ext/TransferPolicy.h"
 #include "httpserver/HttpServer.h"
+#include "support/TlsServer.h"
 
 using namespace dltest;
 using testpeer::FileFault;
@@ -246,6 +248,49 @@ TEST_F(HttpDownload, RedirectsAreFollowedForTheSizeAndTheRanges) {
     EXPECT_EQ(d->getSavedLocalFileName(), root.string() + "/moved.zip");
     EXPECT_EQ(readFile(root / "moved.zip"), content);
     EXPECT_EQ(rangesAsked("/real.zip").size(), 3u);
+}
+
+TEST_F(HttpDownload, ADownloadStartedOnHttpsNeverFollowsARedirectToHttp) {
+    const std::string content = patternBytes(3000, 5);
+    server.serveFile("/real.zip", content, kModified);
+    std::string redirectTo;
+    testpeer::TlsServer tls((root / "tls.pem").string(), [&](const testpeer::TlsServer::Seen& seen) {
+        if (seen.path.rfind("/moved.zip", 0) == 0) {
+            testpeer::HttpResponse r = testpeer::HttpResponse::text(302, "moved");
+            r.headers.emplace_back("Location", redirectTo);
+            return r;
+        }
+        testpeer::HttpResponse r;
+        r.headers.emplace_back("Last-Modified", "Tue, 14 Nov 2023 22:13:20 GMT");
+        r.body = content;
+        if (seen.method == "GET") {
+            r.status = 206;
+            r.headers.emplace_back("Content-Range", "bytes 0-2999/3000");
+        }
+        return r;
+    });
+    cocos2d::extension::setTrustedCertificates(tls.certFile());
+    struct Case {
+        const char* name;
+        std::string target;
+        bool finishes;
+    };
+    const std::vector<Case> cases = {
+        {"https to http", server.url("/real.zip"), false},
+        {"https to https", tls.url("/real.zip"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        redirectTo = c.target;
+        fs::remove(root / "moved.zip");
+        Recorder rec;
+        run(make(1), &rec, tls.url("/moved.zip?v=1"));
+        EXPECT_EQ(rec.finished, c.finishes ? 1 : 0);
+        if (c.finishes) EXPECT_EQ(readFile(root / "moved.zip"), content);
+        else EXPECT_EQ(rec.failed, std::vector<int>{CCBHttpDownloadExp::kErrorNoFileInfo});
+    }
+    cocos2d::extension::setTrustedCertificates("");
+    EXPECT_TRUE(server.requests().empty()) << "the plain service was reached";
 }
 
 TEST_F(HttpDownload, FinishedFileIsReportedWithoutTransferOnlyForItsOwnUrl) {

@@ -37,6 +37,7 @@
 #include "features/pets/PetFeed.h"
 #include "features/pets/PetItem.h"
 #include "features/pets/PetPotential.h"
+#include "features/pets/PetDevelopPanels.h"
 #include "features/pets/PetView.h"
 #include "features/pets/pet_look_detail.h"
 #include "features/quests/movie/DialogScene.h"
@@ -256,6 +257,13 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<PetItemLoader>(PetItem::kClassName);
     registerLayoutClass<PetPotentialLoader>(PetPotential::kClassName);
     registerLayoutClass<PetViewLoader>(PetView::kClassName);
+    registerLayoutClass<PetDevelopViewLoader>(PetDevelopView::kClassName);
+    registerLayoutClass<PetDevelop_petItemLoader>(PetDevelop_petItem::kClassName);
+    registerLayoutClass<PetDevelop_resetLoader>(PetDevelop_reset::kClassName);
+    registerLayoutClass<PetDevelop_skillLoader>(PetDevelop_skill::kClassName);
+    registerLayoutClass<PetDevelop_skillLevelUpLoader>(PetDevelop_skillLevelUp::kClassName);
+    registerLayoutClass<Forging_goodsListLoader>(Forging_goodsList::kClassName);
+    registerLayoutClass<Forging_goodsItemLoader>(Forging_goodsItem::kClassName);
     registerLayoutClass<PetFeedLoader>(PetFeed::kClassName);
     registerLayoutClass<pet_look_detailLoader>(pet_look_detail::kClassName);
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);

@@ -16,6 +16,7 @@
 #include "roles/Hero.h"
 #include "roles/NPC.h"
 #include "roles/RoleManager.h"
+#include "support/CompiledLua.h"
 #include "ui/widgets/UDButton.h"
 #include "world/GMapLayer.h"
 #include "world/GameScene.h"
@@ -249,6 +250,38 @@ TEST_F(MovieHouseTest, AScriptThatFailsOrStopsEarlyStillEndsTheScene) {
     for (const char* refused : {"../movie10.lua", "sub/movie10.lua", ""}) {
         house()->dofile(refused);
         EXPECT_FALSE(MovieHouse::isShowing) << refused;
+    }
+}
+
+TEST_F(MovieHouseTest, OnlyScriptTextPlaysACompiledMovieOrBaseEndsTheScene) {
+    const std::string body = "mh:npc('a', 1, pt(1, 1))\nwait(10)\n";
+    const std::string base = shippedText("res/packages/scene/base.lua");
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> scripts;
+        bool plays;
+    };
+    const std::vector<Case> cases = {
+        {"compiled movie", {{"movie18.lua", testsupport::compiledLua(body)}}, false},
+        {"compiled base", {{"movie18.lua", movie(body)}, {MovieHouse::kBaseScript, testsupport::compiledLua(base)}}, false},
+        {"text", {{"movie18.lua", movie(body)}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [name, text] : c.scripts) ASSERT_FALSE(text.empty()) << name;
+        MovieHouse::DestoryInstance();  // the base is read once per player
+        writeScenes(c.scripts);
+        testing::internal::CaptureStderr();
+        house()->dofile("movie18.lua");
+        seconds(0.5f);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(actorCount(), c.plays ? 1u : 0u);
+        EXPECT_EQ(MovieHouse::isShowing, c.plays);
+        EXPECT_EQ(log.find("is compiled Lua") != std::string::npos, !c.plays) << log;
+        if (!c.plays) {
+            EXPECT_TRUE(hud()->isVisible());
+        }
+        house()->skip();
     }
 }
 
