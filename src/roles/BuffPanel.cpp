@@ -13,6 +13,7 @@
 #include "gfx/CCSpriteFrame.h"
 #include "gfx/CCTexture2D.h"
 #include "roles/SkillCenter.h"
+#include "ui/UIHelper.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/StrokeLabel.h"
 
@@ -31,11 +32,6 @@ constexpr float kListInset = 30;
 
 int64_t nowSeconds() { return Global::getSystemTime() / 1000; }
 
-bool inside(CCNode* node, CCTouch* touch) {
-    const CCPoint local = node->convertTouchToNodeSpace(touch);
-    const CCSize size = node->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
 }  // namespace
 
 // The buff's picture with its time.
@@ -207,7 +203,7 @@ void BuffPanel::updataTimers(float) {
 }
 
 bool BuffPanel::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    if (!isVisible() || !inside(this, pTouch)) return false;
+    if (!isVisible() || !touchInSelf(this, pTouch)) return false;
     m_frame.checkTouchInHeadOrClose(pTouch, this);
     m_lastTouch = pTouch->getLocation();
     return true;

@@ -4,6 +4,7 @@
 #include "core/CCTouch.h"
 #include "gfx/CCLabelTTF.h"
 #include "app/Strings.h"
+#include "ui/UIHelper.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDSelectBox.h"
 
@@ -13,11 +14,6 @@ USING_NS_CC_EXT;
 namespace {
 constexpr const char* kBoxMember = "ccb_select_box_";
 
-bool inside(CCNode* node, CCTouch* touch) {
-    const CCPoint local = node->convertTouchToNodeSpace(touch);
-    const CCSize size = node->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
 
 CCLabelTTF* labelOf(CCNode* node) { return node ? dynamic_cast<CCLabelTTF*>(node->getChildByTag(HangSetting::kLabelTag)) : nullptr; }
 
@@ -160,8 +156,8 @@ void HangSetting::confirm(CCObject*) {
 void HangSetting::close(CCObject*) { removeWindow(kTag); }
 
 bool HangSetting::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    if (m_qualityNode && m_qualityNode->isVisible() && !inside(m_qualityNode, pTouch)) m_qualityNode->setVisible(false);
-    return isVisible() && inside(this, pTouch);
+    if (m_qualityNode && m_qualityNode->isVisible() && !touchInSelf(m_qualityNode, pTouch)) m_qualityNode->setVisible(false);
+    return isVisible() && touchInSelf(this, pTouch);
 }
 
 // The running indicator.

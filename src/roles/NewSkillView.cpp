@@ -22,6 +22,7 @@
 #include "roles/ShortcutIcon.h"
 #include "roles/SkillCenter.h"
 #include "ui/TagParser.h"
+#include "ui/UIHelper.h"
 #include "ui/widgets/TagNode.h"
 #include "ui/widgets/UDButton.h"
 
@@ -87,11 +88,6 @@ void setFrame(CCSprite* sprite, const char* frame) {
     if (CCSpriteFrame* f = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame)) sprite->setDisplayFrame(f);
 }
 
-bool inside(CCNode* node, CCTouch* touch) {
-    const CCPoint local = node->convertTouchToNodeSpace(touch);
-    const CCSize size = node->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
 }  // namespace
 
 // One skill's cell.
@@ -211,7 +207,7 @@ void NewSkillView::onExit() {
     ccbClass::onExit();
 }
 
-bool NewSkillView::ccTouchBegan(CCTouch* pTouch, CCEvent*) { return isVisible() && inside(this, pTouch); }
+bool NewSkillView::ccTouchBegan(CCTouch* pTouch, CCEvent*) { return isVisible() && touchInSelf(this, pTouch); }
 
 void NewSkillView::showExp() {
     const PlayerBattleAgent* info = heroInfo();
@@ -487,7 +483,7 @@ void NewSkillViewTips::funcBtnClicked(CCObject*) {
 CCNode* NewSkillViewTips::getLearnBtn() { return m_funcBtn; }
 
 bool NewSkillViewTips::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    if (inside(this, pTouch)) return true;
+    if (touchInSelf(this, pTouch)) return true;
     if (!m_watchingTouchEnd) {
         CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(NewSkillViewTips::touchAllEnd),
                                                                       kTouchEnd, nullptr);

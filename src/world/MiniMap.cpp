@@ -138,14 +138,9 @@ void MiniMap::setMap(GMiniMapSprite* picture) {
     if (picture->getTexture()) picture->getTexture()->setAliasTexParameters();
     picture->setAnchorPoint(CCPointZero);
     picture->setPosition(CCPointZero);
-    m_mapView->setContainer(picture);
     m_current = picture;
     m_worldMap = nullptr;
-    const CCSize size = picture->getContentSize();
-    const CCSize view(std::min(size.width, kViewWidth), std::min(size.height, kViewHeight));
-    m_mapView->setViewSize(view);
-    m_mapView->setPosition(CCPoint((kContentWidth - view.width) / 2, (kContentHeight - view.height) / 2));
-    m_mapView->setContentSize(size);
+    showInView(picture);
     refresh();
     if (MapConfig* config = picture->getInfo()) {
         if (m_npcList) {
@@ -158,6 +153,16 @@ void MiniMap::setMap(GMiniMapSprite* picture) {
     }
 }
 
+void MiniMap::showInView(CCNode* content) {
+    // A picture smaller than the view shrinks the view to it, centred in the window.
+    m_mapView->setContainer(content);
+    const CCSize size = content->getContentSize();
+    const CCSize view(std::min(size.width, kViewWidth), std::min(size.height, kViewHeight));
+    m_mapView->setViewSize(view);
+    m_mapView->setPosition(CCPoint((kContentWidth - view.width) / 2, (kContentHeight - view.height) / 2));
+    m_mapView->setContentSize(size);
+}
+
 void MiniMap::setMap(WorldMap* world) {
     if (!world || world == m_worldMap) return;
     if (m_npcList) {
@@ -166,14 +171,9 @@ void MiniMap::setMap(WorldMap* world) {
     }
     m_isCurrentMap = false;
     if (world->getTexture()) world->getTexture()->setAliasTexParameters();
-    m_mapView->setContainer(world);
     m_worldMap = world;
     m_current = nullptr;
-    const CCSize size = world->getContentSize();
-    const CCSize view(std::min(size.width, kViewWidth), std::min(size.height, kViewHeight));
-    m_mapView->setViewSize(view);
-    m_mapView->setPosition(CCPoint((kContentWidth - view.width) / 2, (kContentHeight - view.height) / 2));
-    m_mapView->setContentSize(size);
+    showInView(world);
     adjustMapPosition();
 }
 

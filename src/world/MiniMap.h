@@ -76,6 +76,7 @@ public:
 private:
     MiniMap() = default;
     bool touchInView(cocos2d::CCTouch* touch) const;
+    void showInView(cocos2d::CCNode* content);
     void close();
     void onSceneTab() { setSelectTag(kSceneTab); }
     void onWorldTab() { setSelectTag(kWorldTab); }
