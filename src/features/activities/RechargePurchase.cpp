@@ -6,7 +6,7 @@
 
 #include "cocos2d.h"
 #include "features/activities/recharge_data_manager.h"
-#include "platform/sdkkit/WendrelPlatform.h"
+#include "platform/AccessPlatform.h"
 
 namespace {
 
@@ -74,8 +74,8 @@ bool RechargePurchase::doRecharge(int index, int roleId, const std::string& serv
     CCLOG("[doRecharge] current selected index : %d", index);
     RechargeItem* item = recharge_data_manager::Instance()->getRechargeInfo(index);
     if (!item) return false;
-    if (inFlight()) {
-        CCLOG("[doRecharge] a payment is still under way");
+    if (m_handingOver) {
+        CCLOG("[doRecharge] a payment is still being handed over");
         return false;
     }
     std::optional<sp_platform::_Wendrel_Pay_Param> pay = makeRechargePayParam(*item, roleId, serverCode);
@@ -83,7 +83,9 @@ bool RechargePurchase::doRecharge(int index, int roleId, const std::string& serv
         CCLOG("[doRecharge] goods %d has no valid price", index);
         return false;
     }
-    bool accepted = m_submitter ? m_submitter(*pay) : sp_platform::WendrelPlatform::getWendrelSDK()->WDL_SubmitBuy(*pay);
+    m_handingOver = true;
+    const bool accepted = m_submitter ? m_submitter(*pay) : AccessPlatform::share()->SubmitBuy(*pay);
+    m_handingOver = false;
     CCLOG("call AccessPlatform::SubmitBuy with :");
     CCLOG("------------------------------------------------");
     CCLOG("payParam.roleId : %s", pay->roleId.c_str());
@@ -94,15 +96,5 @@ bool RechargePurchase::doRecharge(int index, int roleId, const std::string& serv
     CCLOG("payParam.unitPrice : %f", static_cast<double>(pay->unitPriceFen) / 100);
     CCLOG("payParam.totalMoney : %f", static_cast<double>(pay->totalMoneyFen) / 100);
     CCLOG("------------------------------------------------END");
-    if (!accepted) return false;
-    m_inFlight = true;
-    m_startFrame = cocos2d::CCDirector::sharedDirector()->getTotalFrames();
-    return true;
-}
-
-bool RechargePurchase::inFlight() const {
-    if (!m_inFlight) return false;
-    cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
-    double elapsed = (director->getTotalFrames() - m_startFrame) * director->getAnimationInterval();
-    return elapsed < m_latchSeconds;
+    return accepted;
 }

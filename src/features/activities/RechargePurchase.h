@@ -1,6 +1,7 @@
-// Hands a chosen recharge card to the publisher's payment SDK. One purchase is in flight at a
-// time: a second tap while the SDK's payment screen is up is refused until the SDK reports back
-// (create-order failure, pay result) or the latch times out.
+// Hands a chosen recharge card to the publisher's payment SDK through the platform bridge. Every tap
+// reaches the bridge, whose SDK layer ignores a submission while its payment screen is up; so a
+// player who cancels a payment can pay again at once. Only a tap arriving while the hand-over itself
+// runs (the SDK calling back into the window) is refused.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -22,28 +23,17 @@ std::optional<sp_platform::_Wendrel_Pay_Param> makeRechargePayParam(const Rechar
 class RechargePurchase {
 public:
     using Submitter = std::function<bool(const sp_platform::_Wendrel_Pay_Param&)>;
-    static constexpr float kLatchSeconds = 120.f;
-
     static RechargePurchase* shared();
     static void purge();
 
-    // Who takes the parameters; by default the SDK kit facade.
+    // Who takes the parameters; by default the platform bridge.
     void setSubmitter(Submitter submitter) { m_submitter = std::move(submitter); }
 
-    // Submits the goods record at `index` of the recharge list. False (nothing sent) when there is
-    // no record there, its price is malformed, or a purchase is still in flight.
+    // Submits the goods record at `index` of the recharge list. False when there is no record there,
+    // its price is malformed, the bridge refused it, or a hand-over is already running.
     bool doRecharge(int index, int roleId, const std::string& serverCode);
-
-    // The latch lets go by itself after the latch time (on the director's clock) in case the SDK
-    // never answers.
-    bool inFlight() const;
-    void setLatchSeconds(float seconds) { m_latchSeconds = seconds; }
-    // The SDK reported back (order refused, paid, cancelled): the next tap may submit again.
-    void finish() { m_inFlight = false; }
 
 private:
     Submitter m_submitter;
-    bool m_inFlight = false;
-    unsigned int m_startFrame = 0;
-    float m_latchSeconds = kLatchSeconds;
+    bool m_handingOver = false;
 };

@@ -232,6 +232,39 @@ public:
     void handle_TCP_SKILL_RESULT_REQ(int32_t value1, int32_t value2, int8_t roleType, int32_t roleId, int8_t targetType,
                                      int32_t targetId, int32_t x, int32_t y) override;
 
+    // Activities and their awards, banked experience and red packets (src/features/activities)
+    void handle_GET_ACTIVITIES_INFO_RES(std::vector<std::unique_ptr<ActivityData>>& activities) override;
+    void handle_GET_WORLD_BOSS_INFO_RES(std::vector<std::unique_ptr<WorldBossRuntimeData>>& bosses) override;
+    void handle_GET_ACTIVE_RES_DATA_RES(int32_t typeId, std::vector<std::unique_ptr<ActiveResData>>& activities,
+                                        std::vector<std::string>& processes, const std::string& states,
+                                        const std::string& leftCounts) override;
+    void handle_GET_ACTIVE_AWARD_DATA_RES(int32_t activeId, std::vector<std::unique_ptr<ClientTradeItem>>& firstAwards,
+                                          std::vector<std::unique_ptr<ClientTradeItem>>& secondAwards, int16_t vipLevel,
+                                          int8_t times) override;
+    void handle_GAIN_ACTIVE_AWARD_RES(int32_t activeId, int8_t result, const std::string& text) override;
+    void handle_NOTIFY_ACTIVE_STATE_UPDATE(int32_t typeId, int32_t activeId, int8_t state) override;
+    void handle_GET_RECHAGE_GOODS_INFO_RES(std::vector<std::unique_ptr<RechargeItem>>& items) override;
+    void handle_GET_RECHARGE_RECORD_RES(int32_t page, int32_t pageCount,
+                                        std::vector<std::unique_ptr<PlayerRechargeOrderInfo>>& orders) override;
+    void handle_GET_LAST_RECHARGE_INFO_REQ(std::vector<std::unique_ptr<PlayerRechargeOrderInfo>>& orders) override;
+    void handle_GET_ACTIVE_NOTICE_RES(const std::string& text) override;
+
+    // Gang-war enemies and server-driven function buttons (src/features/gangs)
+    void handle_ENEMY_MEMBER_LIST_RES(int8_t result, int8_t mode, std::vector<std::unique_ptr<EnemyMember>>& enemies) override;
+    void handle_NOTIFY_SHOW_DYNAMIC_FUNCTION_REQ(int8_t show, DynamicMenuFunction& function) override;
+    void handle_NOTIFY_HIDE_DYNAMIC_FUNCTION_REQ(int32_t functionId) override;
+
+    // The main page's icons (src/hud)
+    void handle_NOTIFY_ICON_SHOW_HIDDEN(int32_t iconId, int8_t state) override;
+
+    // The server's notice board (src/entry/notice)
+    void handle_GET_SERVER_NOTICE_RES(const std::string& notice) override;
+    void handle_TIMES_EXP_INFO_RES(int32_t doubleBank, int32_t doubleCapacity, const std::string& doubleText,
+                                   int32_t trebleBank, int32_t trebleCapacity, const std::string& trebleText) override;
+    void handle_TIMES_EXP_CONFIRM_GAIN_RES(int8_t kind, int32_t newBank) override;
+    void handle_REDPACKETS_NOTIFY_REQ(int32_t packetId, int8_t kind, int32_t amount, const std::string& sender) override;
+    void handle_REDPACKETS_RECEIVE_RES(int32_t packetId, int8_t result) override;
+
 private:
     // The role list's records; Global's role list points into it for the entry screens.
     std::vector<std::unique_ptr<PlayerBaseInfoPojo>> m_roleList;

@@ -6,6 +6,8 @@
 
 #include "GameServer.h"
 #include "UiWorld.h"
+#include "net/decoders/Wire.h"
+#include "net/handlers/MessageHandler.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "features/activities/ActiveMgr.h"
@@ -20,6 +22,9 @@ namespace {
 
 constexpr uint32_t kActiveResDataReq = 0x00000911u;
 constexpr uint32_t kActiveAwardDataReq = 0x00000912u;
+constexpr uint32_t kActiveResDataRes = 0x80000911u;
+constexpr uint32_t kGainActiveAwardRes = 0x80000913u;
+constexpr uint32_t kActiveStateUpdate = 0x00000923u;
 
 struct Marks : HUDMarkSink {
     std::vector<std::string> log;
@@ -205,6 +210,26 @@ TEST_F(ActiveMgrTest, ClaimAnswersLowerClaimsLeftOrMarkClaimed) {
     EXPECT_FALSE(mgr()->hasActiveForTypeUngained(20015));
     // Every new claimable id lights the button; only the emptied list clears it.
     EXPECT_EQ(m_marks.log, (std::vector<std::string>{"flag+2", "flag+2", "flag-2"}));
+}
+
+TEST_F(ActiveMgrTest, TheServersListsStatesAndClaimsArriveThroughTheReactions) {
+    MessageHandler& handler = *MessageHandler::shared();
+    // Two activities of type 20015 with their progress, states and claims left.
+    Wire list;
+    list.i32(20015).count(2);
+    for (int32_t id : {1, 2}) list.i32(id).str("a" + std::to_string(id)).i32s({}).strs({});
+    list.strs({"1/3", "3/3"}).block(std::string("\x00\x01", 2)).block(std::string("\x01\x02", 2));
+    dispatch(handler, kActiveResDataRes, list.bytes());
+    ASSERT_EQ(mgr()->getActiveCountForType(20015), 2);
+    EXPECT_EQ(mgr()->getActiveDataForId(1)->getProcess(), "1/3");
+    EXPECT_EQ(mgr()->getActiveState(2), 1);
+
+    dispatch(handler, kActiveStateUpdate, Wire().i32(20015).i32(1).i8(1).bytes());
+    EXPECT_EQ(mgr()->getActiveState(1), 1);
+    EXPECT_TRUE(mgr()->hasActiveForTypeUngained(20015));
+    dispatch(handler, kGainActiveAwardRes, Wire().i32(2).i8(1).str("").bytes());
+    EXPECT_EQ(mgr()->getActiveState(2), 1) << "two claims were left";
+    EXPECT_EQ(mgr()->getActiveDataForId(2)->getLeftCount(), 1);
 }
 
 TEST_F(ActiveMgrTest, RequestsGoOutOnlyWhenNeeded) {

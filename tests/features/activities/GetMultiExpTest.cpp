@@ -8,6 +8,8 @@
 #include "ActivityStrings.h"
 #include "GameServer.h"
 #include "UiWorld.h"
+#include "net/decoders/Wire.h"
+#include "net/handlers/MessageHandler.h"
 #include "features/activities/GetMultiExp.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCLabelBMFont.h"
@@ -24,6 +26,8 @@ USING_NS_CC;
 namespace {
 
 constexpr uint32_t kTimesExpConfirmGainReq = 0x00000941u;
+constexpr uint32_t kTimesExpInfoRes = 0x80000940u;
+constexpr uint32_t kTimesExpConfirmGainRes = 0x80000941u;
 
 std::string shipped(const std::string& relative) {
     std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
@@ -51,8 +55,10 @@ protected:
         ResManager::purgeShared();
         UiWorld::TearDown();
     }
+    // The server's offer, through the game's reactions.
     GetMultiExp* open(int32_t doubleBank, int32_t trebleBank = 600) {
-        GetMultiExp::openWithInfo(doubleBank, 300, "<t text=\"double\"/>", trebleBank, 600, "<t text=\"treble\"/>");
+        dispatch(*MessageHandler::shared(), kTimesExpInfoRes,
+                 Wire().i32(doubleBank).i32(300).str("<t text=\"double\"/>").i32(trebleBank).i32(600).str("<t text=\"treble\"/>").bytes());
         stepFrames(1);
         return GetMultiExp::openedView;
     }
@@ -109,7 +115,7 @@ TEST_F(GetMultiExpTest, OnlyOneBankIsChosenAndConfirmSendsIt) {
     EXPECT_EQ(in.u32(), 30u);
     link.stop();
 
-    panel->updateAfterGet(GetMultiExp::kTreble, 120);
+    dispatch(*MessageHandler::shared(), kTimesExpConfirmGainRes, Wire().i8(GetMultiExp::kTreble).i32(120).bytes());
     EXPECT_EQ(panel->getTrebleBank(), 120);
     EXPECT_EQ(panel->getTrebleAmount(), 0);
     EXPECT_EQ(tips(panel, GetMultiExp::kTreble), "2 h 0 min left");

@@ -135,42 +135,48 @@ TEST_F(RechargeWorld, PricesAreCountedInWholeFen) {
     }
 }
 
-TEST_F(RechargeWorld, OnePurchaseIsInFlightAtATime) {
+TEST_F(RechargeWorld, EveryTapReachesTheBridge) {
     RechargePurchase* buy = RechargePurchase::shared();
     EXPECT_FALSE(buy->doRecharge(0, 42, "s7")) << "no goods yet";
     storeNine();
     EXPECT_FALSE(buy->doRecharge(9, 42, "s7")) << "index past the list";
     EXPECT_TRUE(m_submitted.empty());
 
+    // A player who cancelled the payment screen can pay again at once: the bridge decides.
     EXPECT_TRUE(buy->doRecharge(2, 42, "s7"));
-    EXPECT_FALSE(buy->doRecharge(3, 42, "s7")) << "second tap while the SDK is paying";
-    ASSERT_EQ(m_submitted.size(), 1u);
-    EXPECT_EQ(m_submitted[0].productId, "102");
-    buy->finish();
     EXPECT_TRUE(buy->doRecharge(3, 42, "s7"));
     ASSERT_EQ(m_submitted.size(), 2u);
-
-    // An SDK that never answers lets go after the latch time (1 s here: 45 frames).
-    buy->setLatchSeconds(1.f);
-    stepFrames(44);
-    EXPECT_TRUE(buy->inFlight());
-    EXPECT_FALSE(buy->doRecharge(3, 42, "s7"));
-    stepFrames(2);
-    EXPECT_FALSE(buy->inFlight());
+    EXPECT_EQ(m_submitted[0].productId, "102");
+    EXPECT_EQ(m_submitted[1].productId, "103");
 
     // A refused hand-over holds nothing.
     m_accept = false;
     EXPECT_FALSE(buy->doRecharge(4, 42, "s7"));
-    EXPECT_FALSE(buy->inFlight());
-    EXPECT_EQ(m_submitted.size(), 3u);
+    m_accept = true;
+    EXPECT_TRUE(buy->doRecharge(4, 42, "s7"));
+    EXPECT_EQ(m_submitted.size(), 4u);
+
+    // A tap that arrives while the hand-over runs is refused.
+    bool inner = true;
+    buy->setSubmitter([&](const sp_platform::_Wendrel_Pay_Param& pay) {
+        m_submitted.push_back(pay);
+        inner = buy->doRecharge(5, 42, "s7");
+        return true;
+    });
+    EXPECT_TRUE(buy->doRecharge(5, 42, "s7"));
+    EXPECT_FALSE(inner);
+    EXPECT_EQ(m_submitted.size(), 5u);
+    buy->setSubmitter([this](const sp_platform::_Wendrel_Pay_Param& pay) {
+        m_submitted.push_back(pay);
+        return m_accept;
+    });
 
     // A card with a malformed price never reaches the SDK.
-    m_accept = true;
     std::vector<std::unique_ptr<RechargeItem>> bad;
     bad.push_back(goods("7", "6 yuan"));
     data()->storeGoods(bad);
     EXPECT_FALSE(buy->doRecharge(0, 42, "s7"));
-    EXPECT_EQ(m_submitted.size(), 3u);
+    EXPECT_EQ(m_submitted.size(), 5u);
 }
 
 TEST_F(RechargeWorld, RecordPagesMoveButtonsAndLabel) {

@@ -9,6 +9,8 @@
 #include "GameServer.h"
 #include "UiFrames.h"
 #include "UiWorld.h"
+#include "net/decoders/Wire.h"
+#include "net/handlers/MessageHandler.h"
 #include "features/activities/RedPacketDataManager.h"
 #include "features/activities/RedPacketView.h"
 #include "gfx/CCLabelTTF.h"
@@ -23,6 +25,8 @@ USING_NS_CC;
 namespace {
 
 constexpr uint32_t kRedPacketsReceiveReq = 0x00020002u;
+constexpr uint32_t kRedPacketsNotifyReq = 0x00020001u;
+constexpr uint32_t kRedPacketsReceiveRes = 0x80020003u;
 
 std::string shipped(const std::string& relative) {
     std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
@@ -83,9 +87,12 @@ TEST_F(RedPacketTest, AnnouncementsKeepTwentyDistinctPacketsOldestFirst) {
 TEST_F(RedPacketTest, TheButtonGrabsTheOldestAndTheAnswerRemovesIt) {
     ConnectedServer link;
     ASSERT_TRUE(link.start());
-    packets()->addRedPacketData(41, 0, 10, "Ann");
-    packets()->addRedPacketData(42, 0, 10, "Bob");
+    // The announcements and the answers come through the game's reactions.
+    for (auto [id, sender] : {std::pair{41, "Ann"}, std::pair{42, "Bob"}}) {
+        dispatch(*MessageHandler::shared(), kRedPacketsNotifyReq, Wire().i32(id).i8(0).i32(10).str(sender).bytes());
+    }
     RedPacketView* view = packets()->getRedPacketView();
+    ASSERT_NE(view, nullptr);
     stepFrames(1);
     touch().tap(CCPoint(480, 490));
     stepFrames(1);
@@ -97,7 +104,7 @@ TEST_F(RedPacketTest, TheButtonGrabsTheOldestAndTheAnswerRemovesIt) {
     EXPECT_EQ(in.u32(), 41u);
     link.stop();
 
-    packets()->removeRedpacketData(41, 0);
+    dispatch(*MessageHandler::shared(), kRedPacketsReceiveRes, Wire().i32(41).i8(0).bytes());
     EXPECT_EQ(packets()->oldest()->id, 42);
     EXPECT_EQ(ingotsOnRoot(), 0) << "no shower for a packet that paid nothing";
     packets()->removeRedpacketData(42, 0);

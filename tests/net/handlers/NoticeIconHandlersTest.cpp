@@ -1,0 +1,107 @@
+// The gang-war enemy list, server-driven function buttons, the main page's icon notices, the server's
+// notice text and the recharge goods, each through the real dispatch.
+#include "HandlerWorld.h"
+
+#include "UiFrames.h"
+
+#include "core/CCNotificationCenter.h"
+#include "features/activities/recharge_data_manager.h"
+#include "features/gangs/GangDataManager.h"
+#include "features/gangs/GangDynamicMenuManager.h"
+#include "hud/MainUIPage.h"
+#include "resources/ResManager.h"
+#include "ui/UIHandle.h"
+
+namespace handlertest {
+namespace {
+
+constexpr uint32_t kEnemyListRes = 0x80010010u;
+constexpr uint32_t kShowFunctionReq = 0x00000880u;
+constexpr uint32_t kHideFunctionReq = 0x00000882u;
+constexpr uint32_t kIconShowHidden = 0x00000883u;
+constexpr uint32_t kServerNoticeRes = 0x80000980u;
+constexpr uint32_t kRechargeGoodsRes = 0x80000800u;
+constexpr uint32_t kRechargeGoodsReq = 0x00000800u;
+
+class NoticeIconHandlersTest : public HandlerWorld {
+protected:
+    void TearDown() override
+    {
+        UIHandle::Instance()->closeViews();
+        GangDynamicMenuManager::DestoryInstance();
+        GangDataManager::DestoryInstance();
+        recharge_data_manager::DestoryInstance();
+        ResManager::purgeShared();
+        MainUIPage::_showDailyActiveView = true;
+        MainUIPage::_showGameNoticeView = true;
+        HandlerWorld::TearDown();
+    }
+};
+
+TEST_F(NoticeIconHandlersTest, AnEnemyListIsKeptOnlyFromAGoodAnswer)
+{
+    Wire refused;
+    refused.i8(1).i8(0).count(1).i8(1).i32(77);
+    deliver(kEnemyListRes, refused);
+    EXPECT_FALSE(GangDataManager::Instance()->isObjInEnemyMemberList(1, 77));
+    Wire good;
+    good.i8(0).i8(0).count(2).i8(1).i32(77).i8(2).i32(88);
+    deliver(kEnemyListRes, good);
+    EXPECT_TRUE(GangDataManager::Instance()->isObjInEnemyMemberList(1, 77));
+    EXPECT_TRUE(GangDataManager::Instance()->isObjInEnemyMemberList(2, 88));
+    EXPECT_FALSE(GangDataManager::Instance()->isObjInEnemyMemberList(1, 88));
+}
+
+TEST_F(NoticeIconHandlersTest, ServerDrivenButtonsComeAndGo)
+{
+    uitest::addFrame(GangDynamicMenu::kDefaultFrame, 60, 60);
+    uitest::addFrame("icon.png", 50, 50);
+    deliver(kShowFunctionReq, Wire().i8(0).i32(5).str("icon.png").i16(10).i16(20));
+    EXPECT_EQ(GangDynamicMenuManager::Instance()->getMenuByFuncId(5), nullptr) << "a zero flag shows nothing";
+    deliver(kShowFunctionReq, Wire().i8(1).i32(5).str("icon.png").i16(10).i16(20));
+    EXPECT_NE(GangDynamicMenuManager::Instance()->getMenuByFuncId(5), nullptr);
+    deliver(kHideFunctionReq, Wire().i32(5));
+    EXPECT_EQ(GangDynamicMenuManager::Instance()->getMenuByFuncId(5), nullptr);
+}
+
+TEST_F(NoticeIconHandlersTest, IconNoticesSetTheFlagsOrAskForTheRechargeGoods)
+{
+    sent();
+    deliver(kIconShowHidden, Wire().i32(20015).i8(0));
+    deliver(kIconShowHidden, Wire().i32(20022).i8(0));
+    EXPECT_FALSE(MainUIPage::_showDailyActiveView);
+    EXPECT_FALSE(MainUIPage::_showGameNoticeView);
+    deliver(kIconShowHidden, Wire().i32(20020).i8(1));
+    EXPECT_EQ(sentTypes(), (std::vector<uint32_t>{kRechargeGoodsReq}));
+
+    // The goods answer replaces the held goods and tells the recharge centre.
+    notes().listen(recharge_data_manager::kRechargeDataResp);
+    Wire goods;
+    goods.count(2);
+    for (const char* name : {"60 ingots", "300 ingots"}) goods.str(name).str("6").str("").i32(1).i32(60).i8(0).i8(0).str("").str("").str("");
+    deliver(kRechargeGoodsRes, goods);
+    EXPECT_EQ(recharge_data_manager::Instance()->getDataSize(), 2);
+    deliver(kRechargeGoodsRes, Wire().count(0));
+    EXPECT_EQ(recharge_data_manager::Instance()->getDataSize(), 0);
+    EXPECT_EQ(notes().count(recharge_data_manager::kRechargeDataResp), 2);
+}
+
+TEST_F(NoticeIconHandlersTest, TheServersNoticeOpensTheBoardOnce)
+{
+    ResManager::registerCCBClass();
+    useShippedLayout("ccb/ccb/NoticeView.ccbi");
+    deliver(kServerNoticeRes, Wire().str("Maintenance at noon"));
+    stepFrames(1);
+    EXPECT_NE(UIHandle::Instance()->getChildByTag(555), nullptr);
+    deliver(kServerNoticeRes, Wire().str("Maintenance at one"));
+    stepFrames(1);
+    int boards = 0;
+    for (unsigned i = 0; i < UIHandle::Instance()->getChildrenCount(); ++i) {
+        auto* child = static_cast<cocos2d::CCNode*>(UIHandle::Instance()->getChildren()->objectAtIndex(i));
+        boards += child->getTag() == 555 ? 1 : 0;
+    }
+    EXPECT_EQ(boards, 1) << "the open board is refilled";
+}
+
+} // namespace
+} // namespace handlertest
