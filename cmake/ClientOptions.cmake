@@ -18,6 +18,12 @@ if(CLIENT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every library a fuzz target links carries libFuzzer's coverage counters, so the fuzzer sees the
+# parsers it drives, not only its harness. Only the fuzz programs link libFuzzer's main.
+if(CLIENT_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Every client, engine and shell target gets the same warnings.
 function(client_target_defaults target)
   target_compile_options(${target} PRIVATE ${CLIENT_WARNINGS})
@@ -64,7 +70,8 @@ function(client_runtime_library)
     ${TOLUA_LIBRARY})
   # What the client's libraries call outside; programs may call these directly too.
   target_link_libraries(client_runtime PUBLIC dep::threads dep::zlib dep::curl dep::png dep::jpeg
-    dep::expat dep::jsoncpp dep::minizip dep::luajit dep::speex dep::speexdsp dep::egl dep::glesv2 dep::freetype)
+    dep::expat dep::jsoncpp dep::minizip dep::luajit dep::speex dep::speexdsp dep::egl dep::glesv2 dep::freetype
+    dep::sdl2)
 endfunction()
 
 # client_link(target scope deps...): target_link_libraries, with the client libraries replaced by
@@ -112,6 +119,7 @@ function(client_fuzzer name)
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_property(GLOBAL APPEND PROPERTY CLIENT_FUZZ_TARGETS ${name})
   else()
     # libFuzzer needs the parser's own sources compiled into the target for their coverage; the
     # replayer takes them from the client's libraries instead, so they are not linked twice.

@@ -3,12 +3,59 @@
 #include <json/json.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 
 namespace shell {
 
 namespace {
 std::atomic<ShellBridge*> s_installed{nullptr};
+std::mutex s_nativesMutex;
+KitNatives s_natives;
+
+// The kit's Android types the desktop's Java side answers.
+constexpr int kCpInit = 1;
+constexpr int kOpenLoginView = 2;
+constexpr int kLoginResult = 8;
+constexpr int kLoginOut = 769;
+
+// The kit's own form, {"notifyType":T,"notifyCode":C}; anything else answers nothing.
+bool readNotify(const std::string& json, int& type, int& code) {
+    int used = -1;
+    return std::sscanf(json.c_str(), "{\"notifyType\":%d,\"notifyCode\":%d}%n", &type, &code, &used) == 2 &&
+           used == static_cast<int>(json.size());
+}
+
+std::string notifyText(int type, int code) {
+    return "{\"notifyType\":" + std::to_string(type) + ",\"notifyCode\":" + std::to_string(code) + "}";
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+}  // namespace
+
+void registerKitNatives(const KitNatives& natives) {
+    std::lock_guard<std::mutex> lock(s_nativesMutex);
+    s_natives = natives;
+}
+
+KitNatives kitNatives() {
+    std::lock_guard<std::mutex> lock(s_nativesMutex);
+    return s_natives;
 }
 
 ShellBridge& ShellBridge::current() {
@@ -184,7 +231,48 @@ bool DesktopShell::cancleAlarmNotify(int8_t repeat, int8_t code) {
 bool DesktopShell::cToJavaCallBack(const std::string& json) {
     std::lock_guard<std::mutex> lock(m_mutex);
     record("cToJavaCallBack", {json});
+    int type = 0;
+    int code = 0;
+    if (m_settings.hasSdkKit && m_settings.kitAnswers && readNotify(json, type, code)) {
+        if (type == kCpInit) {
+            answerLocked(kCpInit, 0);
+        } else if (type == kOpenLoginView) {
+            // The SDK's own login view takes the desktop account at once.
+            if (m_settings.account) {
+                m_answers.push_back(JavaAnswer{true, "{\"token\":" + jsonString(m_settings.account->token) +
+                                                         ",\"userid\":" + jsonString(m_settings.account->userId) + "}"});
+                answerLocked(kLoginResult, 0);
+            } else {
+                std::fprintf(stderr, "desktop SDK: no desktop account to log in with\n");
+                answerLocked(kLoginResult, -1);
+            }
+        } else if (type == kLoginOut) {
+            answerLocked(kLoginOut, 0);
+        }
+    }
     return m_settings.hasSdkKit;
+}
+
+void DesktopShell::answerLocked(int type, int code) { m_answers.push_back(JavaAnswer{false, notifyText(type, code)}); }
+
+size_t DesktopShell::pendingAnswers() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_answers.size();
+}
+
+void DesktopShell::runJavaSide() {
+    std::vector<JavaAnswer> answers;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        answers.swap(m_answers);
+    }
+    if (answers.empty()) return;
+    // Outside the lock: the natives call back into the kit, which may call the shell again.
+    const KitNatives natives = kitNatives();
+    for (const JavaAnswer& answer : answers) {
+        auto native = answer.loginResult ? natives.setLoginReslutInfo : natives.javaToCCallBack;
+        if (native) native(answer.json);
+    }
 }
 
 }  // namespace shell

@@ -11,6 +11,12 @@
 
 namespace shell {
 
+// The player the desktop's publisher SDK logs in. The token is a secret: never logged or recorded.
+struct DesktopAccount {
+    std::string userId;
+    std::string token;
+};
+
 struct DesktopShellSettings {
     // An empty optional plays a shell without that method.
     std::optional<std::string> freeStorage = std::string("8589934592");
@@ -29,6 +35,11 @@ struct DesktopShellSettings {
     bool hasRestart = true;
     bool hasAlarms = true;
     bool hasSdkKit = true;
+    // The Java side of the kit answers the kit's calls (SDK ready, login view, logout) at the next
+    // runJavaSide, as the desktop program plays it; off, the kit's calls are only recorded.
+    bool kitAnswers = false;
+    // Without an account the SDK's login fails (code -1).
+    std::optional<DesktopAccount> account;
 };
 
 struct ShellCall {
@@ -72,15 +83,25 @@ public:
                         int8_t weekMask) override;
     bool cancleAlarmNotify(int8_t repeat, int8_t code) override;
     bool cToJavaCallBack(const std::string& json) override;
+    void runJavaSide() override;
+    // Answers waiting for runJavaSide.
+    size_t pendingAnswers() const;
 
 private:
+    // A call of one of the kit's natives the Java side makes.
+    struct JavaAnswer {
+        bool loginResult = false;  // SetLoginReslutInfo, else javaToCCallBack
+        std::string json;
+    };
     void record(const char* method, std::vector<std::string> args = {});
+    void answerLocked(int type, int code);
 
     // The free-storage question also comes from download and release workers.
     mutable std::mutex m_mutex;
     DesktopShellSettings m_settings;
     std::vector<ShellCall> m_calls;
     LinkOpener m_opener;
+    std::vector<JavaAnswer> m_answers;
 };
 
 }  // namespace shell

@@ -8,6 +8,15 @@
 
 namespace shell {
 
+// The kit's JniLogic natives the Java side calls back (every text JSON), as a host registers
+// them: a device's class loader finds them by their exported names, the desktop gets them here.
+struct KitNatives {
+    void (*setLoginReslutInfo)(const std::string& json) = nullptr;
+    void (*javaToCCallBack)(const std::string& json) = nullptr;
+};
+void registerKitNatives(const KitNatives& natives);
+KitNatives kitNatives();
+
 class ShellBridge {
 public:
     virtual ~ShellBridge() = default;
@@ -40,6 +49,9 @@ public:
     // The SDK kit's Java side: JavaLogic.cToJavaCallBack with a {"notifyType":T,"notifyCode":C}
     // text. A shell without the kit answers false.
     virtual bool cToJavaCallBack(const std::string& json) { return false; }
+    // Gives the Java side's pending answers their turn; the game calls it once a frame on the main
+    // thread. A device's Java side answers from its own threads, so by default nothing waits.
+    virtual void runJavaSide() {}
 
     // The shell in use; never null (the desktop shell until another is installed).
     static ShellBridge& current();

@@ -1,8 +1,14 @@
-// The map's hot paths: reading a large map file, the straight way-line test, and a waypoint
-// search across a maze of obstacles.
+// The map's hot paths: reading a large map file, one way-line test across a map, and the path
+// search on maps of 5,041 waypoints, set beside the plain search (open list scanned for its
+// minimum, every line tested against every edge) in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
 #include "MapFileWriter.h"
+#include "PathMaps.h"
 #include "world/GMapLayer.h"
 #include "world/GPathFinder.h"
 #include "world/MapFile.h"
@@ -10,86 +16,97 @@
 
 namespace {
 
-// A side x side grid of waypoints 200 pixels apart with a 60-pixel square obstacle in every
-// third cell, over a map of (side + 1) x 200 pixels.
-mapdata::MapPlan maze(int side) {
-    mapdata::MapPlan m;
-    const int size = (side + 1) * 200;
-    m.columns = int16_t(size / 32 + 1);
-    m.rows = m.columns;
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column) {
-            const int16_t x = int16_t(200 + column * 200), y = int16_t(200 + row * 200);
-            m.waypoints.push_back({x, y});
-            const int16_t index = int16_t(row * side + column);
-            if (column + 1 < side) m.links.push_back({index, int16_t(index + 1), 200});
-            if (row + 1 < side) m.links.push_back({index, int16_t(index + side), 200});
-            if ((row * 7 + column * 3) % 3 == 0 && row + 1 < side && column + 1 < side) {
-                const int16_t cx = int16_t(x + 70), cy = int16_t(y + 70);
-                m.polygons.push_back({0, {{cx, cy}, {int16_t(cx + 60), cy}, {int16_t(cx + 60), int16_t(cy + 60)},
-                                          {cx, int16_t(cy + 60)}}});
-            }
-        }
-    }
-    return m;
-}
+constexpr int kSide = 71;  // 5,041 waypoints
+constexpr int kQueries = 60;
+
+pathmaps::Kind kindOf(const benchmark::State& state) { return pathmaps::Kind(state.range(0)); }
 
 void BM_ParseMapFile(benchmark::State& state) {
-    const mapdata::Bytes file = mapdata::mapFile(maze(int(state.range(0))));
+    const mapdata::Bytes file = mapdata::mapFile(pathmaps::plan(kindOf(state), kSide, 1));
     for (auto _ : state) {
         MapFileData data;
         std::string error;
         benchmark::DoNotOptimize(MapFile::parse(file.data(), uint32_t(file.size()), data, error));
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
+    state.SetLabel(pathmaps::kindName(kindOf(state)));
 }
-BENCHMARK(BM_ParseMapFile)->Arg(10)->Arg(40);
+BENCHMARK(BM_ParseMapFile)->DenseRange(0, 2);
 
-struct MazeMap {
-    explicit MazeMap(int side) {
-        MapFileData data;
-        std::string error;
-        const mapdata::Bytes file = mapdata::mapFile(maze(side));
-        MapFile::parse(file.data(), uint32_t(file.size()), data, error);
-        layer = GMapLayer::create();
-        layer->retain();
-        layer->setMapWidth(data.mapWidth);
-        layer->setMapHeight(data.mapHeight);
-        layer->setPolygons(data.polygons);
-        std::vector<Navigator> navigators;
-        for (size_t i = 0; i < data.waypoints.size(); ++i) navigators.emplace_back(int32_t(i), data.waypoints[i]);
-        for (const MapLink& link : data.links) {
-            navigators[size_t(link.a)].setNeighborPoint(link.b, link.length);
-            navigators[size_t(link.b)].setNeighborPoint(link.a, link.length);
-        }
-        layer->setNavigators(navigators);
-        far = cocos2d::CCPoint(float(data.mapWidth - 150), float(data.mapHeight - 150));
+// Corner to corner, through the edge index and through every edge.
+void BM_WaylineAcrossMap(benchmark::State& state) {
+    GMapLayer* layer = pathmaps::layerOf(pathmaps::plan(kindOf(state), kSide, 1));
+    const cocos2d::CCPoint near(150, 150), far(float(layer->getMapWidth() - 150), float(layer->getMapHeight() - 170));
+    for (auto _ : state) benchmark::DoNotOptimize(layer->isWaylineIntersectCollisionLine(near, far));
+    const auto t0 = std::chrono::steady_clock::now();
+    constexpr int kPlainRuns = 200;
+    for (int i = 0; i < kPlainRuns; ++i) {
+        benchmark::DoNotOptimize(MapGeometry::isWaylineIntersectCollisionLine(
+            near, far, layer->getPolygons(), float(layer->getMapWidth()), float(layer->getMapHeight())));
     }
-    ~MazeMap() { layer->release(); }
-    GMapLayer* layer = nullptr;
-    cocos2d::CCPoint near{150, 150};
-    cocos2d::CCPoint far;
-};
-
-void BM_WaylineTest(benchmark::State& state) {
-    MazeMap map(int(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(map.layer->isWaylineIntersectCollisionLine(map.near, map.far));
-    state.counters["edges"] = double(map.layer->getPolygons().size() * 4);
+    const double plainUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() /
+                           kPlainRuns;
+    size_t edges = 0;
+    for (const MapPolygon& polygon : layer->getPolygons()) edges += polygon.size();
+    state.counters["edges"] = double(edges);
+    state.counters["every_edge_us"] = plainUs;
+    state.SetLabel(pathmaps::kindName(kindOf(state)));
+    layer->release();
 }
-BENCHMARK(BM_WaylineTest)->Arg(10)->Arg(40);
+BENCHMARK(BM_WaylineAcrossMap)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-void BM_FindPathAcrossMaze(benchmark::State& state) {
-    MazeMap map(int(state.range(0)));
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    return values[at];
+}
+
+// One iteration walks all 60 queries with the client's search. The plain search runs the same
+// queries once per run beside it; its walks must equal the client's, point for point.
+void BM_PathSearch(benchmark::State& state) {
+    GMapLayer* layer = pathmaps::layerOf(pathmaps::plan(kindOf(state), kSide, 1));
+    const std::vector<pathmaps::Query> queries = pathmaps::blockedQueries(layer, kQueries, 7);
     GPathFinder finder;
-    size_t length = 0;
-    for (auto _ : state) {
-        std::vector<cocos2d::CCPoint> path = finder.findNavigatorPath(map.layer, map.near, map.far);
-        length = path.size();
-        benchmark::DoNotOptimize(path);
+    std::vector<double> plainMs;
+    size_t points = 0, found = 0;
+    for (const pathmaps::Query& q : queries) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::vector<cocos2d::CCPoint> plain = GPathFinder::findNavigatorPathByListScan(layer, q.first, q.second);
+        plainMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        const std::vector<cocos2d::CCPoint> fast = finder.findNavigatorPath(layer, q.first, q.second);
+        if (fast.size() != plain.size() || !std::equal(fast.begin(), fast.end(), plain.begin(), [](auto& a, auto& b) {
+                return a.x == b.x && a.y == b.y;
+            })) {
+            state.SkipWithError("the search's walk differs from the plain search's");
+            layer->release();
+            return;
+        }
+        points += plain.size();
+        found += plain.empty() ? 0 : 1;
     }
-    state.counters["points"] = double(length);
+    std::vector<double> fastMs;
+    for (auto _ : state) {
+        for (const pathmaps::Query& q : queries) {
+            const auto t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(finder.findNavigatorPath(layer, q.first, q.second));
+            fastMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+    }
+    double fastSum = 0, plainSum = 0;
+    for (double v : fastMs) fastSum += v;
+    for (double v : plainMs) plainSum += v;
+    const double fastMean = fastSum / double(fastMs.size()), plainMean = plainSum / double(plainMs.size());
+    state.counters["p50_ms"] = percentile(fastMs, 0.50);
+    state.counters["p99_ms"] = percentile(fastMs, 0.99);
+    state.counters["plain_p50_ms"] = percentile(plainMs, 0.50);
+    state.counters["plain_p99_ms"] = percentile(plainMs, 0.99);
+    state.counters["speedup"] = plainMean / fastMean;
+    state.counters["walks_found"] = double(found);
+    state.counters["points_per_walk"] = double(points) / double(queries.size());
+    state.SetLabel(pathmaps::kindName(kindOf(state)));
+    layer->release();
 }
-BENCHMARK(BM_FindPathAcrossMaze)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

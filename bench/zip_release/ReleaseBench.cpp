@@ -1,5 +1,8 @@
-// Releasing a 50 MB archive through ResReleaseManager (worker thread, checked names, temporary
-// files and renames, main-thread polling) against extracting it with minizip in a bare loop.
+// Releasing a resource archive of 400 entries of mixed sizes (text 0.2-64 KiB, images
+// 0.1-1 MiB) through ResReleaseManager (worker thread, checked names, temporary files and
+// renames, the main thread stepping frames) against extracting it with minizip in a bare loop.
+// Each iteration does both, one after the other; speed_ratio is the bare loop's time over the
+// manager's (1.0: as fast as the bare loop).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <unzip.h>
@@ -20,25 +23,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFiles = 200;
-constexpr size_t kFileBytes = 256 * 1024;  // 200 x 256 KiB = 50 MiB
+constexpr int kTexts = 300;
+constexpr int kImages = 100;
+
+uint32_t next(uint32_t& x) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return x;
+}
 
 // Text-like bytes that deflate to about a third, like the game's data and scripts.
-std::string fileContent(int index) {
+std::string textContent(int index, size_t bytes) {
     std::string out;
-    out.reserve(kFileBytes);
+    out.reserve(bytes + 16);
     uint32_t x = static_cast<uint32_t>(index) * 2654435761u + 7;
     static const char* words[] = {"sprite ", "frame ", "0.25 ", "map ", "npc_", "quest ", "\n", "{\"id\":", "},"};
-    while (out.size() < kFileBytes) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
+    while (out.size() < bytes) {
+        next(x);
         out += words[x % 9];
         if (x % 7 == 0) out += std::to_string(x % 100000);
     }
-    out.resize(kFileBytes);
+    out.resize(bytes);
     return out;
 }
+
+// Image-like bytes: already compressed, so they barely deflate.
+std::string imageContent(int index, size_t bytes) {
+    std::string out(bytes, '\0');
+    uint32_t x = static_cast<uint32_t>(index) * 40503u + 11;
+    for (size_t i = 0; i < bytes; ++i) out[i] = static_cast<char>(i % 64 < 8 ? 0 : next(x) & 0xff);
+    return out;
+}
+
+int64_t g_archiveBytes = 0;
 
 struct Fixture {
     fs::path base;
@@ -49,8 +67,20 @@ struct Fixture {
         base = pattern;
         archive = base / "pack.zip";
         testpeer::ZipBuilder zip;
-        for (int i = 0; i < kFiles; ++i)
-            zip.add("Resources/data/d" + std::to_string(i % 10) + "/f" + std::to_string(i) + ".txt", fileContent(i));
+        uint32_t x = 99;
+        for (int i = 0; i < kTexts + kImages; ++i) {
+            // Images are spread among the texts, as folders of a real pack mix them.
+            if (i % 4 == 3) {
+                const size_t bytes = 100 * 1024 + next(x) % (924 * 1024);
+                zip.add("Resources/full/aniPlist/p" + std::to_string(i) + ".png", imageContent(i, bytes));
+                g_archiveBytes += int64_t(bytes);
+            } else {
+                const size_t bytes = 200 + next(x) % (64 * 1024 - 200);
+                zip.add("Resources/data/d" + std::to_string(i % 10) + "/f" + std::to_string(i) + ".txt",
+                        textContent(i, bytes));
+                g_archiveBytes += int64_t(bytes);
+            }
+        }
         if (!zip.write(archive.string())) std::abort();
     }
     ~Fixture() {
@@ -78,69 +108,81 @@ struct Waiter : ResReleaseManagerDelegate {
     void releaseFailed(int) override { done = true; }
 };
 
-void BM_ResReleaseManager(benchmark::State& state) {
-    Fixture& f = fixture();
+bool releaseWithManager(Fixture& f) {
     auto* director = cocos2d::CCDirector::sharedDirector();
-    for (auto _ : state) {
-        state.PauseTiming();
-        const fs::path root = f.freshRoot("managed");
-        const std::string rootText = root.string() + "/";
-        DownloadStorage::setRootProvider([rootText] { return rootText; });
-        // The release deletes the downloaded archive; each round gets its own link to it.
-        const fs::path copy = f.base / "round.zip";
-        fs::remove(copy);
-        fs::create_hard_link(f.archive, copy);
-        auto* manager = new ResReleaseManager();
-        Waiter waiter;
-        manager->setDelegate(&waiter);
-        state.ResumeTiming();
-
-        manager->releaseAppResource2Local(copy.string(), false);
-        while (!waiter.done) {
-            director->step(0.03f);
-            manager->waitForActivity(std::chrono::milliseconds(5));
-        }
-
-        state.PauseTiming();
-        if (!waiter.ok) state.SkipWithError("release failed");
-        manager->release();
-        state.ResumeTiming();
+    const fs::path root = f.freshRoot("managed");
+    const std::string rootText = root.string() + "/";
+    DownloadStorage::setRootProvider([rootText] { return rootText; });
+    // The release deletes the downloaded archive; each round gets its own link to it.
+    const fs::path copy = f.base / "round.zip";
+    fs::remove(copy);
+    fs::create_hard_link(f.archive, copy);
+    auto* manager = new ResReleaseManager();
+    Waiter waiter;
+    manager->setDelegate(&waiter);
+    manager->releaseAppResource2Local(copy.string(), false);
+    // The main thread steps a frame whenever the worker wakes it, or every 30 ms.
+    while (!waiter.done) {
+        director->step(0.03f);
+        manager->waitForActivity(std::chrono::milliseconds(30));
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kFiles * kFileBytes));
-    DownloadStorage::resetProviders();
+    manager->release();
+    return waiter.ok;
 }
 
-void BM_BareMinizipLoop(benchmark::State& state) {
-    Fixture& f = fixture();
-    std::vector<char> buffer(kFileBytes);
-    for (auto _ : state) {
-        state.PauseTiming();
-        const fs::path root = f.freshRoot("bare");
-        state.ResumeTiming();
-
-        unzFile zip = unzOpen64(f.archive.c_str());
-        char name[512];
-        for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
-            unz_file_info64 info{};
-            unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0);
-            fs::path target = root / (name + 10);  // past "Resources/"
-            fs::create_directories(target.parent_path());
-            unzOpenCurrentFile(zip);
-            FILE* out = std::fopen(target.c_str(), "wb");
-            int n;
-            while ((n = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0)
-                std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out);
-            std::fclose(out);
-            unzCloseCurrentFile(zip);
-        }
-        unzClose(zip);
+bool releaseWithMinizip(Fixture& f, std::vector<char>& buffer) {
+    const fs::path root = f.freshRoot("bare");
+    unzFile zip = unzOpen64(f.archive.c_str());
+    if (!zip) return false;
+    char name[512];
+    for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
+        unz_file_info64 info{};
+        unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0);
+        fs::path target = root / (name + 10);  // past "Resources/"
+        fs::create_directories(target.parent_path());
+        unzOpenCurrentFile(zip);
+        FILE* out = std::fopen(target.c_str(), "wb");
+        int n;
+        while ((n = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0)
+            std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out);
+        std::fclose(out);
+        unzCloseCurrentFile(zip);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kFiles * kFileBytes));
+    unzClose(zip);
+    return true;
+}
+
+void BM_ZipRelease(benchmark::State& state) {
+    Fixture& f = fixture();
+    std::vector<char> buffer(64 * 1024);
+    using Clock = std::chrono::steady_clock;
+    double managerS = 0, bareS = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (!releaseWithManager(f)) {
+            state.SkipWithError("release failed");
+            break;
+        }
+        const auto t1 = Clock::now();
+        if (!releaseWithMinizip(f, buffer)) {
+            state.SkipWithError("minizip failed");
+            break;
+        }
+        const auto t2 = Clock::now();
+        managerS += std::chrono::duration<double>(t1 - t0).count();
+        bareS += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["manager_ms"] = managerS / n * 1e3;
+    state.counters["minizip_ms"] = bareS / n * 1e3;
+    state.counters["speed_ratio"] = managerS > 0 ? bareS / managerS : 0;
+    state.counters["entries"] = kTexts + kImages;
+    state.counters["MiB"] = double(g_archiveBytes) / (1024.0 * 1024.0);
+    DownloadStorage::resetProviders();
 }
 
 }  // namespace
 
-BENCHMARK(BM_ResReleaseManager)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareMinizipLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZipRelease)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -15,12 +15,8 @@ CCActionManager::~CCActionManager() {
 }
 
 std::shared_ptr<CCActionManager::Element> CCActionManager::elementFor(const CCObject* pTarget) const {
-  for (const auto& e : m_elements) {
-    if (e->target == pTarget) {
-      return e;
-    }
-  }
-  return nullptr;
+  auto it = m_byTarget.find(pTarget);
+  return it == m_byTarget.end() ? nullptr : it->second;
 }
 
 void CCActionManager::removeActionAt(const std::shared_ptr<Element>& element, size_t index) {
@@ -38,9 +34,11 @@ void CCActionManager::dropElementIfEmpty(const std::shared_ptr<Element>& element
     return;
   }
   element->removed = true;
-  auto it = std::find(m_elements.begin(), m_elements.end(), element);
-  if (it != m_elements.end()) {
-    m_elements.erase(it);
+  m_byTarget.erase(element->target);
+  if (++m_removedInList > 16 && m_removedInList * 2 > m_elements.size()) {
+    // A pass works on its own copy of the list, so the list may shrink at any time.
+    std::erase_if(m_elements, [](const std::shared_ptr<Element>& e) { return e->removed; });
+    m_removedInList = 0;
   }
   // Deferred inside a pass: the target may be the node whose action is being stepped.
   if (m_updateDepth > 0) {
@@ -62,6 +60,7 @@ void CCActionManager::addAction(CCAction* pAction, CCNode* pTarget, bool paused)
     pTarget->retain();
     element->paused = paused;
     m_elements.push_back(element);
+    m_byTarget.emplace(pTarget, element);
   }
   if (std::find(element->actions.begin(), element->actions.end(), pAction) != element->actions.end()) {
     CCAssert(false, "runAction: Action already running");
@@ -75,7 +74,9 @@ void CCActionManager::addAction(CCAction* pAction, CCNode* pTarget, bool paused)
 void CCActionManager::removeAllActions() {
   std::vector<std::shared_ptr<Element>> elements = m_elements;
   for (auto& e : elements) {
-    removeAllActionsFromTarget(e->target);
+    if (!e->removed) {
+      removeAllActionsFromTarget(e->target);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/CCObject.h"
@@ -41,7 +42,11 @@ class CCActionManager : public CCObject {
   void removeActionAt(const std::shared_ptr<Element>& element, size_t index);
   void dropElementIfEmpty(const std::shared_ptr<Element>& element);
 
+  // Targets in the order they got their first action (the order of a pass), and the same
+  // elements by target. An emptied element leaves the map at once and the list in batches.
   std::vector<std::shared_ptr<Element>> m_elements;
+  std::unordered_map<const CCObject*, std::shared_ptr<Element>> m_byTarget;
+  size_t m_removedInList = 0;
   int m_updateDepth = 0;
   std::vector<CCObject*> m_pendingReleases;
 };

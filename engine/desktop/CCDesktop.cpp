@@ -1,5 +1,7 @@
 #include "desktop/CCDesktopMain.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -13,6 +15,9 @@
 #include <thread>
 
 #include "cocos2d.h"
+#include "core/CCTouchSimulator.h"
+#include "desktop/CCDesktopWindow.h"
+#include "ext/CCBMemberNames.h"
 #include "ext/CCHttpClient.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCGLRenderer.h"
@@ -26,6 +31,8 @@ constexpr float kMaxFrameSide = 8192;
 constexpr const char* kScreenshotName = "last-frame.png";
 constexpr size_t kMaxShots = 100;
 constexpr size_t kMaxShotName = 64;
+constexpr size_t kMaxTouches = 1000;
+constexpr size_t kMaxNodePath = 256;
 // On the virtual clock a frame waits for HTTP answers in flight, so a headless run sees each
 // answer at the same frame every time. A service that never answers costs at most the budget.
 constexpr int kHttpWaitPerFrameMs = 2000;
@@ -74,6 +81,66 @@ bool parseShot(const std::string& text, CCDesktopShot& out) {
              std::string::npos;
 }
 
+// "FRAME:X,Y" in frame pixels.
+bool parseTouch(const std::string& text, CCDesktopTouch& out) {
+  size_t colon = text.find(':');
+  size_t comma = text.find(',', colon == std::string::npos ? 0 : colon);
+  unsigned int x = 0;
+  unsigned int y = 0;
+  if (colon == std::string::npos || comma == std::string::npos || !parseCount(text.substr(0, colon), out.frame) ||
+      !parseCount(text.substr(colon + 1, comma - colon - 1), x) || !parseCount(text.substr(comma + 1), y) ||
+      x > kMaxFrameSide || y > kMaxFrameSide) {
+    return false;
+  }
+  out.x = static_cast<float>(x);
+  out.y = static_cast<float>(y);
+  return true;
+}
+
+// "FRAME:PATH" with a path of names, '/', '[', ']' and digits.
+bool parseTap(const std::string& text, CCDesktopTouch& out) {
+  size_t colon = text.find(':');
+  if (colon == std::string::npos || !parseCount(text.substr(0, colon), out.frame)) {
+    return false;
+  }
+  out.path = text.substr(colon + 1);
+  return !out.path.empty() && out.path.size() <= kMaxNodePath &&
+         out.path.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-/[]") ==
+             std::string::npos;
+}
+
+std::string className(CCNode* node) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : typeid(*node).name();
+  std::free(demangled);
+  size_t scope = name.rfind("::");
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+// Depth first over visible descendants; `skip` counts down the matches still to pass.
+CCNode* findVisible(CCNode* parent, const std::string& name, int& skip) {
+  CCArray* children = parent->getChildren();
+  if (!children) {
+    return nullptr;
+  }
+  for (unsigned int i = 0; i < children->count(); ++i) {
+    CCNode* child = dynamic_cast<CCNode*>(children->objectAtIndex(i));
+    if (!child || !child->isVisible()) {
+      continue;
+    }
+    if (extension::ccbMemberNameOf(child) == name || className(child) == name) {
+      if (skip-- == 0) {
+        return child;
+      }
+    }
+    if (CCNode* below = findVisible(child, name, skip)) {
+      return below;
+    }
+  }
+  return nullptr;
+}
+
 bool writeScreenshot(const std::string& folder, const std::string& name) {
   std::string path = (std::filesystem::path(folder) / name).string();
   CCRenderer* renderer = CCRenderer::current();
@@ -118,12 +185,19 @@ class FrameRun {
  public:
   explicit FrameRun(const CCDesktopArguments& args) : m_args(args) {}
 
-  // False when a screenshot could not be written or the run ended before its frame.
-  bool run() {
-    if (m_args.realTime) {
+  // False when a screenshot could not be written, a tap found no node or the run ended before
+  // a shot or touch was due.
+  bool run(CCDesktopWindow* window = nullptr) {
+    m_window = window;
+    if (m_args.realTime || window) {
       runRealTime();
     } else {
       runVirtual();
+    }
+    for (; m_nextTouch < m_args.touches.size(); ++m_nextTouch) {
+      const CCDesktopTouch& touch = m_args.touches[m_nextTouch];
+      std::fprintf(stderr, "the run ended after %u frames, before %s\n", m_frames, touch.option.c_str());
+      m_ok = false;
     }
     for (; m_nextShot < m_args.shots.size(); ++m_nextShot) {
       const CCDesktopShot& shot = m_args.shots[m_nextShot];
@@ -150,6 +224,7 @@ class FrameRun {
           std::fprintf(stderr, "HTTP answers are late; frames no longer wait for them\n");
         }
       }
+      pressAndLift();
       director->mainLoop();
       afterFrame();
     }
@@ -160,14 +235,52 @@ class FrameRun {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     while (!director->isEndRequested() && !s_stopRequested) {
+      if (m_window && !m_window->pumpEvents()) {
+        break;
+      }
       auto frameStart = clock::now();
       std::chrono::duration<double> dt = frameStart - last;
       last = frameStart;
+      pressAndLift();
       director->step(static_cast<float>(dt.count()));
       afterFrame();
+      if (m_window) {
+        m_window->present();
+      }
       auto next = frameStart + std::chrono::duration_cast<clock::duration>(
                                    std::chrono::duration<double>(director->getAnimationInterval()));
       std::this_thread::sleep_until(next);
+    }
+  }
+
+  // The lift of the last press, then the presses due after this many frames.
+  void pressAndLift() {
+    if (m_liftPending) {
+      m_touches.up(0);
+      m_liftPending = false;
+    }
+    for (; m_nextTouch < m_args.touches.size() && m_args.touches[m_nextTouch].frame <= m_frames; ++m_nextTouch) {
+      const CCDesktopTouch& touch = m_args.touches[m_nextTouch];
+      CCPoint at;
+      if (touch.path.empty()) {
+        at = ccFramePointToView(touch.x, touch.y);
+      } else {
+        CCNode* node = ccFindNodeByPath(CCDirector::sharedDirector()->getRunningScene(), touch.path);
+        if (!node) {
+          std::fprintf(stderr, "%s: no visible node %s after %u frames\n", touch.option.c_str(), touch.path.c_str(),
+                       m_frames);
+          m_ok = false;
+          continue;
+        }
+        const CCSize& size = node->getContentSize();
+        at = node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+      }
+      if (m_touches.touch(0)) {
+        m_touches.up(0);
+      }
+      m_touches.down(0, at);
+      m_liftPending = true;
+      std::printf("%s: pressed at %.0f,%.0f after %u frames\n", touch.option.c_str(), at.x, at.y, m_frames);
     }
   }
 
@@ -181,12 +294,68 @@ class FrameRun {
   }
 
   const CCDesktopArguments& m_args;
+  CCDesktopWindow* m_window = nullptr;
+  CCTouchSimulator m_touches;
   unsigned int m_frames = 0;
   size_t m_nextShot = 0;
+  size_t m_nextTouch = 0;
+  bool m_liftPending = false;
   bool m_ok = true;
 };
 
 }  // namespace
+
+const char* ccDesktopOptionsHelp() {
+  return "  --frames N    run N frames on the virtual clock (each frame waits for HTTP answers in\n"
+         "                flight, so every run sees them at the same frame); 0 runs in real time\n"
+         "                until stopped\n"
+         "  --out DIR     write DIR/last-frame.png at the end\n"
+         "  --shot FRAME:NAME  also write DIR/NAME.png after frame FRAME (repeatable)\n"
+         "  --touch FRAME:X,Y  press at pixel X,Y (from the top left) after FRAME frames, lift a frame later\n"
+         "  --tap FRAME:PATH   the same at the middle of the node PATH names: segments split by '/', each\n"
+         "                a layout's member name or a class name of a visible node below the one before,\n"
+         "                [N] for the N-th (from 0); the run fails when there is none\n"
+         "  --window      play in a window: the mouse touches, Escape is the back key, real time\n"
+         "  --res DIR     resource root\n"
+         "  --writable DIR  writable folder (settings, downloads)\n"
+         "  --size WxH    frame size in pixels (default 960x640)\n";
+}
+
+CCPoint ccFramePointToView(float px, float py) {
+  CCEGLView* view = CCEGLView::sharedOpenGLView();
+  const CCRect& port = view->getViewPortRect();
+  const float scaleX = view->getScaleX() > 0 ? view->getScaleX() : 1.f;
+  const float scaleY = view->getScaleY() > 0 ? view->getScaleY() : 1.f;
+  return CCPoint((px - port.origin.x) / scaleX, (view->getFrameSize().height - py - port.origin.y) / scaleY);
+}
+
+CCNode* ccFindNodeByPath(CCNode* root, const std::string& path) {
+  CCNode* node = root;
+  size_t start = 0;
+  while (node && start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    int index = 0;
+    size_t bracket = segment.find('[');
+    if (bracket != std::string::npos) {
+      unsigned int n = 0;
+      if (segment.back() != ']' || !parseCount(segment.substr(bracket + 1, segment.size() - bracket - 2), n)) {
+        return nullptr;
+      }
+      index = static_cast<int>(n);
+      segment.resize(bracket);
+    }
+    if (segment.empty()) {
+      return nullptr;
+    }
+    node = findVisible(node, segment, index);
+    if (slash == std::string::npos) {
+      break;
+    }
+    start = slash + 1;
+  }
+  return node;
+}
 
 bool ccParseDesktopArguments(int argc, const char* const* argv, CCDesktopArguments& out, std::string& error) {
   out = CCDesktopArguments();
@@ -195,6 +364,10 @@ bool ccParseDesktopArguments(int argc, const char* const* argv, CCDesktopArgumen
     std::string name = argv[i];
     if (name == "--help" || name == "-h") {
       out.help = true;
+      continue;
+    }
+    if (name == "--window") {
+      out.window = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -236,12 +409,31 @@ bool ccParseDesktopArguments(int argc, const char* const* argv, CCDesktopArgumen
         }
       }
       out.shots.push_back(shot);
+    } else if (name == "--touch" || name == "--tap") {
+      CCDesktopTouch touch;
+      if (!(name == "--touch" ? parseTouch(value, touch) : parseTap(value, touch))) {
+        error = name == "--touch" ? "--touch wants FRAME:X,Y in frame pixels, got \"" + value + "\""
+                                  : "--tap wants FRAME:NODE-PATH (names, '/' and [N]), got \"" + value + "\"";
+        return false;
+      }
+      if (out.touches.size() >= kMaxTouches) {
+        error = "at most " + std::to_string(kMaxTouches) + " --touch and --tap options";
+        return false;
+      }
+      touch.option = name + " " + value;
+      out.touches.push_back(touch);
     } else {
       error = "unknown option " + name;
       return false;
     }
   }
   out.realTime = out.options.frames == 0;
+  std::stable_sort(out.touches.begin(), out.touches.end(),
+                   [](const CCDesktopTouch& a, const CCDesktopTouch& b) { return a.frame < b.frame; });
+  if (!out.realTime && !out.touches.empty() && out.touches.back().frame >= out.options.frames) {
+    error = out.touches.back().option + " is not before the last frame " + std::to_string(out.options.frames);
+    return false;
+  }
   if (!out.shots.empty() && out.options.outputDir.empty()) {
     error = "--shot needs --out";
     return false;
@@ -260,6 +452,16 @@ int ccRunDesktop(const CCDesktopArguments& args) {
   const CCLaunchOptions& o = args.options;
   if (!ensureFolder(o.outputDir, "output") || !ensureFolder(o.writablePath, "writable")) {
     return 2;
+  }
+  // The window first: without a display the run ends before anything starts.
+  std::unique_ptr<CCDesktopWindow> window;
+  if (args.window) {
+    window = std::make_unique<CCDesktopWindow>();
+    std::string error;
+    if (!window->open(static_cast<int>(o.frameSize.width), static_cast<int>(o.frameSize.height), error)) {
+      std::fprintf(stderr, "--window: %s\n", error.c_str());
+      return 4;
+    }
   }
   CCApplication::setLaunchOptions(o);
   s_stopRequested = false;
@@ -302,7 +504,7 @@ int ccRunDesktop(const CCDesktopArguments& args) {
     return 1;
   }
 
-  int status = FrameRun(args).run() ? 0 : 3;
+  int status = FrameRun(args).run(window.get()) ? 0 : 3;
   if (!o.outputDir.empty() && !writeScreenshot(o.outputDir, kScreenshotName)) {
     status = 3;
   }

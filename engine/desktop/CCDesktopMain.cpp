@@ -12,17 +12,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (args.help) {
-    std::printf(
-        "usage: %s [--frames N] [--out DIR] [--shot FRAME:NAME]... [--res DIR] [--writable DIR] [--size WxH]\n"
-        "  --frames N    run N frames on the virtual clock (each frame waits for HTTP answers in\n"
-        "                flight, so every run sees them at the same frame); 0 runs in real time\n"
-        "                until stopped\n"
-        "  --out DIR     write DIR/last-frame.png at the end\n"
-        "  --shot FRAME:NAME  also write DIR/NAME.png after frame FRAME (repeatable)\n"
-        "  --res DIR     resource root\n"
-        "  --writable DIR  writable folder (settings, downloads)\n"
-        "  --size WxH    frame size in pixels (default 960x640)\n",
-        argv[0]);
+    std::printf("usage: %s [options]\n%s", argv[0], cocos2d::ccDesktopOptionsHelp());
     return 0;
   }
   return cocos2d::ccRunDesktop(args);

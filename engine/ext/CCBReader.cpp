@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "core/CCDictionary.h"
 #include "core/CCNode.h"
 #include "ext/CCBLayoutDocument.h"
+#include "ext/CCBMemberNames.h"
 #include "ext/CCBProperties.h"
 #include "ext/CCControl.h"
 #include "gfx/CCFileUtils.h"
@@ -19,6 +22,14 @@
 
 NS_CC_EXT_BEGIN
 namespace {
+
+// Node address -> (object id, name): the id tells a node from a newer one at the same address.
+constexpr size_t kMaxRememberedNames = 200000;
+std::mutex s_namesMutex;
+std::map<const CCNode*, std::pair<unsigned int, std::string>>& memberNames() {
+    static std::map<const CCNode*, std::pair<unsigned int, std::string>> names;
+    return names;
+}
 
 std::vector<std::string>& readerLog() {
     static std::vector<std::string> lines;
@@ -225,9 +236,25 @@ CCObject* CCBReader::bindingTarget(int targetType) const {
     }
 }
 
+std::string ccbMemberNameOf(CCNode* node) {
+    std::lock_guard<std::mutex> lock(s_namesMutex);
+    auto found = memberNames().find(node);
+    if (found == memberNames().end() || found->second.first != node->m_uID) return "";
+    return found->second.second;
+}
+
+void ccbRememberMemberName(CCNode* node, const std::string& name) {
+    std::lock_guard<std::mutex> lock(s_namesMutex);
+    auto& names = memberNames();
+    // Bounded: past the limit the oldest addresses' names are forgotten wholesale.
+    if (names.size() >= kMaxRememberedNames) names.clear();
+    names[node] = {node->m_uID, name};
+}
+
 void CCBReader::bindMember(const CCBNodeDesc& desc, CCNode* node) {
     if (desc.member.target == CCBTargetType::none) return;
     const std::string& name = desc.member.name;
+    ccbRememberMemberName(node, name);
     CCObject* target = bindingTarget(static_cast<int>(desc.member.target));
     bool assigned = false;
     if (target) {

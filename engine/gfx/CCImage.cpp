@@ -3,8 +3,11 @@
 #include <cctype>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <new>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -91,11 +94,25 @@ bool CCImage::initWithImageFile(const char* path, EImageFormat format) {
 
 bool CCImage::initWithImageFileThreadSafe(const char* fullPath, EImageFormat format) {
     if (!fullPath) return fail("no path");
-    std::ifstream in(fullPath, std::ios::binary);
+    // The file in one read: its size first, then one block.
+    std::FILE* in = std::fopen(fullPath, "rb");
     if (!in) return fail("cannot open file");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) return fail("empty file");
-    return initWithImageData(bytes.data(), static_cast<int>(bytes.size()), format);
+    long length = -1;
+    if (std::fseek(in, 0, SEEK_END) == 0) length = std::ftell(in);
+    const bool sized = length > 0 && static_cast<unsigned long>(length) <= CCFileUtils::kMaxFileBytes &&
+                       std::fseek(in, 0, SEEK_SET) == 0;
+    // Left uninitialised: the read fills it whole or the image fails.
+    std::unique_ptr<unsigned char[]> bytes;
+    if (sized) {
+        bytes.reset(new (std::nothrow) unsigned char[static_cast<size_t>(length)]);
+        if (bytes && std::fread(bytes.get(), 1, static_cast<size_t>(length), in) != static_cast<size_t>(length)) {
+            bytes.reset();
+        }
+    }
+    std::fclose(in);
+    if (length == 0) return fail("empty file");
+    if (!bytes) return fail("cannot read file");
+    return initWithImageData(bytes.get(), static_cast<int>(length), format);
 }
 
 bool CCImage::initWithImageData(void* data, int length, EImageFormat format, int width, int height,
@@ -122,6 +139,32 @@ bool CCImage::initWithImageData(void* data, int length, EImageFormat format, int
         default: return fail("unknown image format");
     }
 }
+
+namespace {
+
+// c * a / 255 rounded down for each colour, without a division: (t + 1 + (t >> 8)) >> 8 is
+// t / 255 for every product of two bytes. Red and blue share one 32-bit word (16 bits each, no
+// carry between them); opaque and clear pixels, most of a sheet, take a shortcut.
+void premultiplyAlpha(unsigned char* p, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i, p += 4) {
+        const uint32_t a = p[3];
+        if (a == 255) continue;
+        if (a == 0) {
+            p[0] = p[1] = p[2] = 0;
+            continue;
+        }
+        const uint32_t lanes = uint32_t(p[0]) | (uint32_t(p[2]) << 16);
+        uint32_t rb = lanes * a;
+        rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        uint32_t g = uint32_t(p[1]) * a;
+        g = (g + 1 + (g >> 8)) >> 8;
+        p[0] = static_cast<unsigned char>(rb);
+        p[1] = static_cast<unsigned char>(g);
+        p[2] = static_cast<unsigned char>(rb >> 16);
+    }
+}
+
+}  // namespace
 
 bool CCImage::decodePng(const unsigned char* data, size_t length) {
     std::string why;
@@ -153,6 +196,7 @@ bool CCImage::decodePng(const unsigned char* data, size_t length) {
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
     if (bitDepth == 16) png_set_strip_16(png);
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     int channels = png_get_channels(png, info);
     alpha = channels == 4;
@@ -161,19 +205,19 @@ bool CCImage::decodePng(const unsigned char* data, size_t length) {
     pixels.resize(rowBytes * h);
     rows.resize(h);
     for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels.data() + y * rowBytes;
-    png_read_image(png, rows.data());
+    // Textures with alpha are drawn with premultiplied blending, as on the device: each row
+    // as soon as it is read, while it is still in the cache; an interlaced file once whole.
+    if (passes == 1) {
+        for (png_uint_32 y = 0; y < h; ++y) {
+            png_read_row(png, rows[y], nullptr);
+            if (alpha) premultiplyAlpha(rows[y], w);
+        }
+    } else {
+        png_read_image(png, rows.data());
+        if (alpha) premultiplyAlpha(pixels.data(), pixels.size() / 4);
+    }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
-
-    // Textures with alpha are drawn with premultiplied blending, as on the device.
-    if (alpha) {
-        for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-            unsigned a = pixels[i + 3];
-            pixels[i] = static_cast<unsigned char>(pixels[i] * a / 255);
-            pixels[i + 1] = static_cast<unsigned char>(pixels[i + 1] * a / 255);
-            pixels[i + 2] = static_cast<unsigned char>(pixels[i + 2] * a / 255);
-        }
-    }
     m_data = std::move(pixels);
     m_width = static_cast<unsigned short>(w);
     m_height = static_cast<unsigned short>(h);

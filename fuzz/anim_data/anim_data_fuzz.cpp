@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/CCAutoreleasePool.h"
 #include "resources/CBAnimation.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/GFileReader.h"
@@ -50,5 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     reader->release();
     CBAnimationManager::purgeAnimationManager();
+    // The animations made above are autoreleased; a frame's end would free them.
+    cocos2d::CCPoolManager::sharedPoolManager()->finalize();
     return 0;
 }

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 #include "app/Global.h"
@@ -27,6 +29,7 @@
 #include "resources/CBFileUtils.h"
 #include "resources/DownloadStorage.h"
 #include "resources/ResManager.h"
+#include "resources/Sha256.h"
 #include "ui/AlertView.h"
 
 USING_NS_CC;
@@ -47,6 +50,22 @@ int& tipsCounter() {
 bool fileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string libraryDigestPath() {
+    return CCFileUtils::sharedFileUtils()->getWritablePath() + CheckVersionLayer::kLibraryDigestFile;
+}
+
+std::string recordedLibraryDigest() {
+    std::ifstream in(libraryDigestPath());
+    std::string digest;
+    in >> digest;
+    return digest;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 }  // namespace
@@ -255,6 +274,7 @@ void CheckVersionLayer::onVersionResponse(CCHttpClient* client, CCHttpResponse* 
         global->setDownloadResUrl(answer.getDownloadResUrl());
         global->setUpdateApkMinVersionNumber(answer.getUpdateApkMinVersionNumber());
         global->setDownloadApkUrl(answer.getDownloadApkUrl());
+        m_mainArchiveDigest = lowerCase(answer.getDownloadMainSha256());
         CCLog("============== version information response ======================");
         CCLog("minMainNum = %d, maxMainNum = %d", answer.getRequiredMainVersionNumber(),
               answer.getLatestMainVersionNumber());
@@ -378,11 +398,13 @@ void CheckVersionLayer::checkMainVersion() {
             NetworkLogic::disconnect_server();
             WendrelSdkInterface::toSetupNewVersion(path);
             endApplication();
-        } else {
+        } else if (libraryArchiveTrusted(path, true)) {
             CCLog("local so file existing will release it now");
             m_mainLibraryRelease = true;
             m_loadingStatus = kStateReleaseLibrary;
             releaseDownloaded(path);
+        } else {
+            refuseLibraryArchive(path);
         }
     } else if (needUpdate) {
         m_loadingStatus = kStateDownloadProgram;
@@ -396,7 +418,41 @@ void CheckVersionLayer::checkMainVersion() {
     } else if (exists) {
         CCLog("************delete downloaded package file  ......");
         ::unlink(path.c_str());
+        ::unlink(libraryDigestPath().c_str());
     }
+}
+
+bool CheckVersionLayer::libraryArchiveTrusted(const std::string& path, bool foundOnDisk) {
+    std::string digest = sha256::hexOfFile(path);
+    if (digest.empty()) return false;
+    if (!m_mainArchiveDigest.empty() && digest != m_mainArchiveDigest) {
+        CCLog("[ERROR] library archive digest %s differs from the version answer's", digest.c_str());
+        return false;
+    }
+    if (foundOnDisk) {
+        if (digest != recordedLibraryDigest()) {
+            CCLog("[ERROR] library archive found on disk was not downloaded by this client");
+            return false;
+        }
+        return true;
+    }
+    std::ofstream record(libraryDigestPath(), std::ios::trunc);
+    record << digest << "\n";
+    record.close();
+    if (!record) {
+        CCLog("[ERROR] cannot record the library archive digest");
+        return false;
+    }
+    return true;
+}
+
+void CheckVersionLayer::refuseLibraryArchive(const std::string& path) {
+    ::unlink(path.c_str());
+    ::unlink(libraryDigestPath().c_str());
+    stopAllSchedules();
+    m_mainLibraryRelease = false;
+    m_loadingStatus = kStateDownloadProgram;
+    showAlert(kAlertNewVersionError, "dlNewVersionError");
 }
 
 void CheckVersionLayer::loadNewMainVersion() {
@@ -512,6 +568,10 @@ void CheckVersionLayer::downloadFinished() {
     } else if (m_loadingStatus == kStateDownloadProgram) {
         if (m_downloader->getDownloadFileSize() >= kMinProgramFileBytes) {
             if (!Global::Instance()->getIsNeedDownloadApk()) {
+                if (!libraryArchiveTrusted(path, false)) {
+                    refuseLibraryArchive(path);
+                    return;
+                }
                 m_mainLibraryRelease = true;
                 m_loadingStatus = kStateReleaseLibrary;
                 releaseDownloaded(path);

@@ -39,6 +39,8 @@ public:
     static constexpr int kProgramDownloadThreads = 5;
     // A program file below this is an error page or a cut download, never a real program.
     static constexpr long long kMinProgramFileBytes = 1048576;
+    // In the writable folder (app-private): the SHA-256 of the library archive this client downloaded.
+    static constexpr const char* kLibraryDigestFile = "mainLibrary.sha256";
 
     enum LoadingState {
         kStateStart = 0,
@@ -127,6 +129,12 @@ private:
     void reloadResources();
     void resetSearchPath();
     std::string programUrl() const;
+    // The library archive at `path` may be released: its SHA-256 matches the version answer's when
+    // that carries one, and, for a file found on disk (`foundOnDisk`), the digest this client
+    // recorded when it downloaded the file itself. A downloaded file that passes is recorded.
+    bool libraryArchiveTrusted(const std::string& path, bool foundOnDisk);
+    // Deletes the archive and its record and shows the update failure; nothing is installed.
+    void refuseLibraryArchive(const std::string& path);
     void setTips(const std::string& text);
 
     CCBHttpDownloadExp* m_downloader = nullptr;
@@ -144,6 +152,7 @@ private:
     std::string m_progressText;
     int m_alertKind = kAlertNone;
     bool m_mainLibraryRelease = false;
+    std::string m_mainArchiveDigest;
     bool m_stepScheduled = false;
     bool m_tipsScheduled = false;
     cocos2d::CCDictionary* m_simpleStrings = nullptr;

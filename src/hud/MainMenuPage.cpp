@@ -52,6 +52,7 @@ CCNode* centredWindow(const char* name, const char* folder) {
 
 MainMenuPage::~MainMenuPage() {
     if (openedView == this) openedView = nullptr;
+    CC_SAFE_RELEASE_NULL(m_openedWindow);
 }
 
 MainMenuPage* MainMenuPage::createFromLayout() {
@@ -77,6 +78,7 @@ void MainMenuPage::onEnter() {
     CCLayer::onEnter();
     openedView = this;
     if (m_downNode) m_downNode->setPositionY(kRowDownY);
+    UIHandle::Instance()->closeChatInput();
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
         this, callfuncO_selector(MainMenuPage::updateFuncBtns), Hero::kPropertyChanged, nullptr);
     arrangeFuncBtns(kViewNone);
@@ -115,10 +117,11 @@ void MainMenuPage::openViewForType(int view, int index) {
         }
     }
     m_viewType = view;
-    m_openedWindow = nullptr;
+    CC_SAFE_RELEASE_NULL(m_openedWindow);
     CCNode* window = makeWindow(view, index);
     if (!window) return;
     m_openedWindow = window;
+    m_openedWindow->retain();
     UIHandle::Instance()->addChildWithShader(window);
 }
 
@@ -269,10 +272,9 @@ void MainMenuPage::setDownNodeVisible(const bool& visible) {
 }
 
 void MainMenuPage::hideMenuPage() {
-    if (m_openedWindow) {
-        m_openedWindow->removeFromParentAndCleanup(true);
-        m_openedWindow = nullptr;
-    }
+    // A window that closed itself has no parent by now.
+    if (m_openedWindow && m_openedWindow->getParent()) m_openedWindow->removeFromParentAndCleanup(true);
+    CC_SAFE_RELEASE_NULL(m_openedWindow);
     m_viewType = kViewNone;
 }
 

@@ -100,7 +100,10 @@ public:
 
     void buttonClicked(cocos2d::CCObject* sender);
     void openViewForType(int view, int index);
-    cocos2d::CCNode* getOpenedWindow() const { return m_openedWindow; }
+    // The window the last item opened, while it is open.
+    cocos2d::CCNode* getOpenedWindow() const {
+        return m_openedWindow && m_openedWindow->getParent() ? m_openedWindow : nullptr;
+    }
     // The item of a view type, or null.
     cocos2d::CCNode* getItemByType(int view) override;
     cocos2d::CCMenu* getMenu() const { return m_menu; }
@@ -137,7 +140,7 @@ private:
 
     cocos2d::CCMenu* m_menu = nullptr;       // bound from the layout
     cocos2d::CCNode* m_downNode = nullptr;   // bound from the layout
-    cocos2d::CCNode* m_openedWindow = nullptr;  // not retained: the window root holds it
+    cocos2d::CCNode* m_openedWindow = nullptr;  // retained, so a window that closed itself is seen
     cocos2d::CCNode* m_particle = nullptr;      // not retained: a child of the menu's parent
     cocos2d::CCSprite* m_newFuncIcon = nullptr; // not retained: held by the window root
     int m_viewType = kViewNone;

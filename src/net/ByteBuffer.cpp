@@ -31,53 +31,6 @@ bool ByteBuffer::canRead(uint32_t n)
     return false;
 }
 
-int8_t ByteBuffer::readInt8()
-{
-    if (!good() || !canRead(1)) {
-        return 0;
-    }
-    return static_cast<int8_t>(m_input[m_pos++]);
-}
-
-uint16_t ByteBuffer::readUInt16()
-{
-    if (!good() || !canRead(2)) {
-        return 0;
-    }
-    const auto* p = reinterpret_cast<const unsigned char*>(m_input + m_pos);
-    m_pos += 2;
-    return static_cast<uint16_t>((p[0] << 8) | p[1]);
-}
-
-int16_t ByteBuffer::readInt16()
-{
-    return static_cast<int16_t>(readUInt16());
-}
-
-int32_t ByteBuffer::readInt32()
-{
-    if (!good() || !canRead(4)) {
-        return 0;
-    }
-    const auto* p = reinterpret_cast<const unsigned char*>(m_input + m_pos);
-    m_pos += 4;
-    uint32_t v = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-    return static_cast<int32_t>(v);
-}
-
-int64_t ByteBuffer::readInt64()
-{
-    if (!good() || !canRead(8)) {
-        return 0;
-    }
-    const auto* p = reinterpret_cast<const unsigned char*>(m_input + m_pos);
-    m_pos += 8;
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) {
-        v = (v << 8) | p[i];
-    }
-    return static_cast<int64_t>(v);
-}
 
 std::string ByteBuffer::readString()
 {

@@ -73,6 +73,20 @@ public:
 
 private:
     bool canRead(uint32_t n);
+    // The bytes of one value when they are all there and no error came before; the reads are
+    // inline, so a decoder pays one comparison per field.
+    const unsigned char* take(uint32_t n)
+    {
+        if (m_error == kGood && m_input != nullptr && m_pos <= m_size && m_size - m_pos >= n) [[likely]] {
+            const auto* p = reinterpret_cast<const unsigned char*>(m_input + m_pos);
+            m_pos += n;
+            return p;
+        }
+        if (m_error == kGood) {
+            m_error = kReadPastEnd;
+        }
+        return nullptr;
+    }
     void putBytes(const void* src, uint32_t n);
 
     const char* m_input = nullptr;
@@ -82,6 +96,42 @@ private:
     uint32_t m_size = 0;
     int32_t m_error = kGood;
 };
+
+inline int8_t ByteBuffer::readInt8()
+{
+    const unsigned char* p = take(1);
+    return p ? static_cast<int8_t>(p[0]) : 0;
+}
+
+inline uint16_t ByteBuffer::readUInt16()
+{
+    const unsigned char* p = take(2);
+    return p ? static_cast<uint16_t>((p[0] << 8) | p[1]) : 0;
+}
+
+inline int16_t ByteBuffer::readInt16() { return static_cast<int16_t>(readUInt16()); }
+
+inline int32_t ByteBuffer::readInt32()
+{
+    const unsigned char* p = take(4);
+    if (!p) {
+        return 0;
+    }
+    return static_cast<int32_t>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]));
+}
+
+inline int64_t ByteBuffer::readInt64()
+{
+    const unsigned char* p = take(8);
+    if (!p) {
+        return 0;
+    }
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) {
+        v = (v << 8) | p[i];
+    }
+    return static_cast<int64_t>(v);
+}
 
 // ---- Typed readers for decoders: every wire count is bounded here, once. ----
 

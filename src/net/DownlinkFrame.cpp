@@ -27,6 +27,7 @@ const char* describe(FrameError e)
     case FrameError::Inflate: return "inflate failed";
     case FrameError::InflatedSize: return "inflated size differs from raw length";
     case FrameError::BadMessageLength: return "bad message length";
+    case FrameError::OutOfMemory: return "out of memory";
     }
     return "unknown";
 }
@@ -54,10 +55,19 @@ FrameError splitBlock(const char* block, uint32_t len, const MessageSink& sink)
         uint32_t n = be32(bytes + off);
         char* copy = static_cast<char*>(std::malloc(n));
         if (copy == nullptr) {
-            throw std::bad_alloc();
+            return FrameError::OutOfMemory;
         }
         std::memcpy(copy, block + off, n);
-        sink(new Message(copy, static_cast<int>(n)));
+        Message* message = new (std::nothrow) Message(copy, static_cast<int>(n));
+        if (message == nullptr) {
+            std::free(copy);
+            return FrameError::OutOfMemory;
+        }
+        try {
+            sink(message);
+        } catch (const std::bad_alloc&) {
+            return FrameError::OutOfMemory;
+        }
         off += n;
     }
     return FrameError::None;

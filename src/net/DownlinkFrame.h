@@ -24,6 +24,8 @@ enum class FrameError {
     Inflate,
     InflatedSize,
     BadMessageLength,
+    // A message could not be copied out of the block; the link is dropped like any bad frame.
+    OutOfMemory,
 };
 
 const char* describe(FrameError e);
@@ -39,7 +41,8 @@ using MessageSink = std::function<void(Message*)>;
 
 // Checks every message length of the block first (each at least 12 and within
 // what is left), so a malformed block delivers nothing; then hands each message
-// to `sink`, which owns it.
+// to `sink`, which owns it. A failed allocation, here or in `sink`, ends the split with
+// OutOfMemory; nothing is thrown.
 FrameError splitBlock(const char* block, uint32_t len, const MessageSink& sink);
 
 // Unscrambles the body in place or inflates it into `inflateBuf` (kMaxRawLength

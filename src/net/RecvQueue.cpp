@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <poll.h>
 
 #include "net/DownlinkFrame.h"
@@ -65,13 +67,15 @@ bool RecvQueue::processPackages(char* block, int len)
 
 void RecvQueue::processMessage(Message* message)
 {
-    if (NetworkLogic::needProcessIntime(message)) {
-        delete message;
+    // Owned until queued: a failed allocation on the way must not leak it.
+    std::unique_ptr<Message> owned(message);
+    if (NetworkLogic::needProcessIntime(owned.get())) {
         return;
     }
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_queue.push_back(message);
+        m_queue.push_back(owned.get());
+        owned.release();
     }
     m_queued.notify_all();
 }
@@ -174,9 +178,15 @@ void RecvQueue::recv()
             continue;
         }
         int zlibCode = 0;
-        auto error = downlink::decodeBody(
-            h.flag, m_body.get(), h.bodyLength, m_inflate.get(), [this](Message* m) { processMessage(m); },
-            &zlibCode);
+        auto error = downlink::FrameError::None;
+        try {
+            error = downlink::decodeBody(
+                h.flag, m_body.get(), h.bodyLength, m_inflate.get(), [this](Message* m) { processMessage(m); },
+                &zlibCode);
+        } catch (const std::bad_alloc&) {
+            // Nothing above this thread would catch it; the link goes down instead.
+            error = downlink::FrameError::OutOfMemory;
+        }
         if (error == downlink::FrameError::Inflate) {
             netLog("[ERROR] Failed to uncompress package data( errno : %d)", zlibCode);
         } else if (error != downlink::FrameError::None) {

@@ -71,10 +71,34 @@ void SendQueue::resetUpTo(uint64_t generation)
             (p.generation <= generation ? dropped : kept).push_back(p);
         }
         m_queue.swap(kept);
+        // The frame being written is the send thread's to free once its write returns.
+        for (Pending& p : dropped) {
+            if (p.message == m_inFlight) {
+                m_inFlightDropped = true;
+                p.message = nullptr;
+            }
+        }
     }
     for (const Pending& p : dropped) {
         delete p.message;
     }
+}
+
+void SendQueue::finishInFlight(bool done)
+{
+    Message* doomed = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (m_inFlightDropped) {
+            doomed = m_inFlight;
+        } else if (done && !m_queue.empty() && m_queue.front().message == m_inFlight) {
+            doomed = m_inFlight;
+            m_queue.pop_front();
+        }
+        m_inFlight = nullptr;
+        m_inFlightDropped = false;
+    }
+    delete doomed;
 }
 
 void SendQueue::stop()
@@ -130,35 +154,46 @@ void SendQueue::send()
         }
         // Not kept while idle: a dropped connection's descriptor must close now, not at the next request.
         conn.reset();
-        std::unique_ptr<Message> message;
+        Pending next{};
         {
             std::unique_lock<std::mutex> lock(m_queueMutex);
             m_queueCond.wait(lock, [this] { return !m_queue.empty() || m_stopped.load(); });
             if (m_stopped) {
                 return;
             }
-            // The thread owns the frame while writing it, so a stop or reset cannot free it underneath.
-            message.reset(m_queue.front().message);
-            m_queue.pop_front();
+            // Left at the queue's head until written: a link that drops now keeps it counted as
+            // unsent, and a reset meanwhile leaves the freeing to this thread.
+            next = m_queue.front();
+            m_inFlight = next.message;
         }
         {
             std::unique_lock<std::mutex> lock(net_mutex);
             net_cond.wait(lock, [this] { return is_connected.load() || m_stopped.load(); });
-            if (m_stopped) {
-                return;
+            if (!m_stopped) {
+                conn = currentConnection_locked();
             }
-            conn = currentConnection_locked();
-            if (conn && conn->generation != m_lastUsed.load()) {
-                // Foreign connection; the next round clears the queue.
-                conn.reset();
-            }
+        }
+        if (m_stopped) {
+            finishInFlight(false);
+            return;
         }
         if (!conn) {
+            finishInFlight(false);
             continue;
         }
-        int len = message->getLength();
-        int sent = send_buf(conn.get(), message->getData(), len);
-        netLog("======> send msg: 0x%08x", static_cast<unsigned>(message->getType()));
+        if (conn->generation != next.generation) {
+            // Pushed for a link that is gone: it never goes out on a newer one ahead of that one's
+            // login. A foreign connection is cleared by the next round.
+            finishInFlight(false);
+            if (conn->generation == m_lastUsed.load()) {
+                resetUpTo(conn->generation - 1);
+            }
+            continue;
+        }
+        int len = next.message->getLength();
+        int sent = send_buf(conn.get(), next.message->getData(), len);
+        netLog("======> send msg: 0x%08x", static_cast<unsigned>(next.message->getType()));
+        finishInFlight(true);
         if (sent != len) {
             // Every request of the failed link goes; those pushed for a newer one stay.
             resetUpTo(conn->generation);

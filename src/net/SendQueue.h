@@ -39,6 +39,9 @@ protected:
 
 private:
     void send();
+    // Ends the write of m_inFlight: frees it when a reset dropped it meanwhile, or, when `done`,
+    // takes it off the queue and frees it.
+    void finishInFlight(bool done);
 
     std::thread m_thread;
     // Each request with the connection it was pushed for, so a clean-up after one link
@@ -51,5 +54,9 @@ private:
     std::mutex m_queueMutex;
     std::condition_variable m_queueCond;
     std::atomic<uint64_t> m_lastUsed{0};
+    // The head request the send thread is writing (under m_queueMutex); a reset that drops it
+    // only marks it.
+    Message* m_inFlight = nullptr;
+    bool m_inFlightDropped = false;
     bool m_initialised = false;
 };

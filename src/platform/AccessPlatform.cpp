@@ -11,6 +11,7 @@
 #include "core/CCScheduler.h"
 #include "platform/WdlPrint.h"
 #include "roles/Hero.h"
+#include "shell/ShellBridge.h"
 #include "ui/AlertView.h"
 #include "ui/WaitingLayer.h"
 
@@ -142,6 +143,7 @@ size_t AccessPlatform::queuedCount() {
 }
 
 void AccessPlatform::RunWendrelSDK(float dt) {
+    shell::ShellBridge::current().runJavaSide();
     if (WendrelSdkThreadFunction) WendrelSdkThreadFunction(dt);
     refreshGameRoleInfo();
     notifyHandle();

@@ -1,6 +1,7 @@
 #include "resources/CBAnimation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cfloat>
 #include <cmath>
 #include <random>
@@ -260,8 +261,11 @@ void CBStandardAnimation::runAnimaiton(CCNode* node) {
 }
 
 int CBStandardAnimation::getFrameIndexBySequence(int sequence) {
-    if (sequence < 0 || sequence >= int(m_sequence.size())) return 0;
-    return m_sequence[size_t(sequence)];
+    if (sequence < 0 || sequence >= m_totalDelayUnits) return 0;
+    // The first frame whose run ends after this unit; frames of no duration end where the one
+    // before ended, so they are never chosen.
+    auto end = std::upper_bound(m_frameEnds.begin(), m_frameEnds.end(), sequence);
+    return int(end - m_frameEnds.begin());
 }
 
 CBFrame* CBStandardAnimation::getFrame(int index) {
@@ -277,11 +281,15 @@ void CBStandardAnimation::markImage(CBSimpleBitSet* bits) {
 }
 
 void CBStandardAnimation::calculateFrameSequence(const int16_t* durations, int count) {
-    m_sequence.clear();
+    // One running end per frame instead of one entry per time unit: a file's frames may
+    // ask for up to 32,767 units each, which expanded would cost far more than the file.
+    m_frameEnds.clear();
+    int total = 0;
     for (int i = 0; durations && i < count; ++i) {
-        for (int k = 0; k < durations[i]; ++k) m_sequence.push_back(i);
+        total = int(std::min<long long>(total + std::max<int>(durations[i], 0), INT_MAX));
+        m_frameEnds.push_back(total);
     }
-    m_totalDelayUnits = int(m_sequence.size());
+    m_totalDelayUnits = total;
 }
 
 // ---- CBAnimationDraw ----

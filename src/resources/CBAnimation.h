@@ -161,7 +161,7 @@ public:
 
     void runAnimaiton(cocos2d::CCNode* node) override;
     int getFrameIndexBySequence(int sequence) override;
-    int sequenceLength() override { return int(m_sequence.size()); }
+    int sequenceLength() override { return m_totalDelayUnits; }
     int getFrameNum() override { return int(m_frames.size()); }
     CBFrame* getFrame(int index) override;
     const std::vector<int16_t>& getDurations() override { return m_durations; }
@@ -169,11 +169,12 @@ public:
     int getTotalDelayUnits() override { return 0; }
     float getDuration() override { return float(m_totalDelayUnits) * m_delayPerUnit; }
 
-    // Frame i repeated durations[i] times; negative durations count as 0.
+    // Frame i shown for durations[i] units in turn; negative durations count as 0.
     void calculateFrameSequence(const int16_t* durations, int count);
 
 private:
-    std::vector<int> m_sequence;
+    // Where each frame's run of time units ends, counted from the start.
+    std::vector<int> m_frameEnds;
     int m_totalDelayUnits = 0;
 };
 

@@ -192,6 +192,12 @@ int64_t CBFileUtils::getUncompressedSizeInZip(const std::string& path) {
         CCLog("[ERROR] can't open zip file : %s", path.c_str());
         return 0;
     }
+    const int64_t total = getUncompressedSizeInOpenZip(zip);
+    unzClose(zip);
+    return total;
+}
+
+int64_t CBFileUtils::getUncompressedSizeInOpenZip(void* zip) {
     uint64_t total = 0;
     for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
         unz_file_info64 info{};
@@ -200,7 +206,6 @@ int64_t CBFileUtils::getUncompressedSizeInZip(const std::string& path) {
         uint64_t room = static_cast<uint64_t>(INT64_MAX) - total;
         total += info.uncompressed_size < room ? info.uncompressed_size : room;
     }
-    unzClose(zip);
     return static_cast<int64_t>(total);
 }
 

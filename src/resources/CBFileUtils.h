@@ -40,6 +40,8 @@ public:
 
     static int getFileNumInZip(const std::string& path);
     static int64_t getUncompressedSizeInZip(const std::string& path);
+    // The same sum on an archive already open (a minizip unzFile); leaves its current entry moved.
+    static int64_t getUncompressedSizeInOpenZip(void* zip);
 
     // A property list in memory; the root dictionary (autoreleased) or null when malformed.
     static cocos2d::CCDictionary* dictionaryWithData(const unsigned char* data, unsigned long length);

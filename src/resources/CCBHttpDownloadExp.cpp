@@ -207,6 +207,9 @@ struct CCBHttpDownloadExp::Transfer {
         curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
         curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &Transfer::closeSocket);
         curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
+        // Downloads carry program and resource archives: certificates and host names are always checked.
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);

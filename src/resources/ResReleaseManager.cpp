@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,7 @@ namespace {
 
 constexpr size_t kMaxEntryName = 4096;
 constexpr size_t kReadChunk = 64 * 1024;
+constexpr std::chrono::milliseconds kWakeInterval(15);
 
 bool isKeptFile(const std::string& path) { return path.find(ResReleaseManager::kKeptFileName) != std::string::npos; }
 
@@ -86,14 +88,14 @@ bool createDirsUnder(const std::string& root, const std::string& relative, std::
 
 // Streams the open entry into `target` through a temporary file, so a failed entry never
 // leaves a cut file over a good one. False on a short read, a bad CRC or a write failure.
-bool saveCurrentEntry(unzFile zip, uint64_t declared, const std::string& target, const std::atomic<bool>& cancel) {
+bool saveCurrentEntry(unzFile zip, uint64_t declared, const std::string& target, const std::atomic<bool>& cancel,
+                      std::vector<char>& buffer) {
     const std::string temporary = target + ".~release";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         CCLog("[ERROR]can't create real file");
         return false;
     }
-    std::vector<char> buffer(kReadChunk);
     uint64_t total = 0;
     bool ok = true;
     while (ok && !cancel.load()) {
@@ -221,30 +223,35 @@ void ResReleaseManager::release2Local() {
     std::filesystem::create_directories(m_root, ignored);
     if (m_fromAppPackage) emptyDirectory(m_root, m_archivePath);
 
-    const int64_t uncompressed = CBFileUtils::getUncompressedSizeInZip(m_archivePath);
-    const int64_t free = DownloadStorage::freeSpace(m_root);
-    CCLog("uncompressedSize: %lld", static_cast<long long>(uncompressed));
-    if (uncompressed >= free) {
-        CCLog("[ERROR] no more space for released files ");
-        finish(kErrorNoSpace, 0);
-        return;
-    }
-
-    const int total = CBFileUtils::getFileNumInZip(m_archivePath);
-    if (total == 0) {
-        CCLog("[WARNING] zip file is empty!!!");
-        finish(kErrorBadArchive, 0);
-        return;
-    }
-    m_entryTotal.store(total);
-    CCLog("zip file number : %d", total);
-    CCLog("zip file path = %s", m_archivePath.c_str());
+    // One opening of the archive serves the size sum, the count and the release.
     unzFile zip = unzOpen64(m_archivePath.c_str());
     if (!zip) {
         CCLog("[ERROR] can't open zip file : %s", m_archivePath.c_str());
         finish(kErrorBadArchive, 0);
         return;
     }
+    const int64_t uncompressed = CBFileUtils::getUncompressedSizeInOpenZip(zip);
+    const int64_t free = DownloadStorage::freeSpace(m_root);
+    CCLog("uncompressedSize: %lld", static_cast<long long>(uncompressed));
+    if (uncompressed >= free) {
+        CCLog("[ERROR] no more space for released files ");
+        unzClose(zip);
+        finish(kErrorNoSpace, 0);
+        return;
+    }
+    unz_global_info64 global{};
+    const int total = unzGetGlobalInfo64(zip, &global) != UNZ_OK ? 0
+                      : global.number_entry > static_cast<ZPOS64_T>(INT_MAX) ? INT_MAX
+                                                                            : static_cast<int>(global.number_entry);
+    if (total == 0) {
+        CCLog("[WARNING] zip file is empty!!!");
+        unzClose(zip);
+        finish(kErrorBadArchive, 0);
+        return;
+    }
+    m_entryTotal.store(total);
+    CCLog("zip file number : %d", total);
+    CCLog("zip file path = %s", m_archivePath.c_str());
     CCLog("appPath: %s", m_root.c_str());
     if (m_entryHook) m_entryHook(0);
 
@@ -252,8 +259,10 @@ void ResReleaseManager::release2Local() {
     CCLog(m_fromAppPackage ? "find the 'assets'folder" : "find the 'Resources'folder");
     std::set<std::string> madeDirs;
     std::vector<char> name(kMaxEntryName);
+    std::vector<char> buffer(kReadChunk);
     int counted = 0;
     int handled = 0;
+    auto lastWake = std::chrono::steady_clock::now();
     bool walking = unzGoToFirstFile(zip) == UNZ_OK;
     while (walking && counted < total && !m_cancel.load()) {
         unz_file_info64 info{};
@@ -286,7 +295,7 @@ void ResReleaseManager::release2Local() {
                     --counted;
                 } else {
                     CCLog("real resource with path is : %s", target.c_str());
-                    entryOk = saveCurrentEntry(zip, info.uncompressed_size, target, m_cancel);
+                    entryOk = saveCurrentEntry(zip, info.uncompressed_size, target, m_cancel, buffer);
                     if (entryOk) CCLog("[OK]save real file successfully");
                 }
             }
@@ -295,7 +304,13 @@ void ResReleaseManager::release2Local() {
         handled = counted;
         m_releasedCount.store(handled);
         if (m_entryHook) m_entryHook(handled);
-        notifyActivity();
+        // The main thread shows progress once a frame: waking it for every small entry costs
+        // the worker its core for nothing.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastWake >= kWakeInterval) {
+            lastWake = now;
+            notifyActivity();
+        }
         if (unzGoToNextFile(zip) != UNZ_OK) walking = false;
     }
     unzClose(zip);

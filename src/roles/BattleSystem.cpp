@@ -5,10 +5,13 @@
 #include "app/Global.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/OrganizationManager.h"
+#include "features/quests/TaskManager.h"
+#include "features/quests/ui/TaskAcceptView.h"
 #include "roles/Team.h"
 #include "net/messages/PresenceMessages.h"
 #include "roles/CMonster.h"
 #include "roles/Hero.h"
+#include "roles/NPC.h"
 #include "roles/RoleManager.h"
 #include "world/GMapLayer.h"
 #include "core/CCDirector.h"
@@ -22,6 +25,7 @@
 #include "roles/Effect.h"
 #include "roles/SkillCenter.h"
 #include "roles/ProgressBar.h"
+#include "ui/UIHandle.h"
 #include "world/MoveManager.h"
 
 void BattleSystem::addEnemy(int32_t id) {
@@ -95,13 +99,7 @@ public:
         node->autorelease();
         return node;
     }
-    void onEnter() override {
-        cocos2d::CCNode::onEnter();
-        cocos2d::CCNotificationCenter::sharedNotificationCenter()->addObserver(
-            this, callfuncO_selector(BattleRingFollower::contactNow), MoveManager::kContactNotification, nullptr);
-    }
     void onExit() override {
-        cocos2d::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
         unscheduleAllSelectors();
         cocos2d::CCNode::onExit();
     }
@@ -114,18 +112,41 @@ public:
             unschedule(schedule_selector(BattleRingFollower::step));
     }
     bool isFollowing() const { return m_following; }
-    void contactLater(float delay) {
-        unschedule(schedule_selector(BattleRingFollower::contact));
-        scheduleOnce(schedule_selector(BattleRingFollower::contact), delay);
-    }
     Effect* ring() { return dynamic_cast<Effect*>(getChildByTag(0)); }
 
 private:
     void step(float dt) { BattleSystem::Instance()->updateEffectLoc(dt); }
-    void contact(float dt) { BattleSystem::Instance()->sendContactNPCMsg(dt); }
-    void contactNow(cocos2d::CCObject*) { BattleSystem::Instance()->contactNow(); }
     bool m_following = false;
 };
+
+// Lives with the hero, not with a map: a contact arriving on a map where nothing was chosen yet is
+// still heard.
+class BattleContactListener : public cocos2d::CCObject {
+public:
+    void contactNow(cocos2d::CCObject*) { BattleSystem::Instance()->contactNow(); }
+    void contact(float dt) { BattleSystem::Instance()->sendContactNPCMsg(dt); }
+    void contactLater(float delay) {
+        cocos2d::CCScheduler* scheduler = cocos2d::CCDirector::sharedDirector()->getScheduler();
+        scheduler->unscheduleSelector(schedule_selector(BattleContactListener::contact), this);
+        scheduler->scheduleSelector(schedule_selector(BattleContactListener::contact), this, 0, 0, delay, false);
+    }
+};
+
+void BattleSystem::listenForContacts(bool on) {
+    m_contactListeners += on ? 1 : -1;
+    if (m_contactListeners > 0 && !m_listener) {
+        auto* listener = new BattleContactListener();
+        m_listener = listener;
+        cocos2d::CCNotificationCenter::sharedNotificationCenter()->addObserver(
+            listener, callfuncO_selector(BattleContactListener::contactNow), MoveManager::kContactNotification, nullptr);
+    } else if (m_contactListeners <= 0 && m_listener) {
+        m_contactListeners = 0;
+        cocos2d::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(m_listener);
+        cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(m_listener);
+        m_listener->release();
+        m_listener = nullptr;
+    }
+}
 
 namespace {
 TargetInfo* targetHead() {
@@ -270,12 +291,23 @@ void BattleSystem::contactNow() {
         }
         return;
     }
-    contactWithNPCDelay(target->getId());
+    auto* npc = dynamic_cast<NPC*>(target);
+    const ClientNPC* record = npc ? npc->getInfo() : nullptr;
+    if (!record || record->collectTime == 0) {
+        contactWithNPCDelay(target->getId());
+        return;
+    }
+    if (record->kind != kCollectableNpc || ProgressBar::openedView) return;
+    if (ProgressBar* bar = ProgressBar::create(static_cast<float>(record->collectTime), record->name.c_str(),
+                                               kProgressContact)) {
+        bar->run();
+    }
+    NetworkLogic::send_message(GameMessageFactory::construct_CLICK_NPC_REQ(target->getId()));
 }
 
 void BattleSystem::contactWithNPCDelay(int npcId) {
     m_pendingNpcId = npcId;
-    if (BattleRingFollower* holder = ringHolder()) holder->contactLater(kContactDelay);
+    if (m_listener) static_cast<BattleContactListener*>(m_listener)->contactLater(kContactDelay);
 }
 
 void BattleSystem::sendContactNPCMsg(float) {
@@ -284,5 +316,17 @@ void BattleSystem::sendContactNPCMsg(float) {
     const int id = m_pendingNpcId;
     m_pendingNpcId = -1;
     if (!shown || shown->getRoleType() != kRoleTypeNPC || shown->getId() != id) return;
+    // The current quest's accepting or delivering NPC opens the quest's dialog in place of a talk.
+    const auto* npc = dynamic_cast<NPC*>(shown);
+    const std::string name = npc && npc->getInfo() ? npc->getInfo()->name : std::string();
+    TaskManager* tasks = TaskManager::existing();
+    if (const Task* task = tasks ? tasks->getCurTask() : nullptr; task && !name.empty()) {
+        const int state = task->getTaskState();
+        if ((state == 0 && task->getAcceptNPC() == name) || (state == 2 && task->getDeliverNPC() == name)) {
+            if (TaskAcceptView* view = TaskAcceptView::create(task->getTaskId(), name, TaskAcceptView::kOwnState))
+                UIHandle::Instance()->addChild(view, TaskAcceptView::kTag, TaskAcceptView::kKind, 0);
+            return;
+        }
+    }
     NetworkLogic::send_message(GameMessageFactory::construct_CLICK_NPC_REQ(id));
 }

@@ -5,6 +5,7 @@
 
 namespace cocos2d {
 class CCNode;
+class CCObject;
 }
 #include <vector>
 
@@ -20,10 +21,16 @@ public:
     static constexpr int kPvpLevel = 40;
     static constexpr const char* kArenaMapPart = "qunxianlunjian";
 
+    // An NPC of this kind with a collect time is gathered under a progress bar.
+    static constexpr int kCollectableNpc = 7;
+
     static BattleSystem* Instance() {
         static BattleSystem instance;
         return &instance;
     }
+    // While a hero lives (on for its making, off for its end) the arrival's "contact" is heard
+    // and the NPC contact's delay runs, whatever the map and whether anything was chosen there.
+    void listenForContacts(bool on);
     // Not retained: the roles belong to the map, and the list is emptied when the touch ends.
     std::vector<RoleBase*>& getChoosedRoles() { return m_choosedRoles; }
     static constexpr const char* kRingEffect = "xuanzhong";
@@ -72,7 +79,8 @@ public:
     void clearEnemyList() { m_enemyList.clear(); }
 
 private:
-
+    cocos2d::CCObject* m_listener = nullptr;  // hears "contact" and runs the NPC contact's delay; owned
+    int m_contactListeners = 0;
     std::vector<RoleBase*> m_choosedRoles;
     bool m_isOn = false;
     int64_t m_lastAttackStart = 0;

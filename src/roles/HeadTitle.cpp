@@ -12,6 +12,7 @@
 #include "core/CCArray.h"
 #include "features/social/ChatBubble.h"
 #include "features/social/ChatManager.h"
+#include "features/social/RoleTitleManager.h"
 #include "core/CCActionInterval.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
@@ -19,6 +20,7 @@
 #include "roles/RoleBase.h"
 #include "roles/RoleManager.h"
 #include "roles/Wing.h"
+#include "ui/TagParser.h"
 #include "ui/widgets/StrokeLabel.h"
 
 USING_NS_CC;
@@ -124,13 +126,21 @@ void HeadTitle::setImageTitle(const std::string& frame) {
 
 void HeadTitle::setPlayerTitle(int id) {
     if (!m_target || m_target->getRoleType() != kRoleTypePlayer || id == m_titleId) return;
-    m_titleId = -1;
-    setPlayerTitleByName("", ccc3(255, 255, 0));
+    const TitleData* title = RoleTitleManager::shared()->getTitleById(id);
+    m_titleId = title ? id : -1;
+    setPlayerTitleByName(title ? title->name : std::string(),
+                         title ? getColorFromStr(title->colour.c_str()) : ccc3(255, 255, 0));
 }
 
 void HeadTitle::setPlayerTitleByName(const std::string& name, const ccColor3B&) {
     if (name == m_titleName || name.find(',') != std::string::npos) return;
-    setLabelTitle(name, ccc3(255, 255, 0));
+    m_titleName = name;
+    const TitleData* title = RoleTitleManager::shared()->getTitleByName(name);
+    if (title && !title->image.empty()) {
+        setImageTitle(title->image);
+        return;
+    }
+    setLabelTitle(name, title ? getColorFromStr(title->colour.c_str()) : ccc3(255, 255, 0));
 }
 
 void HeadTitle::hideBloodBar() {

@@ -49,12 +49,12 @@ public:
     void setLabelTitle(const std::string& text, const cocos2d::ccColor3B& colour);
     // A picture title (sprite frame) for the stored title name; a text title goes.
     void setImageTitle(const std::string& frame);
-    // Players only, and only when the id changes. The title table of the social side is not
-    // kept on the client yet, so an id reads as a title without record: none is shown.
+    // Players only, and only when the id changes: the title of that id in the title store, in
+    // its colour; an id without title shows none.
     void setPlayerTitle(int id);
     int getPlayerTitleId() const { return m_titleId; }
-    // Nothing for the stored name or a name with a comma; otherwise the name as a yellow text
-    // title, which is what a name without title record shows.
+    // Nothing for the stored name or a name with a comma; otherwise the stored title of that
+    // name as its picture or as text in its colour, and a name without title as yellow text.
     void setPlayerTitleByName(const std::string& name, const cocos2d::ccColor3B& colour);
     const std::string& getTitleName() const { return m_titleName; }
     // NPCs only: a pulsing picture title.

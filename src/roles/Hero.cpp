@@ -8,6 +8,8 @@
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
 #include "features/quests/ShortGuideManager.h"
+#include "features/quests/ui/TaskAcceptView.h"
+#include "features/quests/ui/npcDialog.h"
 #include "roles/Team.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/DynamicMenu.h"
@@ -50,9 +52,12 @@ Hero::Hero() : m_moveManager(new MoveManager()) {
     setRoleType(kRoleTypePlayer);
     getInfo()->setIsHero(true);
     m_moveManager->setRole(this);
+    // The hero's arrivals post "contact"; they are heard from the first one on, on any map.
+    BattleSystem::Instance()->listenForContacts(true);
 }
 
 Hero::~Hero() {
+    BattleSystem::Instance()->listenForContacts(false);
     m_moveManager->setRole(nullptr);
     m_moveManager->release();
 }
@@ -408,3 +413,12 @@ bool Hero::isInContactRange(RoleBase* role, bool moveIfNot, bool standTest, int 
 }
 
 bool Hero::isInPolygon(const MapPolygon& polygon) { return MoveManager::isPointInPolygon(getPosition(), polygon); }
+
+void Hero::setPosition(const CCPoint& position) {
+    PlayerBase::setPosition(position);
+    UIHandle* windows = UIHandle::existing();
+    auto* dialog = windows ? dynamic_cast<npcDialog*>(windows->getChildByTag(npcDialog::kTag)) : nullptr;
+    if (!dialog || dialog->canSeeTheNpc()) return;
+    dialog->closeMe();
+    if (CCNode* quest = windows->getChildByTag(TaskAcceptView::kTag)) quest->removeFromParentAndCleanup(true);
+}

@@ -21,6 +21,9 @@ struct HeroDeadInfo {
 
 class Hero : public PlayerBase, public MoveManagerProtocol {
 public:
+    // After the move: the NPC being talked to, once out of sight, closes its dialog.
+    void setPosition(const cocos2d::CCPoint& position) override;
+    using PlayerBase::setPosition;
     static constexpr const char* kPropertyChanged = "propertyChanged";
     static constexpr const char* kCanUpgrade = "canUpgrade";
     static constexpr const char* kMpChanged = "mpChg";

@@ -1,6 +1,10 @@
 #include "roles/Shadow.h"
 
+#include <string>
+
+#include "app/Global.h"
 #include "roles/RoleBase.h"
+#include "world/GMapLayer.h"
 
 USING_NS_CC;
 
@@ -11,6 +15,26 @@ Shadow* Shadow::createWithPic(const char* picture) {
         return nullptr;
     }
     shadow->autorelease();
+    return shadow;
+}
+
+namespace {
+// The map on which the picture was found missing (compared, never used) and its name.
+const void* s_missingOnMap = nullptr;
+std::string s_missingMapName;
+}  // namespace
+
+Shadow* Shadow::create() {
+    GMapLayer* map = Global::Instance()->getMap();
+    const std::string name = map ? map->getMapName() : std::string();
+    if (s_missingOnMap && s_missingOnMap == map && s_missingMapName == name) return nullptr;
+    Shadow* shadow = createWithPic(kPicture);
+    if (shadow) {
+        s_missingOnMap = nullptr;
+    } else {
+        s_missingOnMap = map;
+        s_missingMapName = name;
+    }
     return shadow;
 }
 

@@ -7,8 +7,9 @@ class RoleBase;
 class Shadow : public cocos2d::CCSprite {
 public:
     static constexpr const char* kPicture = "png/shadow.png";
-    // Null when the picture is missing.
-    static Shadow* create() { return createWithPic(kPicture); }
+    // Null when the picture is missing; a picture found missing is not looked for again on the
+    // same map.
+    static Shadow* create();
     static Shadow* createWithPic(const char* picture);
 
     // Not retained: the role owns its shadow and takes it away when it leaves.

@@ -159,7 +159,6 @@ private:
     void skillEffectShow(RoleBase* caster, int targetId, int targetType, ActiveSkill* skill);
     ActiveSkill* useOtherRoleSkill(ActiveSkill* skill, RoleBase* caster, int casterType, RoleBase* target,
                                    int targetType, int level);
-    RoleBase* nearestEnemy(bool preferTask) const;
 
     std::map<int, std::unique_ptr<ActiveSkill>> m_activeSkills;
     std::map<int, std::unique_ptr<PassiveSkill>> m_passiveSkills;
@@ -176,6 +175,7 @@ private:
     int m_lastShownSkillId = kNoSkill;
     float m_timerInterval = 0;
     bool m_checkingBuff = false;
+    bool m_choosingAttack = false;  // an automatic attack is choosing and casting
 
     // Effect displays and players' prepared casts waiting for their delay, fired in order.
     struct PendingEffect {

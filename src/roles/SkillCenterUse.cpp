@@ -35,7 +35,6 @@ USING_NS_CC;
 namespace {
 constexpr int kTipKind = 2;
 constexpr int kHeroType = 0;
-constexpr int kShowEffectsSetting = 5;
 constexpr float kNormalEffectDelay = 0.5f;
 constexpr float kOtherEffectDelay = 0.2f;
 constexpr float kShakeSeconds = 0.15f;
@@ -101,26 +100,6 @@ CCPoint centreOf(RoleBase* role) {
 CCScheduler* scheduler() { return CCDirector::sharedDirector()->getScheduler(); }
 }  // namespace
 
-RoleBase* SkillCenter::nearestEnemy(bool) const {
-    // The nearest attackable player or monster on stage, by whole-pixel distance.
-    Hero* hero = Hero::Instance();
-    RoleManager* roles = RoleManager::existing();
-    if (!hero || !roles) return nullptr;
-    RoleBase* best = nullptr;
-    int bestDistance = INT_MAX;
-    for (const RoleManager::RoleList* list : {&roles->getPlayerList(), &roles->getMonsterList()}) {
-        for (const auto& [id, role] : *list) {
-            if (!role || !role->isVisible() || !role->getParent() || !BattleSystem::Instance()->canAttack(role)) continue;
-            const int d = static_cast<int>(distance(hero, role));
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = role;
-            }
-        }
-    }
-    return best;
-}
-
 ActiveSkill* SkillCenter::useSkill(int id, bool direct) {
     Hero* hero = Hero::Instance();
     if (!hero) return nullptr;
@@ -178,13 +157,13 @@ ActiveSkill* SkillCenter::useSkill(int id, int level, int casterId, int casterTy
     if (auto* range = dynamic_cast<RangeSkill*>(skill)) {
         if (target) {
             if (range->getTargetCamp() == 0 && !battle->canAttack(target)) {
-                target = nearestEnemy(true);
+                target = roles->getNearestRole(false, true);
             } else if (range->getTargetCamp() == 1 && battle->canAttack(target)) {
                 target = hero;
             }
         } else if (range->getTargetCamp() == 0) {
-            target = nearestEnemy(!direct);
-            if (!target && !direct) target = nearestEnemy(false);
+            target = roles->getNearestRole(false, !direct);
+            if (!target && !direct) target = roles->getNearestRole(false, false);
             if (!target) {
                 if (!direct) {
                     timerForUseSkill(kRetrySeconds);
@@ -199,7 +178,7 @@ ActiveSkill* SkillCenter::useSkill(int id, int level, int casterId, int casterTy
             target = hero;
         }
         if (target) {
-            battle->setRoleChoosed(target);
+            roles->setRoleChoosed(target);
             targetId = target->getId();
             targetType = target->getRoleType();
         }
@@ -333,7 +312,7 @@ void SkillCenter::doSkill(ActiveSkill* skill, int casterId, int casterType, int 
     if (!skill) return;
     m_lastShownSkillId = skill->getID();
     player_setting_manager* settings = player_setting_manager::existing();
-    const bool showEffects = !(settings && settings->is_deny(kShowEffectsSetting));
+    const bool showEffects = !(settings && settings->is_deny(kSettingDenySkillEffects));
     RoleManager* roles = RoleManager::Instance();
     RoleBase* caster = roles->getRole(casterId, casterType);
     if (!caster) return;
@@ -362,16 +341,22 @@ void SkillCenter::doSkill(ActiveSkill* skill, int casterId, int casterType, int 
         }
     };
     const int id = skill->getID();
+    // The hero's kinds whose request waits for the effect display; with effects off it goes now.
+    bool effectQueued = false;
+    auto queueEffect = [&] {
+        addSkillEffect(caster, target, skill);
+        effectQueued = true;
+    };
     if (id == kSwordAttack) {
         if (target) caster->attack(motion);
-        if (heroCasts) addSkillEffect(caster, target, skill);
+        if (heroCasts) queueEffect();
     } else if (id == kMagicAttack) {
         if (target) caster->attack(motion);
-        if (showEffects) addSkillEffect(caster, target, skill);
+        if (showEffects) queueEffect();
     } else if (dynamic_cast<VerticalEffectSkill*>(skill)) {
         if (target) caster->attack(motion);
         if (showEffects) {
-            if (heroCasts || casterType == kRoleTypeMonster) addSkillEffect(caster, target, skill);
+            if (heroCasts || casterType == kRoleTypeMonster) queueEffect();
             else effectOverTarget();
         }
     } else if (dynamic_cast<TrackEffectSkill*>(skill)) {
@@ -398,7 +383,7 @@ void SkillCenter::doSkill(ActiveSkill* skill, int casterId, int casterType, int 
     } else if (dynamic_cast<RangeSkill*>(skill)) {
         if (target) caster->attack(motion);
         if (showEffects) {
-            if (heroCasts) addSkillEffect(caster, target, skill);
+            if (heroCasts) queueEffect();
             else effectOverTarget();
         }
     } else if (dynamic_cast<SelfSkill*>(skill)) {
@@ -410,6 +395,7 @@ void SkillCenter::doSkill(ActiveSkill* skill, int casterId, int casterType, int 
     if (casterType == kRoleTypePlayer && player && player->getInfo()) {
         media_manager::Instance()->playFightMusicByCareerType(player->getInfo()->getCareer(), isNormalAttack(id) ? 8 : 9);
     }
+    if (heroCasts && !effectQueued && requestFromEffect(skill)) sendSkillRequest(id);
     if (heroCasts) {
         if (skill->getCtoa()) {
             m_skillUseNext = id;
@@ -553,7 +539,16 @@ void SkillCenter::autoAttack() {
     const bool hanging = hang && hang->getIsHanging();
     TaskManager* tasks = TaskManager::existing();
     int chosen = kNoSkill;
-    if (!hanging && (!tasks || tasks->getCurTaskId() < 1)) {
+    // The choice looks at MP only, so an anger skill the hero cannot afford is chosen again by the
+    // attack its refusal starts: that nested attack takes the normal attack, which costs nothing.
+    const bool nested = m_choosingAttack;
+    m_choosingAttack = true;
+    struct Reset {
+        bool& flag;
+        bool value;
+        ~Reset() { flag = value; }
+    } reset{m_choosingAttack, nested};
+    if (nested || (!hanging && (!tasks || tasks->getCurTaskId() < 1))) {
         chosen = normalAttackId();
     } else {
         const int career = hero->getInfo()->getCareer();

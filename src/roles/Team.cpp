@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Global.h"
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
 #include "hud/DynamicMenu.h"
@@ -9,6 +10,7 @@
 #include "net/NetworkLogic.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
+#include "world/GMapLayer.h"
 
 USING_NS_CC;
 
@@ -181,10 +183,11 @@ void Team::set_team_follow(bool on) {
     m_targetPoint = captain->getPosition();
     hero->setTarget(captain);
     hero->setIsDoubleChoosedTarget(true);
-    // A walk on the current map with no point of its own: the manager asks this team where to go.
-    MoveManager* move = hero->getMoveManager();
-    move->beginFindingWay(this);
-    move->moveTo(getTargetPosOnTargetMap(), MoveManager::kStyleNone);
+    // The map move to the current map with a zero point: the manager runs its own stop and
+    // reset steps, then asks this team where to walk.
+    GMapLayer* map = Global::Instance()->getMap();
+    if (!map) return;
+    hero->getMoveManager()->moveToMap(map->getMapName(), this, true, CCPoint(0, 0));
 }
 
 bool Team::setValue(int32_t index, int32_t value) {

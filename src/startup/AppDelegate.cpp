@@ -20,6 +20,7 @@
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
 #include "features/pets/PetWindows.h"
+#include "features/social/SocialWindows.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/ui/QuestWindows.h"
 #include "gfx/CCFileUtils.h"
@@ -34,6 +35,7 @@
 #include "resources/DownloadStorage.h"
 #include "resources/MapResManager.h"
 #include "resources/ResManager.h"
+#include "roles/RoleWindows.h"
 
 USING_NS_CC;
 
@@ -90,7 +92,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ResManager::shared();
     ResManager::registerCCBClass();
     quests::installWindows();
+    registerRoleWindows();
     registerPetWindows();
+    registerSocialWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

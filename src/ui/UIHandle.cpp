@@ -341,6 +341,10 @@ CCNode* UIHandle::topLevelWindowOf(CCNode* node) {
     return window;
 }
 
+void UIHandle::closeChatInput() {
+    if (ChatInputBox::openedView) ChatInputBox::openedView->removeFromParentAndCleanup(true);
+}
+
 bool UIHandle::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) {
     dropTargets(pTouch);
     // Hidden (a story dialogue is up): the windows under it must not take touches either.

@@ -65,6 +65,8 @@ public:
     void closeViews(cocos2d::CCObject* sender) { closeViews(); }
     // The window-closing sound ("open_ui"), then closeViews(); also bound straight to buttons.
     void closeViewsWithSoundEffect();
+    // Closes the chat input box when it is open.
+    void closeChatInput();
     void closeViewsWithSoundEffect(cocos2d::CCObject* sender) { closeViewsWithSoundEffect(); }
 
     void putHalfPanelOn(cocos2d::CCNode* node, int side);

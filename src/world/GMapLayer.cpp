@@ -14,6 +14,7 @@
 #include "ui/widgets/UDMoveTo.h"
 #include "world/GTelepoter.h"
 #include "world/LandObject.h"
+#include "world/CollisionGrid.h"
 #include "world/MapGeometry.h"
 #include "world/MapTileThread.h"
 
@@ -102,6 +103,7 @@ void GMapLayer::setMiniTexture(CCTexture2D* texture) {
 
 void GMapLayer::setPolygons(const std::vector<MapPolygon>& polygons) {
     m_polygons.clear();
+    m_collisionGrid.reset();
     for (const MapPolygon& polygon : polygons) {
         if (!polygon.empty()) m_polygons.push_back(polygon);
     }
@@ -158,6 +160,7 @@ bool GMapLayer::reloadConfigs(const std::string& fileName) {
 
 void GMapLayer::clearConfigs(bool keepBuildings) {
     m_polygons.clear();
+    m_collisionGrid.reset();
     m_navigators.clear();
     CCObject* object = nullptr;
     CCARRAY_FOREACH(m_telepoters, object) {
@@ -180,6 +183,7 @@ void GMapLayer::applyData(MapFileData&& data, bool keepBuildings) {
     CCLog("map size: %d, %d", m_mapWidth, m_mapHeight);
     m_stallTax = data.stallTax;
     m_polygons = std::move(data.polygons);
+    m_collisionGrid.reset();
     m_navigators.clear();
     m_navigators.reserve(data.waypoints.size());
     for (size_t i = 0; i < data.waypoints.size(); ++i) m_navigators.emplace_back(int32_t(i), data.waypoints[i]);
@@ -214,6 +218,7 @@ void GMapLayer::createTelepoters(const std::vector<MapTeleporterRecord>& records
 void GMapLayer::addDebugPolygons() {
     if (!m_polygons.empty()) return;
     m_polygons = MapFile::debugPolygons(float(m_mapWidth), float(m_mapHeight));
+    m_collisionGrid.reset();
 }
 
 // ---- tiles ----
@@ -405,7 +410,12 @@ int GMapLayer::tileIdAt(const CCPoint& point) const {
 bool GMapLayer::isTileMarked(int id) const { return std::binary_search(m_markedCells.begin(), m_markedCells.end(), id); }
 
 bool GMapLayer::isWaylineIntersectCollisionLine(const CCPoint& from, const CCPoint& to) const {
-    return MapGeometry::isWaylineIntersectCollisionLine(from, to, m_polygons, float(m_mapWidth), float(m_mapHeight));
+    return collisionGrid().isWaylineIntersectCollisionLine(from, to, m_polygons, float(m_mapWidth), float(m_mapHeight));
+}
+
+const CollisionGrid& GMapLayer::collisionGrid() const {
+    if (!m_collisionGrid) m_collisionGrid = std::make_shared<const CollisionGrid>(m_polygons);
+    return *m_collisionGrid;
 }
 
 bool GMapLayer::isPointInCollisionRegion(const CCPoint& point) const {

@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class CCSprite;
 class CCTexture2D;
 }  // namespace cocos2d
 class GTelepoter;
+class CollisionGrid;
 
 // Told once, when every tile of the first view is on screen.
 class GMapDelegate {
@@ -128,6 +130,8 @@ public:
     bool isHidedAt(const cocos2d::CCPoint& point) const { return isTileMarked(tileIdAt(point)); }
 
     bool isWaylineIntersectCollisionLine(const cocos2d::CCPoint& from, const cocos2d::CCPoint& to) const;
+    // The collision edges by cell, built on first use after the polygons change.
+    const CollisionGrid& collisionGrid() const;
     bool isPointInCollisionRegion(const cocos2d::CCPoint& point) const;
     // The teleporter to the map nearest to the hero (to the origin without a hero); zero when none.
     cocos2d::CCPoint getPosOfTeleporter(const std::string& mapName) const;
@@ -168,6 +172,8 @@ private:
     cocos2d::CCTexture2D* m_miniTexture = nullptr;
     std::vector<Navigator> m_navigators;
     std::vector<MapPolygon> m_polygons;
+    // Built on the first way-line test after the polygons change.
+    mutable std::shared_ptr<const CollisionGrid> m_collisionGrid;
     cocos2d::CCArray* m_telepoters = nullptr;
     std::vector<cocos2d::CCPoint> m_stallArea;
     int8_t m_reservedByte = -1;

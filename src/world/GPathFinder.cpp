@@ -5,7 +5,9 @@
 #include <map>
 
 #include "app/Global.h"
+#include "world/CollisionGrid.h"
 #include "world/GMapLayer.h"
+#include "world/MapGeometry.h"
 #include "world/Navigator.h"
 
 USING_NS_CC;
@@ -14,14 +16,28 @@ namespace {
 
 int32_t distanceBetween(const CCPoint& a, const CCPoint& b) { return int32_t(a.getDistance(b)); }
 
+int32_t startLinkLength(const CCPoint& start, const CCPoint& waypoint) {
+    return int16_t(std::min<int32_t>(distanceBetween(start, waypoint), INT16_MAX));
+}
+
+bool indicesArePlaces(const std::vector<Navigator>& navigators) {
+    for (size_t i = 0; i < navigators.size(); ++i) {
+        if (navigators[i].getIndex() != int32_t(i)) return false;
+    }
+    return true;
+}
+
+// A waypoint's state in one search. Every waypoint is a candidate link of the start until the
+// line from the start to it is tested, which happens only once the search needs it.
+enum : uint8_t { kCandidate, kNone, kOpen, kClosed };
+
 }  // namespace
 
 Navigator GPathFinder::navigatorFromPoint(GMapLayer* map, const CCPoint& point) {
     Navigator start(Navigator::kStartIndex, point);
     for (const Navigator& waypoint : map->getNavigators()) {
         if (map->isWaylineIntersectCollisionLine(point, waypoint.getPoint())) continue;
-        const int32_t length = std::min<int32_t>(distanceBetween(point, waypoint.getPoint()), INT16_MAX);
-        start.setNeighborPoint(int16_t(waypoint.getIndex()), int16_t(length));
+        start.setNeighborPoint(int16_t(waypoint.getIndex()), int16_t(startLinkLength(point, waypoint.getPoint())));
     }
     if (start.getNeighborId().empty()) start.setUsable(false);
     return start;
@@ -41,11 +57,121 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(const CCPoint& start, const 
     return findNavigatorPath(Global::Instance()->getMap(), start, end);
 }
 
+// The open list as a heap ordered by cost, then by place in the list; a cheaper second route
+// pushes the waypoint again under its old place, and the entry left behind is dropped when it
+// comes up. The start's links are all in the list at once, in waypoint order, before any other:
+// each is tested for sight only when it comes up or is reached from another waypoint, so a
+// search tests a few of them instead of every waypoint of the map.
 std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoint& start, const CCPoint& end) {
     std::vector<CCPoint> path;
     if (!map) return path;
-    Navigator s = navigatorFromPoint(map, start);
-    if (!s.getUsable()) {
+    const std::vector<Navigator>& navigators = map->getNavigators();
+    if (!indicesArePlaces(navigators)) return findNavigatorPathByListScan(map, start, end);
+    const size_t count = navigators.size();
+    m_state.assign(count, kCandidate);
+    m_g.resize(count);
+    m_h.resize(count);
+    m_f.resize(count);
+    m_parent.resize(count);
+    m_order.resize(count);
+    m_open.clear();
+    const auto later = [](const Entry& a, const Entry& b) { return a.f != b.f ? a.f > b.f : a.order > b.order; };
+    for (size_t i = 0; i < count; ++i) {
+        const CCPoint& point = navigators[i].getPoint();
+        m_g[i] = startLinkLength(start, point);
+        m_h[i] = distanceBetween(point, end);
+        m_f[i] = m_g[i] + m_h[i];
+        m_parent[i] = -1;
+        m_order[i] = uint32_t(i);
+        m_open.push_back({m_f[i], uint32_t(i), int32_t(i)});
+    }
+    std::make_heap(m_open.begin(), m_open.end(), later);
+    uint32_t nextOrder = uint32_t(count);
+    size_t seen = 0;  // start links found in sight
+    // Most lines from the start and to the end are cut by the walls right around them.
+    const SightFan aroundStart(map->collisionGrid(), start), aroundEnd(map->collisionGrid(), end);
+    // A candidate becomes an open waypoint linked from the start, or nothing yet.
+    const auto settle = [&](size_t i) {
+        if (m_state[i] != kCandidate) return;
+        const CCPoint& point = navigators[i].getPoint();
+        if (aroundStart.hides(point) || map->isWaylineIntersectCollisionLine(start, point)) {
+            m_state[i] = kNone;
+        } else {
+            m_state[i] = kOpen;
+            ++seen;
+        }
+    };
+    const auto pop = [&]() -> int32_t {
+        while (!m_open.empty()) {
+            std::pop_heap(m_open.begin(), m_open.end(), later);
+            const Entry top = m_open.back();
+            m_open.pop_back();
+            const size_t i = size_t(top.waypoint);
+            settle(i);
+            if (m_state[i] == kOpen && m_order[i] == top.order && m_f[i] == top.f) return top.waypoint;
+        }
+        return -1;
+    };
+
+    // The start first: the end in sight of it is a walk of its own, if the start sees any waypoint.
+    if (!map->isWaylineIntersectCollisionLine(start, end)) {
+        if (pop() < 0) {
+            CCLog("no available nav-pointor around");
+            return path;
+        }
+        return {start, end};
+    }
+    for (;;) {
+        const int32_t current = pop();
+        if (current < 0) {
+            if (seen == 0) CCLog("no available nav-pointor around");
+            return path;
+        }
+        const Navigator& waypoint = navigators[size_t(current)];
+        if (!aroundEnd.hides(waypoint.getPoint()) && !map->isWaylineIntersectCollisionLine(waypoint.getPoint(), end)) {
+            for (int32_t at = current; at >= 0; at = m_parent[size_t(at)]) path.push_back(navigators[size_t(at)].getPoint());
+            path.push_back(start);
+            std::reverse(path.begin(), path.end());
+            path.push_back(end);
+            return path;
+        }
+        m_state[size_t(current)] = kClosed;
+        const std::vector<int16_t>& ids = waypoint.getNeighborId();
+        const std::vector<int16_t>& lengths = waypoint.getNeighborLen();
+        for (size_t k = 0; k < ids.size() && k < lengths.size(); ++k) {
+            if (ids[k] < 0 || size_t(ids[k]) >= count) continue;
+            const size_t n = size_t(ids[k]);
+            settle(n);
+            if (m_state[n] == kClosed) continue;
+            const int32_t t = int32_t(lengths[k]) + m_g[size_t(current)];
+            if (m_state[n] != kOpen) {
+                m_state[n] = kOpen;
+                m_order[n] = nextOrder++;
+            } else if (t >= m_g[n]) {
+                continue;
+            }
+            m_parent[n] = current;
+            m_g[n] = t;
+            m_f[n] = t + m_h[n];
+            m_open.push_back({m_f[n], m_order[n], int32_t(n)});
+            std::push_heap(m_open.begin(), m_open.end(), later);
+        }
+    }
+}
+
+std::vector<CCPoint> GPathFinder::findNavigatorPathByListScan(GMapLayer* map, const CCPoint& start, const CCPoint& end) {
+    std::vector<CCPoint> path;
+    if (!map) return path;
+    const auto blocked = [map](const CCPoint& from, const CCPoint& to) {
+        return MapGeometry::isWaylineIntersectCollisionLine(from, to, map->getPolygons(), float(map->getMapWidth()),
+                                                            float(map->getMapHeight()));
+    };
+    Navigator s(Navigator::kStartIndex, start);
+    for (const Navigator& waypoint : map->getNavigators()) {
+        if (blocked(start, waypoint.getPoint())) continue;
+        s.setNeighborPoint(int16_t(waypoint.getIndex()), int16_t(startLinkLength(start, waypoint.getPoint())));
+    }
+    if (s.getNeighborId().empty()) {
         CCLog("no available nav-pointor around");
         return path;
     }
@@ -73,7 +199,7 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
             clearAttrs(map);
             return path;
         }
-        if (!map->isWaylineIntersectCollisionLine(current->getPoint(), end)) {
+        if (!blocked(current->getPoint(), end)) {
             path.push_back(current->getPoint());
             for (auto it = parent.find(current->getIndex()); it != parent.end(); it = parent.find(current->getIndex())) {
                 current = it->second;

@@ -1,6 +1,7 @@
 // The walk over the current map's waypoints when a straight line is blocked: an A* search whose
 // goal test is that the end can be seen in a straight line from the waypoint taken.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "core/CCGeometry.h"
@@ -22,6 +23,12 @@ public:
     std::vector<cocos2d::CCPoint> findNavigatorPath(const cocos2d::CCPoint& start, const cocos2d::CCPoint& end);
     std::vector<cocos2d::CCPoint> findNavigatorPath(GMapLayer* map, const cocos2d::CCPoint& start,
                                                     const cocos2d::CCPoint& end);
+    // The same search over a plain open list scanned for its minimum, every line tested against
+    // every collision edge, the start linked to every waypoint it sees up front. Slow; the
+    // reference the search above must equal, and the road taken for waypoints whose index is not
+    // their place in the list.
+    static std::vector<cocos2d::CCPoint> findNavigatorPathByListScan(GMapLayer* map, const cocos2d::CCPoint& start,
+                                                                     const cocos2d::CCPoint& end);
 
     // A temporary start waypoint (index -1) linked to every waypoint it sees; not usable when it
     // sees none.
@@ -29,4 +36,16 @@ public:
     // Null for an index the map lacks.
     static Navigator* navigatorFromIndex(GMapLayer* map, int index);
     static void clearAttrs(GMapLayer* map);
+
+private:
+    // Scratch of one search, kept between searches so that a search allocates little.
+    struct Entry {
+        int32_t f;
+        uint32_t order;  // place in the open list: the earlier entry wins among equal costs
+        int32_t waypoint;
+    };
+    std::vector<Entry> m_open;
+    std::vector<uint8_t> m_state;
+    std::vector<int32_t> m_g, m_h, m_f, m_parent;
+    std::vector<uint32_t> m_order;
 };

@@ -40,7 +40,7 @@ void LandObject::visit() {
         }
     }
     if (bounds.intersectsRect(Global::Instance()->getVisibaleMapRect())) {
-        if (!m_playing && m_waitKey < 0 && !s_addNewAnimationInThisFrame) {
+        if (!m_playing && m_waitKey < 0 && !m_missing && !s_addNewAnimationInThisFrame) {
             s_addNewAnimationInThisFrame = true;
             doAnimation();
         }
@@ -53,7 +53,9 @@ void LandObject::doAnimation() {
     ResManager* resources = ResManager::shared();
     CBAnimation* animation = resources->getNormalAnimation(m_animationId);
     if (!animation) {
+        // Once for the object's life, which is the map's: the data does not change under it.
         CCLog("get landobject animation fail: %d", m_animationId);
+        m_missing = true;
         return;
     }
     if (resources->isFilesAllLoadedForAnimation(animation)) {

@@ -40,5 +40,6 @@ private:
     int m_waitKey = -1;
     CBAnimation* m_animation = nullptr;  // retained only while its images load
     bool m_playing = false;
+    bool m_missing = false;  // the animation's record is not there: not looked for again
     cocos2d::CCRect m_bounds;
 };

@@ -17,6 +17,7 @@
 #include "roles/HeadTitle.h"
 #include "roles/NPC.h"
 #include "roles/Hero.h"
+#include "roles/HangSettingManager.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "ui/TipsCenter.h"
@@ -435,7 +436,12 @@ void MoveManager::endOfMoveToCallback(CCNode*) {
         moveInPath();
         break;
     case kStyleAuto:
+        // Auto-battle walked back home or to a drop: its fight back ends and it looks for drops.
         stopMove();
+        if (HangSettingManager* hang = HangSettingManager::existing(); hang && hang->getIsHanging()) {
+            if (hang->getIsFightingBack()) hang->stopFightBack(0);
+            hang->checkAutoPick(0);
+        }
         break;
     default:
         moveEnd();
@@ -449,8 +455,11 @@ void MoveManager::moveEnd() {
         moveStopedInCurrentMap();
     } else {
         auto* hero = dynamic_cast<Hero*>(m_role);
+        SkillCenter* skills = SkillCenter::existing();
         if (hero && hero->getTarget() && hero->getIsDoubleChoosedTarget()) {
             CCNotificationCenter::sharedNotificationCenter()->postNotification(kContactNotification);
+        } else if (hero && skills && skills->getIsAutoAttack() && skills->getSkillUseNext() != SkillCenter::kNoSkill) {
+            skills->useSkill(skills->getSkillUseNext(), false);
         }
     }
     if (m_role && m_role->getMovieAct() == 2) {
@@ -459,8 +468,8 @@ void MoveManager::moveEnd() {
     }
     RoleManager* roles = RoleManager::existing();
     if (roles && roles->getAutoExplore()) {
-        SkillCenter::Instance()->setIsAutoAttack(true);
         roles->setAutoExplore(0);
+        SkillCenter::Instance()->autoAttack();
     }
 }
 
@@ -469,7 +478,7 @@ void MoveManager::stopMove() {
         m_role->stopMoveInTrace();
         return;
     }
-    if (m_moveAction && m_role) showAutoWalkMark(false);
+    if (m_role) showAutoWalkMark(false);
     if (!m_moveAction || !m_role) {
         m_isMoving = false;
         m_destination = CCPointZero;
@@ -876,6 +885,9 @@ std::string MoveManager::getEndMapName() const {
 
 CCPoint MoveManager::getEndMapPos() const {
     if (!isZero(m_posOnTargetMap)) return m_posOnTargetMap;
-    if (m_hasTargetPoint && m_requester) return m_requester->getTargetPosOnTargetMap();
-    return CCPointZero;
+    if (!m_hasTargetPoint || !m_requester) return CCPointZero;
+    // The requester gives a layer point to walk to; the server is told map coordinates.
+    CCPoint point = m_requester->getTargetPosOnTargetMap();
+    if (!isZero(point)) point.y = synY(point.y);
+    return point;
 }

@@ -76,6 +76,27 @@ TEST_F(FunctionViewTest, TheHudMovesAwayWhileTheWindowIsOpen) {
     expectLogLines();
 }
 
+TEST_F(FunctionViewTest, AWindowThatClosedItselfIsNotClosedAgain) {
+    menu->openViewForType(kViewFunction, 0);
+    auto* view = dynamic_cast<FunctionView*>(menu->getOpenedWindow());
+    ASSERT_NE(view, nullptr);
+    view->onClose(view->getFrame());
+    stepFrames(1);  // the closed window's last reference goes with the frame
+    EXPECT_EQ(menu->getOpenedWindow(), nullptr);
+    menu->hideMenuPage();
+    EXPECT_EQ(menu->getViewType(), kViewNone);
+
+    // An open window is closed by the menu.
+    menu->openViewForType(kViewFunction, 0);
+    view = dynamic_cast<FunctionView*>(menu->getOpenedWindow());
+    ASSERT_NE(view, nullptr);
+    menu->hideMenuPage();
+    EXPECT_EQ(view->getParent(), nullptr);
+    EXPECT_EQ(menu->getOpenedWindow(), nullptr);
+    stepFrames(1);
+    expectLogLines();
+}
+
 TEST_F(FunctionViewTest, MoneyExchangeOpensOnce) {
     FunctionView* view = FunctionView::create();
     root()->addChild(view, 1);

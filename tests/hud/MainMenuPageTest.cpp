@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "HudFrames.h"
@@ -14,6 +16,13 @@
 #include "features/pets/PetDataManager.h"
 #include "features/quests/GuideDataManager.h"
 #include "features/quests/NewGuideManager.h"
+#include "app/DataCenter.h"
+#include "app/player_setting_manager.h"
+#include "features/social/ChatInputBox.h"
+#include "features/social/ChatManager.h"
+#include "features/social/TalkingRecordeManager.h"
+#include "ui/widgets/StrokeLabel.h"
+#include "ui/widgets/UDButton.h"
 #include "roles/SkillCenter.h"
 #include "gfx/CCMenu.h"
 #include "hud/AddFuncBtnLayer.h"
@@ -144,6 +153,26 @@ TEST_F(MainMenuPageTest, ANewFunctionIsAnnouncedThenFliesIntoTheRow) {
     EXPECT_FLOAT_EQ(item(1)->getPositionX(), 145);
     EXPECT_FLOAT_EQ(item(2)->getPositionX(), 235);
     EXPECT_FLOAT_EQ(item(10)->getPositionX(), 325);
+    expectLogLines();
+}
+
+TEST_F(MainMenuPageTest, EnteringTheStageClosesAnOpenChatInputBox) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/ChatInputBox.ccbi");
+    writeFile("ccb/ccb/ChatInputBox.ccbi", std::string(std::istreambuf_iterator<char>(in), {}));
+    registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
+    registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
+    ChatInputBox* bar = ChatInputBox::createCCBNode();
+    ASSERT_NE(bar, nullptr);
+    root()->addChild(bar, 1);
+    ASSERT_EQ(ChatInputBox::openedView, bar);
+    const unsigned windows = root()->getChildrenCount();
+    openPage(0b1);
+    EXPECT_EQ(ChatInputBox::openedView, nullptr);
+    EXPECT_EQ(root()->getChildrenCount(), windows - 1);
+    ChatManager::DestoryInstance();
+    TalkingRecordeManager::DestoryInstance();
+    player_setting_manager::DestoryInstance();
+    DataCenter::DestoryInstance();
     expectLogLines();
 }
 

@@ -56,6 +56,17 @@ TEST_F(TransferButtonTest, TransferSendsTheRoutesEndAndStopsTheWalk) {
     wire::put32(expected, 321);
     wire::put32(expected, 123);
     EXPECT_EQ(sent[0].body, expected) << "the end point in map coordinates";
+
+    // The requester gives its end point as a layer point of the map; the server still gets map
+    // coordinates.
+    movetest::RecordingRequester requester;
+    requester.target = CCPoint(321, 768 - 123);
+    move()->moveToMap("mapB", &requester, true, CCPoint());
+    ASSERT_TRUE(menu->hasButton(kDynamicMenuTransfer));
+    menu->buttonClicked(menu->getButton(kDynamicMenuTransfer));
+    const std::vector<wire::Request> again = requestsOf(kTransferToReq, 2);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1].body, expected);
     menu->onExit();
     menu->release();
 }

@@ -1,6 +1,9 @@
 // demo_services: the services scripts/demo runs beside the client, on loopback, until SIGINT or
-// SIGTERM. Options: --port N (18080, the "server" of res/data/config/config.json), --program N,
-// --resources N (the device's versions), --ready FILE (written once the port is bound).
+// SIGTERM: the update service and the account centre on one port, the game server on another.
+// Options: --port N (18080, the "server" of res/data/config/config.json), --program N,
+// --resources N (the device's versions), --ready FILE (written once the ports are bound),
+// --user NAME and --token-file FILE (the one account "sdkLogin" accepts), --role NAME (a role
+// the account already has; without it the player creates one).
 #include <signal.h>
 
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include <system_error>
 
 #include "VersionService.h"
+#include "WorldService.h"
 
 namespace {
 
@@ -19,6 +23,15 @@ bool parseNumber(const std::string& text, long max, long& out) {
     if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
     out = std::strtol(text.c_str(), nullptr, 10);
     return out <= max;
+}
+
+// The token file's first line.
+std::string readToken(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string token;
+    std::getline(in, token);
+    while (!token.empty() && (token.back() == '\r' || token.back() == ' ')) token.pop_back();
+    return token;
 }
 
 // Written whole under another name first, so the script never reads half a file.
@@ -40,6 +53,9 @@ int main(int argc, char** argv) {
     long port = 18080;
     demo::DeviceVersions versions;
     std::string ready;
+    demo::WorldAccount account;
+    demo::WorldPlan plan;
+    std::string tokenFile;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         if (i + 1 >= argc) {
@@ -50,6 +66,12 @@ int main(int argc, char** argv) {
         long number = 0;
         if (name == "--ready") {
             ready = value;
+        } else if (name == "--user") {
+            account.userId = value;
+        } else if (name == "--token-file") {
+            tokenFile = value;
+        } else if (name == "--role") {
+            plan.existingRole = value;
         } else if ((name == "--port" && parseNumber(value, 65535, number)) ||
                    ((name == "--program" || name == "--resources") && parseNumber(value, 1000000, number))) {
             if (name == "--port") port = number;
@@ -57,6 +79,14 @@ int main(int argc, char** argv) {
             else versions.resources = static_cast<int>(number);
         } else {
             std::fprintf(stderr, "demo_services: bad option %s %s\n", name.c_str(), value.c_str());
+            return 2;
+        }
+    }
+
+    if (!tokenFile.empty()) {
+        account.token = readToken(tokenFile);
+        if (account.token.empty()) {
+            std::fprintf(stderr, "demo_services: no token in %s\n", tokenFile.c_str());
             return 2;
         }
     }
@@ -72,8 +102,18 @@ int main(int argc, char** argv) {
     try {
         testpeer::HttpServer server(static_cast<uint16_t>(port));
         demo::serveUpdateService(server, versions);
-        std::printf("demo services: update service on %s/ (program %d, resources %d)\n", server.baseUrl().c_str(),
-                    versions.program, versions.resources);
+        demo::WorldService world(account, plan, [](const std::string& line) {
+            std::printf("demo services: %s\n", line.c_str());
+            std::fflush(stdout);
+        });
+        if (!world.start()) {
+            std::fprintf(stderr, "demo_services: the game server cannot listen\n");
+            return 1;
+        }
+        world.serveAccountCentre(server);
+        std::printf("demo services: update service and account centre on %s/ (program %d, resources %d), "
+                    "game server on 127.0.0.1:%d\n",
+                    server.baseUrl().c_str(), versions.program, versions.resources, world.gamePort());
         std::fflush(stdout);
         if (!ready.empty() && !writeReady(ready, server.port())) {
             std::fprintf(stderr, "demo_services: cannot write %s\n", ready.c_str());
@@ -81,7 +121,9 @@ int main(int argc, char** argv) {
         }
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        std::printf("demo services: stopped (%zu requests)\n", server.requests().size());
+        world.stop();
+        std::printf("demo services: stopped (%zu HTTP requests, %d game requests not expected or not parsed)\n",
+                    server.requests().size(), world.unexpected());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "demo_services: %s\n", e.what());
         return 1;

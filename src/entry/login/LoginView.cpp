@@ -52,6 +52,7 @@ void LoginView::onEnter() {
 }
 
 void LoginView::goGame() {
+    CCLog("LoginView: the login button opens the SDK login view");
     AccessPlatformLogin* login = AccessPlatformLogin::existing();
     if (!login) {
         login = AccessPlatformLogin::create();

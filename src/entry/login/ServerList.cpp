@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <mutex>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "app/DataCenter.h"
 #include "app/Global.h"
@@ -47,30 +49,56 @@ constexpr size_t kPlainRowsBeforeScroll = 10;
 constexpr int kMinPort = 1;
 constexpr int kMaxPort = 65535;
 
-// One connect at a time for the process. The result carries its attempt number, so a thread that
-// finishes after its screen is gone, or after a newer attempt began, is never taken for the
-// current one.
+// Connects of the process. The result carries its attempt number, so a thread that finishes after
+// its screen is gone, or after a newer attempt began, is never taken for the current one. A new
+// attempt never waits for an older one on the main thread: the new connect cancels the old one's
+// wait, and the old thread is joined once it has ended (or at shutdown).
 struct ConnectTask {
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
     std::mutex mutex;
-    std::thread worker;
+    std::vector<Worker> workers;
     std::atomic<uint64_t> result{0};  // attempt << 8 | code; code 0 while none is waiting
     std::atomic<unsigned> attempts{0};
 
     ~ConnectTask() { join(); }
     void join() {
         std::lock_guard<std::mutex> lock(mutex);
-        if (worker.joinable()) worker.join();
+        for (Worker& worker : workers) {
+            if (worker.thread.joinable()) worker.thread.join();
+        }
+        workers.clear();
     }
     unsigned start() {
-        join();
         const unsigned attempt = ++attempts;
         std::lock_guard<std::mutex> lock(mutex);
-        worker = std::thread([this, attempt] {
-            const int code =
-                NetworkLogic::connect_server() ? ServerList::kConnectOk : ServerList::kConnectFailed;
-            result.store(static_cast<uint64_t>(attempt) << 8 | static_cast<uint64_t>(code));
-        });
+        // Threads that have ended are joined at once; one still connecting is left to end.
+        for (auto it = workers.begin(); it != workers.end();) {
+            if (it->done->load()) {
+                it->thread.join();
+                it = workers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        workers.push_back(Worker{std::thread([this, attempt, done] {
+                                     const int code = NetworkLogic::connect_server() ? ServerList::kConnectOk
+                                                                                     : ServerList::kConnectFailed;
+                                     result.store(static_cast<uint64_t>(attempt) << 8 | static_cast<uint64_t>(code));
+                                     done->store(true);
+                                 }),
+                                 done});
         return attempt;
+    }
+    // Connect threads not joined yet (tests).
+    size_t running() {
+        std::lock_guard<std::mutex> lock(mutex);
+        size_t n = 0;
+        for (const Worker& worker : workers) n += worker.done->load() ? 0 : 1;
+        return n;
     }
     int resultFor(unsigned attempt) const {
         const uint64_t r = result.load();
@@ -113,6 +141,8 @@ void hideWaiting() {
 void ServerList::joinConnectThread() {
     connectTask().join();
 }
+
+size_t ServerList::connectThreadsRunning() { return connectTask().running(); }
 
 ServerList* ServerList::createCCBNode() {
     registerLayoutClass<ServerListLoader>(kClassName);

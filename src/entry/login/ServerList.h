@@ -87,6 +87,8 @@ public:
 
     // Waits for the connect thread of the last attempt (tests, shutdown).
     static void joinConnectThread();
+    // Connects still on their way (an older one ends once a newer attempt cancels it).
+    static size_t connectThreadsRunning();
 
 private:
     void enter(ServerTag* server);

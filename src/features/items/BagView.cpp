@@ -138,6 +138,7 @@ void BagView::bindMoney(bool on) {
 void BagView::onEnter() {
     ccbClass::onEnter();
     openedView = this;
+    CCLog("--------BagView::onEnter--------");
     bindMoney(true);
     if (!m_observing) {
         center()->addObserver(this, callfuncO_selector(BagView::containerChanged), BagDataManager::kBagChange,

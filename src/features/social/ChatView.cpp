@@ -10,6 +10,7 @@
 #include "features/items/ItemInfoView.h"
 #include "features/social/ChatInputBox.h"
 #include "features/social/ChatManager.h"
+#include "features/social/PlayerMenu.h"
 #include "roles/Hero.h"
 #include "ui/UIHandle.h"
 #include "ui/UIHelper.h"
@@ -25,6 +26,7 @@ constexpr const char* kTabNormal = "cm_tab_btn_normal.png";
 constexpr const char* kTabSelected = "cm_tab_btn_selected.png";
 const CCPoint kTablePosition(42.5f, 125);
 const CCRect kTipMargins(5, 5, 5, 20);
+const CCRect kMenuMargins(20, 20, 20, 20);
 constexpr int kItemLink = 1;
 
 bool isHeroId(int64_t id) {
@@ -247,8 +249,12 @@ void ChatView::touchableLabelTouched(TouchableLabel* label) {
         return;
     }
     if (isHeroId(label->getArgument())) return;
-    // The player menu of the name's player opens once the player menu exists.
     CCLog("touch role: %lld", static_cast<long long>(label->getArgument()));
+    PlayerMenu* menu = PlayerMenu::createMenu(static_cast<int32_t>(label->getArgument()), label->getStrArgument(),
+                                              label->getSenderHeadId(), -1);
+    if (!menu) return;
+    UIHandle::Instance()->addChild(menu);
+    ccnode_adjust_postion(menu, label, kMenuMargins);
 }
 
 void ChatView::completedAnimationSequenceNamed(const char* name) {

@@ -195,6 +195,23 @@ public:
     void handle_TEAM_QUERY_PLAYER_RES(int32_t playerId, int32_t hp, const std::string& mapShowName, int32_t x, int32_t y) override;
     void handle_PLAYER_OFFLINE_REQ(int32_t playerId, int8_t flag) override;
 
+    // Mail (src/features/social/MailHandlers.cpp)
+    void handle_GET_MAIL_LIST_RES(int8_t value, std::vector<std::unique_ptr<ClientMail>>& mails) override;
+    void handle_GET_MAIL_INFO_RES(const std::string& mailId, const std::string& content, std::vector<std::unique_ptr<ClientTradeItem>>& annexes) override;
+    void handle_GET_MAIL_ANNEX_RES(const std::string& mailId, int8_t annexState) override;
+    void handle_MAIL_DELETE_ALL_READ_RES(std::vector<std::string>& mailIds) override;
+    void handle_PLAYER_SEND_MAIL_RES(int8_t result, const std::string& text) override;
+
+    // Titles (src/features/social/TitleHandlers.cpp)
+    void handle_GET_BASIC_TITLES_DATA_RES(std::vector<std::unique_ptr<TitleData>>& titles) override;
+    void handle_GET_TITLE_DATA_RES(std::vector<std::unique_ptr<TitleData>>& titles) override;
+    void handle_UPDATE_CUR_TITLE_RES(int32_t shownId, int32_t attributeId) override;
+    void handle_GET_PLAYER_TITLES_RES(std::vector<std::unique_ptr<PlayerTitle>>& titles) override;
+
+    // Rank lists (src/features/social/RankHandlers.cpp)
+    void handle_RANK_STRUCT_RES(std::vector<std::unique_ptr<RankStructA>>& ranks) override;
+    void handle_RANK_INFO_RES(int16_t kindA, int16_t kindB, const std::string& rankName, RankShowInfo& own, std::vector<std::unique_ptr<RankShowInfo>>& entries) override;
+
     // Welfare packages, sign-in, VIP and gift codes (src/features/activities/WelfareHandlers.cpp)
     void handle_GET_WELFARE_LIST_RES(int8_t flag, std::vector<std::unique_ptr<Welfare>>& welfares, const std::string& states) override;
     void handle_GET_WELFARE_AWARD_RES(const std::string& key, int8_t state) override;
@@ -226,6 +243,19 @@ public:
     // Tutorial triggers and cut-scenes (src/features/quests)
     void handle_TRIGGER_CLIENT_EVENT_RES(std::vector<std::unique_ptr<TriggerEventInfo>>& events, int64_t defaultState) override;
     void handle_SYSTEM_OPERATER_RES(int32_t operation, const std::string& value) override;
+
+    // Main page: potions, dungeon block, activity entrances and server-lit buttons
+    // (src/hud/HudHandlers.cpp, src/features/quests/ui/DungeonCountHandlers.cpp,
+    // src/features/gangs/DynamicMenuHandlers.cpp)
+    void handle_PLAYER_AUTO_EAT_MEDICINE_RES(int8_t medicineType, int32_t articleId) override;
+    void handle_INSTANCE_CONDITION_UPDATE_RES(int32_t monsterCount) override;
+    void handle_TOWER_KILL_MONSTER_PERCENT_RES(int32_t percent) override;
+    void handle_ACTIVITY_SHORTCUT_REQ(int8_t open, int32_t value) override;
+    void handle_NOTIFY_ICON_EFFECT_REQ(int8_t valueA, int32_t functionId, int32_t valueB) override;
+
+    // Roles on the map (src/roles/RoleHandlers.cpp)
+    void handle_TCP_SKILL_RESULT_REQ(int32_t value1, int32_t value2, int8_t roleType, int32_t roleId, int8_t targetType,
+                                     int32_t targetId, int32_t x, int32_t y) override;
 
     // Activities and their awards, banked experience and red packets (src/features/activities)
     void handle_GET_ACTIVITIES_INFO_RES(std::vector<std::unique_ptr<ActivityData>>& activities) override;

@@ -5,10 +5,22 @@
 
 namespace {
 
+// As readBlock, straight into the record's bytes.
 std::vector<char> readValueBytes(ByteBuffer& in)
 {
-    std::string block = readBlock(in);
-    return std::vector<char>(block.begin(), block.end());
+    const int32_t n = in.readInt32();
+    if (!in.good()) {
+        return {};
+    }
+    if (n < 0 || static_cast<uint32_t>(n) > in.remaining()) {
+        in.setReadError();
+        return {};
+    }
+    std::vector<char> out(static_cast<size_t>(n));
+    if (n > 0) {
+        in.read(out.data(), n);
+    }
+    return out;
 }
 
 // The prop mark is an unsigned byte: the default 128 does not fit a signed one.

@@ -14,11 +14,11 @@ std::unique_ptr<TitleData> TitleData::readData(ByteBuffer& in)
 {
     auto r = std::make_unique<TitleData>();
     r->titleId = in.readInt32();
-    r->text1 = in.readString();
+    r->name = in.readString();
     r->value1 = in.readInt32();
     r->value2 = in.readInt32();
-    r->text2 = in.readString();
-    r->text3 = in.readString();
+    r->description = in.readString();
+    r->obtainRule = in.readString();
     return r;
 }
 
@@ -26,11 +26,11 @@ std::unique_ptr<TitleData> TitleData::readBasic(ByteBuffer& in)
 {
     auto r = std::make_unique<TitleData>();
     r->titleId = in.readInt32();
-    r->text1 = in.readString();
-    r->text2 = in.readString();
-    r->text3 = in.readString();
-    r->text4 = in.readString();
-    r->text5 = in.readString();
+    r->name = in.readString();
+    r->category = in.readString();
+    r->image = in.readString();
+    r->extra = in.readString();
+    r->colour = in.readString();
     return r;
 }
 

@@ -16,19 +16,21 @@ struct PlayerTitle {
     static std::unique_ptr<PlayerTitle> read(ByteBuffer& in);
 };
 
-// One title.
+// One title. The detail form carries the values, description and obtain rule; the catalogue
+// form the category ("1" to "3"), image frame (empty for a text title), a further text and the
+// text colour (six hex digits).
 struct TitleData {
-    int8_t flag = 0;
+    int8_t flag = 0; // 1 once the detail arrived
     int32_t titleId = 0;
-    std::string text1;
+    std::string name;
     int32_t value1 = 0;
     int32_t value2 = 0;
-    std::string text2;
-    std::string text3;
-    std::string text4;
-    std::string text5;
-    std::string text6;
-    std::string text7;
+    std::string description;
+    std::string obtainRule;
+    std::string category;
+    std::string image;
+    std::string extra;
+    std::string colour;
 
     static std::unique_ptr<TitleData> readData(ByteBuffer& in);
     static std::unique_ptr<TitleData> readBasic(ByteBuffer& in);

@@ -59,6 +59,9 @@ struct ClientNPC {
     // Not on the wire.
     std::string titleImageName;
     int8_t questState = 0;
+    // No field of the record carries these: every NPC is talked to unless they are filled in.
+    int32_t collectTime = 0;  // seconds a gathering takes
+    int8_t kind = 0;          // BattleSystem::kCollectableNpc for a thing to gather
 
     static std::unique_ptr<ClientNPC> read(ByteBuffer& in);
 };

@@ -66,6 +66,7 @@ void HttpGetAppVersionRes::filterResData(const std::string& text) {
     // Absent in answers of older services: counts as "0" and "".
     keys.readInt("updateApkMinVersionNumber", m_updateApkMinVersionNumber);
     keys.readText("downloadApkUrl", m_downloadApkUrl);
+    keys.readText("dlMainSha256", m_dlMainSha256);
 }
 
 std::string HttpLoginReq::makeUrlParams() {

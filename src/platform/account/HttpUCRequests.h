@@ -77,6 +77,8 @@ public:
     UC_FIELD(std::string, NoticeUrl, m_noticeUrl)
     UC_FIELD(int, UpdateApkMinVersionNumber, m_updateApkMinVersionNumber)
     UC_FIELD(std::string, DownloadApkUrl, m_downloadApkUrl)
+    // SHA-256 (hex) of the archive at DownloadMainUrl; services that send none leave it "".
+    UC_FIELD(std::string, DownloadMainSha256, m_dlMainSha256)
 };
 
 // ---- login

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "platform/sdkkit/JniLogic.h"
 #include "platform/sdkkit/KitText.h"
 #include "platform/sdkkit/wdl_PlatformControl.h"
+#include "shell/ShellBridge.h"
 
 namespace sp_platform {
 
@@ -176,7 +178,11 @@ Platform_Android* Platform_Android::getSingleton() {
         }
         platform = g_android.get();
     }
-    if (created) AndroidNotifyCallBack::SendAndroidNotify(ANDROID_NOTIFY_TYPE_CP_INIT, -1);
+    if (created) {
+        // The shell's Java side answers through these, as a device's finds them by their names.
+        shell::registerKitNatives({&jni_logic::SetLoginReslutInfo, &jni_logic::javaToCCallBack});
+        AndroidNotifyCallBack::SendAndroidNotify(ANDROID_NOTIFY_TYPE_CP_INIT, -1);
+    }
     return platform;
 }
 

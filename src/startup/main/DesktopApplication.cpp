@@ -1,5 +1,4 @@
-// The desktop program runs the game's own application.
-#include "startup/AppDelegate.h"
-#include "desktop/CCDesktopMain.h"
+// The desktop program: the game's application under the engine's desktop main.
+#include "startup/main/DesktopClient.h"
 
-cocos2d::CCApplication* ccDesktopCreateApplication() { return new AppDelegate(); }
+int main(int argc, char** argv) { return desktop::runClient(argc, argv); }

@@ -1,6 +1,7 @@
 // Screenshots at chosen frames, and HTTP answers that arrive at the same frame every run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "cocos2d.h"
 #include "desktop/CCDesktopMain.h"
+#include "ext/CCBMemberNames.h"
 #include "ext/CCHttpClient.h"
 #include "httpserver/HttpServer.h"
 
@@ -55,6 +57,7 @@ class HookApplication : public CCApplication {
  private:
   std::function<void(CCScene*)> m_launched;
 };
+
 
 // Ends the run in its third frame.
 class EndsTheRun : public CCNode {
@@ -189,4 +192,132 @@ TEST(DesktopShots, HttpAnswersArriveInTheNextFrame) {
   const unsigned int first = frames[0];
   EXPECT_EQ(frames[1], first) << "both launch requests are answered in the same frame";
   EXPECT_EQ(frames[2], first + 1);
+}
+
+TEST(DesktopTouches, OptionsAndRefusals) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> argv;
+    bool good;
+  };
+  for (const Case& c : {
+           Case{"a touch", {"--frames", "9", "--touch", "3:10,20"}, true},
+           Case{"a tap", {"--frames", "9", "--tap", "3:LoginView/enterButton"}, true},
+           Case{"an indexed tap", {"--frames", "9", "--tap", "0:MainMenuPage/UDMenuItemImage[2]"}, true},
+           Case{"the window", {"--window"}, true},
+           Case{"no point", {"--frames", "9", "--touch", "3:10"}, false},
+           Case{"negative", {"--frames", "9", "--touch", "3:-1,5"}, false},
+           Case{"off any frame", {"--frames", "9", "--touch", "3:9000,5"}, false},
+           Case{"no path", {"--frames", "9", "--tap", "3:"}, false},
+           Case{"odd path", {"--frames", "9", "--tap", "3:a b"}, false},
+           Case{"on the last frame", {"--frames", "9", "--tap", "9:a"}, false},
+       }) {
+    CCDesktopArguments args;
+    std::string error;
+    EXPECT_EQ(parse(c.argv, args, error), c.good) << c.name << ": " << error;
+  }
+  CCDesktopArguments args;
+  std::string error;
+  ASSERT_TRUE(parse({"--frames", "9", "--tap", "5:b", "--touch", "2:1,2"}, args, error));
+  ASSERT_EQ(args.touches.size(), 2u);
+  EXPECT_EQ(args.touches[0].frame, 2u) << "in frame order";
+  EXPECT_EQ(args.touches[1].path, "b");
+}
+
+namespace {
+
+// Records where it was pressed and lifted, and at which frames.
+class TouchRecorder : public CCLayer {
+ public:
+  static TouchRecorder* make() {
+    auto* layer = new TouchRecorder();
+    layer->init();
+    layer->autorelease();
+    return layer;
+  }
+  void onEnter() override {
+    CCLayer::onEnter();
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
+  }
+  void onExit() override {
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+    CCLayer::onExit();
+  }
+  bool ccTouchBegan(CCTouch* touch, CCEvent*) override {
+    began.push_back(touch->getLocation());
+    beganAt.push_back(CCDirector::sharedDirector()->getTotalFrames());
+    return true;
+  }
+  void ccTouchEnded(CCTouch* touch, CCEvent*) override {
+    endedAt.push_back(CCDirector::sharedDirector()->getTotalFrames());
+  }
+  std::vector<CCPoint> began;
+  std::vector<unsigned> beganAt;
+  std::vector<unsigned> endedAt;
+};
+
+}  // namespace
+
+// Taps find nodes by layout member name or class and [N]; touches take frame pixels from the top.
+TEST(DesktopTouches, TapsPressTheNamedNodeAndLiftAFrameLater) {
+  TouchRecorder* recorder = nullptr;
+  HookApplication app([&](CCScene* scene) {
+    if (recorder) recorder->release();
+    recorder = TouchRecorder::make();
+    recorder->retain();
+    scene->addChild(recorder);
+    CCNode* panel = CCNode::create();
+    panel->setPosition(ccp(100, 100));
+    recorder->addChild(panel);
+    for (int i = 0; i < 2; ++i) {
+      CCNode* button = CCNode::create();
+      button->setContentSize(CCSizeMake(40, 20));
+      button->setPosition(ccp(50.f * i, 0));
+      panel->addChild(button);
+      ccbRememberMemberName(button, "okButton");
+    }
+    CCNode* hidden = CCNode::create();
+    hidden->setVisible(false);
+    recorder->addChild(hidden);
+    ccbRememberMemberName(hidden, "hidden");
+  });
+  CCDesktopArguments args;
+  std::string error;
+  ASSERT_TRUE(parse({"--frames", "12", "--size", "960x640", "--tap", "2:okButton[1]", "--touch", "5:30,40",
+                     "--tap", "8:TouchRecorder/CCNode/okButton"},
+                    args, error))
+      << error;
+  EXPECT_EQ(ccRunDesktop(args), 0);
+  ASSERT_NE(recorder, nullptr);
+  ASSERT_EQ(recorder->began.size(), 3u);
+  EXPECT_EQ(recorder->began[0].x, 170.f) << "the second okButton's middle";
+  EXPECT_EQ(recorder->began[0].y, 110.f);
+  EXPECT_EQ(recorder->began[1].x, 30.f);
+  EXPECT_EQ(recorder->began[1].y, 600.f) << "pixels count from the top";
+  EXPECT_EQ(recorder->began[2].x, 120.f);
+  EXPECT_EQ(recorder->beganAt, (std::vector<unsigned>{2, 5, 8}));
+  EXPECT_EQ(recorder->endedAt, (std::vector<unsigned>{3, 6, 9}));
+
+  // A node that is hidden, or not there, fails the run.
+  ASSERT_TRUE(parse({"--frames", "4", "--tap", "1:hidden"}, args, error));
+  EXPECT_EQ(ccRunDesktop(args), 3);
+  EXPECT_TRUE(recorder->began.empty());
+  recorder->release();
+}
+
+TEST(DesktopWindow, WithoutADisplayTheRunEndsAtOnce) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::unsetenv("SDL_VIDEODRIVER");
+  CCDesktopArguments args;
+  std::string error;
+  ASSERT_TRUE(parse({"--window"}, args, error));
+  testing::internal::CaptureStderr();
+  EXPECT_NE(ccRunDesktop(args), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("no display"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+  if (display) ::setenv("DISPLAY", saved.c_str(), 1);
 }

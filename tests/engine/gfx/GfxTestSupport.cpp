@@ -44,7 +44,8 @@ void appendPng(png_structp png, png_bytep data, png_size_t length) {
 void flushPng(png_structp) {}
 }  // namespace
 
-std::vector<unsigned char> encodePng(int width, int height, int channels, const std::vector<unsigned char>& pixels) {
+std::vector<unsigned char> encodePng(int width, int height, int channels, const std::vector<unsigned char>& pixels,
+                                     bool interlaced) {
     std::vector<unsigned char> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -54,10 +55,13 @@ std::vector<unsigned char> encodePng(int width, int height, int channels, const 
     }
     png_set_write_fn(png, &out, appendPng, flushPng);
     png_set_IHDR(png, info, width, height, 8, channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, const_cast<png_bytep>(pixels.data() + size_t(y) * width * channels));
+    const int passes = png_set_interlace_handling(png);  // each pass takes every row again
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < height; ++y)
+            png_write_row(png, const_cast<png_bytep>(pixels.data() + size_t(y) * width * channels));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return out;

@@ -24,7 +24,8 @@ private:
 };
 
 // 8-bit RGBA (channels 4) or RGB (channels 3) rows, top row first.
-std::vector<unsigned char> encodePng(int width, int height, int channels, const std::vector<unsigned char>& pixels);
+std::vector<unsigned char> encodePng(int width, int height, int channels, const std::vector<unsigned char>& pixels,
+                                     bool interlaced = false);
 std::vector<unsigned char> encodeJpeg(int width, int height, const std::vector<unsigned char>& rgb, int quality = 95);
 std::vector<unsigned char> solid(int width, int height, int channels, std::vector<unsigned char> value);
 

@@ -71,6 +71,37 @@ TEST_F(GfxImage, PngDecodesSizeAlphaAndPremultipliedPixels) {
     EXPECT_FALSE(threadSafe.initWithImageFileThreadSafe((res.path() + "img/none.png").c_str()));
 }
 
+TEST_F(GfxImage, PremultipliedPixelsAreExactForEveryColourAndAlpha) {
+    // One pixel per (colour, alpha) pair, each channel a different colour.
+    std::vector<unsigned char> px;
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c)
+            px.insert(px.end(), {static_cast<unsigned char>(c), static_cast<unsigned char>(255 - c),
+                                 static_cast<unsigned char>(c * 7 % 256), static_cast<unsigned char>(a)});
+    // Read as the worker reads it (the file in one piece) and from memory, plain and interlaced.
+    for (bool interlaced : {false, true}) {
+        SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+        const std::vector<unsigned char> png = gfxtest::encodePng(256, 256, 4, px, interlaced);
+        res.write("img/all.png", png);
+        CCImage fromFile, fromData;
+        ASSERT_TRUE(fromFile.initWithImageFileThreadSafe((res.path() + "img/all.png").c_str())) << fromFile.lastError();
+        ASSERT_TRUE(fromData.initWithImageData(const_cast<unsigned char*>(png.data()), int(png.size())));
+        for (CCImage* image : {&fromFile, &fromData}) {
+            ASSERT_EQ(image->getDataLen(), int(px.size()));
+            const unsigned char* d = image->getData();
+            for (size_t i = 0; i < px.size(); i += 4) {
+                const unsigned a = px[i + 3];
+                for (size_t k = 0; k < 3; ++k) ASSERT_EQ(d[i + k], px[i + k] * a / 255) << "pixel " << i / 4;
+                ASSERT_EQ(d[i + 3], a);
+            }
+        }
+    }
+    res.write("img/empty.png", std::string());
+    CCImage empty;
+    EXPECT_FALSE(empty.initWithImageFileThreadSafe((res.path() + "img/empty.png").c_str()));
+    EXPECT_FALSE(empty.initWithImageFileThreadSafe(res.path().c_str()));  // a folder
+}
+
 TEST_F(GfxImage, JpegDecodesToRgbOfTheRightSize) {
     std::vector<unsigned char> rgb = gfxtest::solid(16, 8, 3, {200, 40, 40});
     std::vector<unsigned char> jpg = gfxtest::encodeJpeg(16, 8, rgb);

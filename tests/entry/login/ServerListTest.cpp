@@ -1,6 +1,11 @@
 // The server list: zones, grid and featured servers laid out from the document, the history
 // zone persisted under settings key 5, choosing and entering by touch, the checks before a
 // connect, and the connect on its thread that ends in the SDK user login request.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -297,3 +302,67 @@ TEST_F(ServerListTest, TheSecondPackageComesFirstWhenItIsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A loopback listener whose accept queue is full, so a further connect waits for its time-out.
+class StalledListener {
+public:
+    StalledListener() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(m_fd, 0) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+            return;
+        }
+        m_port = ntohs(addr.sin_port);
+        // Connects that never block here fill the queue of a backlog of 0.
+        for (int& filler : m_fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (filler >= 0) ::connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        }
+    }
+    ~StalledListener() {
+        for (int filler : m_fillers) {
+            if (filler >= 0) ::close(filler);
+        }
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    int m_fillers[2] = {-1, -1};
+};
+
+}  // namespace
+
+// The first server never completes the connect; entering another server from a fresh list must
+// neither wait for that connect on the main thread nor take its late result.
+TEST_F(ServerListTest, EnteringAgainDoesNotWaitForAnEarlierConnect) {
+    StalledListener stalled;
+    ASSERT_NE(stalled.port(), 0);
+    const std::string stalledUrl = "127.0.0.1:" + std::to_string(stalled.port());
+    ServerList* first = showServerList(listJson({{"East", {serverJson("S", stalledUrl)}}}));
+    ASSERT_NE(first, nullptr);
+    first->enterServer();
+    ASSERT_TRUE(first->isWaitingForConnect());
+    stepFrames(3);
+    EXPECT_TRUE(first->isWaitingForConnect()) << "the stalled connect is still on its way";
+
+    ServerList* second = showServerList(listJson({{"East", {serverJson("G", url())}}}));
+    ASSERT_NE(second, nullptr);
+    const auto before = std::chrono::steady_clock::now();
+    second->enterServer();
+    // The stalled connect's own time-out is 10 s; a join on the main thread would wait for it.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    ASSERT_TRUE(pumpConnect(second));
+    ASSERT_TRUE(game.waitForRequests(1));
+    EXPECT_EQ(loginStrings().at(5), "G");
+    ServerList::joinConnectThread();
+    EXPECT_EQ(ServerList::connectThreadsRunning(), 0u);
+}

@@ -13,6 +13,7 @@
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
 #include "support/ConnectedServer.h"
+#include "world/GMapLayer.h"
 
 USING_NS_CC;
 
@@ -311,6 +312,12 @@ TEST_F(TeamTest, SettingsAndCaptainChanges) {
 }
 
 TEST_F(TeamTest, AFollowingMemberWalksToTheCaptainOnTheScene) {
+    GMapLayer* map = GMapLayer::create();
+    map->setMapName("vale");
+    map->setMapWidth(2000);
+    map->setMapHeight(1000);
+    map->retain();
+    Global::Instance()->setMap(map);
     HangSettingManager::Instance()->startHang();
     PlayerBase* captain = onScene(1, CCPoint(300, 200));
     Team* t = formTeam(1, {kHeroId});
@@ -323,6 +330,10 @@ TEST_F(TeamTest, AFollowingMemberWalksToTheCaptainOnTheScene) {
     MoveManager* move = hero->getMoveManager();
     EXPECT_TRUE(move->getFindingWay());
     EXPECT_TRUE(move->isMoving());
+    // The map move to the current map, the team asked for the point.
+    EXPECT_EQ(move->getTargetMap(), "vale");
+    EXPECT_EQ(move->getRequester(), static_cast<AutoFindingProtocol*>(t));
+    EXPECT_TRUE(move->getHasTargetPoint());
     // Walking at a target chosen twice stops in contact range, short of the captain at (300, 200).
     EXPECT_NEAR(move->getDestination().getDistance(CCPoint(300, 200)), move->getStandInteval() - 10, 0.01);
     EXPECT_EQ(t->getTargetPosOnTargetMap().x, 300);
@@ -332,6 +343,17 @@ TEST_F(TeamTest, AFollowingMemberWalksToTheCaptainOnTheScene) {
     EXPECT_EQ(t->getTargetPoint().x, 0);
     EXPECT_EQ(t->getTargetPoint().y, 0);
     hero->setTarget(nullptr);
+    Global::Instance()->setMap(nullptr);
+    map->release();
+}
+
+TEST_F(TeamTest, FollowWithoutAMapWalksNowhere) {
+    onScene(1, CCPoint(300, 200));
+    Team* t = formTeam(1, {kHeroId});
+    Team::onFollow(kHeroId, 1);
+    EXPECT_TRUE(t->get_team_follow());
+    EXPECT_FALSE(Hero::Instance()->getMoveManager()->isMoving());
+    Hero::Instance()->setTarget(nullptr);
 }
 
 TEST_F(TeamTest, FollowWithTheCaptainAwayKeepsTheFlagWithoutWalking) {

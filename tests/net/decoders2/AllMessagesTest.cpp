@@ -1,5 +1,6 @@
 #include "DecoderCases2.h"
 #include "Recorder2.h"
+#include "net/support/IncomingRows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,8 @@
 
 namespace {
 
-struct Row {
-    const char* name;
-    uint32_t type;
-    const char* protocol;
-};
-
-const Row kRows[] = {
-#define X(NAME, TYPE, PROTOCOL, CALL) {#NAME, TYPE, PROTOCOL},
-#include "net/IncomingMessages.def"
-#undef X
-};
+using incoming::kRows;
+using incoming::Row;
 
 // Bodies no server should send: empty, all zero, all 0xFF (negative counts and lengths),
 // all 0x7F (counts far past the body), and one of each byte value.

@@ -79,8 +79,8 @@ void show(std::ostream& os, const ArticleElement& r) { fields(os, r.value1, r.va
 void show(std::ostream& os, const PlayerTitle& r) { fields(os, r.titleId); }
 void show(std::ostream& os, const TitleData& r)
 {
-    fields(os, r.flag, r.titleId, r.text1, r.value1, r.value2, r.text2, r.text3, r.text4,
-           r.text5, r.text6, r.text7);
+    fields(os, r.flag, r.titleId, r.name, r.value1, r.value2, r.description, r.obtainRule, r.category,
+           r.image, r.extra, r.colour);
 }
 void show(std::ostream& os, const RankStructA& r) { fields(os, r.name, r.subRanks); }
 void show(std::ostream& os, const RankShowInfo& r) { fields(os, r.value1, r.name, r.value2, r.text1, r.value3, r.text2); }

@@ -41,7 +41,7 @@ TEST(DecodersTitlesRanksBattlefieldsInstances, GoldenBodies)
          R"(GET_TITLE_DATA_RES [{0,5,"a",1,2,"b","c","","","",""}])"},
         {"UPDATE_CUR_TITLE_RES", 0x80000432, Wire().i32(5).i32(6), "UPDATE_CUR_TITLE_RES 5 6"},
         {"GET_BASIC_TITLES_DATA_RES", 0x80000433, Wire().count(1).i32(5).str("a").str("b").str("c").str("d").str("e"),
-         R"(GET_BASIC_TITLES_DATA_RES [{0,5,"a",0,0,"b","c","d","e","",""}])"},
+         R"(GET_BASIC_TITLES_DATA_RES [{0,5,"a",0,0,"","","b","c","d","e"}])"},
         {"SHOW_FlOWER_RES", 0x80000501, Wire(), "SHOW_FlOWER_RES"},
         {"RANK_STRUCT_RES", 0x80000601, Wire().count(1).str("Level").strs({"All", "Mage"}),
          R"(RANK_STRUCT_RES [{"Level",["All","Mage"]}])"},

@@ -1,5 +1,7 @@
 #include "HandlerWorld.h"
 
+#include "GameStores.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -41,26 +43,7 @@ void HandlerWorld::SetUp()
 void HandlerWorld::TearDown()
 {
     link.stop();
-    Team::setTeam(nullptr);
-    Hero::clearInstance();
-    ChatManager::DestoryInstance();
-    OrganizationManager::DestoryInstance();
-    TaskManager::DestoryInstance();
-    BagDataManager::DestoryInstance();
-    if (DroppingManager* drops = DroppingManager::existing()) {
-        drops->removeAllFromScene();
-    }
-    DroppingManager::DestoryInstance();
-    UICenter::DestoryInstance();
-    AlertView::DestoryInstance();
-    TipsCenter::DestoryInstance();
-    WaitingLayer::purgeInstance();
-    RoleManager::DestoryInstance();
-    player_setting_manager::DestoryInstance();
-    Global::DestoryInstance();
-    NewGuideManager::DestoryInstance();
-    DataCenter::DestoryInstance();
-    media_manager::DestoryInstance();
+    gamestores::dropAll();
     Strings::purgeShared();
     ResManager::purgeShared();
     UiWorld::TearDown();

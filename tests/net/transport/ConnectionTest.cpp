@@ -232,6 +232,39 @@ TEST(SendQueueAlone, ShortSendToAGonePeerDropsEveryQueuedRequest)
     queue.join();
 }
 
+// A request still queued when its link went down stays counted until the send thread takes it,
+// and never goes out on the next link ahead of that link's login.
+TEST(SendQueueAlone, ReconnectDropsWhatTheOldLinkHadNotSent)
+{
+    GameServer server;
+    ASSERT_NE(server.start(), 0);
+    SendQueue queue;
+    NetSock::setTarget("127.0.0.1", server.port());
+    ASSERT_TRUE(queue.conn_serv());
+    queue.push(GameMessageFactory::construct_SELECT_PLAYER_REQ(7));
+    // A reconnect drops the first link before the send thread wrote anything.
+    ASSERT_TRUE(queue.conn_serv());
+    ASSERT_TRUE(server.waitForClients(2));
+    queue.push(GameMessageFactory::construct_GET_PLAYERS_REQ());
+    EXPECT_EQ(queue.pendingCount(), 2u);
+    ASSERT_TRUE(queue.start());
+    queue.push(GameMessageFactory::construct_SELECT_PLAYER_REQ(8));
+    ASSERT_TRUE(server.waitForRequests(2));
+    auto reqs = server.requests();
+    ASSERT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs[0].type, kGetPlayersReq);
+    EXPECT_EQ(reqs[1].body, (wire::Bytes{0, 0, 0, 8}));
+    // The last request leaves the queue right after its write returns.
+    for (int i = 0; i < 2000 && queue.pendingCount() != 0; ++i) {
+        std::unique_lock<std::mutex> lock(NetSock::net_mutex);
+        NetSock::net_cond.wait_for(lock, std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(queue.pendingCount(), 0u);
+    queue.close_server();
+    queue.stop();
+    queue.join();
+}
+
 TEST_F(Connection, HundredReconnectsLeakNoDescriptor)
 {
     ASSERT_TRUE(connect());

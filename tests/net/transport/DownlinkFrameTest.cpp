@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "WireCodec.h"
@@ -111,5 +112,26 @@ TEST(DownlinkFrame, MessagesKeepOrderHeaderAndPayload)
         EXPECT_EQ(in.remaining(), 0u);
         EXPECT_EQ(d.messages[1]->getType(), 0x1E30);
         EXPECT_EQ(d.messages[1]->getSeqNum(), -2);
+    }
+}
+
+// A failed allocation while a block is split ends the split with an error the receive thread turns
+// into a dropped link; nothing is thrown on the worker.
+TEST(DownlinkFrame, FailedAllocationInTheSinkIsAFrameError)
+{
+    static std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
+    wire::Bytes b = block({wire::message(1, 1), wire::message(2, 2), wire::message(3, 3)});
+    for (const wire::Bytes& frame : {wire::xorFrame(0x21, b), wire::zlibFrame(b)}) {
+        std::vector<char> body(frame.begin() + downlink::kHeadSize, frame.end());
+        std::vector<std::unique_ptr<Message>> kept;
+        downlink::FrameError error = downlink::FrameError::None;
+        EXPECT_NO_THROW(error = downlink::decodeBody(frame[0], body.data(), uint32_t(body.size()), inflate.get(),
+                                                     [&](Message* m) {
+                                                         kept.emplace_back(m);
+                                                         if (kept.size() == 2) throw std::bad_alloc();
+                                                     }));
+        EXPECT_EQ(error, downlink::FrameError::OutOfMemory);
+        EXPECT_EQ(kept.size(), 2u);
+        EXPECT_STREQ(downlink::describe(error), "out of memory");
     }
 }

@@ -180,9 +180,19 @@ TEST_F(AnimationPlaybackTest, FrameSequence) {
     std::vector<int> seq;
     for (int i = 0; i < 5; ++i) seq.push_back(a->getFrameIndexBySequence(i));
     EXPECT_EQ(seq, (std::vector<int>{0, 0, 2, 2, 2}));
+    EXPECT_EQ(a->getFrameIndexBySequence(-1), 0);
+    EXPECT_EQ(a->getFrameIndexBySequence(5), 0);
     EXPECT_EQ(a->getTotalDelayUnits(), 0);
     a->setDelayPerUnit(0.01f);
     EXPECT_FLOAT_EQ(a->getDuration(), 0.05f);
+    // The longest runs a file can ask for keep their order and length without one entry per unit.
+    std::vector<int16_t> longest(127, 32767);
+    longest.push_back(1);
+    a->calculateFrameSequence(longest.data(), int(longest.size()));
+    EXPECT_EQ(a->sequenceLength(), 127 * 32767 + 1);
+    for (int unit : {0, 32766, 32767, 126 * 32767 - 1, 126 * 32767, 127 * 32767}) {
+        EXPECT_EQ(a->getFrameIndexBySequence(unit), unit / 32767) << unit;
+    }
 }
 
 TEST_F(AnimationPlaybackTest, ShakeStaysWithinItsStrengthAndPutsTheNodeBack) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -80,6 +83,34 @@ TEST_F(ResRelease, ResourcesTreeLandsUnderTheRootAndTheArchiveGoes) {
     EXPECT_EQ(filesUnder(root), (std::vector<std::string>{"a/b.txt", "top.txt"}));
     EXPECT_EQ(readFile(root / "a/b.txt"), "bee");
     EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(ResRelease, ManyMixedEntriesLandByteForByteWithNoTemporaryLeft) {
+    // Stored and deflated, empty and larger than one read chunk, in folders that repeat.
+    ZipBuilder zip;
+    std::map<std::string, std::string> want;
+    uint32_t x = 5;
+    for (int i = 0; i < 120; ++i) {
+        x = x * 1103515245u + 12345u;
+        const size_t size = i % 17 == 0 ? 0 : i % 29 == 0 ? 300 * 1024 + x % 1000 : x % 5000;
+        std::string bytes(size, '\0');
+        for (size_t k = 0; k < size; ++k) bytes[k] = static_cast<char>(i % 3 == 0 ? (x >> (k % 24)) : 'a' + k % 7);
+        const std::string name = "d" + std::to_string(i % 6) + "/s" + std::to_string(i % 4) + "/f" + std::to_string(i);
+        zip.add("Resources/" + name, bytes, i % 2 == 0);
+        want[name] = bytes;
+    }
+    const std::string path = archive(zip);
+    Recorder rec;
+    run(make(), &rec, path);
+    EXPECT_EQ(rec.finished, 1);
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : want) names.push_back(name);
+    EXPECT_EQ(filesUnder(root), names);
+    for (const auto& [name, bytes] : want) {
+        std::ifstream in(root / name, std::ios::binary);
+        const std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(got == bytes) << name;
+    }
 }
 
 TEST_F(ResRelease, FilesOutsideTheTopFolderAreSkippedAsHandled) {

@@ -1,5 +1,8 @@
 #include "VersionTestSupport.h"
 #include "gfx/CCLabelTTF.h"
+#include "resources/Sha256.h"
+
+#include <cctype>
 
 using namespace vtest;
 USING_NS_CC;
@@ -10,6 +13,11 @@ class CheckVersionTest : public VersionTest {
 protected:
     size_t gets(const std::string& path) const { return server.requestCount("GET", path); }
 };
+
+std::string lowerToUpper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
 
 }  // namespace
 
@@ -281,4 +289,80 @@ TEST_F(CheckVersionTest, SizeAndTimeLeftTexts) {
     EXPECT_EQ(std::string(layer->getTipsLabel()->getString()), "1.00KB/s - 2.00KB(12.3%),  " + left + "59" + sec);
     layer->downloadFileSize(2 * 1048576);
     EXPECT_EQ(std::string(layer->getProgressLabel()->getString()), simple("sync_main_ver_tip") + "  2.00MB");
+}
+
+// A library archive is installed only when its SHA-256 matches the version answer's (when it sends
+// one) and, for a file found on disk, the record this client kept of the archive it downloaded;
+// otherwise the file goes, the update failure shows and the shell is never asked to install it.
+TEST_F(CheckVersionTest, LibraryArchivesAreInstalledOnlyWhenTheirDigestMatches) {
+    testpeer::ZipBuilder library;
+    library.add("Resources/version.so", std::string(1200 * 1024, 'L'), false);
+    const std::string archive = zipBytes(library, base / "lib.zip");
+    const std::string digest = sha256::hexOf(archive.data(), archive.size());
+    const std::string other = sha256::hexOf("x", 1);
+    const std::string digestRecord = (base / "writable" / CheckVersionLayer::kLibraryDigestFile).string();
+    struct Case {
+        const char* name;
+        std::string answerDigest;  // "" sends none
+        bool onDisk;
+        std::string record;  // "" keeps none
+        bool installed;
+    };
+    const Case cases[] = {
+        {"downloaded, the answer's digest matches (upper case)", lowerToUpper(digest), false, "", true},
+        {"downloaded, the answer sends no digest", "", false, "", true},
+        {"downloaded, the answer's digest differs", other, false, "", false},
+        {"on disk, recorded by this client", "", true, digest, true},
+        {"on disk, recorded, the answer's digest differs", other, true, digest, false},
+        {"on disk, never recorded", "", true, "", false},
+        {"on disk, another file's record", digest, true, other, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        prepareRoot(5, 5);
+        shell::DesktopShellSettings settings;
+        settings.sdcardPath = "/nonexistent-card";
+        shell::DesktopShell::shared().setSettings(settings);
+        server.serveFile("/main/lib.zip", archive, 1000);
+        if (c.onDisk) writeFile(fs::path(root) / "downloadTemp", archive);
+        if (!c.record.empty()) writeFile(digestRecord, c.record + "\n");
+        serveVersion(versionAnswer(6, 5, 5, c.answerDigest.empty() ? "" : ",\"dlMainSha256\":\"" + c.answerDigest + "\""));
+        start();
+        ASSERT_TRUE(pumpUntil([&] { return shellCalls("restartApplication") > 0 || alertShown(); }));
+        EXPECT_EQ(gets("/main/lib.zip"), c.onDisk ? 0u : 5u);
+        const size_t copies = shell::DesktopShell::shared().callsOf("copyGameLibrary").size();
+        if (c.installed) {
+            EXPECT_FALSE(alertShown()) << alertText();
+            EXPECT_EQ(copies, 1u);
+            EXPECT_EQ(readFile(digestRecord), digest + "\n");
+        } else {
+            EXPECT_EQ(alertText(), simple("dlNewVersionError"));
+            EXPECT_EQ(copies, 0u);
+            EXPECT_EQ(shellCalls("restartApplication"), 0u);
+            EXPECT_FALSE(fs::exists(fs::path(root) / "downloadTemp"));
+            EXPECT_FALSE(fs::exists(digestRecord));
+            answerAlert(kAlertBtnSure);
+            EXPECT_TRUE(CCDirector::sharedDirector()->isEndRequested());
+        }
+        EXPECT_EQ(logins, 0);
+    }
+}
+
+TEST(LibraryDigest, Sha256OfKnownTexts) {
+    const std::string million(1000000, 'a');
+    struct Case {
+        std::string text;
+        const char* hex;
+    };
+    const Case cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {million, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sha256::hexOf(c.text.data(), c.text.size()), c.hex) << c.text.size();
+    EXPECT_EQ(sha256::hexOfFile("/nonexistent/file"), "");
 }

@@ -2,7 +2,17 @@
 // the server's attackable flags, over the scripted game server.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "CombatWorld.h"
+#include "core/CCNotificationCenter.h"
+#include "features/quests/TaskManager.h"
+#include "features/quests/ui/TaskAcceptView.h"
+#include "hud/panels/TargetInfo.h"
+#include "ui/fixture/UiFrames.h"
+#include "roles/ProgressBar.h"
+#include "world/MoveManager.h"
 
 USING_NS_CC;
 using namespace combattest;
@@ -11,6 +21,21 @@ namespace {
 
 class BattleSystemTest : public CombatWorld {
 protected:
+    // The target head on the HUD, which the NPC contact checks before it talks.
+    TargetInfo* addTargetHead() {
+        TargetInfo* head = TargetInfo::create();
+        hud()->addChild(head);
+        hud()->onAssignCCBMemberVariable(hud(), "targetInfo", head);
+        return head;
+    }
+    // CLICK_NPC_REQ bodies among the requests sent since the last call: the NPC ids.
+    std::vector<int32_t> npcClicks() {
+        std::vector<int32_t> ids;
+        for (const wire::Request& r : sent())
+            if (r.type == kClickNpcReq && r.body.size() == 4) ids.push_back(int32At(r.body, 0));
+        return ids;
+    }
+    static constexpr uint32_t kClickNpcReq = 0xC4;
     void touch(std::initializer_list<RoleBase*> roles) {
         BattleSystem* battle = BattleSystem::Instance();
         for (RoleBase* role : roles) battle->getChoosedRoles().push_back(role);
@@ -78,6 +103,87 @@ TEST_F(BattleSystemTest, AttackableFlagsFillTheEnemyList) {
         battle->updateEnemyList(s.flag, kRoleTypePlayer, s.id);
         EXPECT_EQ(battle->getEnemyList(), s.expect) << int(s.flag) << " " << s.id;
     }
+}
+
+TEST_F(BattleSystemTest, AContactOnAFreshMapTalksToTheTargetNpc) {
+    addTargetHead();
+    NPC* elder = addNpc(30, CCPoint(540, 500));
+    ASSERT_EQ(BattleSystem::Instance()->getChoosedRing(), nullptr) << "nothing chosen on this map yet";
+    hero->setTarget(elder);
+    TargetInfo* head = dynamic_cast<TargetInfo*>(hud()->getTargetInfo());
+    head->setTarget(elder);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(MoveManager::kContactNotification);
+    advance(0.2);
+    EXPECT_EQ(npcClicks(), std::vector<int32_t>{30});
+
+    // A tap from near by runs the same contact.
+    hero->setTarget(nullptr);
+    head->setTarget(nullptr);
+    BattleSystem::Instance()->handleTouch(elder);
+    advance(0.2);
+    EXPECT_EQ(npcClicks(), std::vector<int32_t>{30});
+    skills->stopAutoAttack();
+    expectLogLines();
+}
+
+TEST_F(BattleSystemTest, TheCurrentQuestsNpcOpensTheQuestDialogInPlaceOfATalk) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/npcDialog.ccbi", std::ios::binary);
+    writeFile("ccb/ccb/npcDialog.ccbi", std::string(std::istreambuf_iterator<char>(in), {}));
+    addTargetHead();
+    NPC* elder = addNpc(30, CCPoint(540, 500));  // "Elder Wu"
+    struct Case { int state; const char* accepting; const char* delivering; bool dialog; };
+    for (const Case& c : {Case{0, "Elder Wu", "Smith", true}, Case{2, "Smith", "Elder Wu", true},
+                          Case{0, "Smith", "Elder Wu", false}, Case{2, "Elder Wu", "Smith", false},
+                          Case{1, "Elder Wu", "Elder Wu", false}}) {
+        Task task;
+        task.setTaskId(12);
+        task.setTaskState(static_cast<int8_t>(c.state));
+        task.setTaskName("quest");
+        task.setAcceptNPC(c.accepting);
+        task.setDeliverNPC(c.delivering);
+        TaskManager::Instance()->addTask(task);
+        TaskManager::Instance()->setCurTaskId(12);
+        // The quest's walk ends at its NPC, which the target head shows.
+        hero->setTarget(elder);
+        hero->setIsDoubleChoosedTarget(true);
+        dynamic_cast<TargetInfo*>(hud()->getTargetInfo())->setTarget(elder);
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(MoveManager::kContactNotification);
+        advance(0.2);
+        auto* view = dynamic_cast<TaskAcceptView*>(root()->getChildByTag(TaskAcceptView::kTag));
+        EXPECT_EQ(view != nullptr, c.dialog) << c.state << " " << c.accepting;
+        EXPECT_EQ(npcClicks().empty(), c.dialog) << c.state << " " << c.accepting;
+        if (view) view->closeView();
+        stepFrames(1);
+    }
+    TaskManager::DestoryInstance();
+    skills->stopAutoAttack();
+    expectLogLines();
+}
+
+TEST_F(BattleSystemTest, AThingToGatherRunsAGatheringBarAndIsClickedAtOnce) {
+    uitest::addFrame(ProgressBar::kBackgroundFrame, 300, 30);
+    addTargetHead();
+    NPC* herb = addNpc(31, CCPoint(540, 500));
+    herb->getInfo()->collectTime = 3;
+    herb->getInfo()->kind = BattleSystem::kCollectableNpc;
+    NPC* statue = addNpc(32, CCPoint(560, 500));
+    statue->getInfo()->collectTime = 3;
+
+    BattleSystem::Instance()->handleTouch(statue);
+    advance(0.2);
+    EXPECT_TRUE(npcClicks().empty()) << "a collect time on anything but a thing to gather does nothing";
+    EXPECT_EQ(ProgressBar::openedView, nullptr);
+
+    BattleSystem::Instance()->handleTouch(herb);
+    EXPECT_EQ(npcClicks(), std::vector<int32_t>{31});
+    ASSERT_NE(ProgressBar::openedView, nullptr);
+    EXPECT_EQ(ProgressBar::openedView->getType(), kProgressContact);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(MoveManager::kContactNotification);
+    EXPECT_TRUE(npcClicks().empty()) << "not again while the bar runs";
+    advance(3.2);
+    EXPECT_EQ(ProgressBar::openedView, nullptr);
+    skills->stopAutoAttack();
+    expectLogLines();
 }
 
 }  // namespace

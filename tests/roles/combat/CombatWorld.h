@@ -47,8 +47,9 @@ protected:
         HangSettingManager::DestoryInstance();
         RolesWorld::TearDown();
     }
-    static std::unique_ptr<RangeSkill> rangeSkill(int id, int cd, int mp, int16_t range, int camp = 0) {
-        auto skill = std::make_unique<RangeSkill>();
+    template <class Kind = RangeSkill>
+    static std::unique_ptr<Kind> rangeSkill(int id, int cd, int mp, int16_t range, int camp = 0) {
+        auto skill = std::make_unique<Kind>();
         skill->setID(id);
         skill->setSelectTargetType(2);
         skill->setTargetCamp(camp);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CombatWorld.h"
+#include "app/player_setting_manager.h"
+#include "features/quests/TaskManager.h"
 
 USING_NS_CC;
 using namespace combattest;
@@ -222,6 +224,49 @@ TEST_F(SkillCenterTest, AutomaticAttackHonoursTheGlobalCoolDown) {
     advance(0.8);
     EXPECT_EQ(sentSkills(), std::vector<int32_t>{kNormal});
     skills->stopAutoAttack();
+    expectLogLines();
+}
+
+TEST_F(SkillCenterTest, AnAngerSkillTheHeroCannotAffordGivesWayToTheNormalAttack) {
+    // With a quest current the automatic attack chooses by MP alone, so it picks the anger skill.
+    auto anger = rangeSkill(kBolt, 1200, 0, 200);
+    anger->setAngerSpend({50});
+    skills->setActiveSkill(std::move(anger));
+    hero->getInfo()->setCurAnger(10);
+    TaskManager::Instance()->setCurTaskId(12);
+    CMonster* wolf = addMonster(7, CCPoint(600, 500));
+    hero->setTarget(wolf);
+
+    skills->autoAttack();
+    EXPECT_EQ(skills->getSkillUseNext(), kBolt) << "kept for when the anger is there";
+    advance(0.6);
+    EXPECT_EQ(sentSkills(), std::vector<int32_t>{kNormal});
+
+    // The timer's next attack meets the same refusal and again casts the normal attack.
+    advance(1.0);
+    EXPECT_EQ(sentSkills(), std::vector<int32_t>{kNormal});
+    hero->getInfo()->setCurAnger(50);
+    advance(1.0);
+    EXPECT_EQ(sentSkills(), std::vector<int32_t>{kBolt});
+    skills->stopAutoAttack();
+    TaskManager::DestoryInstance();
+    expectLogLines();
+}
+
+TEST_F(SkillCenterTest, WithSkillEffectsOffEveryCastStillSendsItsRequest) {
+    skills->setActiveSkill(rangeSkill<VerticalEffectSkill>(50000102, 2000, 0, 200));
+    CMonster* wolf = addMonster(7, CCPoint(600, 500));
+    for (bool effectsOff : {true, false}) {
+        player_setting_manager::Instance()->set_deny(kSettingDenySkillEffects, effectsOff, false);
+        for (int id : {kNormal, 50000102}) {
+            hero->setTarget(wolf);
+            ASSERT_NE(skills->useSkill(id, true), nullptr) << id;
+            skills->stopAutoAttack();
+            advance(0.6);
+            EXPECT_EQ(sentSkills(), std::vector<int32_t>{id}) << id << (effectsOff ? " effects off" : " effects on");
+            advance(2.5);  // past the cool-downs
+        }
+    }
     expectLogLines();
 }
 

@@ -2,10 +2,12 @@
 // escort cart's light, monster actions, NPC quest flags and touches, and the enemy test.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <type_traits>
 
 #include "LayoutBuilder.h"
+#include "gfx/CCImage.h"
 #include "RolesWorld.h"
 #include "net/messages/PresenceMessages.h"
 #include "roles/CMonster.h"
@@ -113,6 +115,39 @@ TEST_F(MonsterNpcTest, NeutralMonsterShowsItsPlateOnlyForAMomentAfterAHit) {
 
     CMonster* summon = addMonster<SummonedMonster>(2, [](SummonedMonster& r) { r.setPoliticalCamp(99); });
     EXPECT_TRUE(summon->getTitleLabel()->isVisible()) << "summons keep their plate";
+    expectLogLines();
+}
+
+TEST_F(MonsterNpcTest, AMissingShadowPictureIsLookedForOncePerMap) {
+    testing::internal::CaptureStderr();
+    addNpc(1, 0);
+    addNpc(2, 0);
+    stepFrames(20);
+    std::string log = testing::internal::GetCapturedStderr();
+    auto tries = [](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = text.find(Shadow::kPicture); at != std::string::npos; at = text.find(Shadow::kPicture, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(tries(log), 1u) << "not for every role on every frame";
+
+    // Another map looks again, and finds the picture once it is there.
+    GMapLayer* next = GMapLayer::create();
+    next->setMapWidth(4000);
+    next->setMapHeight(kMapHeight);
+    next->setMapName("next");
+    director()->getRunningScene()->addChild(next);
+    Global::Instance()->setMap(next);
+    std::vector<unsigned char> pixels(8 * 8 * 4, 255);
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 8, 8));
+    std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "png");
+    ASSERT_TRUE(image.saveToFile((resourceRoot() + Shadow::kPicture).c_str(), false));
+    NPC* later = addNpc(3, 0);
+    stepFrames(3);
+    EXPECT_NE(later->getShadow(), nullptr);
+    next->removeFromParentAndCleanup(true);
+    Global::Instance()->setMap(map);
     expectLogLines();
 }
 

@@ -9,8 +9,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "VersionService.h"
+#include "WorldService.h"
 #include "httpserver/HttpServer.h"
 #include "platform/account/HttpUCRequests.h"
 
@@ -82,4 +84,39 @@ TEST(FixedPortServer, BindsTheGivenPortOnceItIsFree) {
     EXPECT_EQ(fixed.baseUrl(), "http://127.0.0.1:" + std::to_string(port));
     fixed.route("/ping", [](const testpeer::HttpRequest&) { return testpeer::HttpResponse::text(200, "pong"); });
     EXPECT_EQ(bodyOf(fetch(port, "/ping")), "pong");
+}
+
+// The demo's account centre checks the desktop account for real: only the one user with its
+// token gets a session password, and each good login gets a fresh one.
+TEST(DemoAccountCentre, ChecksTheAccountAndHandsOutFreshSessionPasswords) {
+    testpeer::HttpServer centre;
+    demo::WorldService world({"wanderer", "t0k+en"}, demo::WorldPlan{}, nullptr);
+    ASSERT_TRUE(world.start());
+    world.serveAccountCentre(centre);
+    struct Case {
+        const char* name;
+        std::string query;
+        int code;
+    };
+    std::vector<std::string> passwords;
+    for (const Case& c : {
+             Case{"the account", "&userId=wanderer&token=t0k%2Ben", 1},
+             Case{"again", "&userId=wanderer&token=t0k%2Ben", 1},
+             Case{"a wrong token", "&userId=wanderer&token=t0k", 0},
+             Case{"another user", "&userId=someone&token=t0k%2Ben", 0},
+             Case{"no token", "&userId=wanderer", 0},
+             Case{"nothing", "", 0},
+         }) {
+        HttpPlatformLoginRes read;
+        read.filterResData(bodyOf(fetch(centre.port(), "/user/sdkLogin?act=sdkLogin" + c.query)));
+        EXPECT_EQ(read.getCode(), c.code) << c.name;
+        if (c.code == 1) passwords.push_back(read.getMsg());
+    }
+    ASSERT_EQ(passwords.size(), 2u);
+    EXPECT_EQ(passwords[0].size(), 32u);
+    EXPECT_NE(passwords[0], passwords[1]);
+
+    // The server list names the game server this service runs.
+    const std::string list = bodyOf(fetch(centre.port(), "/app/getServerList?act=getServerList&userId=wanderer"));
+    EXPECT_NE(list.find("\"url\":\"127.0.0.1:" + std::to_string(world.gamePort()) + "\""), std::string::npos) << list;
 }

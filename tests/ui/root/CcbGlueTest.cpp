@@ -43,6 +43,9 @@
 #include "features/pets/pet_look_detail.h"
 #include "features/quests/movie/DialogScene.h"
 #include "features/social/ChatPrivate.h"
+#include "features/social/MailBox.h"
+#include "features/social/MailWrite.h"
+#include "features/social/PlayerMenu.h"
 #include "features/social/ChatView.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/mall/MallPage.h"
@@ -51,6 +54,9 @@
 #include "entry/CheckVersionLayer.h"
 #include "resources/ResManager.h"
 #include "startup/CcbClassRegistry.h"
+#include "roles/BuffPanel.h"
+#include "roles/RoleWindows.h"
+#include "world/WorldMap.h"
 #include "ui/CommonRewardWin.h"
 #include "ui/FullMsgDialog.h"
 #include "ui/InputView.h"
@@ -245,6 +251,9 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<TouchEffectLoader>(TouchEffect::kLayoutName);
     registerLayoutClass<ChatPrivateLoader>(ChatPrivate::kLayoutName);
     registerLayoutClass<ChatViewLoader>(ChatView::kLayoutName);
+    registerLayoutClass<MailBoxLoader>(MailBox::kClassName);
+    registerLayoutClass<MailWriteLoader>(MailWrite::kClassName);
+    registerLayoutClass<PlayerMenuLoader>(PlayerMenu::kClassName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
@@ -297,10 +306,14 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MainWindowLoader>("MainWindow");
     registerLayoutClass<MainUIPageLoader>(MainUIPage::kLayoutName);
     registerLayoutClass<MainMenuPageLoader>(MainMenuPage::kLayoutName);
+    registerRoleWindows();
+    registerLayoutClass<BuffPanelCellLoader>(BuffPanelCell::kClassName);
+    registerLayoutClass<WorldMapLoader>(WorldMap::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
-    {
-        std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/RolePanel.ccbi");
-        writeFile("ccb/ccb/RolePanel.ccbi", std::string(std::istreambuf_iterator<char>(card), {}));
+    // So do the skill panel's cells.
+    for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/ccb/NewSkillViewCell.ccbi"}) {
+        std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/" + nested);
+        writeFile(nested, std::string(std::istreambuf_iterator<char>(card), {}));
     }
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());

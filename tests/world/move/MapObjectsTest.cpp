@@ -73,6 +73,22 @@ TEST_F(MapObjectsTest, GateFiresWhenTheHeroStandsOnItAndAgainTenSecondsLater) {
     EXPECT_EQ(touches(), 2u);
 }
 
+TEST_F(MapObjectsTest, AFloorObjectWithoutItsRecordIsLookedForOnce) {
+    GMapLayer* map = enterMap("plain");
+    ASSERT_NE(map, nullptr);
+    LandObject* missing = LandObject::create(-1);  // the building table gave no animation
+    missing->setPosition(CCPoint(300, 300));
+    map->addChild(missing);
+    testing::internal::CaptureStderr();
+    step(20);
+    const std::string log = testing::internal::GetCapturedStderr();
+    size_t lines = 0;
+    for (size_t at = log.find("get landobject animation fail"); at != std::string::npos;
+         at = log.find("get landobject animation fail", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u);
+}
+
 TEST_F(MapObjectsTest, MinimapGateMarkScalesItselfButNotItsName) {
     EXPECT_EQ(MiniTransferEffect::createWithName("To B", 0.5f), nullptr) << "no layout";
     writeText("ccb/ccb/mini_chuansongmen.ccbi", LayoutBuilder(LayoutNode("MiniTransferEffect").contentSize(40, 40)).text());

@@ -1,5 +1,7 @@
 #include "features/quests/ui/TaskAcceptView.h"
 
+#include <algorithm>
+
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
@@ -12,6 +14,7 @@
 #include "features/quests/ui/npcDialog.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCSprite.h"
+#include "gfx/CCTexture2D.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "ui/TagParser.h"
@@ -61,6 +64,27 @@ bool handsIn(const Task& task) {
 int itemAwardCount(const Task& task) {
     return task.getArticleIds().size() == task.getArticleCount().size() ? static_cast<int>(task.getArticleIds().size())
                                                                          : 0;
+}
+
+constexpr int kPetHeadKind = 2;
+
+bool hasPetAward(const Task& task) { return task.getAwardPetType() >= 0; }
+
+// The pet award's head picture over an empty slot, fitted into it; none without a picture.
+UDPageCell* petHeadCell(int petType) {
+    CCTexture2D* texture = Global::Instance()->getHeadTexture(kPetHeadKind, petType);
+    if (!texture) return nullptr;
+    UDPageCell* cell = UDPageCell::createWithSpriteFrameName(UDPageCell::kEmptyFrame);
+    if (!cell) cell = UDPageCell::create();
+    CCSprite* head = CCSprite::createWithTexture(texture);
+    if (!cell || !head) return nullptr;
+    const CCSize slot = cell->getContentSize();
+    const CCSize picture = head->getContentSize();
+    if (picture.width > 0 && picture.height > 0 && slot.width > 0 && slot.height > 0)
+        head->setScale(std::min(slot.width / picture.width, slot.height / picture.height));
+    head->setPosition(CCPoint(slot.width / 2, slot.height / 2));
+    cell->addChild(head);
+    return cell;
 }
 
 void removeWindow(CCNode* node) {
@@ -200,12 +224,15 @@ void TaskAcceptView::onEnter() {
 int TaskAcceptView::numberOfCellsInPageView(UDPageViewGrid*) {
     const Task* task = storedTask();
     if (!task) return 0;
-    return itemAwardCount(*task) + static_cast<int>(task->getAwardTypes().size());
+    return (hasPetAward(*task) ? 1 : 0) + itemAwardCount(*task) + static_cast<int>(task->getAwardTypes().size());
 }
 
-UDPageCell* TaskAcceptView::gridCellAtIndex(UDPageViewGrid*, int index) {
+UDPageCell* TaskAcceptView::gridCellAtIndex(UDPageViewGrid*, int at) {
     const Task* task = storedTask();
-    if (!task || index < 0) return nullptr;
+    if (!task || at < 0) return nullptr;
+    // The pet comes first; the other awards follow, shifted by one.
+    if (hasPetAward(*task) && at == 0) return petHeadCell(task->getAwardPetType());
+    const int index = at - (hasPetAward(*task) ? 1 : 0);
     const int items = itemAwardCount(*task);
     if (index < items) {
         BagItemCell* cell = BagItemCell::createArticle(task->getArticleIds()[index], true, -1, false);
@@ -215,13 +242,13 @@ UDPageCell* TaskAcceptView::gridCellAtIndex(UDPageViewGrid*, int index) {
     const size_t other = static_cast<size_t>(index - items);
     if (other >= task->getAwardTypes().size()) return nullptr;
     const ClientTradeItem entry(task->getAwardTypes()[other]);
-    return ClientTradeItemCell::create(index, &entry, true, false);
+    return ClientTradeItemCell::create(at, &entry, true, false);
 }
 
 void TaskAcceptView::pageCellTouchedForTimes(UDPageViewGrid*, UDPageCell* cell, int) {
     const Task* task = storedTask();
     if (!task || !cell) return;
-    const int index = cell->getIndex();
+    const int index = cell->getIndex() - (hasPetAward(*task) ? 1 : 0);
     const int items = itemAwardCount(*task);
     ItemInfoView* tip = nullptr;
     float x = getContentSize().width - 200;

@@ -20,9 +20,14 @@
 #include "gfx/CCSpriteFrame.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTexture2D.h"
+#include "gfx/CCTextureCache.h"
+#include "gfx/CCFileUtils.h"
+#include "gfx/CCImage.h"
+#include "ui/widgets/ClientTradeItemCell.h"
 #include "net/GameMessageFactory.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "roles/NPC.h"
 #include "roles/RoleManager.h"
 #include "ui/widgets/UDButton.h"
 
@@ -219,6 +224,45 @@ TEST_F(NpcDialogTest, TheQuestDialogNeedsAStoredQuestWithAButtonState) {
     expectLogLines();
 }
 
+TEST_F(NpcDialogTest, APetAwardLeadsTheAwardGrid) {
+    std::vector<unsigned char> pixels(20 * 20 * 4, 255);
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 20, 20));
+    CCTextureCache::sharedTextureCache()->addUIImage(
+        &image, CCFileUtils::sharedFileUtils()->fullPathForFilename("icon/head/head_pet_3.pvr.ccz").c_str());
+
+    Task petOnly = makeTask(61, 0, 0);
+    petOnly.setAwardPetType(3);
+    tasks()->addTask(petOnly);
+    TaskAcceptView* view = TaskAcceptView::create(61, "Elder", TaskAcceptView::kOwnState);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getAwardGrid(), nullptr) << "a pet alone is an award";
+    EXPECT_EQ(view->numberOfCellsInPageView(view->getAwardGrid()), 1);
+    UDPageCell* head = view->gridCellAtIndex(view->getAwardGrid(), 0);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(dynamic_cast<ClientTradeItemCell*>(head), nullptr);
+
+    Task both = makeTask(62, 0, 0);
+    both.setAwardPetType(3);
+    both.setAwardTypes({"money"});
+    both.setAwardNames({"Coins"});
+    both.setAwardVals({"100"});
+    tasks()->addTask(both);
+    view = TaskAcceptView::create(62, "Elder", TaskAcceptView::kOwnState);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->numberOfCellsInPageView(view->getAwardGrid()), 2);
+    EXPECT_EQ(dynamic_cast<ClientTradeItemCell*>(view->gridCellAtIndex(view->getAwardGrid(), 0)), nullptr);
+    EXPECT_NE(dynamic_cast<ClientTradeItemCell*>(view->gridCellAtIndex(view->getAwardGrid(), 1)), nullptr)
+        << "the other awards follow the pet";
+
+    Task noPicture = makeTask(63, 0, 0);
+    noPicture.setAwardPetType(9);
+    tasks()->addTask(noPicture);
+    view = TaskAcceptView::create(63, "Elder", TaskAcceptView::kOwnState);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->gridCellAtIndex(view->getAwardGrid(), 0), nullptr) << "no picture, no cell";
+}
+
 TEST_F(NpcDialogTest, AHandInQuestWaitsForAnItemBeforeItsButtonWorks) {
     tasks()->addTask(makeTask(51, 1, 0, TaskAcceptView::kHandInKind));
     TaskAcceptView* view = TaskAcceptView::create(51, "Elder", TaskAcceptView::kOwnState);
@@ -267,6 +311,32 @@ TEST_F(NpcDialogTest, ReachingAHandInObjectiveOpensTheQuestDialogForTheDeliverNp
     EXPECT_EQ(view->getTaskId(), 61);
     EXPECT_EQ(view->getDialog()->getNpcName(), "Smith");
     EXPECT_NE(view->getItemSlot(), nullptr);
+    expectLogLines();
+}
+
+TEST_F(NpcDialogTest, WalkingOutOfSightOfTheNpcClosesItsDialogs) {
+    // Not on the window root, whose dialogs close what else it holds.
+    Hero* hero = Hero::makeInstance();
+    hud()->addChild(hero);
+    auto record = std::make_unique<ClientNPC>();
+    record->id = 30;
+    record->name = "Elder";
+    NPC* elder = NPC::create(std::move(record));
+    elder->setPosition(CCPoint(400, 300));
+    hud()->addChild(elder);
+    stepFrames(1);  // on the stage, so the registry knows the NPC
+    npcDialog* dialog = openDialog({}, {});
+    ASSERT_NE(dialog, nullptr);
+    CCNode* questDialog = CCNode::create();
+    root()->addChild(questDialog, 0, TaskAcceptView::kTag);
+
+    hero->setPosition(CCPoint(400 + npcDialog::kSightRange, 300));
+    EXPECT_EQ(dialog->getParent(), root()) << "still in sight";
+    hero->setPosition(CCPoint(401 + npcDialog::kSightRange, 300));
+    EXPECT_EQ(dialog->getParent(), nullptr);
+    EXPECT_EQ(root()->getChildByTag(TaskAcceptView::kTag), nullptr) << "the quest dialog goes too";
+    hero->removeFromParentAndCleanup(true);
+    elder->removeFromParentAndCleanup(true);
     expectLogLines();
 }
 

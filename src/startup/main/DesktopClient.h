@@ -1,0 +1,12 @@
+// The desktop program as a library: the command line of the engine's desktop main plus the
+// desktop account, the game's application, and the program's exit. client_demo's main and the
+// whole-road test run this same function.
+#pragma once
+
+namespace desktop {
+
+// Options besides the engine's: --user NAME and --token-file FILE (the desktop SDK's account;
+// the token stays out of the process list and the log). Returns the exit code.
+int runClient(int argc, const char* const* argv);
+
+}  // namespace desktop

@@ -1,0 +1,207 @@
+#include "world/CollisionGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "world/MapGeometry.h"
+
+using cocos2d::CCPoint;
+
+namespace {
+
+// A stand-in for the angle of (x, y) from the x axis, counter-clockwise, in [0, 4): it grows
+// with the angle, and costs one division.
+double diamond(double x, double y) {
+    if (y >= 0) return x >= 0 ? y / (x + y + 1e-300) : 1 - x / (-x + y);
+    return x < 0 ? 2 - y / (-x - y) : 3 + x / (x - y);
+}
+
+// Crossings are worked out in doubles from float points; a pixel of margin keeps every cell a
+// crossing can fall in.
+constexpr double kMargin = 1;
+
+}  // namespace
+
+CollisionGrid::CollisionGrid(const std::vector<MapPolygon>& polygons) {
+    for (const MapPolygon& polygon : polygons) {
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            m_edges.push_back({polygon[i == 0 ? polygon.size() - 1 : i - 1], polygon[i]});
+        }
+    }
+    if (m_edges.empty()) return;
+    double minX = m_edges[0].a.x, minY = m_edges[0].a.y, maxX = minX, maxY = minY;
+    for (const Edge& e : m_edges) {
+        minX = std::min({minX, double(e.a.x), double(e.b.x)});
+        minY = std::min({minY, double(e.a.y), double(e.b.y)});
+        maxX = std::max({maxX, double(e.a.x), double(e.b.x)});
+        maxY = std::max({maxY, double(e.a.y), double(e.b.y)});
+    }
+    m_originX = minX - 2 * kMargin;
+    m_originY = minY - 2 * kMargin;
+    // About two edges' worth of room per cell: small cells for a maze of short walls, large ones
+    // for a few long walls, so that a line passes few cells of few edges. Map points are 16-bit,
+    // so the grid stays small; a wider spread only makes cells coarser.
+    const double area = std::max(1.0, (maxX - minX) * (maxY - minY));
+    const double cell = std::max({double(kCellSize), std::min(512.0, std::sqrt(area / double(m_edges.size())) * 1.5),
+                                  std::max(maxX - minX, maxY - minY) / 2048});
+    m_cellSize = cell;
+    m_columns = int((maxX + 2 * kMargin - m_originX) / cell) + 1;
+    m_rows = int((maxY + 2 * kMargin - m_originY) / cell) + 1;
+    std::vector<uint32_t> counts(size_t(m_columns) * size_t(m_rows) + 1, 0);
+    for (const Edge& e : m_edges) {
+        forCellsAlong(e.a, e.b, [&](int column, int row) {
+            ++counts[size_t(row) * size_t(m_columns) + size_t(column)];
+            return false;
+        });
+    }
+    m_cellStart.assign(counts.size(), 0);
+    uint32_t total = 0;
+    for (size_t i = 0; i + 1 < counts.size(); ++i) {
+        m_cellStart[i] = total;
+        total += counts[i];
+    }
+    m_cellStart.back() = total;
+    m_cellEdges.resize(total);
+    std::vector<uint32_t> fill(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (size_t id = 0; id < m_edges.size(); ++id) {
+        forCellsAlong(m_edges[id].a, m_edges[id].b, [&](int column, int row) {
+            m_cellEdges[fill[size_t(row) * size_t(m_columns) + size_t(column)]++] = uint32_t(id);
+            return false;
+        });
+    }
+}
+
+template <typename Visit>
+bool CollisionGrid::forCellsAlong(const CCPoint& a, const CCPoint& b, Visit&& visit) const {
+    const double ax = a.x - m_originX, ay = a.y - m_originY, bx = b.x - m_originX, by = b.y - m_originY;
+    const double dx = bx - ax, dy = by - ay;
+    const double lowX = std::min(ax, bx) - kMargin, highX = std::max(ax, bx) + kMargin;
+    if (highX < 0 || lowX >= m_columns * m_cellSize) return false;
+    const int firstColumn = std::max(0, int(std::floor(lowX / m_cellSize)));
+    const int lastColumn = std::min(m_columns - 1, int(std::floor(highX / m_cellSize)));
+    const bool rightwards = dx >= 0, upwards = dy >= 0;
+    const int columnCount = lastColumn - firstColumn + 1;
+    for (int step = 0; step < columnCount; ++step) {
+        const int column = rightwards ? firstColumn + step : lastColumn - step;
+        // The part of the segment over this column's x span, grown by the margin.
+        const double x0 = std::max(lowX, column * m_cellSize), x1 = std::min(highX, (column + 1) * m_cellSize);
+        double y0, y1;
+        if (std::fabs(dx) < 1e-9) {
+            y0 = std::min(ay, by);
+            y1 = std::max(ay, by);
+        } else {
+            const double t0 = std::clamp((x0 - ax) / dx, 0.0, 1.0), t1 = std::clamp((x1 - ax) / dx, 0.0, 1.0);
+            y0 = ay + t0 * dy;
+            y1 = ay + t1 * dy;
+            if (y0 > y1) std::swap(y0, y1);
+        }
+        y0 -= kMargin;
+        y1 += kMargin;
+        if (y1 < 0 || y0 >= m_rows * m_cellSize) continue;
+        const int firstRow = std::max(0, int(std::floor(y0 / m_cellSize)));
+        const int lastRow = std::min(m_rows - 1, int(std::floor(y1 / m_cellSize)));
+        for (int r = 0; r <= lastRow - firstRow; ++r) {
+            if (visit(column, upwards ? firstRow + r : lastRow - r)) return true;
+        }
+    }
+    return false;
+}
+
+bool CollisionGrid::isWaylineIntersectCollisionLine(const CCPoint& from, const CCPoint& to,
+                                                    const std::vector<MapPolygon>& polygons, float mapWidth,
+                                                    float mapHeight) const {
+    // The same steps as the test over every edge; only the edges looked at differ.
+    const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    if (d == 0) return false;
+    const double back = MapGeometry::kWaylineBackStep;
+    const CCPoint start(float(from.x - dx * (back / d)), float(from.y - dy * (back / d)));
+    double h = -1;  // worked out on the first crossing
+    int startInCollision = -1;
+    const double rx = double(to.x) - start.x, ry = double(to.y) - start.y;
+    return forCellsAlong(start, to, [&](int column, int row) {
+        const size_t cell = size_t(row) * size_t(m_columns) + size_t(column);
+        for (uint32_t k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
+            const Edge& e = m_edges[m_cellEdges[k]];
+            // Both ends of the edge clearly on one side of the line: no crossing, and no need for
+            // the full test. The margin is far above the rounding of these products.
+            const double ax = double(e.a.x) - start.x, ay = double(e.a.y) - start.y;
+            const double bx = double(e.b.x) - start.x, by = double(e.b.y) - start.y;
+            const double sa = rx * ay - ry * ax, sb = rx * by - ry * bx;
+            const double margin = 1e-9 * (std::fabs(rx) + std::fabs(ry)) *
+                                  (std::fabs(ax) + std::fabs(ay) + std::fabs(bx) + std::fabs(by) + 1);
+            if ((sa > margin && sb > margin) || (sa < -margin && sb < -margin)) continue;
+            CCPoint c;
+            if (!MapGeometry::segmentsCross(start, to, e.a, e.b, &c)) continue;
+            if (h < 0) h = std::hypot(double(from.x) - start.x, double(from.y) - start.y);
+            const double g = std::hypot(double(c.x) - start.x, double(c.y) - start.y);
+            if (g < h) continue;
+            if (int(g - h) != 0) return true;
+            if (startInCollision < 0) {
+                startInCollision = MapGeometry::isPointInCollisionRegion(start, polygons, mapWidth, mapHeight) ? 1 : 0;
+            }
+            if (!startInCollision) return true;
+        }
+        return false;
+    });
+}
+
+SightFan::SightFan(const CollisionGrid& grid, const CCPoint& centre) : m_centre(centre) {
+    constexpr double kPi = 3.14159265358979323846;
+    std::vector<Arc> arcs;
+    grid.forEdgesNear(centre, kRadius, [&](const CCPoint& a, const CCPoint& b) {
+        const double ax = double(a.x) - centre.x, ay = double(a.y) - centre.y;
+        const double bx = double(b.x) - centre.x, by = double(b.y) - centre.y;
+        const double da = std::hypot(ax, ay), db = std::hypot(bx, by);
+        // The edge's nearest point must be two pixels off, so a crossing is never within the
+        // pixel the test treats apart.
+        const double ex = bx - ax, ey = by - ay, len2 = ex * ex + ey * ey;
+        const double t = len2 > 0 ? std::clamp(-(ax * ex + ay * ey) / len2, 0.0, 1.0) : 0.0;
+        if (std::hypot(ax + t * ex, ay + t * ey) < 2.5 || da < 2.5 || db < 2.5) return;
+        double from = std::atan2(ay, ax), to = std::atan2(by, bx);
+        double span = to - from;
+        if (span > kPi) span -= 2 * kPi;
+        if (span < -kPi) span += 2 * kPi;
+        if (span < 0) {
+            std::swap(from, to);
+            span = -span;
+        }
+        // Stay a twentieth of a pixel inside both ends: the line the test draws starts ten
+        // pixels back, rounded to floats, and may pass a hair beside the centre.
+        const double inset = 0.05 / std::min(da, db);
+        if (span <= 2 * inset + 1e-9 || span >= kPi - 1e-6) return;
+        if (from < 0) from += 2 * kPi;
+        from += inset;
+        const double end = from + span - 2 * inset;
+        const double reach = std::max(da, db) + 2;
+        auto turn = [](double angle) { return diamond(std::cos(angle), std::sin(angle)); };
+        if (end >= 2 * kPi) {
+            arcs.push_back({turn(from), 4, reach * reach});
+            arcs.push_back({0, turn(end - 2 * kPi), reach * reach});
+        } else if (from >= 2 * kPi) {
+            arcs.push_back({turn(from - 2 * kPi), turn(end - 2 * kPi), reach * reach});
+        } else {
+            arcs.push_back({turn(from), turn(end), reach * reach});
+        }
+    });
+    std::sort(arcs.begin(), arcs.end(), [](const Arc& x, const Arc& y) { return x.from < y.from; });
+    for (const Arc& arc : arcs) {
+        // Overlapping arcs merge, needing the longer reach; touching ones do not.
+        if (!m_arcs.empty() && arc.from < m_arcs.back().to) {
+            m_arcs.back().to = std::max(m_arcs.back().to, arc.to);
+            m_arcs.back().reach = std::max(m_arcs.back().reach, arc.reach);
+        } else {
+            m_arcs.push_back(arc);
+        }
+    }
+}
+
+bool SightFan::hides(const CCPoint& p) const {
+    if (m_arcs.empty()) return false;
+    const double x = double(p.x) - m_centre.x, y = double(p.y) - m_centre.y;
+    const double angle = diamond(x, y);
+    auto it = std::upper_bound(m_arcs.begin(), m_arcs.end(), angle, [](double a, const Arc& arc) { return a < arc.from; });
+    if (it == m_arcs.begin()) return false;
+    --it;
+    return angle < it->to && x * x + y * y > it->reach;
+}

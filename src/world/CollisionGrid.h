@@ -1,0 +1,83 @@
+// The map's collision edges sorted into square cells, so that a way-line test only looks at the
+// edges near the line. It answers exactly as the test over every edge: a line is blocked by any
+// one crossing that counts, whichever edge is found first.
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "core/CCGeometry.h"
+#include "world/MapFile.h"
+
+class CollisionGrid {
+public:
+    struct Edge {
+        cocos2d::CCPoint a, b;
+    };
+
+public:
+    static constexpr float kCellSize = 64;
+
+    explicit CollisionGrid(const std::vector<MapPolygon>& polygons);
+
+    // As MapGeometry::isWaylineIntersectCollisionLine over the polygons the grid was built from.
+    bool isWaylineIntersectCollisionLine(const cocos2d::CCPoint& from, const cocos2d::CCPoint& to,
+                                         const std::vector<MapPolygon>& polygons, float mapWidth,
+                                         float mapHeight) const;
+
+    size_t edgeCount() const { return m_edges.size(); }
+
+    // Calls visit(a, b) for every edge with a cell within radius of p (an edge may come more than once).
+    template <typename Visit>
+    void forEdgesNear(const cocos2d::CCPoint& p, float radius, Visit&& visit) const {
+        if (m_edges.empty()) return;
+        auto index = [this](double v, double origin, int count) {
+            return std::clamp(int(std::floor((v - origin) / m_cellSize)), 0, count - 1);
+        };
+        const int c0 = index(p.x - radius, m_originX, m_columns), c1 = index(p.x + radius, m_originX, m_columns);
+        const int r0 = index(p.y - radius, m_originY, m_rows), r1 = index(p.y + radius, m_originY, m_rows);
+        for (int row = r0; row <= r1; ++row) {
+            for (int column = c0; column <= c1; ++column) {
+                const size_t cell = size_t(row) * size_t(m_columns) + size_t(column);
+                for (uint32_t k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
+                    const Edge& e = m_edges[m_cellEdges[k]];
+                    visit(e.a, e.b);
+                }
+            }
+        }
+    }
+
+private:
+    // Calls visit(column, row) for every cell the segment a-b may touch, with a margin that
+    // covers rounding, in order from a towards b; stops when visit returns true.
+    template <typename Visit>
+    bool forCellsAlong(const cocos2d::CCPoint& a, const cocos2d::CCPoint& b, Visit&& visit) const;
+
+    std::vector<Edge> m_edges;
+    double m_originX = 0, m_originY = 0, m_cellSize = kCellSize;
+    int m_columns = 0, m_rows = 0;
+    std::vector<uint32_t> m_cellStart;  // m_columns * m_rows + 1 offsets into m_cellEdges
+    std::vector<uint32_t> m_cellEdges;
+};
+
+// What the walls near one point hide from it: the directions, seen from the centre, in which a
+// straight line surely meets a collision edge at least two pixels away, with the distance the
+// line must reach. A way line from the centre (or to it) in such a direction and long enough is
+// blocked; any other is left to the full test. Margins keep the answer clear of rounding and of
+// the test's one-pixel rule, so "hidden" is never said of a line the full test lets through.
+class SightFan {
+public:
+    static constexpr float kRadius = 300;
+
+    SightFan(const CollisionGrid& grid, const cocos2d::CCPoint& centre);
+    bool hides(const cocos2d::CCPoint& p) const;
+
+private:
+    // Directions as CollisionGrid's stand-in angle (0 to 4), reach squared.
+    struct Arc {
+        double from, to, reach;
+    };
+    cocos2d::CCPoint m_centre;
+    std::vector<Arc> m_arcs;  // sorted, disjoint
+};

@@ -1,0 +1,174 @@
+// The player menu as a player reaches it from a name in the chat panel, and the requests its
+// entries send to the scripted server.
+#include <string>
+#include <vector>
+
+#include "HandlerWorld.h"
+#include "SocialFixture.h"
+#include "core/CCNotificationCenter.h"
+#include "hud/MainMenuPage.h"
+#include "ui/MainWindow.h"
+#include "ui/widgets/UDTabBar.h"
+#include "UiFrames.h"
+#include "app/Strings.h"
+#include "features/gangs/OrganizationManager.h"
+#include "features/social/ChatView.h"
+#include "features/social/MailWrite.h"
+#include "features/social/PlayerMenu.h"
+#include "features/social/SocialWindows.h"
+#include "gfx/CCLabelTTF.h"
+#include "resources/ResManager.h"
+#include "roles/Hero.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/TouchableLabel.h"
+#include "ui/widgets/UDButton.h"
+
+USING_NS_CC;
+
+namespace handlertest {
+namespace {
+
+constexpr uint32_t kFriendListReq = 0x00001E30u;
+constexpr uint32_t kInviteReq = 0x00001E01u;
+constexpr uint32_t kTradeReq = 0x00000401u;
+constexpr uint32_t kFriendReq = 0x00001E26u;
+constexpr uint32_t kGangButtonReq = 0x00000956u;
+constexpr int32_t kAnn = 42;
+
+PlayerMenu* findMenu(CCNode* parent) {
+    CCArray* children = parent ? parent->getChildren() : nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        if (auto* menu = dynamic_cast<PlayerMenu*>(children->objectAtIndex(i))) return menu;
+    }
+    return nullptr;
+}
+
+class PlayerMenuTest : public HandlerWorld {
+protected:
+    void SetUp() override {
+        HandlerWorld::SetUp();
+        ResManager::registerCCBClass();
+        registerSocialWindows();
+        for (const char* path : {"ccb/ccb/ChatView.ccbi", "ccb/ccb/ChatInputBox.ccbi", "ccb/player/PlayerMenu.ccbi",
+                                 "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/MainWindow.ccbi", "ccb/mail/MailWrite.ccbi"}) {
+            useShippedLayout(path);
+        }
+        registerLayoutClass<MainWindowLoader>("MainWindow");
+        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) uitest::addFrame(frame, 40, 40);
+        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), socialtest::kSocialTabs));
+        Hero::makeInstance();
+        Hero::Instance()->getInfo()->setId(7001);
+    }
+    void TearDown() override {
+        root()->removeAllChildrenWithCleanup(true);
+        HandlerWorld::TearDown();
+    }
+    // The first field of each request of a kind: the operation byte and the player id after it.
+    struct Sent {
+        uint32_t type;
+        int operation;  // -1 for a request without one
+        int32_t player;
+    };
+    std::vector<Sent> playerRequests() {
+        std::vector<Sent> out;
+        for (const wire::Request& r : sent()) {
+            if (r.type != kInviteReq && r.type != kTradeReq && r.type != kFriendReq && r.type != kGangButtonReq) continue;
+            wire::Reader in(r.body);
+            const int operation = r.type == kTradeReq ? -1 : in.u8();
+            out.push_back({r.type, operation, static_cast<int32_t>(in.u32())});
+        }
+        return out;
+    }
+    void click(PlayerMenu* menu, int tag) { menu->buttonClicked(menu->getButton(tag)); }
+};
+
+TEST_F(PlayerMenuTest, ANameInTheChatPanelOpensTheMenuOfThatPlayer) {
+    ChatView* panel = ChatView::createFromLayout();
+    ASSERT_NE(panel, nullptr);
+    root()->addChild(panel);
+    stepFrames(1);
+    TouchableLabel* self = TouchableLabel::create("Me", "Arial", 20);
+    self->setArgument(7001);
+    panel->touchableLabelTouched(self);
+    EXPECT_EQ(findMenu(UIHandle::Instance()), nullptr) << "the hero's own name opens nothing";
+
+    TouchableLabel* name = TouchableLabel::create("Ann", "Arial", 20);
+    name->setArgument(kAnn);
+    name->setStrArgument("Ann");
+    name->setSenderHeadId(2);
+    panel->addChild(name);
+    panel->touchableLabelTouched(name);
+    PlayerMenu* menu = findMenu(UIHandle::Instance());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getPlayerId(), kAnn);
+    EXPECT_EQ(menu->getPlayerName(), "Ann");
+    EXPECT_EQ(menu->getPlayerCareer(), 2);
+    EXPECT_STREQ(menu->getNameLabel()->getString(), "Ann");
+    EXPECT_FALSE(menu->getLevelLabel()->isVisible()) << "no level from a chat line";
+
+    // A touch that ends after beginning outside closes it.
+    menu->retain();
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("touchEnd");
+    EXPECT_NE(menu->getParent(), nullptr) << "the opening touch began inside";
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("touchEnd");
+    EXPECT_EQ(menu->getParent(), nullptr);
+    menu->release();
+}
+
+TEST_F(PlayerMenuTest, EntriesSendTheirRequestsAndFollowFriendAndGangState) {
+    struct Case {
+        const char* name;
+        bool isFriend;
+        std::string heroGang;
+        int tag;
+        Sent expected;
+    };
+    const Case cases[] = {
+        {"team invite", false, "", 1, {kInviteReq, 0, kAnn}},
+        {"trade", false, "", 2, {kTradeReq, -1, kAnn}},
+        {"befriend", false, "", 5, {kFriendReq, 0, kAnn}},
+        {"unfriend", true, "", 5, {kFriendReq, 1, kAnn}},
+        {"block", false, "", 6, {kFriendReq, 2, kAnn}},
+        {"gang invite without a gang", true, "", 7, {kGangButtonReq, 16, kAnn}},
+        {"gang with a gang", false, "Wolves", 7, {kGangButtonReq, 3, kAnn}},
+    };
+    sent();
+    for (const Case& c : cases) {
+        OrganizationManager::DestoryInstance();
+        if (c.isFriend) {
+            Wire friends;
+            friends.i8(0).count(1).i32(kAnn).str("Ann").i8(2).i32(30).i16(0).str("").str("").i32(0).i8(1);
+            deliver(kFriendListReq, friends);
+        }
+        Hero::Instance()->getInfo()->setGangName(c.heroGang);
+        PlayerMenu* menu = PlayerMenu::createMenu(kAnn, "Ann", 2, 30);
+        ASSERT_NE(menu, nullptr) << c.name;
+        root()->addChild(menu);
+        EXPECT_EQ(menu->getFriendState(), c.isFriend ? 1 : 0) << c.name;
+        EXPECT_EQ(menu->getGangState(), c.heroGang.empty() ? 0 : 1) << c.name;
+        click(menu, c.tag);
+        EXPECT_EQ(menu->getParent(), nullptr) << c.name << ": an entry closes the menu";
+        std::vector<Sent> got = playerRequests();
+        ASSERT_EQ(got.size(), 1u) << c.name;
+        EXPECT_EQ(got[0].type, c.expected.type) << c.name;
+        EXPECT_EQ(got[0].operation, c.expected.operation) << c.name;
+        EXPECT_EQ(got[0].player, c.expected.player) << c.name;
+    }
+}
+
+TEST_F(PlayerMenuTest, TheMailEntryOpensTheWritingWindowForThePlayer) {
+    MainMenuPage* page = MainMenuPage::createFromLayout();
+    ASSERT_NE(page, nullptr);
+    root()->addChild(page);
+    PlayerMenu* menu = PlayerMenu::createMenu(kAnn, "Ann", 2, 30);
+    ASSERT_NE(menu, nullptr);
+    root()->addChild(menu);
+    click(menu, 4);
+    stepFrames(1);
+    ASSERT_NE(MailWrite::openedView, nullptr);
+    EXPECT_EQ(MailWrite::openedView->getReceiverField()->getString(), "Ann");
+    EXPECT_FALSE(MailWrite::toWrite) << "the next mail tab opens the mail box again";
+}
+
+}  // namespace
+}  // namespace handlertest

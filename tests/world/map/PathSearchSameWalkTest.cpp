@@ -1,0 +1,173 @@
+// The path search and the indexed way-line test give exactly what the plain forms give (open
+// list scanned for its minimum, every edge tested): over mazes, open fields and long walls,
+// and over odd waypoint data.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "PathMaps.h"
+#include "world/CollisionGrid.h"
+#include "world/GMapLayer.h"
+#include "world/GPathFinder.h"
+#include "world/MapGeometry.h"
+
+using cocos2d::CCPoint;
+
+namespace {
+
+struct Released {
+    GMapLayer* layer;
+    ~Released() { layer->release(); }
+};
+
+std::string describe(const std::vector<CCPoint>& path) {
+    std::string s;
+    for (const CCPoint& p : path) s += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    return s;
+}
+
+// Point for point, and the plain search's walk is one the map allows.
+void expectSameWalk(GPathFinder& finder, GMapLayer* layer, const CCPoint& from, const CCPoint& to,
+                    const std::string& name) {
+    const std::vector<CCPoint> plain = GPathFinder::findNavigatorPathByListScan(layer, from, to);
+    const std::vector<CCPoint> fast = finder.findNavigatorPath(layer, from, to);
+    ASSERT_EQ(describe(fast), describe(plain)) << name;
+    for (const Navigator& n : layer->getNavigators()) ASSERT_EQ(n.opened + n.closed, 0) << name;
+}
+
+bool plainBlocked(GMapLayer* layer, const CCPoint& from, const CCPoint& to) {
+    return MapGeometry::isWaylineIntersectCollisionLine(from, to, layer->getPolygons(), float(layer->getMapWidth()),
+                                                        float(layer->getMapHeight()));
+}
+
+}  // namespace
+
+TEST(PathSearchSameWalk, MapsAndQueriesGiveThePlainSearchsWalk) {
+    struct Case {
+        pathmaps::Kind kind;
+        int side;
+        uint32_t seed;
+    };
+    const Case cases[] = {
+        {pathmaps::Kind::Maze, 15, 1},      {pathmaps::Kind::Maze, 24, 2},   {pathmaps::Kind::Sparse, 15, 3},
+        {pathmaps::Kind::Sparse, 24, 4},    {pathmaps::Kind::LongWalls, 15, 5}, {pathmaps::Kind::LongWalls, 24, 6},
+    };
+    GPathFinder finder;  // one finder over every map: its scratch must not leak between searches
+    for (const Case& c : cases) {
+        Released map{pathmaps::layerOf(pathmaps::plan(c.kind, c.side, c.seed))};
+        const std::string name = std::string(pathmaps::kindName(c.kind)) + " " + std::to_string(c.side);
+        const std::vector<pathmaps::Query> queries = pathmaps::blockedQueries(map.layer, 25, c.seed);
+        for (size_t i = 0; i < queries.size(); ++i) {
+            expectSameWalk(finder, map.layer, queries[i].first, queries[i].second, name + " query " + std::to_string(i));
+        }
+        // The end in sight of the start, a start on a wall's corner, and a start outside the map.
+        const CCPoint a = map.layer->getNavigators()[0].getPoint();
+        expectSameWalk(finder, map.layer, a, CCPoint(a.x + 30, a.y + 20), name + " in sight");
+        const CCPoint corner = map.layer->getPolygons().front().front();
+        expectSameWalk(finder, map.layer, corner, queries[0].second, name + " from a corner");
+        expectSameWalk(finder, map.layer, CCPoint(-500, -500), queries[0].second, name + " from outside");
+    }
+}
+
+TEST(PathSearchSameWalk, OddWaypointDataGivesThePlainSearchsWalk) {
+    struct Case {
+        const char* name;
+        void (*edit)(std::vector<Navigator>&);
+    };
+    const Case cases[] = {
+        {"links to missing waypoints", [](std::vector<Navigator>& w) {
+             w[3].setNeighborPoint(int16_t(w.size()), 10);
+             w[5].setNeighborPoint(-1, 10);
+         }},
+        {"links twice and to itself", [](std::vector<Navigator>& w) {
+             for (size_t i = 0; i < w.size(); i += 3) {
+                 w[i].setNeighborPoint(int16_t(i), 1);
+                 if (!w[i].getNeighborId().empty()) w[i].setNeighborPoint(w[i].getNeighborId()[0], 5);
+             }
+         }},
+        {"equal costs everywhere", [](std::vector<Navigator>& w) {
+             for (Navigator& n : w) n.setNeighborLen(std::vector<int16_t>(n.getNeighborId().size(), 1));
+         }},
+        {"no links", [](std::vector<Navigator>& w) {
+             for (Navigator& n : w) n.setNeighborId({}), n.setNeighborLen({});
+         }},
+        {"indices that are not places", [](std::vector<Navigator>& w) {
+             for (Navigator& n : w) n.setIndex(int32_t(w.size()) - 1 - n.getIndex());
+         }},
+    };
+    GPathFinder finder;
+    for (const Case& c : cases) {
+        for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::LongWalls}) {
+            Released map{pathmaps::layerOf(pathmaps::plan(kind, 12, 9))};
+            const std::vector<pathmaps::Query> queries = pathmaps::blockedQueries(map.layer, 10, 11);
+            std::vector<Navigator> waypoints = map.layer->getNavigators();
+            c.edit(waypoints);
+            map.layer->setNavigators(waypoints);
+            for (size_t i = 0; i < queries.size(); ++i) {
+                expectSameWalk(finder, map.layer, queries[i].first, queries[i].second,
+                               std::string(c.name) + " " + pathmaps::kindName(kind) + " " + std::to_string(i));
+            }
+        }
+    }
+}
+
+TEST(PathSearchSameWalk, IndexedWaylineTestAnswersAsEveryEdge) {
+    for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::Sparse, pathmaps::Kind::LongWalls}) {
+        Released map{pathmaps::layerOf(pathmaps::plan(kind, 20, 3))};
+        GMapLayer* layer = map.layer;
+        std::vector<CCPoint> corners;
+        for (const MapPolygon& polygon : layer->getPolygons()) corners.insert(corners.end(), polygon.begin(), polygon.end());
+        std::mt19937 random(5);
+        std::uniform_real_distribution<float> anywhere(-100, float(layer->getMapWidth()) + 100);
+        // Free points, wall corners, points on edges, and short hops beside them.
+        auto pick = [&]() {
+            const CCPoint c = corners[random() % corners.size()], d = corners[random() % corners.size()];
+            switch (random() % 4) {
+                case 0: return CCPoint(anywhere(random), anywhere(random));
+                case 1: return c;
+                case 2: return CCPoint((c.x + d.x) / 2, c.y);
+                default: return CCPoint(c.x + float(int(random() % 21) - 10), c.y + float(int(random() % 21) - 10));
+            }
+        };
+        int blocked = 0;
+        for (int i = 0; i < 4000; ++i) {
+            const CCPoint from = pick(), to = i % 3 == 0 ? CCPoint(from.x + 11, from.y) : pick();
+            const bool want = plainBlocked(layer, from, to);
+            ASSERT_EQ(layer->isWaylineIntersectCollisionLine(from, to), want)
+                << pathmaps::kindName(kind) << " (" << from.x << "," << from.y << ")-(" << to.x << "," << to.y << ")";
+            blocked += want ? 1 : 0;
+        }
+        EXPECT_GT(blocked, 400) << pathmaps::kindName(kind);
+        EXPECT_GT(4000 - blocked, 400) << pathmaps::kindName(kind);
+        // New polygons take effect at once.
+        const pathmaps::Query q = pathmaps::blockedQueries(layer, 1, 1)[0];
+        layer->setPolygons({});
+        EXPECT_FALSE(layer->isWaylineIntersectCollisionLine(q.first, q.second));
+    }
+}
+
+TEST(PathSearchSameWalk, WhatTheWallsAroundAPointHideIsBlockedBothWays) {
+    for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::Sparse, pathmaps::Kind::LongWalls}) {
+        Released map{pathmaps::layerOf(pathmaps::plan(kind, 16, 4))};
+        GMapLayer* layer = map.layer;
+        std::mt19937 random(8);
+        std::uniform_real_distribution<float> anywhere(0, float(layer->getMapWidth()));
+        const std::vector<CCPoint> corners = layer->getPolygons().front();
+        int hidden = 0;
+        for (int c = 0; c < 60; ++c) {
+            // Free points, and points right on and beside a wall's corner.
+            const CCPoint centre = c % 3 == 0 ? CCPoint(corners[size_t(c) % corners.size()].x + float(c % 5) - 2,
+                                                         corners[size_t(c) % corners.size()].y)
+                                              : CCPoint(anywhere(random), anywhere(random));
+            const SightFan fan(layer->collisionGrid(), centre);
+            for (int i = 0; i < 300; ++i) {
+                const CCPoint p(anywhere(random), anywhere(random));
+                if (!fan.hides(p)) continue;
+                ++hidden;
+                ASSERT_TRUE(plainBlocked(layer, centre, p)) << pathmaps::kindName(kind) << " from the centre, " << c;
+                ASSERT_TRUE(plainBlocked(layer, p, centre)) << pathmaps::kindName(kind) << " to the centre, " << c;
+            }
+        }
+        EXPECT_GT(hidden, 1000) << pathmaps::kindName(kind);
+    }
+}

@@ -1,0 +1,93 @@
+// The account centre and the game server as the demo plays them, on loopback: "sdkLogin" checks
+// the desktop account for real and hands out a session password, "getServerList" lists the one
+// game server, and the game server plays the main road (login, roles, world entry, a few NPCs
+// and monsters, movement, chat echo). Its codec is tools/gameserver's, never the client's.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "httpserver/HttpServer.h"
+
+namespace demo {
+
+struct WorldAccount {
+    std::string userId;
+    std::string token;
+};
+
+// What the world looks like to the hero.
+struct WorldPlan {
+    std::string mapName = "demo";
+    std::string mapShowName = "Demo Vale";
+    int32_t heroX = 260;
+    int32_t heroY = 260;
+    int16_t heroSpeed = 160;
+    // A role the account already has; empty: the player creates one first.
+    std::string existingRole;
+};
+
+class WorldService {
+public:
+    // Prints through `log` (one line each, never a token or password).
+    WorldService(WorldAccount account, WorldPlan plan, std::function<void(const std::string&)> log);
+    ~WorldService();
+    WorldService(const WorldService&) = delete;
+    WorldService& operator=(const WorldService&) = delete;
+
+    // Starts the game server on a free loopback port; false when it cannot listen.
+    bool start();
+    void stop();
+    int gamePort() const { return m_game.port(); }
+
+    // Routes "/user/sdkLogin" and "/app/getServerList" on the account centre.
+    void serveAccountCentre(testpeer::HttpServer& centre);
+
+    // Counts of requests of one type the game server has seen, and the requests it could not
+    // parse or did not expect.
+    int seen(uint32_t type);
+    int unexpected();
+
+private:
+    struct Role {
+        int32_t id = 0;
+        std::string name;
+        int8_t career = 0;
+        int8_t sex = 0;
+        int16_t level = 1;
+    };
+    void onRequest(const wire::Request& request);
+    void reply(uint32_t type, int32_t seq, const wire::Bytes& payload);
+    wire::Bytes roleList();
+    wire::Bytes heroRecord(const Role& role);
+    // The hero's record and the choice's answer (under the lock).
+    void heroChosen(int32_t seq);
+    wire::Bytes worldEntry();
+    wire::Bytes npcsOnEntry();
+    wire::Bytes monstersAround();
+    void note(const std::string& line);
+
+    WorldAccount m_account;
+    WorldPlan m_plan;
+    std::function<void(const std::string&)> m_log;
+    GameServer m_game;
+
+    std::mutex m_mutex;
+    std::string m_sessionPassword;  // handed out by the last good "sdkLogin"
+    bool m_loggedIn = false;
+    std::deque<Role> m_roles;  // stable addresses: m_hero points in
+    const Role* m_hero = nullptr;
+    int32_t m_nextRoleId = 1001;
+    std::map<uint32_t, int> m_seen;
+    int m_unexpected = 0;
+    int m_malformedSeen = 0;
+    int32_t m_serverSeq = 1;
+};
+
+}  // namespace demo
