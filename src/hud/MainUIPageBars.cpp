@@ -17,7 +17,7 @@
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "roles/ShortcutIcon.h"
 #include "roles/SkillCenter.h"
 #include "ui/UICenter.h"

@@ -17,7 +17,7 @@
 #include "roles/CMonster.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
-#include "roles/Monster.h"
+#include "net/records/Monster.h"
 #include "roles/NPC.h"
 #include "roles/RoleBase.h"
 #include "world/GMapLayer.h"

@@ -14,7 +14,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "roles/SkillCenter.h"
 #include "ui/TipsCenter.h"
 #include "ui/widgets/ButtonSounds.h"

@@ -19,7 +19,7 @@
 #include "hud/MainUIPage.h"
 #include "roles/Hero.h"
 #include "roles/HangSetting.h"
-#include "roles/PlayerBattleAgent.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "resources/ResManager.h"
 #include "roles/RoleWindows.h"
 #include "ui/widgets/UDSelectBox.h"
