@@ -53,6 +53,15 @@ std::string keyString(const std::string& key, const std::string& value) {
 
 class NoticeWorld : public uitest::UiWorld {
 protected:
+    // The shipped registration screen on the running scene.
+    GameCreateAccount* openRegistration() {
+        writeFile("ccb/ccb/GameCreateAccount.ccbi", shipped("ccb/ccb/GameCreateAccount.ccbi"));
+        registerLayoutClass<GameCreateAccountLoader>(GameCreateAccount::kClassName);
+        GameCreateAccount* registration =
+            GameCreateAccount::createFile(GameCreateAccount::kClassName, GameCreateAccount::kFolder);
+        if (registration) director()->getRunningScene()->addChild(registration);
+        return registration;
+    }
     void SetUp() override {
         UiWorld::SetUp();
         ResManager::registerCCBClass();
@@ -203,24 +212,16 @@ TEST_F(NoticeWorld, TheTermsLinkOpensTheNoticeSitesTermsPage) {
     testpeer::OpenedLinks opened;
     const std::string config = "{\"gamenote\": \"https://notes.example\"}";
     ASSERT_TRUE(Global::Instance()->applyConfig(config.data(), config.size()));
-    writeFile("ccb/ccb/GameCreateAccount.ccbi", shipped("ccb/ccb/GameCreateAccount.ccbi"));
-    registerLayoutClass<GameCreateAccountLoader>(GameCreateAccount::kClassName);
-    GameCreateAccount* registration =
-        GameCreateAccount::createFile(GameCreateAccount::kClassName, GameCreateAccount::kFolder);
+    GameCreateAccount* registration = openRegistration();
     ASSERT_NE(registration, nullptr);
-    director()->getRunningScene()->addChild(registration);
     registration->clauseClicked();
     EXPECT_EQ(opened.urls(), std::vector<std::string>{"https://notes.example/mirelo/servicelaw.html"});
     registration->removeFromParentAndCleanup(true);
 }
 
 TEST_F(NoticeWorld, ClosingTheTermsShowsTheRegistrationScreenAgain) {
-    writeFile("ccb/ccb/GameCreateAccount.ccbi", shipped("ccb/ccb/GameCreateAccount.ccbi"));
-    registerLayoutClass<GameCreateAccountLoader>(GameCreateAccount::kClassName);
-    GameCreateAccount* registration =
-        GameCreateAccount::createFile(GameCreateAccount::kClassName, GameCreateAccount::kFolder);
+    GameCreateAccount* registration = openRegistration();
     ASSERT_NE(registration, nullptr);
-    director()->getRunningScene()->addChild(registration);
     registration->setVisible(false);
     ServiceTerms* terms = ServiceTerms::create();
     ASSERT_NE(terms, nullptr);
