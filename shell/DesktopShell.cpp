@@ -1,7 +1,10 @@
 #include "shell/DesktopShell.h"
 
+#include <json/json.h>
+
 #include <atomic>
 #include <cstdio>
+#include <memory>
 
 namespace shell {
 
@@ -136,10 +139,66 @@ std::optional<std::string> DesktopShell::getPackageName() {
     return m_settings.packageName;
 }
 
-bool DesktopShell::toGetMessage(const std::string& json) {
+std::optional<std::string> DesktopShell::getDeviceParam() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    record("toGetMessage", {json});
-    return m_settings.hasMessageMethod;
+    record("getDeviceParam");
+    return m_settings.deviceParam;
+}
+
+std::optional<std::string> DesktopShell::getDeviceInfo() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("getDeviceInfo");
+    return m_settings.deviceInfo;
+}
+
+std::optional<std::string> DesktopShell::getDeceiveFreeMemorySize() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("getDeceiveFreeMemorySize");
+    return m_settings.freeMemory;
+}
+
+std::optional<std::string> DesktopShell::getAppUsedMemorySize() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("getAppUsedMemorySize");
+    return m_settings.appUsedMemory;
+}
+
+void DesktopShell::setLinkOpener(LinkOpener opener) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_opener = std::move(opener);
+}
+
+namespace {
+constexpr int kHeadOpenLink = 1004;
+constexpr int kHeadOpenWebView = 1005;
+
+// The address of a link or web-view message; empty for any other text.
+std::string addressToOpen(const std::string& json) {
+    Json::Value message;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (!reader->parse(json.data(), json.data() + json.size(), &message, nullptr) || !message.isObject()) return {};
+    const Json::Value& head = message["head"];
+    const Json::Value& url = message["url"];
+    if (!head.isInt() || !url.isString()) return {};
+    const int kind = head.asInt();
+    if (kind != kHeadOpenLink && kind != kHeadOpenWebView) return {};
+    return url.asString();
+}
+}  // namespace
+
+bool DesktopShell::toGetMessage(const std::string& json) {
+    LinkOpener opener;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        record("toGetMessage", {json});
+        if (!m_settings.hasMessageMethod) return false;
+        opener = m_opener ? m_opener : LinkOpener(openWithDesktop);
+    }
+    // A desktop has no web view over the game: both kinds open in the browser.
+    const std::string address = addressToOpen(json);
+    if (!address.empty()) opener(address);
+    return true;
 }
 
 bool DesktopShell::copyGameLibrary(const std::string& sourcePath, const std::string& libraryName,

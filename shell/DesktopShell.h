@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/DesktopDevice.h"
 #include "shell/ShellBridge.h"
 
 namespace shell {
@@ -24,6 +25,11 @@ struct DesktopShellSettings {
     std::optional<bool> networkOnline = true;
     std::optional<std::string> apkPath = std::string("/data/app/com.wendrel.vexa-1.apk");
     std::optional<std::string> packageName = std::string("com.wendrel.vexa");
+    // This machine's own values unless a test sets others.
+    std::optional<std::string> deviceParam = machineDeviceParam();
+    std::optional<std::string> deviceInfo = machineDeviceInfo();
+    std::optional<std::string> freeMemory = machineFreeMemory();
+    std::optional<std::string> appUsedMemory = processUsedMemory();
     bool hasMessageMethod = true;
     bool hasLibraryCopy = true;
     bool hasRestart = true;
@@ -55,6 +61,9 @@ public:
     // Calls of one method, in order.
     std::vector<ShellCall> callsOf(const std::string& method) const;
     void clearCalls();
+    // What opens the addresses of links and web views; openWithDesktop until replaced, and put
+    // back by an empty opener. Tests replace it so no browser starts.
+    void setLinkOpener(LinkOpener opener);
 
     std::optional<std::string> getFreeStorage() override;
     std::optional<std::string> getSdcardPath() override;
@@ -62,6 +71,10 @@ public:
     std::optional<bool> isNetworkOnline() override;
     std::optional<std::string> getApkPath() override;
     std::optional<std::string> getPackageName() override;
+    std::optional<std::string> getDeviceParam() override;
+    std::optional<std::string> getDeviceInfo() override;
+    std::optional<std::string> getDeceiveFreeMemorySize() override;
+    std::optional<std::string> getAppUsedMemorySize() override;
     bool toGetMessage(const std::string& json) override;
     bool copyGameLibrary(const std::string& sourcePath, const std::string& libraryName,
                          const std::string& versionName) override;
@@ -87,6 +100,7 @@ private:
     mutable std::mutex m_mutex;
     DesktopShellSettings m_settings;
     std::vector<ShellCall> m_calls;
+    LinkOpener m_opener;
     std::vector<JavaAnswer> m_answers;
 };
 

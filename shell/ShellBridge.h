@@ -28,7 +28,16 @@ public:
     virtual std::optional<bool> isNetworkOnline() = 0;
     virtual std::optional<std::string> getApkPath() = 0;
     virtual std::optional<std::string> getPackageName() = 0;
-    // False when the shell has no such method.
+    // A JSON object with the members deviceBrand, deviceName, deviceVersion, deviceModel, deviceId,
+    // telephonyNo (any may be missing); and a free description of the device.
+    virtual std::optional<std::string> getDeviceParam() { return std::nullopt; }
+    virtual std::optional<std::string> getDeviceInfo() { return std::nullopt; }
+    // Decimal bytes: memory free on the device, and memory this process uses.
+    virtual std::optional<std::string> getDeceiveFreeMemorySize() { return std::nullopt; }
+    virtual std::optional<std::string> getAppUsedMemorySize() { return std::nullopt; }
+    // False when the shell has no such method. The text is a JSON object whose "head" names the
+    // request: 1003 install the package at "path", 1004 open "url" outside the game, 1005 open
+    // "url" in a web view over it.
     virtual bool toGetMessage(const std::string& json) = 0;
     virtual bool copyGameLibrary(const std::string& sourcePath, const std::string& libraryName,
                                  const std::string& versionName) = 0;

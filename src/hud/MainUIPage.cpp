@@ -34,6 +34,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
+#include "roles/ShortcutIcon.h"
 #include "roles/SkillCenter.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/ButtonSounds.h"
@@ -263,6 +264,8 @@ void MainUIPage::onEnter() {
             }
         }
     }
+    showInstanceTips(false);
+    placePotions();
     // The experience bar shows its ratio at once on entry.
     m_suppressExpAnimation = true;
     const PlayerBattleAgent* info = heroInfo();
@@ -271,6 +274,7 @@ void MainUIPage::onEnter() {
     centre->postNotification(kCanUpgrade, CCBool::create(ready));
     m_suppressExpAnimation = false;
     if (BagDataManager* bag = BagDataManager::existing()) bag->checkCapacity();
+    initShortcutIcons();
     if (!info || info->getVipLevel() == 0) addOutsideLightForHUDMenuItem(kHUDMenuRecharge);
     addOutsideLightForHUDMenuItem(kHUDMenuRedWelfare);
     setRechargeImage(getIconState(kFirstRechargeIcon) == 1 ? kRechargeFrame : kFirstRechargeFrame);
@@ -291,12 +295,30 @@ void MainUIPage::onEnter() {
 void MainUIPage::onExit() {
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     unschedule(schedule_selector(MainUIPage::shortcutUIAction));
+    unschedule(schedule_selector(MainUIPage::updateInstanceInfo));
     for (int type : {kHUDMenuWelfareNotice, kHUDMenuDailyActivity, kHUDMenuRedWelfare, kHUDMenuVipWelfare})
         removeNoticeFlagForHUDMenuItem(type);
     removeOutsideLightForHUDMenuItem(kHUDMenuRecharge);
     removeOutsideLightForHUDMenuItem(kHUDMenuRedWelfare);
     m_iconStates.clear();
     CCLayer::onExit();
+}
+
+void MainUIPage::placePotions() {
+    struct Place {
+        float y, left, bottom, right, top;
+    };
+    static constexpr Place kPlaces[2] = {{kPotion1Y, -10, 0, 15, 15}, {kPotion2Y, -10, -15, 15, 10}};
+    for (int kind = 1; kind <= 2; ++kind) {
+        MedicineShortcut*& potion = m_potions[kind - 1];
+        if (potion) continue;
+        potion = MedicineShortcut::create(kind);
+        if (!potion) continue;
+        const Place& place = kPlaces[kind - 1];
+        potion->setPosition(CCPoint(getContentSize().width - kPotionRight, place.y));
+        potion->extendTouchRect(place.left, place.bottom, place.right, place.top);
+        addChild(potion);
+    }
 }
 
 void MainUIPage::setStick(CCNode* stick) {
@@ -679,10 +701,12 @@ void MainUIPage::handleNodesForCompetition(bool in) {
         if (node) node->setVisible(!in);
     }
     if (m_teamTaskBar && m_teamTaskBar->getTeamTaskWin()) m_teamTaskBar->getTeamTaskWin()->setVisible(!in);
+    if (m_potions[0]) m_potions[0]->setPositionY(in ? kOutOfSight : kPotion1Y);
+    if (m_potions[1]) m_potions[1]->setPositionY(in ? kOutOfSight : kPotion2Y);
 }
 
 void MainUIPage::changeNpcViewMode(bool on) {
-    for (CCNode* node : {static_cast<CCNode*>(m_menuBtn), static_cast<CCNode*>(m_mainMenu), m_downNode}) {
+    for (CCNode* node : {static_cast<CCNode*>(m_potions[0]), static_cast<CCNode*>(m_menuBtn), static_cast<CCNode*>(m_mainMenu), m_downNode}) {
         if (node) node->setVisible(!on);
     }
 }

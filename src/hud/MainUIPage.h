@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/Singleton.h"
 #include "core/CCLayer.h"
@@ -20,10 +22,12 @@ namespace cocos2d {
 class CCLabelBMFont;
 class CCLabelTTF;
 class CCMenu;
+class CCMenuItem;
 class CCMenuItemImage;
 class CCSprite;
 }  // namespace cocos2d
 class ChatFloatBox;
+class MedicineShortcut;
 class DynamicMenu;
 class MainMenuPage;
 class MainMutualMenu;
@@ -85,6 +89,7 @@ public:
     static constexpr float kPotion1Y = 170;
     static constexpr float kPotion2Y = 263;
     static constexpr float kOutOfSight = 5000;
+    static constexpr float kPotionRight = 50;
     static constexpr const char* kCanUpgrade = "canUpgrade";
     static constexpr const char* kShortcutUIClose = "shortcut_UI_close";
 
@@ -154,6 +159,46 @@ public:
     void setCurViewType(int type) { m_curViewType = type; }
     // The view of the tab bar's tab for the current view type; null for a view not built yet.
     cocos2d::CCNode* tabBarSelectAtIndex(UDTabBar* bar, int index) override;
+
+    // Skill bar and potions (MainUIPageBars.cpp).
+    static constexpr int kSkillButtons = 5;
+    static constexpr float kSkillButtonZoom = 0.08f;
+    static constexpr int kFourSkillCareer = 2;  // the career whose fifth skill takes button 4
+    static constexpr const char* kSkillSheet = "plist/skillIcon_%d";
+    static constexpr const char* kAttackFrame = "hud_navigation_up_%d.png";
+    void initShortcutIcons();
+    // The server used a potion: kind 1 health, 2 mana.
+    void doEatMedicine(int kind, int articleId);
+    MedicineShortcut* getMedicineShortcut(int kind) const;
+    // Dungeon block.
+    static constexpr float kInstanceUpdateSeconds = 1.0f;
+    void showInstanceTips(bool show);
+    void updateInstanceInfo(float dt);
+    void showTowerPercent(bool show);
+    // Activity entrances the server switches on and off.
+    static constexpr int kEntranceWindow = 31;
+    static constexpr int kShownEntrances = 4;
+    struct Entrance {
+        int type;
+        std::string key;
+    };
+    void updateUnityEnterance(bool open, int type);
+    static std::string getUEMenuFuncKey(int type);
+    void addUEMenu(int type, const std::string& key);
+    void removeUEMenu(int type, const std::string& key);
+    void arrangeUEMenu();
+    void unityEnteranceMenuCallBack(cocos2d::CCObject* sender);
+    const std::vector<Entrance>& getEntrances() const { return m_entrances; }
+    const std::vector<cocos2d::CCMenuItem*>& getEntranceItems() const { return m_entranceItems; }
+    // New items fly from the page's item point into the bag, one after the other.
+    static constexpr float kFlightStep = 0.3f;
+    static constexpr float kFlightGap = 60;
+    static constexpr float kFlightWait = 0.5f;
+    static constexpr float kFlightGather = 0.5f;
+    static constexpr float kFlightLeave = 0.8f;
+    static constexpr float kFlightCellScale = 0.8f;
+    static constexpr float kBagCorner = 50;
+    void showNewItemsAni(const std::vector<int64_t>& itemIds);
 
     // HUD notice flags (12 bits, bit n−1 for item n) and lights.
     void setHUDMenuItemNoticeFlag(int type, bool on);
@@ -239,6 +284,7 @@ public:
 
 private:
     void refreshFuncListNotice();
+    void placePotions();
     void setRechargeImage(const char* frame);
 
     cocos2d::CCNode* m_stick = nullptr;  // retained
@@ -288,6 +334,11 @@ private:
     cocos2d::CCLabelBMFont* m_instanceLabels[6] = {};
     cocos2d::CCSprite* m_instanceTipsBgd = nullptr;
     cocos2d::CCLabelTTF* m_instanceTips = nullptr;
+
+    // Potions (children, not retained) and entrance entries with their menu items (in the menu).
+    MedicineShortcut* m_potions[2] = {};
+    std::vector<Entrance> m_entrances;
+    std::vector<cocos2d::CCMenuItem*> m_entranceItems;
 
     // Made by initInstance (children, not retained).
     ChatFloatBox* m_msgBox = nullptr;

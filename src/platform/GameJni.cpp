@@ -17,6 +17,16 @@ int getVersionCodeJNI() { return shell::ShellBridge::current().getVersionCode().
 
 bool isNetworkOnlineJNI() { return shell::ShellBridge::current().isNetworkOnline().value_or(true); }
 
+std::string getDeviceInfoJNI() { return shell::ShellBridge::current().getDeviceInfo().value_or(""); }
+
+std::string getDeviceParamJNI() { return shell::ShellBridge::current().getDeviceParam().value_or(""); }
+
+std::string getDeceiveFreeMemoryJNI() {
+    return shell::ShellBridge::current().getDeceiveFreeMemorySize().value_or("0");
+}
+
+std::string getAppUsedMemorySizeJNI() { return shell::ShellBridge::current().getAppUsedMemorySize().value_or("0"); }
+
 void toGetMessageJNI(const char* json) {
     if (!json) return;
     shell::ShellBridge::current().toGetMessage(json);

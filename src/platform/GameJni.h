@@ -8,6 +8,10 @@ std::string getFreeStorageJNI();   // decimal bytes; "9223372036854775807" when 
 std::string getSdCardPathJNI();    // "" when missing
 int getVersionCodeJNI();           // 0 when missing
 bool isNetworkOnlineJNI();         // true when missing
+std::string getDeviceInfoJNI();    // "" when missing
+std::string getDeviceParamJNI();   // JSON text; "" when missing
+std::string getDeceiveFreeMemoryJNI();  // decimal bytes; "0" when missing
+std::string getAppUsedMemorySizeJNI();  // decimal bytes; "0" when missing
 void toGetMessageJNI(const char* json);  // a null text sends nothing
 void copyGameLibraryJNI(const std::string& sourcePath, const std::string& libraryName,
                         const std::string& versionName);

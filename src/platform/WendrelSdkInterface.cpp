@@ -5,14 +5,85 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <memory>
 
+#include "app/Global.h"
+#include "core/CCDirector.h"
 #include "core/CCTime.h"
 #include "core/ccMacros.h"
 #include "platform/GameJni.h"
 
 namespace {
 constexpr int kHeadSetupNewVersion = 1003;
+constexpr int kHeadCallUrl = 1004;
+constexpr int kHeadWebviewUrl = 1005;
+
+// The shell reads the message with the JSON reader, so any quote or backslash stays inside its text.
+std::string shellMessage(int head, const char* member, const std::string& value) {
+    Json::Value message(Json::objectValue);
+    message["head"] = head;
+    message[member] = value;
+    Json::StreamWriterBuilder styled;
+    styled["indentation"] = "   ";
+    return Json::writeString(styled, message);
 }
+
+std::string textMember(const Json::Value& param, const char* name, const char* fallback) {
+    const Json::Value& member = param[name];
+    if (member.isString()) return member.asString();
+    // A number or flag the shell sent as such still names the device.
+    if (member.isNumeric() || member.isBool()) return member.asString();
+    return fallback;
+}
+}  // namespace
+
+std::string _DeviceParam::screenSizeToStr() const {
+    return std::to_string(static_cast<long long>(screenWidth)) + "*" +
+           std::to_string(static_cast<long long>(screenHeight));
+}
+
+void WendrelSdkInterface::toCallUrl(const std::string& url) {
+    if (url.empty()) return;
+    toGetMessageJNI(shellMessage(kHeadCallUrl, "url", url).c_str());
+}
+
+void WendrelSdkInterface::toOpenWebviewUrl(const std::string& url) {
+    if (url.empty()) return;
+    toGetMessageJNI(shellMessage(kHeadWebviewUrl, "url", url).c_str());
+}
+
+_DeviceParam WendrelSdkInterface::GetDeviceParam() {
+    const std::string text = getDeviceParamJNI();
+    Json::Value param;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (!reader->parse(text.data(), text.data() + text.size(), &param, nullptr) || !param.isObject()) {
+        param = Json::Value(Json::objectValue);
+    }
+    _DeviceParam device;
+    device.deviceBrand = textMember(param, "deviceBrand", "android");
+    device.deviceName = textMember(param, "deviceName", "unknown");
+    device.deviceVersion = textMember(param, "deviceVersion", "unknown");
+    device.deviceModel = textMember(param, "deviceModel", "unknown");
+    device.deviceId = textMember(param, "deviceId", "unknown");
+    device.telephonyNo = textMember(param, "telephonyNo", "unknown");
+    const cocos2d::CCSize win = cocos2d::CCDirector::sharedDirector()->getWinSize();
+    float scale = Global::Instance()->getDesignScale();
+    if (!(scale > 0)) scale = 1;  // a zero scale would make the size infinite
+    device.screenWidth = win.width / scale;
+    device.screenHeight = win.height / scale;
+    return device;
+}
+
+std::string WendrelSdkInterface::getDeviceInfo() {
+    const _DeviceParam device = GetDeviceParam();
+    return "[" + device.deviceBrand + "][" + device.deviceModel + "][" + device.deviceName + "][" +
+           device.deviceVersion + "]";
+}
+
+int64_t WendrelSdkInterface::getDeviceFreeMemory() { return parseDecimal64(getDeceiveFreeMemoryJNI()); }
+
+int64_t WendrelSdkInterface::getAppUsedMemory() { return parseDecimal64(getAppUsedMemorySizeJNI()); }
 
 int64_t WendrelSdkInterface::parseDecimal64(const std::string& text) {
     size_t i = 0;
@@ -47,13 +118,7 @@ void WendrelSdkInterface::restartApplication() {
 }
 
 void WendrelSdkInterface::toSetupNewVersion(const std::string& packagePath) {
-    // Written by the JSON writer so a quote or backslash in the path stays inside the text.
-    Json::Value message(Json::objectValue);
-    message["head"] = kHeadSetupNewVersion;
-    message["path"] = packagePath;
-    Json::StreamWriterBuilder styled;
-    styled["indentation"] = "   ";
-    std::string text = Json::writeString(styled, message);
+    const std::string text = shellMessage(kHeadSetupNewVersion, "path", packagePath);
     toGetMessageJNI(text.c_str());
     cocos2d::CCLog("send to java info = %s", text.c_str());
 }

@@ -1,5 +1,4 @@
-// The device bridge: what the game asks of the device through the Java shell. Only the calls the
-// start-up, the file utilities and the updater make so far.
+// The device bridge: what the game asks of the device through the Java shell.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -14,6 +13,21 @@ struct WendrelTimeParam {
     int second = 0;
 };
 
+// What the device tells of itself; the screen size is in the device's own points.
+struct _DeviceParam {
+    std::string deviceBrand;
+    std::string deviceName;
+    std::string deviceVersion;
+    std::string deviceModel;
+    float screenWidth = 0;
+    float screenHeight = 0;
+    std::string deviceId;
+    std::string telephonyNo;
+
+    // "width*height" in whole points, as the feedback form sends it.
+    std::string screenSizeToStr() const;
+};
+
 class WendrelSdkInterface {
 public:
     // Name under which the shell loads the game's native library; the update copies over it.
@@ -26,6 +40,16 @@ public:
     static int getVersionCode();
     static bool isNetworkOnline();
     static void restartApplication();
+    // Open an address outside the game, or in a web view over it; an empty address sends nothing.
+    static void toCallUrl(const std::string& url);
+    static void toOpenWebviewUrl(const std::string& url);
+    // The shell's device parameters with "android"/"unknown" for what it leaves out.
+    static _DeviceParam GetDeviceParam();
+    // "[brand][model][name][version]".
+    static std::string getDeviceInfo();
+    // Bytes; 0 when the shell cannot tell.
+    static int64_t getDeviceFreeMemory();
+    static int64_t getAppUsedMemory();
     static void toSetupNewVersion(const std::string& packagePath);
     static void toUpdateMainLibrary(const std::string& folder);
     static int64_t getSystemMillionSecondTime();

@@ -8,13 +8,17 @@
 #include "core/CCObject.h"
 #include "core/CCScheduler.h"
 #include "core/ccMacros.h"
+#include "features/items/BagDataManager.h"
+#include "features/items/DroppingManager.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/BattleSystem.h"
+#include "roles/HangSetting.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "ui/TipsCenter.h"
+#include "ui/UIHandle.h"
 #include "world/GMapLayer.h"
 #include "world/MoveManager.h"
 
@@ -33,25 +37,6 @@ constexpr int8_t kNoWalkBackMapType = 1;
 
 CCScheduler* scheduler() { return CCDirector::sharedDirector()->getScheduler(); }
 
-// The nearest living enemy on stage.
-RoleBase* nearestEnemy() {
-    Hero* hero = Hero::Instance();
-    RoleManager* roles = RoleManager::existing();
-    if (!hero || !roles) return nullptr;
-    RoleBase* best = nullptr;
-    float bestDistance = 0;
-    for (const RoleManager::RoleList* list : {&roles->getPlayerList(), &roles->getMonsterList()}) {
-        for (const auto& [id, role] : *list) {
-            if (!role || !role->isVisible() || !BattleSystem::Instance()->canAttack(role)) continue;
-            const float d = hero->getPosition().getDistance(role->getPosition());
-            if (!best || d < bestDistance) {
-                best = role;
-                bestDistance = d;
-            }
-        }
-    }
-    return best;
-}
 }  // namespace
 
 HangSettingManager::~HangSettingManager() { unscheduleAll(); }
@@ -118,14 +103,33 @@ void HangSettingManager::startHang() {
 }
 
 void HangSettingManager::checkAutoPick(float) {
-    // Picking drops up belongs to the drop manager's own round; here the hero fights.
+    Hero* hero = Hero::Instance();
+    BagDataManager* bag = BagDataManager::existing();
+    if (hero && !(bag && bag->isBagFull())) {
+        const bool coins = getSettingByType(kHangPickFirst);
+        const bool items = getSettingByType(kHangPickSecond);
+        if (!coins && !items) return;
+        // The drop manager reads which drops auto-battle may take from these options.
+        DroppingManager* drops = DroppingManager::Instance();
+        drops->setAutoBattlePickup({coins, items, getPickQuality()});
+        if (DropItemNode* drop = drops->getNearstCanPickUpItem()) {
+            SkillCenter::Instance()->stopAutoAttack();
+            if (hero->getPosition().getDistance(drop->getPosition()) <= kPickUpPixels) {
+                NetworkLogic::send_message(
+                    GameMessageFactory::construct_DROP_ITEM_PICKUP_REQ(drop->getCid(), drop->getIndexOfContainer(), 0));
+            } else {
+                hero->getMoveManager()->moveTo(drop->getPosition(), kBackHomeMoveStyle);
+            }
+            return;
+        }
+    }
     doFight();
 }
 
 void HangSettingManager::doFight() {
     Hero* hero = Hero::Instance();
     if (!hero) return;
-    if (nearestEnemy()) {
+    if (RoleManager::Instance()->getNearestRole(false, true)) {
         SkillCenter* skills = SkillCenter::Instance();
         if (!skills->getIsAutoAttack()) skills->autoAttack();
         return;
@@ -195,6 +199,7 @@ void HangSettingManager::doStopHang() {
     if (SkillCenter* skills = SkillCenter::existing()) skills->stopAutoAttack();
     if (Hero* hero = Hero::Instance()) hero->getMoveManager()->stopMove();
     unscheduleAll();
+    if (UIHandle* root = UIHandle::existing()) root->removeChildByTag(HangingTip::kTag);
 }
 
 void HangSettingManager::stopHangByClient() {

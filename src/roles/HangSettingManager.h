@@ -28,6 +28,8 @@ public:
     static constexpr float kFightBackCheckSeconds = 0.5f;
     static constexpr float kHomePixels = 100;
     static constexpr int kBackHomeMoveStyle = 3;
+    // A drop this near is picked up where the hero stands.
+    static constexpr float kPickUpPixels = 20;
     static constexpr int kNoFightBack = -1;
 
     ~HangSettingManager() override;

@@ -670,8 +670,64 @@ void RoleBase::removeRape() {
     m_rape = nullptr;
     m_isPulling = false;
     if (!rope) return;
+    if (auto* target = dynamic_cast<RoleBase*>(rope->getTarget())) {
+        target->setIsBeingPull(false);
+        if (!m_pullPos.equals(CCPointZero)) {
+            CCLOG("pull end: local pos %g, %g, serv pos %g, %g", target->getPositionX(), target->getPositionY(),
+                  m_pullPos.x, m_pullPos.y);
+            target->stopActionByTag(kPullActionTag);
+            target->setPosition(m_pullPos);
+            m_pullPos = CCPointZero;
+        }
+    }
     // The rope may be calling us from its own update; let go of it last.
     rope->setCaster(nullptr);
     rope->removeFromParentAndCleanup(true);
     rope->release();
+    SkillCenter* skills = SkillCenter::existing();
+    CCLOG("remove rape: ishero %d, isatk %d", isHero() ? 1 : 0, skills && skills->getIsAutoAttack() ? 1 : 0);
+    if (isHero()) SkillCenter::Instance()->autoAttack();
+}
+
+void RoleBase::throwRapeToTarget(RoleBase* target) {
+    GMapLayer* map = Global::Instance()->getMap();
+    if (m_isPulling || !target || !map) return;
+    moveWithDirectionID(getFourDirToTargetPoint(target->getPosition()));
+    m_isPulling = true;
+    RapeEffect* rope = RapeEffect::create(getPosition() + CCPoint(0, kRopeRise), target, kRopeRise);
+    if (!rope) return;
+    setRape(rope);
+    // Behind the target when the target stands higher on the screen.
+    const int z = target->getZOrder() - (target->getPositionY() > getPositionY() ? 1 : 0);
+    map->addChild(rope, z);
+}
+
+void RoleBase::pullTarget() {
+    RapeEffect* rope = m_rape;
+    if (!rope || !rope->isRunning()) {
+        if (rope) rope->setCaster(nullptr);
+        CC_SAFE_RELEASE_NULL(m_rape);
+        m_isPulling = false;
+        return;
+    }
+    auto* target = dynamic_cast<RoleBase*>(rope->getTarget());
+    if (!target) return;
+    const float distance = getPosition().getDistance(target->getPosition());
+    if (distance <= kPullStop) {
+        removeRape();
+        return;
+    }
+    target->setIsBeingPull(true);
+    if (target->getTrace()) {
+        target->stopMoveInTrace();
+    } else {
+        target->stopAllActions();
+    }
+    const float seconds = (distance - kPullStop) / kPullSpeed;
+    const CCPoint way = (getPosition() - target->getPosition()) * ((distance - kPullStop) / distance);
+    CCAction* move = CCMoveBy::create(seconds, way);
+    move->setTag(kPullActionTag);
+    target->runAction(move);
+    rope->runAction(CCSequence::createWithTwoActions(CCDelayTime::create(seconds),
+                                                     CCCallFunc::create(this, callfunc_selector(RoleBase::removeRape))));
 }

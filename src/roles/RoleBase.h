@@ -54,6 +54,11 @@ public:
     static constexpr float kHeroRushStop = 80;  // the hero stops this short of a rush's end
     static constexpr float kFlashSpeed = 700;
     static constexpr float kFaceInterval = 0.1f;
+    // The pull's rope leaves from this far above the role's foot; a pulled role stops this far away.
+    static constexpr float kRopeRise = 50;
+    static constexpr float kPullStop = 100;
+    static constexpr float kPullSpeed = 2000;
+    static constexpr int kPullActionTag = 0x7011;
     // Unmeasured bounds stand for a box this size around the position.
     static constexpr float kDefaultBoundsSize = 100;
     // The touch test draws only this many pixels square around the touch.
@@ -203,6 +208,10 @@ public:
     void setRape(RapeEffect* rope);
     RapeEffect* getRape() const { return m_rape; }
     virtual void removeRape();
+    // The rope of a pull thrown at the target, unless this role pulls already.
+    void throwRapeToTarget(RoleBase* target);
+    // The rope's target is drawn in to 100 pixels from this role; the rope goes when it arrives.
+    void pullTarget();
 
     bool isDoingAnimation() const { return m_profile && m_profile->getChildrenCount() > 0; }
     int getCurrentAnimationId() const { return m_currentAnimationId; }

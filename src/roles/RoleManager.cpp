@@ -4,10 +4,24 @@
 #include <climits>
 #include <vector>
 
+#include "app/Global.h"
 #include "core/ccMacros.h"
+#include "features/quests/TaskManager.h"
+#include "features/quests/ui/InstanceConfig.h"
+#include "hud/MainUIPage.h"
+#include "hud/panels/TargetInfo.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
+#include "net/messages/PresenceMessages.h"
+#include "roles/BattleSystem.h"
+#include "roles/CMonster.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
+#include "net/records/Monster.h"
+#include "roles/NPC.h"
 #include "roles/RoleBase.h"
+#include "world/GMapLayer.h"
+#include "world/MoveManager.h"
 
 RoleManager::RoleManager() {
     setInstance(this);
@@ -135,4 +149,131 @@ void RoleManager::removeAllRoleFromScene() {
         }
     }
     CCLOG("rest count 1: %d, %d, %d", int(m_players.size()), int(m_monsters.size()), int(m_npcs.size()));
+}
+
+namespace {
+constexpr int kTaskStateRunning = 1;
+constexpr int kGoalKillMonster = 0;
+constexpr int kGoalCollectFromMonster = 2;
+
+TargetInfo* targetHead() {
+    MainUIPage* page = MainUIPage::existing();
+    return page ? dynamic_cast<TargetInfo*>(page->getTargetInfo()) : nullptr;
+}
+
+int wholeDistance(RoleBase* a, RoleBase* b) { return static_cast<int>(a->getPosition().getDistance(b->getPosition())); }
+}  // namespace
+
+RoleBase* RoleManager::getNearestRole(bool friendly, bool preferTask) {
+    Hero* hero = Hero::Instance();
+    if (!hero) return nullptr;
+    BattleSystem* battle = BattleSystem::Instance();
+    if (!friendly && preferTask) {
+        TaskManager* quests = TaskManager::existing();
+        Task* task = quests ? quests->getCurTask() : nullptr;
+        QuestCurProcess* goal = task ? task->getProcessWithIndex(0) : nullptr;
+        if (task && task->getTaskState() == kTaskStateRunning && goal &&
+            (goal->conditionKey == kGoalKillMonster || goal->conditionKey == kGoalCollectFromMonster)) {
+            if (RoleBase* monster = getNearestRoleWithType(goal->text2, kRoleTypeMonster, kTaskMonsterDistance, true))
+                return monster;
+        }
+    }
+    if (TargetInfo* head = targetHead(); head && head->isVisible()) {
+        RoleBase* shown = head->getTarget();
+        if (shown && shown != hero && battle->canAttack(shown) != friendly) return shown;
+    }
+    RoleBase* best = nullptr;
+    int bestDistance = INT_MAX;
+    for (auto& [id, player] : m_players) {
+        if (!standsShown(player, true) || battle->canAttack(player) == friendly) continue;
+        const int distance = wholeDistance(hero, player);
+        if (distance < bestDistance) {
+            best = player;
+            bestDistance = distance;
+        }
+    }
+    GMapLayer* map = Global::Instance()->getMap();
+    if (m_monsters.empty() && map && map->getMapName().find(kTowerMapWord) != std::string::npos) {
+        // The tower's floors hide their monsters until the server says where they are.
+        InstanceConfig* instance = InstanceConfig::existing();
+        if (!instance || instance->getCurTowerPercent() < kTowerDone) {
+            m_autoExplore = 1;
+            NetworkLogic::send_message(GameMessageFactory::construct_MONSTER_POSITION_REQ());
+        }
+    }
+    const int standInterval = hero->getMoveManager()->getStandInteval();
+    for (auto& [id, role] : m_monsters) {
+        if (!standsShown(role, false)) continue;
+        const int distance = wholeDistance(hero, role);
+        // Measured here rather than through the hero's contact test, which would also take this
+        // as the hero's last contact range.
+        if (!role->isDoingAnimation() && distance <= standInterval) continue;
+        const bool attackable = battle->canAttack(role);
+        if (!friendly) {
+            auto* monster = dynamic_cast<CMonster*>(role);
+            if (!attackable || (monster && monster->isSoulMonster())) continue;
+        } else if (attackable) {
+            continue;
+        }
+        if (distance < bestDistance) {
+            best = role;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+CMonster* RoleManager::ownSummon(bool called) {
+    Hero* hero = Hero::Instance();
+    if (!hero) return nullptr;
+    for (auto& [id, role] : m_monsters) {
+        auto* monster = dynamic_cast<CMonster*>(role);
+        if (!monster || !monster->isSummon() || !monster->isVisible() || !monster->isRunning()) continue;
+        SummonedMonster* info = monster->getSummonedInfo();
+        if (!info || info->ownByte != 0 || info->ownerId != hero->getId()) continue;
+        if (called && (info->getCreateSystem() != Monster::kCreatedByPlayer || info->getCreatePlayerID() != hero->getId()))
+            continue;
+        return monster;
+    }
+    return nullptr;
+}
+
+RoleBase* RoleManager::getOwnSummon() { return ownSummon(false); }
+RoleBase* RoleManager::getOwnCallSummon() { return ownSummon(true); }
+
+RoleBase* RoleManager::getNPCAtIndex(int index) {
+    for (auto& [id, role] : m_npcs) {
+        if (auto* npc = dynamic_cast<NPC*>(role); npc && npc->getIndex() == index) return npc;
+    }
+    return nullptr;
+}
+
+void RoleManager::setRoleChoosed(RoleBase* role) {
+    Hero* hero = Hero::Instance();
+    if (!role || !hero) return;
+    if (role == hero) {
+        // Only the id and kind: the hero holding itself would never be freed.
+        hero->setTarget(nullptr);
+        hero->setTargetId(hero->getId());
+        hero->setTargetType(kRoleTypePlayer);
+    } else {
+        hero->setTarget(role);
+    }
+    BattleSystem::Instance()->setRoleChoosed(role);
+    if (role == hero) return;
+    if (TargetInfo* head = targetHead()) head->setTarget(role);
+}
+
+void RoleManager::shieldFriendPlayers() {
+    BattleSystem* battle = BattleSystem::Instance();
+    std::vector<RoleBase*> friends;
+    for (auto& [id, player] : m_players) {
+        if (!battle->canAttack(player)) friends.push_back(player);
+    }
+    for (RoleBase* player : friends) {
+        player->retain();
+        player->removeFromParentAndCleanup(true);
+        roleLeft(player);
+        player->release();
+    }
 }

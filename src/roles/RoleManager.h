@@ -10,9 +10,13 @@
 #include "app/Singleton.h"
 
 class RoleBase;
+class CMonster;
 
 class RoleManager : public Utility::Singleton<RoleManager> {
 public:
+    static constexpr const char* kTowerMapWord = "tianqianhuanjing";
+    static constexpr int kTowerDone = 100;
+    static constexpr int kTaskMonsterDistance = 50;
     // Id order, so ties between equal candidates go to the lowest id.
     using RoleList = std::map<int, RoleBase*>;
 
@@ -29,6 +33,17 @@ public:
     // The role of the kind nearest the hero at least minDistance away; an empty name matches
     // every role. Nothing found away from the hero retries from distance 0 with figures only.
     RoleBase* getNearestRoleWithType(const std::string& name, int kind, int minDistance, bool needFigure);
+    // The nearest enemy (friendly false) or friend of the hero: the current quest's monster first
+    // when preferTask, then the target head's role, then the nearest player or monster.
+    RoleBase* getNearestRole(bool friendly, bool preferTask);
+    // The hero's summon on stage, not leaving; the call form also needs the summon called for the hero.
+    RoleBase* getOwnSummon();
+    RoleBase* getOwnCallSummon();
+    RoleBase* getNPCAtIndex(int index);
+    // The hero's target becomes the role, with the ring and (for any role but the hero) the target head.
+    void setRoleChoosed(RoleBase* role);
+    // Takes the players the hero cannot attack off the map.
+    void shieldFriendPlayers();
 
     // Takes every registered role off the map; each leaves its list as it leaves the stage.
     void removeAllRoleFromScene();
@@ -46,6 +61,7 @@ public:
 
 private:
     RoleList* listOf(int kind);
+    CMonster* ownSummon(bool called);
     static void clear(RoleList& list);
 
     RoleList m_players;

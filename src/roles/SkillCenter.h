@@ -159,7 +159,6 @@ private:
     void skillEffectShow(RoleBase* caster, int targetId, int targetType, ActiveSkill* skill);
     ActiveSkill* useOtherRoleSkill(ActiveSkill* skill, RoleBase* caster, int casterType, RoleBase* target,
                                    int targetType, int level);
-    RoleBase* nearestEnemy(bool preferTask) const;
 
     std::map<int, std::unique_ptr<ActiveSkill>> m_activeSkills;
     std::map<int, std::unique_ptr<PassiveSkill>> m_passiveSkills;

@@ -100,26 +100,6 @@ CCPoint centreOf(RoleBase* role) {
 CCScheduler* scheduler() { return CCDirector::sharedDirector()->getScheduler(); }
 }  // namespace
 
-RoleBase* SkillCenter::nearestEnemy(bool) const {
-    // The nearest attackable player or monster on stage, by whole-pixel distance.
-    Hero* hero = Hero::Instance();
-    RoleManager* roles = RoleManager::existing();
-    if (!hero || !roles) return nullptr;
-    RoleBase* best = nullptr;
-    int bestDistance = INT_MAX;
-    for (const RoleManager::RoleList* list : {&roles->getPlayerList(), &roles->getMonsterList()}) {
-        for (const auto& [id, role] : *list) {
-            if (!role || !role->isVisible() || !role->getParent() || !BattleSystem::Instance()->canAttack(role)) continue;
-            const int d = static_cast<int>(distance(hero, role));
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = role;
-            }
-        }
-    }
-    return best;
-}
-
 ActiveSkill* SkillCenter::useSkill(int id, bool direct) {
     Hero* hero = Hero::Instance();
     if (!hero) return nullptr;
@@ -177,13 +157,13 @@ ActiveSkill* SkillCenter::useSkill(int id, int level, int casterId, int casterTy
     if (auto* range = dynamic_cast<RangeSkill*>(skill)) {
         if (target) {
             if (range->getTargetCamp() == 0 && !battle->canAttack(target)) {
-                target = nearestEnemy(true);
+                target = roles->getNearestRole(false, true);
             } else if (range->getTargetCamp() == 1 && battle->canAttack(target)) {
                 target = hero;
             }
         } else if (range->getTargetCamp() == 0) {
-            target = nearestEnemy(!direct);
-            if (!target && !direct) target = nearestEnemy(false);
+            target = roles->getNearestRole(false, !direct);
+            if (!target && !direct) target = roles->getNearestRole(false, false);
             if (!target) {
                 if (!direct) {
                     timerForUseSkill(kRetrySeconds);
@@ -198,7 +178,7 @@ ActiveSkill* SkillCenter::useSkill(int id, int level, int casterId, int casterTy
             target = hero;
         }
         if (target) {
-            battle->setRoleChoosed(target);
+            roles->setRoleChoosed(target);
             targetId = target->getId();
             targetType = target->getRoleType();
         }

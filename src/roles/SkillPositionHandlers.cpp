@@ -4,6 +4,7 @@
 #include "app/Global.h"
 #include "core/ccMacros.h"
 #include "features/gangs/GangDataManager.h"
+#include "hud/MainUIPage.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
 #include "roles/Player.h"
@@ -139,6 +140,9 @@ void MessageHandler::handle_NEXT_LOCATION_REQ(Location& location)
         loading->show();
     } else {
         CCLOG("[ERROR] %s: the loading layout cannot be read", "handle_NEXT_LOCATION_REQ");
+    }
+    if (MainUIPage* page = MainUIPage::existing()) {
+        page->showInstanceTips(false);
     }
     stopHang();
     CCLOG("new birth pos: %s, %d, %d", location.mapName.c_str(), location.x, location.y);

@@ -35,6 +35,7 @@
 #include "resources/DownloadStorage.h"
 #include "resources/MapResManager.h"
 #include "resources/ResManager.h"
+#include "roles/RoleWindows.h"
 
 USING_NS_CC;
 
@@ -91,6 +92,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     ResManager::shared();
     ResManager::registerCCBClass();
     quests::installWindows();
+    registerRoleWindows();
     registerPetWindows();
     registerSocialWindows();
 

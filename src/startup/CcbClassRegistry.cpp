@@ -25,6 +25,10 @@
 #include "resources/ResManager.h"
 #include "ui/UICenter.h"
 #include "ui/UIHandle.h"
+#include "roles/BuffPanel.h"
+#include "roles/NewSkillView.h"
+#include "roles/ShortcutIcon.h"
+#include "world/WorldMap.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/CellNodeIter.h"
 #include "ui/widgets/GraySprite.h"
@@ -67,6 +71,8 @@ const Row kStartUpClasses[] = {
     {"RoleInfo", &loadOf<RoleInfoLoader>},
     {"TargetInfo", &loadOf<TargetInfoLoader>},
     {"StrokeLabel", &loadOf<StrokeLabelLoader>},
+    {"SkillIcon", &loadOf<SkillIconLoader>},
+    {"BuffIcon", &loadOf<BuffIconLoader>},
     {"StrokeShaowLabel", &loadOf<StrokeShaowLabelLoader>},
     {"CellNodeIter", &loadOf<CellNodeIterLoader>},
     {"SliderBar", &loadOf<SliderBarLoader>},
@@ -85,6 +91,7 @@ const Row kStartUpClasses[] = {
     {"UDSlider", &loadOf<UDSliderLoader>},
     {"UDTouchStyleButton", &loadOf<UDTouchStyleButtonLoader>},
     {"UDButtonClose", &loadOf<UDButtonCloseLoader>},
+    {"WorldMapItem", &loadOf<WorldMapItemLoader>},
     {"UDEditBox", &loadOf<UDEditBoxLoader>},
     {"UDFormatText", &loadOf<UDFormatTextLoader>},
     {"RatioBar", &loadOf<RatioBarLoader>},
@@ -93,6 +100,7 @@ const Row kStartUpClasses[] = {
     {"PetPropertyBar", &loadOf<PetPropertyBarLoader>},
     {"UDTextView", &loadOf<UDTextViewLoader>},
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
+    {"NewSkillViewCell", &loadOf<NewSkillViewCellLoader>},
     {"MovieFragmentLayer", &loadOf<MovieFragmentLayerLoader>},
 };
 

@@ -21,6 +21,7 @@
 #include "ui/widgets/UDCutNode.h"
 #include "world/GMiniMapSprite.h"
 #include "world/NpcListView.h"
+#include "world/WorldMap.h"
 
 USING_NS_CC;
 using cocos2d::extension::CCScale9Sprite;
@@ -108,11 +109,6 @@ void MiniMap::close() { removeFromParentAndCleanup(true); }
 
 void MiniMap::setSelectTag(int tag, GMiniMapSprite* picture) {
     if ((tag != kSceneTab && tag != kWorldTab) || tag == m_selectedTag) return;
-    if (tag == kWorldTab) {
-        // The world map page is a window of its own that this build does not have.
-        CCLog("world map is not available");
-        return;
-    }
     auto select = [](CCNode* node, bool on) {
         auto* tab = dynamic_cast<CCSprite*>(node);
         const char* frame = on ? kTabSelectedFrame : kTabFrame;
@@ -125,6 +121,10 @@ void MiniMap::setSelectTag(int tag, GMiniMapSprite* picture) {
     if (m_selectedTag > 0) select(m_tabs[m_selectedTag], false);
     select(m_tabs[tag], true);
     m_selectedTag = tag;
+    if (tag == kWorldTab) {
+        if (WorldMap* world = MiniMapDataManager::Instance()->getWorldMap()) setMap(world);
+        return;
+    }
     if (!picture) {
         GMapLayer* map = Global::Instance()->getMap();
         if (map) picture = MiniMapDataManager::Instance()->getMiniMapSprite(map->getMapName());
@@ -138,13 +138,9 @@ void MiniMap::setMap(GMiniMapSprite* picture) {
     if (picture->getTexture()) picture->getTexture()->setAliasTexParameters();
     picture->setAnchorPoint(CCPointZero);
     picture->setPosition(CCPointZero);
-    m_mapView->setContainer(picture);
     m_current = picture;
-    const CCSize size = picture->getContentSize();
-    const CCSize view(std::min(size.width, kViewWidth), std::min(size.height, kViewHeight));
-    m_mapView->setViewSize(view);
-    m_mapView->setPosition(CCPoint((kContentWidth - view.width) / 2, (kContentHeight - view.height) / 2));
-    m_mapView->setContentSize(size);
+    m_worldMap = nullptr;
+    showInView(picture);
     refresh();
     if (MapConfig* config = picture->getInfo()) {
         if (m_npcList) {
@@ -157,7 +153,53 @@ void MiniMap::setMap(GMiniMapSprite* picture) {
     }
 }
 
+void MiniMap::showInView(CCNode* content) {
+    // A picture smaller than the view shrinks the view to it, centred in the window.
+    m_mapView->setContainer(content);
+    const CCSize size = content->getContentSize();
+    const CCSize view(std::min(size.width, kViewWidth), std::min(size.height, kViewHeight));
+    m_mapView->setViewSize(view);
+    m_mapView->setPosition(CCPoint((kContentWidth - view.width) / 2, (kContentHeight - view.height) / 2));
+    m_mapView->setContentSize(size);
+}
+
+void MiniMap::setMap(WorldMap* world) {
+    if (!world || world == m_worldMap) return;
+    if (m_npcList) {
+        m_npcList->removeFromParentAndCleanup(true);
+        m_npcList = nullptr;
+    }
+    m_isCurrentMap = false;
+    if (world->getTexture()) world->getTexture()->setAliasTexParameters();
+    m_worldMap = world;
+    m_current = nullptr;
+    showInView(world);
+    adjustMapPosition();
+}
+
+void MiniMap::adjustMapPosition() {
+    if (!m_worldMap) return;
+    const CCSize view = m_mapView->getViewSize();
+    const CCSize size = m_worldMap->getContentSize();
+    CCPoint point(size.width / 2, size.height / 2);
+    if (WorldMapItem* item = m_worldMap->getInMapItem()) {
+        const CCPoint at = item->getParent() ? m_worldMap->convertToNodeSpace(item->getParent()->convertToWorldSpace(item->getPosition()))
+                                             : item->getPosition();
+        point = at + CCPoint(item->getContentSize().width / 2, kWorldMarkRise);
+    }
+    point.x = std::max(view.width / 2, std::min(point.x, size.width - view.width / 2));
+    point.y = std::max(view.height / 2, std::min(point.y, size.height - view.height / 2));
+    m_mapView->setContentOffset(CCPoint(view.width / 2, view.height / 2) - point, false);
+}
+
 void MiniMap::enterMap() {
+    if (m_selectedTag == kWorldTab) {
+        if (m_worldMap) {
+            m_worldMap->markCurrentMap();
+            adjustMapPosition();
+        }
+        return;
+    }
     if (m_selectedTag != kSceneTab) return;
     if (m_current && m_current->showsCurrentMap()) {
         m_isCurrentMap = true;

@@ -19,6 +19,7 @@ class CCScrollView;
 }  // namespace cocos2d
 class GMiniMapSprite;
 class NpcListView;
+class WorldMap;
 
 class MiniMap : public cocos2d::CCNode, public UIHandleTouchDelegate, public once_singleton<MiniMap> {
 public:
@@ -30,6 +31,8 @@ public:
     static constexpr int kSceneTab = 1;
     static constexpr int kWorldTab = 2;
     static constexpr int kWindowTag = 0;
+    // The world page centres on the hero's region this far above the region's foot.
+    static constexpr float kWorldMarkRise = 30;
     static constexpr const char* kFrame = "mini_map_bgd.png";
     static constexpr const char* kCloseFrame = "close_window.png";
     static constexpr const char* kTabFrame = "segment_normal.png";
@@ -44,6 +47,10 @@ public:
     // Opens the window as a modal child of the window root.
     void show();
     void setMap(GMiniMapSprite* picture);
+    // The world page in place of a minimap, centred on the hero's region.
+    void setMap(WorldMap* world);
+    void adjustMapPosition();
+    WorldMap* getWorldMap() const { return m_worldMap; }
     void setSelectTag(int tag, GMiniMapSprite* picture = nullptr);
     // A map was entered: the picture shows it again.
     void enterMap();
@@ -69,6 +76,7 @@ public:
 private:
     MiniMap() = default;
     bool touchInView(cocos2d::CCTouch* touch) const;
+    void showInView(cocos2d::CCNode* content);
     void close();
     void onSceneTab() { setSelectTag(kSceneTab); }
     void onWorldTab() { setSelectTag(kWorldTab); }
@@ -76,6 +84,7 @@ private:
 
     cocos2d::extension::CCScrollView* m_mapView = nullptr;
     GMiniMapSprite* m_current = nullptr;  // the scroll view's container
+    WorldMap* m_worldMap = nullptr;       // the container while the world tab shows
     bool m_isCurrentMap = true;
     int m_selectedTag = -1;
     bool m_dragging = false;

@@ -1,5 +1,7 @@
 #include "world/MiniMapDataManager.h"
 
+#include "world/WorldMap.h"
+
 #include <algorithm>
 #include <climits>
 #include <json/value.h>
@@ -164,6 +166,11 @@ GMiniMapSprite* MiniMapDataManager::getMiniMapSprite(const std::string& mapName)
     if (!config) return nullptr;
     m_lastConfig = config;
     return GMiniMapSprite::create(config);
+}
+
+WorldMap* MiniMapDataManager::getWorldMap() {
+    registerLayoutClass<WorldMapLoader>(WorldMap::kClassName);
+    return WorldMap::createFile(WorldMap::kClassName, WorldMap::kFolder);
 }
 
 void MiniMapDataManager::setMonsterAreas(const std::string& mapName, MonsterAreas areas) {

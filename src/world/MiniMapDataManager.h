@@ -17,6 +17,7 @@ namespace Json {
 class Value;
 }
 class GMiniMapSprite;
+class WorldMap;
 
 class NpcConfig {
 public:
@@ -100,6 +101,8 @@ public:
     const std::map<std::string, std::unique_ptr<MapConfig>>& getConfigs() const { return m_configs; }
     // A new minimap picture of the map; null when the map has no configuration or picture.
     GMiniMapSprite* getMiniMapSprite(const std::string& mapName);
+    // A new world map page from its layout (autoreleased), or null when it cannot be read.
+    WorldMap* getWorldMap();
     MapConfig* getLastConfig() const { return m_lastConfig; }
     void setLastConfig(MapConfig* config) { m_lastConfig = config; }
 

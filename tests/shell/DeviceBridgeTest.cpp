@@ -5,7 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
 #include "NpkWriter.h"
+#include "support/OpenedLinks.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "core/CCTime.h"
@@ -176,4 +181,172 @@ TEST_F(DeviceBridgeTest, StaminaAndDefaultReminders) {
     Strings::purgeShared();
     ResManager::purgeShared();
     LocalNotifyManager::DestoryInstance();
+}
+
+namespace {
+
+Json::Value parseJson(const std::string& text) {
+    Json::Value value;
+    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) << text;
+    return value;
+}
+
+std::string fileLine(const char* path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+}  // namespace
+
+TEST_F(DeviceBridgeTest, DeviceParametersTakeTheShellsMembersAndDefaultsForTheRest) {
+    struct Case {
+        std::optional<std::string> shellText;
+        std::vector<std::string> expect;  // brand, name, version, model, id, telephone
+    };
+    const std::vector<std::string> defaults = {"android", "unknown", "unknown", "unknown", "unknown", "unknown"};
+    const std::vector<Case> cases = {
+        {std::nullopt, defaults},
+        {std::string(""), defaults},
+        {std::string("not json"), defaults},
+        {std::string("[\"deviceId\"]"), defaults},
+        {std::string("{\"deviceBrand\":null,\"deviceId\":{}}"), defaults},
+        {std::string("{\"deviceId\":\"d-1\",\"deviceModel\":\"P10\"}"),
+         {"android", "unknown", "unknown", "P10", "d-1", "unknown"}},
+        {std::string("{\"deviceBrand\":\"Acme\",\"deviceName\":\"n\",\"deviceVersion\":\"4.4\",\"deviceModel\":\"m\","
+                     "\"deviceId\":\"i\",\"telephonyNo\":\"555\"}"),
+         {"Acme", "n", "4.4", "m", "i", "555"}},
+    };
+    for (const Case& c : cases) {
+        DesktopShellSettings settings;
+        settings.deviceParam = c.shellText;
+        shell().setSettings(settings);
+        const _DeviceParam device = WendrelSdkInterface::GetDeviceParam();
+        EXPECT_EQ((std::vector<std::string>{device.deviceBrand, device.deviceName, device.deviceVersion,
+                                            device.deviceModel, device.deviceId, device.telephonyNo}),
+                  c.expect)
+            << c.shellText.value_or("(no method)");
+    }
+    EXPECT_EQ(WendrelSdkInterface::getDeviceInfo(), "[Acme][m][n][4.4]");
+
+    _DeviceParam size;
+    EXPECT_EQ(size.screenSizeToStr(), "0*0");
+    size.screenWidth = 1136.7f;
+    size.screenHeight = 640.2f;
+    EXPECT_EQ(size.screenSizeToStr(), "1136*640");
+}
+
+TEST_F(DeviceBridgeTest, TheDesktopReportsThisMachine) {
+    const Json::Value param = parseJson(*DesktopShellSettings().deviceParam);
+    ASSERT_TRUE(param.isObject());
+    utsname names{};
+    ASSERT_EQ(uname(&names), 0);
+    EXPECT_EQ(param["deviceVersion"].asString(), std::string(names.sysname) + " " + names.release);
+    EXPECT_EQ(param["deviceName"].asString(), names.nodename);
+    const std::string product = fileLine("/sys/devices/virtual/dmi/id/product_name");
+    EXPECT_EQ(param["deviceModel"].asString(), product.empty() ? std::string(names.machine) : product);
+    const std::string machineId = fileLine("/etc/machine-id");
+    if (!machineId.empty()) {
+        const std::string id = param["deviceId"].asString();
+        EXPECT_EQ(id.size(), 16u) << id;
+        EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+        EXPECT_EQ(machineId.find(id), std::string::npos) << "the machine id itself stays on the machine";
+        EXPECT_EQ(id, parseJson(shell::machineDeviceParam())["deviceId"].asString()) << "stable per machine";
+    }
+    EXPECT_NE(WendrelSdkInterface::GetDeviceParam().deviceModel, "unknown");
+    EXPECT_GT(WendrelSdkInterface::getDeviceFreeMemory(), 0);
+    EXPECT_GT(WendrelSdkInterface::getAppUsedMemory(), 1 << 20) << "an asan test program holds more than 1 MB";
+
+    DesktopShellSettings missing;
+    missing.freeMemory = std::nullopt;
+    missing.appUsedMemory = std::nullopt;
+    shell().setSettings(missing);
+    EXPECT_EQ(WendrelSdkInterface::getDeviceFreeMemory(), 0);
+    EXPECT_EQ(WendrelSdkInterface::getAppUsedMemory(), 0);
+}
+
+TEST_F(DeviceBridgeTest, LinksAndWebViewsGoToTheShellAndTheDesktopOpensThem) {
+    testpeer::OpenedLinks opened;
+    WendrelSdkInterface::toCallUrl("");
+    WendrelSdkInterface::toOpenWebviewUrl("");
+    EXPECT_TRUE(shell().callsOf("toGetMessage").empty()) << "an empty address sends nothing";
+
+    const std::string odd = "https://notes.example/a?b=\"c\"&d=\\e";
+    WendrelSdkInterface::toCallUrl("http://example.org/x");
+    WendrelSdkInterface::toOpenWebviewUrl(odd);
+    WendrelSdkInterface::toSetupNewVersion("http://not-a-link/app.apk");
+    const auto sent = shell().callsOf("toGetMessage");
+    ASSERT_EQ(sent.size(), 3u);
+    const Json::Value link = parseJson(sent[0].args[0]);
+    EXPECT_EQ(link["head"].asInt(), 1004);
+    EXPECT_EQ(link["url"].asString(), "http://example.org/x");
+    EXPECT_NE(sent[0].args[0].find('\n'), std::string::npos) << "the styled, multi-line form";
+    const Json::Value web = parseJson(sent[1].args[0]);
+    EXPECT_EQ(web["head"].asInt(), 1005);
+    EXPECT_EQ(web["url"].asString(), odd);
+    EXPECT_EQ(opened.urls(), (std::vector<std::string>{"http://example.org/x", odd})) << "an install opens nothing";
+
+    DesktopShellSettings noMethod;
+    noMethod.hasMessageMethod = false;
+    shell().setSettings(noMethod);
+    WendrelSdkInterface::toCallUrl("http://example.org/y");
+    EXPECT_EQ(opened.urls().size(), 2u);
+    shell().setSettings(DesktopShellSettings());
+    // Texts the game never sends still must not open anything.
+    for (const char* text : {"{\"head\":\"1004\",\"url\":\"http://a\"}", "{\"head\":1004,\"url\":7}", "{\"head\":1004}",
+                             "[1004]", "{", ""}) {
+        shell().toGetMessage(text);
+    }
+    EXPECT_EQ(opened.urls().size(), 2u);
+}
+
+TEST(DesktopOpener, OnlyWebAddressesAreOpened) {
+    struct Case {
+        const char* url;
+        bool openable;
+    };
+    for (const Case& c : {Case{"http://example.org", true}, Case{"https://a.b/c?d=e&f=$(id)", true},
+                          Case{"http://", false}, Case{"https://", false}, Case{"file:///etc/passwd", false},
+                          Case{"javascript:alert(1)", false}, Case{"--help", false}, Case{" http://a", false},
+                          Case{"http://a b", false}, Case{"http://a\nb", false}, Case{"http://a\x7f", false},
+                          Case{"", false}}) {
+        EXPECT_EQ(shell::isOpenableUrl(c.url), c.openable) << c.url;
+    }
+}
+
+// A stand-in xdg-open on PATH writes what it was given into a pipe the test reads.
+TEST(DesktopOpener, XdgOpenGetsTheAddressAsItsOneArgument) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("opener-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string pipe = (dir / "args").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    {
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << pipe << "'\n";
+    }
+    std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", ("relative:" + dir.string()).c_str(), 1);
+
+    const std::string url = "https://a.example/p?q=1&r=$(touch${IFS}" + (dir / "ran").string() + ");`id`*";
+    ASSERT_TRUE(shell::openWithDesktop(url));
+    std::ifstream args(pipe);  // blocks until the opener writes
+    std::string count, first;
+    std::getline(args, count);
+    std::getline(args, first);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(first, url);
+    EXPECT_FALSE(std::filesystem::exists(dir / "ran")) << "no shell read the address";
+
+    EXPECT_FALSE(shell::openWithDesktop("file:///etc/passwd"));
+    setenv("PATH", (dir / "empty").string().c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(shell::openWithDesktop("http://example.org/")) << "no opener on PATH";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("http://example.org/"), std::string::npos) << "logged";
+    setenv("PATH", savedPath.c_str(), 1);
+    std::filesystem::remove_all(dir);
 }

@@ -10,6 +10,7 @@
 #include "platform/AccessPlatform.h"
 #include "platform/AccountOperate.h"
 #include "platform/LoginSeq.h"
+#include "platform/WendrelSdkInterface.h"
 #include "platform/account/HttpReq.h"
 #include "platform/account/HttpUCRequests.h"
 #include "ui/AlertView.h"
@@ -24,17 +25,13 @@ AccessPlatformLogin* AccessPlatformLogin::s_kept = nullptr;
 
 namespace {
 constexpr int kSuccess = 1;
-// The device bridge gives no device parameters yet; this is the account centre's "no device".
-constexpr const char* kUnknownDevice = "unknown";
 
 void hideWaiting() {
     if (WaitingLayer* waiting = WaitingLayer::existing()) waiting->hide();
 }
 }  // namespace
 
-std::string AccessPlatformLogin::deviceNo() {
-    return kUnknownDevice;
-}
+std::string AccessPlatformLogin::deviceNo() { return WendrelSdkInterface::GetDeviceParam().deviceId; }
 
 AccessPlatformLogin* AccessPlatformLogin::create() {
     auto* node = new AccessPlatformLogin();

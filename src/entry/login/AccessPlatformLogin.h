@@ -42,7 +42,8 @@ public:
                             cocos2d::extension::CCHttpResponse* response);
     void sdkInitFaliCallback();
 
-    // The device number the account centre is told: "unknown" while the device bridge gives none.
+    // The device number the account centre and the game server are told: the device bridge's id
+    // ("unknown" when the device gives none).
     static std::string deviceNo();
 
 private:

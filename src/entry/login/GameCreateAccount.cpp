@@ -11,6 +11,7 @@
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "platform/LoginSeq.h"
+#include "platform/WendrelSdkInterface.h"
 #include "platform/account/HttpReq.h"
 #include "platform/account/HttpUCRequests.h"
 #include "ui/AlertView.h"
@@ -127,10 +128,8 @@ void GameCreateAccount::agreeClicked() {
     }
 }
 
-// The terms belong in the device's web view, which the device bridge does not open yet.
 void GameCreateAccount::clauseClicked() {
-    CCLog("GameCreateAccount: terms page %s%s not shown (no web view)",
-          Global::Instance()->getGameNoteUrl().c_str(), kTermsPath);
+    WendrelSdkInterface::toOpenWebviewUrl(Global::Instance()->getGameNoteUrl() + kTermsPath);
 }
 
 bool GameCreateAccount::isAccountValid(const std::string& account) {

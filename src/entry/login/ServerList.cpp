@@ -26,6 +26,7 @@
 #include "net/NetworkLogic.h"
 #include "platform/AccessPlatform.h"
 #include "platform/LoginSeq.h"
+#include "platform/WendrelSdkInterface.h"
 #include "platform/account/BaseHttpUC.h"
 #include "resources/MapResManager.h"
 #include "ui/AlertView.h"
@@ -403,8 +404,7 @@ void ServerList::onEnter() {
         m_goBackBtn->setEnabled(false, false, false);
         m_goBackBtn->setVisible(false);
     }
-    // The notice page belongs in the device's web view, which the device bridge does not open yet.
-    if (!Global::Instance()->getNoticeUrl().empty()) CCLog("ServerList: notice page not shown (no web view)");
+    WendrelSdkInterface::toOpenWebviewUrl(Global::Instance()->getNoticeUrl());
 }
 
 void ServerList::onExit() {

@@ -8,6 +8,7 @@
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "gfx/CCScale9Sprite.h"
+#include "platform/WendrelSdkInterface.h"
 #include "platform/account/BaseHttpUC.h"
 #include "platform/account/HttpReq.h"
 #include "roles/Hero.h"
@@ -21,20 +22,10 @@ USING_NS_CC_EXT;
 
 namespace {
 constexpr const char* kSourceName = "UserSuggestions.cpp";
-// What the device bridge reports when the shell tells nothing of the device.
-constexpr const char* kUnknownModel = "unknown";
 
 const char* text(const char* key) { return Strings::shared()->strForKey(key); }
 
 std::string enc(const std::string& value) { return BaseHttpUCReq::urlEncode(value); }
-
-// The screen size in the device's own points: the window divided by the design scale.
-std::string screenSizeText() {
-    const CCSize win = CCDirector::sharedDirector()->getWinSize();
-    float scale = Global::Instance()->getDesignScale();
-    if (scale <= 0) scale = 1;
-    return std::to_string(static_cast<int>(win.width / scale)) + "*" + std::to_string(static_cast<int>(win.height / scale));
-}
 }  // namespace
 
 UserSuggestions* UserSuggestions::createCCBNode() {
@@ -149,9 +140,10 @@ void UserSuggestions::sendSuggestion() {
     Hero* hero = Hero::Instance();
     const std::string phone = fieldText(_phoneField);
     const std::string qq = fieldText(_qqField);
+    const _DeviceParam device = WendrelSdkInterface::GetDeviceParam();
     const std::string body =
         formBody(global->getCurServId(), global->getCuruserName(), hero ? hero->getInfo()->getName() : "", phone, qq,
-                 kUnknownModel, screenSizeText(), issueType(m_chosen ? m_chosen->getTag() : 1), m_text);
+                 device.deviceModel, device.screenSizeToStr(), issueType(m_chosen ? m_chosen->getTag() : 1), m_text);
     // The phone and messenger numbers are the player's own: only their lengths go to the log.
     CCLog("msg = %zu bytes (telphone %zu, qq %zu, issueContent %zu)", body.size(), phone.size(), qq.size(),
           m_text.size());

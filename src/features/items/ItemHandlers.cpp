@@ -8,9 +8,12 @@
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/BagView.h"
 #include "features/items/DroppingManager.h"
 #include "features/items/NewGoodThingPrompt.h"
+#include "features/quests/guide/GuideWindows.h"
 #include "hud/MainMenuPage.h"
+#include "hud/MainUIPage.h"
 #include "roles/Hero.h"
 #include "features/items/player_look_detail.h"
 #include "ui/UIHandle.h"
@@ -33,6 +36,8 @@ void postBagChange(int8_t container, int32_t index, int64_t itemId, int64_t prev
         BagDataManager::kBagChange, BagEventObject::create(container, index, itemId, previousId));
 }
 
+constexpr int8_t kNewItems = 1;
+
 // Kinds 0 to 3 hand every record to the bag store; others (negative ones too) are dropped.
 template <typename Record>
 void addItems(int8_t kind, std::vector<std::unique_ptr<Record>>& items, const char* changedLog)
@@ -44,8 +49,10 @@ void addItems(int8_t kind, std::vector<std::unique_ptr<Record>>& items, const ch
     if (kind == 2) {
         CCLOG(changedLog, static_cast<long>(items.size()), "handle_MULTI_ITEM_INFO_RES");
     }
+    std::vector<int64_t> ids;
     for (std::unique_ptr<Record>& item : items) {
         const int64_t id = item->itemId;
+        ids.push_back(id);
         bag->addItem(item.release());
         if (kind == 2) {
             CCNotificationCenter::sharedNotificationCenter()->postNotification(BagDataManager::kItemChange,
@@ -53,6 +60,12 @@ void addItems(int8_t kind, std::vector<std::unique_ptr<Record>>& items, const ch
         }
     }
     items.clear();
+    // New items fly into the bag unless the bag or the stove shows them already.
+    if (kind == kNewItems && BagView::openedView == nullptr && guide::open<guide::BaGuaStovePanel>() == nullptr) {
+        if (MainUIPage* page = MainUIPage::existing()) {
+            page->showNewItemsAni(ids);
+        }
+    }
 }
 // Another player's detail view as the first page of its own tab bar, shaded under the windows.
 player_look_detail* openPlayerDetail(int32_t playerId)

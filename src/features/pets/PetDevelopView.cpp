@@ -483,8 +483,8 @@ void PetDevelopView::confirm() {
 }
 
 void PetDevelopView::sendNurture() {
-    // The pet may have gone while the question was open.
-    if (!selectedPet()) return;
+    // The pet or the goods may have gone while the question was open.
+    if (!selectedPet() || m_selectedGoodsIid <= 0 || !bag()->getItem(m_selectedGoodsIid)) return;
     NetworkLogic::send_message(GameMessageFactory::construct_PET_NURTURE_REQ(
         m_selectPetId, bag()->getItemIndexInbag(m_selectedGoodsIid), m_goodsCount));
     if (media_manager* media = media_manager::existing()) media->playGameMusicByType(kTrainSound, -1, false);

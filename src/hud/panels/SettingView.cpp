@@ -9,6 +9,7 @@
 #include "entry/notice/NoticeView.h"
 #include "ext/CCHttpResponse.h"
 #include "hud/panels/system_game_setting.h"
+#include "platform/WendrelSdkInterface.h"
 #include "platform/account/BaseHttpUC.h"
 #include "platform/account/HttpReq.h"
 #include "ui/WaitingLayer.h"
@@ -87,8 +88,11 @@ void SettingView::responseNoticeView(CCHttpClient* client, CCHttpResponse* respo
         CCLog("notice webpage not existing maybe");
         return;
     }
-    const std::string address(body->begin(), body->end());
+    std::string address(body->begin(), body->end());
+    // A page's address often ends with a line break, which is no part of the address.
+    while (!address.empty() && (address.back() == '\n' || address.back() == '\r' || address.back() == ' ')) {
+        address.pop_back();
+    }
     CCLog("str = %s", address.c_str());
-    // The device bridge that opens web views is not part of this client yet.
-    CCLog("SettingView: no web view to open %s", address.c_str());
+    WendrelSdkInterface::toOpenWebviewUrl(address);
 }

@@ -244,6 +244,19 @@ public:
     void handle_TRIGGER_CLIENT_EVENT_RES(std::vector<std::unique_ptr<TriggerEventInfo>>& events, int64_t defaultState) override;
     void handle_SYSTEM_OPERATER_RES(int32_t operation, const std::string& value) override;
 
+    // Main page: potions, dungeon block, activity entrances and server-lit buttons
+    // (src/hud/HudHandlers.cpp, src/features/quests/ui/DungeonCountHandlers.cpp,
+    // src/features/gangs/DynamicMenuHandlers.cpp)
+    void handle_PLAYER_AUTO_EAT_MEDICINE_RES(int8_t medicineType, int32_t articleId) override;
+    void handle_INSTANCE_CONDITION_UPDATE_RES(int32_t monsterCount) override;
+    void handle_TOWER_KILL_MONSTER_PERCENT_RES(int32_t percent) override;
+    void handle_ACTIVITY_SHORTCUT_REQ(int8_t open, int32_t value) override;
+    void handle_NOTIFY_ICON_EFFECT_REQ(int8_t valueA, int32_t functionId, int32_t valueB) override;
+
+    // Roles on the map (src/roles/RoleHandlers.cpp)
+    void handle_TCP_SKILL_RESULT_REQ(int32_t value1, int32_t value2, int8_t roleType, int32_t roleId, int8_t targetType,
+                                     int32_t targetId, int32_t x, int32_t y) override;
+
     // Activities and their awards, banked experience and red packets (src/features/activities)
     void handle_GET_ACTIVITIES_INFO_RES(std::vector<std::unique_ptr<ActivityData>>& activities) override;
     void handle_GET_WORLD_BOSS_INFO_RES(std::vector<std::unique_ptr<WorldBossRuntimeData>>& bosses) override;

@@ -31,6 +31,15 @@ class ActiveSkill : public SkillBase {
     RECORD_FIELD(std::vector<int32_t>, MpSpend)
     RECORD_FIELD(std::vector<int32_t>, AngerSpend)
     RECORD_FIELD(std::vector<int16_t>, EffectRange)
+public:
+    // A skill with any mana cost spends mana; the others spend anger.
+    bool isSpendMagic() const {
+        for (int32_t cost : getMpSpend()) {
+            if (cost != 0) return true;
+        }
+        return false;
+    }
+    bool isToGroup() const { return !getEffectRange().empty() && getEffectRange().front() > 0; }
 protected:
     // id, spends, times, effect range, motion style: the head of every skill record.
     void readCommonHead(ByteBuffer& in);

@@ -45,7 +45,7 @@ TEST_F(LoginRoadTest, SdkLoginLeadsToTheServerList) {
     EXPECT_EQ(sent[0].path, "/user/sdkLogin");
     EXPECT_EQ(sent[0].method, "POST");
     EXPECT_EQ(sent[0].query, "") << "no token in the address";
-    EXPECT_EQ(sent[0].body, "?act=sdkLogin&userId=u42&token=tok%2Ben&appCode=MIRELO&deviceNo=unknown")
+    EXPECT_EQ(sent[0].body, "?act=sdkLogin&userId=u42&token=tok%2Ben&appCode=MIRELO&deviceNo=dev-42")
         << "the token reaches the service intact";
     EXPECT_EQ(sent[1].path, "/app/getServerList");
     EXPECT_EQ(sent[1].query, "act=getServerList&appId=7&userId=u42&minVer=1&maxVer=3");

@@ -33,6 +33,8 @@
 #include "platform/AccountOperate.h"
 #include "platform/sdkkit/IWendrelPlatform.h"
 #include "platform/sdkkit/WendrelNotify.h"
+#include "shell/DesktopShell.h"
+#include "support/OpenedLinks.h"
 #include "platform/sdkkit/WendrelPlatform.h"
 #include "platform/sdkkit/wdl_EventSystem.h"
 #include "platform/sdkkit/wdl_NetSystem.h"
@@ -82,6 +84,9 @@ class LoginWorld : public uitest::UiWorld {
 protected:
     void SetUp() override {
         UiWorld::SetUp();
+        shell::DesktopShellSettings device;
+        device.deviceParam = std::string("{\"deviceId\":\"dev-42\"}");
+        shell::DesktopShell::shared().setSettings(device);
         resetState();
         ResManager::registerCCBClass();
         fixtures::NpkWriter package(27);
@@ -144,6 +149,7 @@ protected:
     }
 
     void TearDown() override {
+        shell::DesktopShell::shared().setSettings(shell::DesktopShellSettings());
         ServerList::joinConnectThread();
         NetworkLogic::shutdown();
         game.stop();
@@ -237,6 +243,8 @@ protected:
                                        AccessPlatform::existing());
     }
 
+    // Links and web views land here: no browser starts.
+    testpeer::OpenedLinks openedLinks;
     testpeer::HttpServer http;
     GameServer game;
     std::string sdkLoginAnswer = "{\"errorCode\":1,\"promptMsg\":\"sess-pass\"}";

@@ -68,7 +68,7 @@ TEST_F(OwnAccountTest, LoginFetchesTheServerListAndKeepsTheAccountName) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
     EXPECT_EQ(sent[0].query, "") << "no credentials in the address";
-    EXPECT_EQ(sent[0].body, "?act=login&username=bob&password=p%26ss%3D1&deviceNo=unknown");
+    EXPECT_EQ(sent[0].body, "?act=login&username=bob&password=p%26ss%3D1&deviceNo=dev-42");
     ASSERT_EQ(requests().size(), 1u);
     EXPECT_EQ(requests()[0].param("userId"), "77");
     EXPECT_EQ(Global::Instance()->getPlatformUserId(), "77");
@@ -191,7 +191,7 @@ TEST_F(OwnAccountTest, RegistrationPostsThenFetchesTheServerList) {
     std::vector<testpeer::HttpRequest> sent = postedRequests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
-    EXPECT_EQ(sent[0].body, "?act=register&username=bob&password=123456&source=11&appId=2&deviceNo=unknown");
+    EXPECT_EQ(sent[0].body, "?act=register&username=bob&password=123456&source=11&appId=2&deviceNo=dev-42");
     ASSERT_EQ(requests().size(), 1u);
     EXPECT_EQ(requests()[0].method, "POST");
     EXPECT_EQ(requests()[0].body, "?act=getServerList&appId=7&userId=77&minVer=1&maxVer=3");

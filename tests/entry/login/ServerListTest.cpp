@@ -148,11 +148,21 @@ TEST_F(ServerListTest, EnteringSendsTheSdkUserLoginAndKeepsTheHistory) {
     ASSERT_TRUE(game.waitForRequests(1));
 
     EXPECT_EQ(loginStrings(), (std::vector<std::string>{"MIRELO", "u42", "tok+en", "dd", "mips", "A",
-                                                        "sess-pass", "9", "unknown"}));
+                                                        "sess-pass", "9", "dev-42"}));
     EXPECT_EQ(history(), "A|B|");
     EXPECT_EQ(Global::Instance()->getChosenServerId(), "A");
     EXPECT_EQ(Global::Instance()->getChosenServerName(), "SA");
     EXPECT_EQ(Global::Instance()->getCurServ(), "[A]");
+}
+
+TEST_F(ServerListTest, TheNoticePageOpensWhenTheScreenShows) {
+    Global::Instance()->setNoticeUrl("");
+    showServerList(listJson({{"East", {serverJson("A", url())}}}));
+    EXPECT_TRUE(openedLinks.urls().empty());
+    Global::Instance()->setNoticeUrl("https://notes.example/today.html");
+    showServerList(listJson({{"East", {serverJson("A", url())}}}));
+    EXPECT_EQ(openedLinks.urls(), std::vector<std::string>{"https://notes.example/today.html"});
+    Global::Instance()->setNoticeUrl("");
 }
 
 TEST_F(ServerListTest, EnteringTheMostRecentServerKeepsTheHistoryAsItIs) {

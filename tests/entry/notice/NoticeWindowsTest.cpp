@@ -26,6 +26,8 @@
 #include "platform/WendrelSdkInterface.h"
 #include "platform/account/HttpReq.h"
 #include "resources/ResManager.h"
+#include "shell/DesktopShell.h"
+#include "support/OpenedLinks.h"
 #include "ui/AlertView.h"
 #include "ui/MainWindow.h"
 #include "ui/WaitingLayer.h"
@@ -51,6 +53,15 @@ std::string keyString(const std::string& key, const std::string& value) {
 
 class NoticeWorld : public uitest::UiWorld {
 protected:
+    // The shipped registration screen on the running scene.
+    GameCreateAccount* openRegistration() {
+        writeFile("ccb/ccb/GameCreateAccount.ccbi", shipped("ccb/ccb/GameCreateAccount.ccbi"));
+        registerLayoutClass<GameCreateAccountLoader>(GameCreateAccount::kClassName);
+        GameCreateAccount* registration =
+            GameCreateAccount::createFile(GameCreateAccount::kClassName, GameCreateAccount::kFolder);
+        if (registration) director()->getRunningScene()->addChild(registration);
+        return registration;
+    }
     void SetUp() override {
         UiWorld::SetUp();
         ResManager::registerCCBClass();
@@ -197,13 +208,20 @@ TEST_F(NoticeWorld, TermsParagraphsStackWithoutGapsOverTheWholeScrollHeight) {
     }
 }
 
-TEST_F(NoticeWorld, ClosingTheTermsShowsTheRegistrationScreenAgain) {
-    writeFile("ccb/ccb/GameCreateAccount.ccbi", shipped("ccb/ccb/GameCreateAccount.ccbi"));
-    registerLayoutClass<GameCreateAccountLoader>(GameCreateAccount::kClassName);
-    GameCreateAccount* registration =
-        GameCreateAccount::createFile(GameCreateAccount::kClassName, GameCreateAccount::kFolder);
+TEST_F(NoticeWorld, TheTermsLinkOpensTheNoticeSitesTermsPage) {
+    testpeer::OpenedLinks opened;
+    const std::string config = "{\"gamenote\": \"https://notes.example\"}";
+    ASSERT_TRUE(Global::Instance()->applyConfig(config.data(), config.size()));
+    GameCreateAccount* registration = openRegistration();
     ASSERT_NE(registration, nullptr);
-    director()->getRunningScene()->addChild(registration);
+    registration->clauseClicked();
+    EXPECT_EQ(opened.urls(), std::vector<std::string>{"https://notes.example/mirelo/servicelaw.html"});
+    registration->removeFromParentAndCleanup(true);
+}
+
+TEST_F(NoticeWorld, ClosingTheTermsShowsTheRegistrationScreenAgain) {
+    GameCreateAccount* registration = openRegistration();
+    ASSERT_NE(registration, nullptr);
     registration->setVisible(false);
     ServiceTerms* terms = ServiceTerms::create();
     ASSERT_NE(terms, nullptr);
@@ -274,13 +292,20 @@ TEST_F(FeedbackTest, SendingPostsTheChosenCategoryAndASuccessClosesTheForm) {
     form->getQqField()->setString("12345");
 
     answer = "{\"errorCode\": \"0\"}";
+    shell::DesktopShellSettings device;
+    device.deviceParam = std::string("{\"deviceModel\":\"Pixel 3a\"}");
+    shell::DesktopShell::shared().setSettings(device);
+    Global::Instance()->setDesignScale(2);
     form->muneCallBack(form->getSend());
+    Global::Instance()->setDesignScale(1);
+    shell::DesktopShell::shared().setSettings(shell::DesktopShellSettings());
     ASSERT_NE(WaitingLayer::existing(), nullptr);
     EXPECT_STREQ(WaitingLayer::existing()->getLabel()->getString(), "Sending");
     waitForAnswer();
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_NE(bodies[0].find("&serverCode=s9&"), std::string::npos) << bodies[0];
     EXPECT_NE(bodies[0].find("&telphone=&qq=12345&"), std::string::npos) << bodies[0];
+    EXPECT_NE(bodies[0].find("&machineType=Pixel%203a&resolutionRatio=480%2A320&"), std::string::npos) << bodies[0];
     EXPECT_NE(bodies[0].find("&issueType=TouShu&issueContent=lag%20%26%20freeze"), std::string::npos) << bodies[0];
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"Not sent"}) << "a text code is not a success";
     EXPECT_EQ(form->getParent(), root()) << "the form stays for another try";

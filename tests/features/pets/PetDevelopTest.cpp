@@ -15,7 +15,9 @@
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "app/media_manager.h"
+#include "core/CCNotificationCenter.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/ItemInfoView.h"
 #include "features/items/forging/Forging_goodsList.h"
 #include "features/pets/PetDataManager.h"
 #include "features/quests/NewGuideManager.h"
@@ -34,6 +36,7 @@
 #include "net/Message.h"
 #include "net/NetworkLogic.h"
 #include "net/handlers/MessageHandler.h"
+#include "net/messages/ForgingMessages.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "support/ConnectedServer.h"
@@ -331,7 +334,81 @@ TEST_F(PetDevelopTest, AResetTakesTheChosenCountAndAsksFirstForAStrongPet) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].type, kNurtureReq);
     EXPECT_EQ(body32(got[0]), (std::vector<uint32_t>{4, 0, 5})) << "pet, bag index, count";
+
+    // Goods that leave the bag while the question is open are not sent.
+    tapOn(view->getConfirmBtn());
+    ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
+    BagDataManager::Instance()->setItemIdAtIndexInContainer(kContainerBag, 0, -1);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(
+        BagDataManager::kBagChange, BagEventObject::create(kContainerBag, 0, -1, 900));
+    EXPECT_EQ(view->getSelectedGoodsIid(), -1);
+    AlertView::shared()->alert_view_sprite_callback(0);
+    EXPECT_TRUE(sent(link, kNurtureReq).empty());
     link.stop();
+}
+
+TEST_F(PetDevelopTest, TheGoodsListShowsTipsAndPutsTheTappedItem) {
+    PetDataManager::shared()->addPet(makePet(4));
+    addBagItem(900, kResetArticle, "8", {});
+    PetDevelopView* view = openFromMenu();
+    ASSERT_NE(view, nullptr);
+    view->certainNumSelected(1, 900);
+    EXPECT_EQ(view->getSelectedGoodsIid(), 900);
+    // Emptied again, so the player picks from the list.
+    BagDataManager::Instance()->setItemIdAtIndexInContainer(kContainerBag, 0, -1);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(
+        BagDataManager::kBagChange, BagEventObject::create(kContainerBag, 0, -1, 900));
+    BagDataManager::Instance()->setItemIdsInContainer(kContainerBag, m_bagIds);
+    ASSERT_TRUE(view->getGoodsBtn()->isEnabled());
+    tapOn(view->getGoodsBtn());
+    Forging_goodsList* list = once_singleton<Forging_goodsList>::singleton;
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getParent(), view);
+    Forging_goodsItemCell* row = list->getCellByArticleId(kResetArticle);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getItem()->getIconBg(), nullptr);
+
+    auto tips = [&] {
+        int count = 0;
+        for (unsigned i = 0; i < view->getChildrenCount(); ++i) {
+            count += dynamic_cast<ItemInfoView*>(view->getChildren()->objectAtIndex(i)) != nullptr;
+        }
+        return count;
+    };
+    for (const char* frame : {ItemInfoView::kPanelFrame, ItemInfoView::kCloseFrame}) uitest::addFrame(frame, 40, 40);
+    tapOn(row->getItem()->getIconBg());
+    EXPECT_EQ(tips(), 1) << "the row's icon opens the item's tip";
+    for (unsigned i = 0; i < view->getChildrenCount(); ++i) {
+        if (auto* tip = dynamic_cast<ItemInfoView*>(view->getChildren()->objectAtIndex(i))) {
+            tip->removeFromParentAndCleanup(true);
+            break;
+        }
+    }
+    tapOn(row->getItem()->getPutBtn());
+    EXPECT_EQ(view->getSelectedGoodsIid(), 900);
+    Forging_goodsList* still = once_singleton<Forging_goodsList>::singleton;
+    EXPECT_TRUE(!still || !still->getParent()) << "the list closes once an item is put";
+}
+
+TEST_F(PetDevelopTest, TheGoodsListPointsAtAShownRowOfTheTemplate) {
+    // Six stacks of one reset item: four rows fit, the first ones scroll out of view.
+    for (int64_t id = 900; id < 906; ++id) addBagItem(id, kResetArticle, "8", {});
+    Forging_goodsList* list = Forging_goodsList::createWithData("Reset list", 14);
+    ASSERT_NE(list, nullptr);
+    root()->addChild(list);
+    stepFrames(1);
+    ASSERT_EQ(list->getItemIds().size(), 6u);
+    Forging_goodsItemCell* first = list->getCellByArticleId(kResetArticle);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getItem()->getIdentity(), 900);
+    EXPECT_EQ(list->getCellByArticleId(0), nullptr);
+
+    list->getTableView()->setContentOffset(CCPoint(0, 0));
+    stepFrames(1);
+    ASSERT_EQ(list->getTableView()->cellAtIndex(0), nullptr) << "the first row is out of view";
+    Forging_goodsItemCell* shown = list->getCellByArticleId(kResetArticle);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GT(shown->getItem()->getIdentity(), 900);
 }
 
 TEST_F(PetDevelopTest, SkillLocksKeepOnePerKindAndFollowTheServer) {

@@ -23,6 +23,7 @@
 #include "hud/panels/SystemMenuChildern.h"
 #include "hud/panels/system_game_setting.h"
 #include "resources/ResManager.h"
+#include "support/OpenedLinks.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDSelectBox.h"
 
@@ -140,6 +141,21 @@ TEST_F(SettingsTest, NoticeAnswerWithoutABodyOpensNothing) {
     testing::internal::CaptureStderr();
     view->responseNoticeView(nullptr, response);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("notice webpage not existing maybe"), std::string::npos);
+    response->release();
+    request->release();
+}
+
+TEST_F(SettingsTest, TheNoticeAnswerOpensItsAddressInTheWebView) {
+    testpeer::OpenedLinks opened;
+    SettingView* view = SettingView::create();
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view, 5);
+    auto* request = new cocos2d::extension::CCHttpRequest();
+    auto* response = new cocos2d::extension::CCHttpResponse(request);
+    const std::string body = "https://notes.example/n/1.html\r\n";
+    response->setResponseData(std::vector<char>(body.begin(), body.end()));
+    view->responseNoticeView(nullptr, response);
+    EXPECT_EQ(opened.urls(), std::vector<std::string>{"https://notes.example/n/1.html"});
     response->release();
     request->release();
 }

@@ -8,6 +8,7 @@
 #include "resources/ResTextureCache.h"
 #include "roles/CMonster.h"
 #include "roles/HangSettingManager.h"
+#include "roles/RapeEffect.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "net/messages/SkillMessages.h"
@@ -251,3 +252,38 @@ TEST_F(SkillPositionHandlersTest, InstancesFlagTheMinimapAndCountDownTheUnlock)
 
 } // namespace
 } // namespace handlertest
+
+namespace handlertest {
+namespace {
+
+constexpr uint32_t kSkillResult = 0x49u;
+
+TEST_F(SkillPositionHandlersTest, APullThrowsTheRopeDrawsTheTargetInAndEndsWhereTheServerSaid)
+{
+    addMonster(77);
+    RoleBase* wolf = monster(77);
+    ASSERT_NE(wolf, nullptr);
+    Hero* hero = Hero::Instance();
+    hero->setPosition(wolf->getPosition() - cocos2d::CCPoint(600, 0));
+    const auto pull = [&](int32_t target) {
+        return Wire().i32(0).i32(0).i8(kRoleTypePlayer).i32(kHeroId).i8(kRoleTypeMonster).i32(target).i32(300).i32(400);
+    };
+    deliver(kSkillResult, pull(4242));
+    EXPECT_FALSE(hero->getIsPulling()) << "no such target: no rope";
+
+    deliver(kSkillResult, pull(77));
+    EXPECT_TRUE(hero->getIsPulling());
+    ASSERT_NE(hero->getRape(), nullptr);
+    EXPECT_EQ(hero->getRape()->getParent(), map);
+    EXPECT_TRUE(wolf->getIsBeingPull());
+    director()->advance(0.1);
+    EXPECT_LT(wolf->getPosition().getDistance(hero->getPosition()), 600) << "drawn in";
+    director()->advance(0.3);  // 500 pixels at 2000 a second
+    EXPECT_FALSE(hero->getIsPulling());
+    EXPECT_FALSE(wolf->getIsBeingPull());
+    EXPECT_EQ(hero->getRape(), nullptr);
+    EXPECT_TRUE(wolf->getPosition().equals(cocos2d::CCPoint(300, height() - 400))) << "where the server put it";
+}
+
+}  // namespace
+}  // namespace handlertest

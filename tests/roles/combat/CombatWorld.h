@@ -11,6 +11,7 @@
 #include "net/NetworkLogic.h"
 #include "roles/CMonster.h"
 #include "roles/NPC.h"
+#include "features/items/DroppingManager.h"
 #include "roles/HangSettingManager.h"
 #include "roles/SkillCenter.h"
 #include "support/ConnectedServer.h"
@@ -45,6 +46,7 @@ protected:
         BattleSystem::Instance()->releaseChoosedEffect();
         SkillCenter::DestoryInstance();
         HangSettingManager::DestoryInstance();
+        DroppingManager::DestoryInstance();  // made by auto-battle's look round
         RolesWorld::TearDown();
     }
     template <class Kind = RangeSkill>

@@ -56,6 +56,8 @@ TEST_F(WalkEndTest, AnExploringWalkEndsInAnAttack) {
 
 TEST_F(WalkEndTest, AnAutoBattleWalkEndsTheFightBackAndLooksRoundAgain) {
     HangSettingManager* hang = HangSettingManager::Instance();
+    // With a pick-up option on and nothing to pick up, the look round goes on to fight or walk home.
+    hang->setSettingByType(kHangPickFirst, true);
     hang->startHang();
     skills->stopAutoAttack();
     // A player of another camp attacked the hero, so auto-battle fights back.

@@ -55,6 +55,9 @@
 #include "entry/CheckVersionLayer.h"
 #include "resources/ResManager.h"
 #include "startup/CcbClassRegistry.h"
+#include "roles/BuffPanel.h"
+#include "roles/RoleWindows.h"
+#include "world/WorldMap.h"
 #include "ui/CommonRewardWin.h"
 #include "ui/FullMsgDialog.h"
 #include "ui/InputView.h"
@@ -305,10 +308,14 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MainWindowLoader>("MainWindow");
     registerLayoutClass<MainUIPageLoader>(MainUIPage::kLayoutName);
     registerLayoutClass<MainMenuPageLoader>(MainMenuPage::kLayoutName);
+    registerRoleWindows();
+    registerLayoutClass<BuffPanelCellLoader>(BuffPanelCell::kClassName);
+    registerLayoutClass<WorldMapLoader>(WorldMap::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
-    {
-        std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/RolePanel.ccbi");
-        writeFile("ccb/ccb/RolePanel.ccbi", std::string(std::istreambuf_iterator<char>(card), {}));
+    // So do the skill panel's cells.
+    for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/ccb/NewSkillViewCell.ccbi"}) {
+        std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/" + nested);
+        writeFile(nested, std::string(std::istreambuf_iterator<char>(card), {}));
     }
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());

@@ -2,6 +2,8 @@
 // the hero there, or starts a route when the picture shows another map.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "MoveWorld.h"
 #include "core/CCTouch.h"
 #include "ext/CCScrollView.h"
@@ -9,6 +11,10 @@
 #include "world/MapTileThread.h"
 #include "world/MiniMap.h"
 #include "world/NpcListView.h"
+#include "world/WorldMap.h"
+#include "core/CCTouchSimulator.h"
+#include "ui/fixture/UiFrames.h"
+#include "ui/widgets/UDButton.h"
 
 using namespace cocos2d;
 using namespace movetest;
@@ -145,4 +151,58 @@ TEST_F(MiniMapWindowTest, NpcListGroupsTheMapsNpcsAndWalksToTheChosenOne) {
     advance(0.4f);
     EXPECT_FLOAT_EQ(list->getPositionX(), closedX);
     hero->setTarget(nullptr);
+}
+
+// The world tab: the shipped world page with the hero's region marked; touching a region shows
+// its minimap, and a finger dragged off a region chooses nothing.
+TEST_F(MiniMapWindowTest, TheWorldTabMarksTheHerosRegionAndATouchedRegionShowsItsMap) {
+    const char* const maps = R"({"allMap": [
+      {"mapname": "plain", "titlename": "Old Plain", "width": 1024, "height": 768},
+      {"mapname": "jinling", "titlename": "Jinling", "width": 500, "height": 400}]})";
+    write(MiniMapDataManager::kConfigFile, mapdata::Bytes(maps, maps + std::strlen(maps)));
+    write("map/map_mini/jinling_mini.jpg", mapdata::tileJpeg(60, 256));
+    MiniMapDataManager::Instance()->readAllMapConfig();
+    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/WorldMap.ccbi");
+    const std::string layout(std::istreambuf_iterator<char>(shipped), {});
+    write("ccb/ccb/WorldMap.ccbi", mapdata::Bytes(layout.begin(), layout.end()));
+    registerLayoutClass<WorldMapItemLoader>("WorldMapItem");
+    registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
+    for (const char* frame : {MiniMap::kTabFrame, MiniMap::kTabSelectedFrame}) uitest::addFrame(frame, 160, 40);
+    Global::Instance()->getMap()->setMapName("hangzhou");
+    window->removeFromParent();
+    window = MiniMap::create();
+    scene->addChild(window);
+    step();
+
+    CCTouchSimulator touch;
+    auto centre = [](CCNode* node) {
+        return node->convertToWorldSpace(CCPoint(node->getContentSize().width / 2, node->getContentSize().height / 2));
+    };
+    touch.tap(centre(window->getChildByTag(MiniMap::kWorldTab)));
+    WorldMap* world = window->getWorldMap();
+    ASSERT_NE(world, nullptr) << "the world tab shows the world page";
+    EXPECT_EQ(window->getSelectedTag(), MiniMap::kWorldTab);
+    EXPECT_EQ(window->getCurrent(), nullptr);
+    ASSERT_NE(world->getInMapItem(), nullptr);
+    EXPECT_EQ(world->getInMapItem()->getMapResName(), "hangzhou");
+    EXPECT_TRUE(world->getInMapItem()->getIsInMap());
+    EXPECT_EQ(world->getMapItem("jinling")->getIsInMap(), false);
+    EXPECT_EQ(world->getMapItem("luorixiagu"), nullptr) << "region 16 is a button, not a map";
+    step();
+
+    WorldMapItem* jinling = world->getMapItem("jinling");
+    touch.down(0, centre(jinling));
+    EXPECT_TRUE(jinling->isFocused());
+    touch.move(0, centre(jinling) + CCPoint(400, 300));
+    touch.up(0, centre(jinling) + CCPoint(400, 300));
+    EXPECT_FALSE(jinling->isFocused());
+    EXPECT_EQ(world->getSelectedItem(), nullptr) << "dragged off: nothing chosen";
+
+    world->retain();
+    touch.tap(centre(jinling));
+    EXPECT_EQ(world->getSelectedItem(), jinling);
+    EXPECT_EQ(window->getSelectedTag(), MiniMap::kSceneTab);
+    ASSERT_NE(window->getCurrent(), nullptr);
+    EXPECT_EQ(window->getCurrent()->getCurMapResName(), "jinling");
+    world->release();
 }

@@ -173,12 +173,13 @@ void Forging_goodsList::tableCellTouched(CCTableView* table, CCTableViewCell* ce
 }
 
 Forging_goodsItemCell* Forging_goodsList::getCellByArticleId(int articleId) {
-    if (!m_table) return nullptr;
+    if (articleId == 0 || !m_table) return nullptr;
     BagDataManager* bag = BagDataManager::Instance();
     for (unsigned idx = 0; idx < m_itemIds.size(); ++idx) {
         Item* item = bag->getItem(m_itemIds[idx]);
         if (!item || item->articleId != articleId) continue;
-        return dynamic_cast<Forging_goodsItemCell*>(m_table->cellAtIndex(idx));
+        // A stack scrolled out of view gives way to a later one that is shown.
+        if (auto* cell = dynamic_cast<Forging_goodsItemCell*>(m_table->cellAtIndex(idx))) return cell;
     }
     return nullptr;
 }

@@ -50,6 +50,7 @@ public:
     Forging_goodsItemDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(Forging_goodsItemDelegate* delegate) { m_delegate = delegate; }
     UDButton* getPutBtn() const { return m_putBtn; }
+    cocos2d::extension::CCScale9Sprite* getIconBg() const { return m_iconBg; }
     cocos2d::CCLabelTTF* getNameLab() const { return m_nameLab; }
 
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
@@ -106,7 +107,8 @@ public:
     void setDelegate(Forging_goodsListDelegate* delegate) { m_delegate = delegate; }
     cocos2d::CCLabelBMFont* gettitleNameLab() const { return m_titleNameLab; }
     const std::vector<long long>& getItemIds() const { return m_itemIds; }
-    // The first row that shows an item of that template, null when none is listed.
+    cocos2d::extension::CCTableView* getTableView() const { return m_table; }
+    // The first shown row with an item of that template, null when none is shown.
     Forging_goodsItemCell* getCellByArticleId(int articleId);
 
     cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableView* table) override;

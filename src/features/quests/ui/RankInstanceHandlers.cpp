@@ -40,6 +40,9 @@ void MessageHandler::handle_QXLJ_STAT_NOTIFY_REQ(int32_t value, int8_t state)
     }
     int seconds = value;
     instance->setInstanceInfo(seconds);
+    if (MainUIPage* page = MainUIPage::existing()) {
+        page->showInstanceTips(true);
+    }
 }
 
 void MessageHandler::handle_INSTANCE_STAT_NOTIFY_REQ(int32_t value1, int32_t value2)
@@ -48,6 +51,9 @@ void MessageHandler::handle_INSTANCE_STAT_NOTIFY_REQ(int32_t value1, int32_t val
     int seconds = value1;
     int monsters = value2;
     InstanceConfig::Instance()->setInstanceInfo(seconds, monsters);
+    if (MainUIPage* page = MainUIPage::existing()) {
+        page->showInstanceTips(true);
+    }
     if (MainMenuPage::menuItemsVisible()) {
         if (MainUIPage* page = MainUIPage::existing()) {
             page->button_menuItems();
@@ -72,4 +78,7 @@ void MessageHandler::handle_NOTIFY_CLIENT_LOCK_TIME_UP(int64_t time, int32_t sec
     int left = seconds;
     InstanceConfig::Instance()->setInstanceInfo(left);
     InstanceConfig::Instance()->setLeftPrepareTime(seconds);
+    if (MainUIPage* page = MainUIPage::existing()) {
+        page->showInstanceTips(true);
+    }
 }

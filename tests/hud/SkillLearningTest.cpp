@@ -1,0 +1,147 @@
+// The skill-learning panel opened from the main menu's skill item, read from the shipped layouts:
+// the cells' states, the details bubble of a touched icon and its learn button's request.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "HandlerWorld.h"
+#include "NpkWriter.h"
+#include "app/Strings.h"
+#include "core/CCInteger.h"
+#include "core/CCNotificationCenter.h"
+#include "gfx/CCLabelTTF.h"
+#include "hud/MainMenuPage.h"
+#include "resources/ResManager.h"
+#include "net/records/AbstractPlayer.h"
+#include "roles/Hero.h"
+#include "roles/NewSkillView.h"
+#include "net/records/PlayerBattleAgent.h"
+#include "roles/RoleWindows.h"
+#include "roles/ShortcutIcon.h"
+#include "roles/SkillCenter.h"
+#include "ui/widgets/UDButton.h"
+
+USING_NS_CC;
+using handlertest::HandlerWorld;
+
+namespace {
+
+constexpr uint32_t kLearnSkillReq = 0x00000048u;
+
+std::string shipped(const std::string& path) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SkillLearningTest : public HandlerWorld {
+protected:
+    void SetUp() override {
+        HandlerWorld::SetUp();
+        ResManager::registerCCBClass();
+        registerRoleWindows();
+        for (const char* layout : {"ccb/ccb/NewSkillView.ccbi", "ccb/ccb/NewSkillViewCell.ccbi"})
+            writeFile(layout, shipped(layout));
+        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
+        std::filesystem::create_directories(pack);
+        std::ofstream(pack / "Strings.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+               "<key>level</key><string>lv</string><key>open</key><string> opens</string>"
+               "<key>skillInfo</key><dict><key>levelFull</key><string>FULL</string>"
+               "<key>needMoney</key><string>Money:</string></dict></dict></plist>\n";
+        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
+        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setId(1);
+        record->setLevel(30);
+        record->setExp(1000);
+        record->setGoldcoin(60);
+        record->setSkillCurLevels(std::string("\1\1\0\5\1\1", 6));
+        Hero::makeInstance(std::move(record));
+        // Skill 1 can rise but for 40 more coins, 2 opens at level 40, 3 is full.
+        addRecord(50000101, 1, 5, 10, 500, 100);
+        addRecord(50000102, 0, 5, 40, 0, 0);
+        addRecord(50000103, 5, 5, 10, 0, 0);
+    }
+    void TearDown() override {
+        root()->removeAllChildrenWithCleanup(true);
+        SkillCenter::DestoryInstance();
+        HandlerWorld::TearDown();
+    }
+    void addRecord(int id, int level, int max, int needLevel, int needExp, int needMoney) {
+        auto bean = std::make_unique<SkillPanelInfoBean>();
+        bean->skillId = id;
+        bean->skillName = "skill" + std::to_string(id % 10);
+        bean->value3 = needLevel;
+        bean->value5 = needMoney;
+        bean->value6 = needExp;
+        bean->byte1 = static_cast<int8_t>(max);
+        bean->byte2 = static_cast<int8_t>(level);
+        SkillCenter::Instance()->setSkillInfo(std::move(bean));
+    }
+    NewSkillView* openFromTheMenu() {
+        menu = ::MainMenuPage::create();
+        hud()->addChild(menu);
+        menu->openViewForType(kViewSkill, 0);
+        return NewSkillView::openedView;
+    }
+    ::MainMenuPage* menu = nullptr;
+};
+
+TEST_F(SkillLearningTest, TheMenusSkillItemOpensThePanelWithEachSkillsState) {
+    NewSkillView* panel = openFromTheMenu();
+    ASSERT_NE(panel, nullptr) << "the main menu's skill item opens the panel";
+    struct Case {
+        int cell;
+        const char* line;
+        bool red;
+        bool arrow;
+        bool full;
+    };
+    for (const Case& c : {Case{0, "1lv", false, false, false}, Case{1, "40lv opens", true, false, false},
+                          Case{2, "5lv", false, false, true}}) {
+        SCOPED_TRACE(c.cell);
+        NewSkillViewCell* cell = panel->getCell(c.cell);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->getLevelDes(), nullptr) << "the cell reads its own layout";
+        EXPECT_STREQ(cell->getLevelDes()->getString(), c.line);
+        EXPECT_EQ(cell->getLevelDes()->getColor().g == 0, c.red);
+        EXPECT_EQ(cell->getUpdateFlag()->isVisible(), c.arrow);
+        EXPECT_EQ(cell->getMaxFlag()->isVisible(), c.full);
+    }
+    EXPECT_EQ(panel->getCell(1)->getSkillIcon()->getColor().r, 166) << "a skill not open is grey";
+
+    // The last 40 coins arrive: the arrow shows once the field change refreshes the panel.
+    Hero::Instance()->getInfo()->setGoldcoinBill(40);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(Hero::kPropertyChanged,
+                                                                       CCInteger::create(kPlayerMem_GoldcoinBill));
+    EXPECT_TRUE(panel->getCell(0)->getUpdateFlag()->isVisible());
+    EXPECT_GT(panel->getCell(0)->getUpdateFlag()->numberOfRunningActions(), 0u) << "it bobs";
+}
+
+TEST_F(SkillLearningTest, TheBubbleOfATouchedIconLearnsOrSaysTheSkillIsFull) {
+    Hero::Instance()->getInfo()->setGoldcoinBill(40);
+    NewSkillView* panel = openFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    panel->skillIconTouched(panel->getCell(2)->getSkillIcon());
+    NewSkillViewTips* tips = NewSkillViewTips::openedView;
+    ASSERT_NE(tips, nullptr);
+    EXPECT_NE(tips->getInfoMarkup().find("FULL"), std::string::npos);
+    EXPECT_FALSE(tips->getBtnFunc()->isEnabled()) << "a full skill cannot rise";
+    tips->closeTips();
+    EXPECT_EQ(NewSkillViewTips::openedView, nullptr);
+
+    panel->skillIconTouched(panel->getCell(0)->getSkillIcon());
+    tips = NewSkillViewTips::openedView;
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->getBtnFunc()->isEnabled());
+    EXPECT_NE(tips->getInfoMarkup().find("Money:"), std::string::npos);
+    tips->funcBtnClicked();
+    const std::vector<wire::Request> sent = this->sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, kLearnSkillReq);
+    EXPECT_EQ(sent[0].body, (wire::Bytes{0, 0, 0, 1})) << "kind 0, skill index 1";
+}
+
+}  // namespace
