@@ -25,6 +25,10 @@
 #include "roles/Hero.h"
 #include "world/GMapLayer.h"
 
+extern "C" {
+#include "lua.h"
+}
+
 USING_NS_CC;
 USING_NS_CC_EXT;
 
@@ -107,6 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CCDirector::sharedDirector()->stepFrames(kFramesPerInput);
     house->skip();
     CCDirector::sharedDirector()->stepFrames(1);
+    // What the script made lives in the Lua heap, which the leak check does not read: collected
+    // here, so only what the script's end really leaves behind counts.
+    lua_gc(CCLuaEngine::defaultEngine()->getLuaStack()->getLuaState(), LUA_GCCOLLECT, 0);
     CCBReader::clearLog();
     CCPoolManager::sharedPoolManager()->finalize();
     return 0;
