@@ -2,8 +2,9 @@
 // download short (leaving its resume header, range counts and data file), then overwrites bytes
 // of those files, then resumes against a server that answers with the faults the input names:
 // wrong statuses, ranges, lengths and cut bodies, on the size request or on any range. Whatever
-// happens, the downloader ends with exactly one final callback, and a download it reports
-// finished holds exactly the server's file.
+// happens, the downloader ends with exactly one final callback and a download it reports finished
+// has the file's length; with the disk left alone it holds exactly the server's bytes (bytes
+// changed on the disk behind the downloader's back are the archive checks' to find).
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -171,7 +172,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         server.addFault(path, fault);
     }
     const Recorder second = runDownload(url, threads);
-    if (second.finished == 1 && readWhole(root / kName) != content) std::abort();
+    if (second.finished == 1) {
+        const std::string got = readWhole(root / kName);
+        if (got.size() != content.size() || (edits == 0 && got != content)) std::abort();
+    }
 
     cocos2d::CCPoolManager::sharedPoolManager()->finalize();
     return 0;
