@@ -11,6 +11,8 @@
 #include "features/items/BagDataManager.h"
 #include "features/items/BagView.h"
 #include "features/items/forging/ForgingDataManager.h"
+#include "features/items/forging/ForgingView.h"
+#include "features/items/forging/Forging_break_Node.h"
 #include "hud/DynamicMenu.h"
 #include "ui/TipsCenter.h"
 
@@ -36,7 +38,9 @@ void MessageHandler::handle_OUTFIT_UPDATE_RES(int8_t operation, int64_t itemId, 
             item->description = description;
         }
     }
-    if (operation > kLastForgingOperation && operation <= kLastSoundOperation) {
+    if (operation >= 0 && operation <= kLastForgingOperation) {
+        if (ForgingView* forging = ForgingView::openedView) forging->forgingResult(result == 1);
+    } else if (operation > kLastForgingOperation && operation <= kLastSoundOperation) {
         media_manager::Instance()->playGameMusicByType(result == 1 ? kForgingSuccessSound : kForgingFailureSound, -1, false);
     }
 }
@@ -93,8 +97,21 @@ void MessageHandler::handle_NOTIFY_EXTEND_PACKAGE_REQ(int8_t container, int16_t 
 
 void MessageHandler::handle_EQUIP_RESOLVE_RES(std::vector<std::unique_ptr<EquipResolveData>>& entries)
 {
-    // Without the resolve window open nobody shows the preview; the entries are freed with the message.
-    CCLOG("resolve preview: %ld entries", static_cast<long>(entries.size()));
+    // The open page takes the records over; without one they are freed with the message.
+    if (Forging_break_Node* page = Forging_break_Node::openedView) page->updatePreviewData(entries);
+}
+
+void MessageHandler::handle_QUERY_OUTFIT_CURRENT_RES(int64_t equipmentId, int8_t operation, const std::string& description)
+{
+    if (ForgingView* forging = ForgingView::openedView) forging->setForgingDetil(equipmentId, operation, description, -1, "");
+}
+
+void MessageHandler::handle_QUERY_OUTFIT_PREVIEW_RES(int64_t equipmentId, int8_t operation, int64_t previewId,
+                                                     const std::string& description, const std::string& previewDescription)
+{
+    if (ForgingView* forging = ForgingView::openedView) {
+        forging->setForgingDetil(equipmentId, operation, description, previewId, previewDescription);
+    }
 }
 
 void MessageHandler::handle_QUERY_ENHANCE_DATA_RES(std::vector<std::unique_ptr<OutfitEnhanceData>>& enhance,

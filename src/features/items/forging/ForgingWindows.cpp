@@ -1,0 +1,38 @@
+#include "features/items/forging/ForgingWindows.h"
+
+#include "app/GlobalUI.h"
+#include "features/items/forging/ForgingView.h"
+#include "hud/HudWindows.h"
+#include "ui/UICenter.h"
+#include "ui/UIHandle.h"
+
+namespace {
+constexpr int kFirstTabWindow = 15;  // 15, 16, 17: enhance, refine, rebuild
+constexpr int kLastTabWindow = 17;
+constexpr int kResolveWindow = 32;
+
+// The open window switches tab; otherwise a new one opens on it, modal at the screen centre.
+void openOnTab(int tab) {
+    ForgingView* forging = ForgingView::openedView;
+    if (!forging) {
+        forging = ForgingView::createWithData();
+        if (!forging) return;
+        forging->setPosition(ScreenCenter());
+        UIHandle::Instance()->addChildWithShader(forging);
+    }
+    forging->openSegByIndex(tab);
+}
+
+void openEnhance(int) { openOnTab(kForgingEnhance); }
+void openRefine(int) { openOnTab(kForgingRefine); }
+void openRebuild(int) { openOnTab(kForgingRebuild); }
+void openResolve(int) { openOnTab(kForgingResolve); }
+}  // namespace
+
+void registerForgingWindows() {
+    hud::registerWindow(ForgingView::kClassName, []() -> cocos2d::CCNode* { return ForgingView::createWithData(); });
+    UICenter::registerWindow(kFirstTabWindow, &openEnhance);
+    UICenter::registerWindow(kFirstTabWindow + 1, &openRefine);
+    UICenter::registerWindow(kLastTabWindow, &openRebuild);
+    UICenter::registerWindow(kResolveWindow, &openResolve);
+}
