@@ -227,7 +227,7 @@ void ForgingView::initLeftWinByType(int tab) {
     if (tab == kForgingResolve) {
         if (m_layer1) m_layer1->setVisible(false);
         if (!m_resolvePage) {
-            if (Forging_break_Node* page = Forging_break_Node::create()) {
+            if (Forging_break_Node* page = Forging_break_Node::createPage()) {
                 if (m_layer2) page->setPosition(m_layer2->getPosition());
                 addChild(page);
                 m_resolvePage = page;
@@ -343,7 +343,11 @@ void ForgingView::makeEnhanceInfo() {
     } else {
         articleId = data->getRebuildCondition(equip);
     }
-    if (articleId <= 0) return;
+    if (articleId <= 0) {
+        // A piece past the last step keeps no material of the step before.
+        if (m_goodsSource == kSourceArticle) cleanGoods();
+        return;
+    }
     Article* article = bag()->getArticleById(articleId, true);
     if (m_goodsCell) {
         m_goodsCell->initWithArticleId(articleId, true, -1, true);
@@ -699,4 +703,12 @@ void ForgingView::itemChangeCallBack(CCObject* payload) {
     }
 }
 
-void ForgingView::enhanceConditionsCallBack(CCObject* payload) { makeEnhanceInfo(); }
+void ForgingView::enhanceConditionsCallBack(CCObject* payload) {
+    makeEnhanceInfo();
+    // The rows' enhance marks come from the tables too.
+    if (m_equipListCCB && m_curType == kForgingEnhance) {
+        const CCPoint offset = m_equipListCCB->getContentOffset();
+        m_equipListCCB->reloadData();
+        m_equipListCCB->setContentOffset(offset);
+    }
+}

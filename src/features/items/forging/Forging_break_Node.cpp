@@ -35,7 +35,7 @@ void send(Message* message) {
 
 Forging_break_Node* Forging_break_Node::openedView = nullptr;
 
-Forging_break_Node* Forging_break_Node::create() {
+Forging_break_Node* Forging_break_Node::createPage() {
     registerLayoutClass<Forging_break_NodeLoader>(kClassName);
     return createFile(kClassName, kFolder);
 }

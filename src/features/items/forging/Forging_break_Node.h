@@ -32,7 +32,7 @@ public:
     static Forging_break_Node* openedView;
 
     // Reads the page's layout; null when it cannot.
-    static Forging_break_Node* create();
+    static Forging_break_Node* createPage();
     ~Forging_break_Node() override;
 
     void addItemToPutIn(EquipItem* equip);
