@@ -10,6 +10,7 @@
 #include "features/items/BagBox.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagView.h"
+#include "features/items/forging/BaGuaStovePanel.h"
 #include "features/items/forging/ForgingDataManager.h"
 #include "features/items/forging/ForgingView.h"
 #include "features/items/forging/Forging_break_Node.h"
@@ -71,7 +72,11 @@ void MessageHandler::handle_QUERY_ARTICLE_DESCRIPTION_RES(int32_t articleId, con
 
 void MessageHandler::handle_FUSION_OPERATE_RES(const std::string& newItems, const std::string& text)
 {
-    CCLOG("fusion: %ld bytes of new items", static_cast<long>(newItems.size()));
+    if (BaGuaStovePanel* stove = BaGuaStovePanel::openedView) {
+        const std::vector<int8_t> indexes(newItems.begin(), newItems.end());
+        stove->showNewItems(indexes);
+        stove->playResultEffect(!indexes.empty());
+    }
     if (!text.empty()) {
         TipsCenter::Instance()->addMessage(text, TipsCenter::kInstant);
     }

@@ -1,7 +1,9 @@
 #include "features/items/forging/ForgingWindows.h"
 
 #include "app/GlobalUI.h"
+#include "features/items/forging/BaGuaStovePanel.h"
 #include "features/items/forging/ForgingView.h"
+#include "ui/ccb/CcbObject.h"
 #include "hud/HudWindows.h"
 #include "ui/UICenter.h"
 #include "ui/UIHandle.h"
@@ -31,6 +33,10 @@ void openResolve(int) { openOnTab(kForgingResolve); }
 
 void registerForgingWindows() {
     hud::registerWindow(ForgingView::kClassName, []() -> cocos2d::CCNode* { return ForgingView::createWithData(); });
+    hud::registerWindow(BaGuaStovePanel::kClassName, []() -> cocos2d::CCNode* {
+        registerLayoutClass<BaGuaStovePanelLoader>(BaGuaStovePanel::kClassName);
+        return ccb::readLayout(BaGuaStovePanel::kClassName, BaGuaStovePanel::kFolder);
+    });
     UICenter::registerWindow(kFirstTabWindow, &openEnhance);
     UICenter::registerWindow(kFirstTabWindow + 1, &openRefine);
     UICenter::registerWindow(kLastTabWindow, &openRebuild);
