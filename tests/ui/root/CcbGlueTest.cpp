@@ -41,6 +41,7 @@
 #include "features/pets/PetPotential.h"
 #include "features/pets/PetDevelopPanels.h"
 #include "features/items/forging/BaGuaStovePanel.h"
+#include "features/items/forging/EquipOpenHole.h"
 #include "features/items/forging/ForgingView.h"
 #include "features/items/forging/Forging_break_Node.h"
 #include "features/pets/PetView.h"
@@ -280,6 +281,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<Forging_break_NodeLoader>(Forging_break_Node::kClassName);
     registerLayoutClass<BaGuaStovePanelLoader>(BaGuaStovePanel::kClassName);
     registerLayoutClass<MeltingItemsViewLoader>(MeltingItemsView::kClassName);
+    registerLayoutClass<EquipOpenHoleLoader>(EquipOpenHole::kClassName);
     registerLayoutClass<PetFeedLoader>(PetFeed::kClassName);
     registerLayoutClass<pet_look_detailLoader>(pet_look_detail::kClassName);
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);

@@ -11,6 +11,7 @@
 #include "features/items/BagDataManager.h"
 #include "features/items/BagView.h"
 #include "features/items/forging/BaGuaStovePanel.h"
+#include "features/items/forging/EquipOpenHole.h"
 #include "features/items/forging/ForgingDataManager.h"
 #include "features/items/forging/ForgingView.h"
 #include "features/items/forging/Forging_break_Node.h"
@@ -125,4 +126,13 @@ void MessageHandler::handle_QUERY_ENHANCE_DATA_RES(std::vector<std::unique_ptr<O
 {
     // The store takes the records over; the decoder frees only what is left in the lists.
     ForgingDataManager::Instance()->setEnhanceConditionList(enhance, rebuild, refining);
+}
+
+void MessageHandler::handle_OUTFIT_SCORE_OPENHOLE_VIEW_RES(int64_t equipmentId, int32_t valueD, int32_t valueE, int8_t valueA,
+                                                           int8_t valueX, int8_t valueC)
+{
+    if (EquipOpenHole* holes = EquipOpenHole::singleton) {
+        const CEquipHoleInfo info = CEquipHoleInfo::fromAnswer(equipmentId, valueD, valueE, valueA, valueX, valueC);
+        holes->refreshHoleInfo(&info);
+    }
 }

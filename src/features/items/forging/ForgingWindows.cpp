@@ -2,6 +2,7 @@
 
 #include "app/GlobalUI.h"
 #include "features/items/forging/BaGuaStovePanel.h"
+#include "features/items/forging/EquipOpenHole.h"
 #include "features/items/forging/ForgingView.h"
 #include "ui/ccb/CcbObject.h"
 #include "hud/HudWindows.h"
@@ -36,6 +37,12 @@ void registerForgingWindows() {
     hud::registerWindow(BaGuaStovePanel::kClassName, []() -> cocos2d::CCNode* {
         registerLayoutClass<BaGuaStovePanelLoader>(BaGuaStovePanel::kClassName);
         return ccb::readLayout(BaGuaStovePanel::kClassName, BaGuaStovePanel::kFolder);
+    });
+    // The hole window is read from its layout by both openers.
+    UICenter::registerWindowLoader(EquipOpenHole::kClassName, &EquipOpenHole::registerLoader);
+    hud::registerWindow(EquipOpenHole::kClassName, []() -> cocos2d::CCNode* {
+        EquipOpenHole::registerLoader();
+        return ccb::readLayout(EquipOpenHole::kClassName, EquipOpenHole::kFolder);
     });
     UICenter::registerWindow(kFirstTabWindow, &openEnhance);
     UICenter::registerWindow(kFirstTabWindow + 1, &openRefine);
