@@ -6,9 +6,7 @@
 
 #include "app/Global.h"
 #include "app/GlobalUI.h"
-#include "core/CCDirector.h"
 #include "core/CCNotificationCenter.h"
-#include "core/CCTouchDispatcher.h"
 #include "features/items/ItemIcon.h"
 #include "features/items/ItemInfoView.h"
 #include "features/items/forging/ForgingDataManager.h"
@@ -127,17 +125,12 @@ void Forging_equipItem::setSelectedInBreak(bool on) {
 
 void Forging_equipItem::onEnter() {
     ccbClass<Forging_equipItem, CCNode>::onEnter();
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
     if (m_selected && m_isShine && m_itemBg) m_shineTag = Global::shared()->makeSpriteShine(m_itemBg);
 }
 
-void Forging_equipItem::onExit() {
-    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    ccbClass<Forging_equipItem, CCNode>::onExit();
-}
-
+// The window root hands touches to the rows inside its windows.
 bool Forging_equipItem::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) {
-    // Only a touch on the icon of a row that is shown opens the tip; the table takes the rest.
+    // Only a touch on the icon of a row that is shown opens the tip; the table still takes it.
     if (!isVisible() || !isContainTouch(this, pTouch) || !m_iconBg || !isContainTouch(m_iconBg, pTouch)) return false;
     if (ItemInfoView* tip = ItemInfoView::create(nullptr, m_identity, -1, false); tip && m_delegate) {
         m_delegate->equipItemInfoViewCallBack(tip);

@@ -72,7 +72,6 @@ public:
     bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                    cocos2d::CCNode* pNode) override;
     void onEnter() override;
-    void onExit() override;
 
 private:
     void showBackground(bool selected);

@@ -2,6 +2,8 @@
 // real dispatch.
 #include "net/handlers/HandlerWorld.h"
 
+#include "ForgingTestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -27,15 +29,15 @@ USING_NS_CC;
 namespace handlertest {
 namespace {
 
+using forgingtest::get32;
+using forgingtest::get64;
+using forgingtest::get16;
+using forgingtest::ofType;
+
 constexpr uint32_t kViewReq = 0x261u;
 constexpr uint32_t kOpenReq = 0x262u;
 constexpr uint32_t kViewRes = 0x80000261u;
 
-int64_t get64(const std::vector<uint8_t>& b, size_t at) {
-    int64_t v = 0;
-    for (size_t i = 0; i < 8; ++i) v = v << 8 | b[at + i];
-    return v;
-}
 
 class EquipOpenHoleTest : public HandlerWorld {
 protected:
@@ -48,11 +50,7 @@ protected:
                                   "article_green.png", "bag_empty.png", "bag_locked.png"}) {
             uitest::addFrame(frame, 80, 40);
         }
-        std::vector<unsigned char> pixels(50 * 50 * 4, 255);
-        CCImage image;
-        image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 50, 50);
-        const std::string key = CCFileUtils::sharedFileUtils()->fullPathForFilename("icon/item/000.pvr.ccz");
-        CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
+        forgingtest::addItemIcons();
         for (const char* layout : {"refinery/EquipOpenHole", "forging/Forging_equipList", "forging/Forging_equipItem"}) {
             useShippedLayout(std::string("ccb/") + layout + ".ccbi");
         }

@@ -3,6 +3,8 @@
 // until the guides are finished.
 #include "net/handlers/HandlerWorld.h"
 
+#include "ForgingTestSupport.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +41,11 @@ USING_NS_CC;
 
 namespace handlertest {
 namespace {
+
+using forgingtest::get32;
+using forgingtest::get64;
+using forgingtest::get16;
+using forgingtest::ofType;
 
 constexpr uint32_t kUpdateReq = 0x218u;
 constexpr uint32_t kExchangeReq = 0x35u;
@@ -88,11 +95,7 @@ protected:
                                   UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) {
             uitest::addFrame(frame, 80, 40);
         }
-        std::vector<unsigned char> pixels(50 * 50 * 4, 255);
-        CCImage image;
-        image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 50, 50);
-        const std::string key = CCFileUtils::sharedFileUtils()->fullPathForFilename("icon/item/000.pvr.ccz");
-        CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
+        forgingtest::addItemIcons();
         for (const char* layout : {"forging/ForgingView", "forging/Forging_equipList", "forging/Forging_equipItem",
                                    "person/BaGuaStovePanel", "person/MeltingItemsView", "ccb/bagualu"}) {
             useShippedLayout(std::string("ccb/") + layout + ".ccbi");

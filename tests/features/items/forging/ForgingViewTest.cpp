@@ -3,6 +3,8 @@
 // what the window asks.
 #include "net/handlers/HandlerWorld.h"
 
+#include "ForgingTestSupport.h"
+
 #include <string>
 #include <vector>
 
@@ -36,6 +38,11 @@ USING_NS_CC;
 namespace handlertest {
 namespace {
 
+using forgingtest::get32;
+using forgingtest::get64;
+using forgingtest::get16;
+using forgingtest::ofType;
+
 constexpr uint32_t kEnhanceDataReq = 0x210u;
 constexpr uint32_t kCurrentReq = 0x21Au;
 constexpr uint32_t kPreviewReq = 0x21Bu;
@@ -67,23 +74,7 @@ const char* const kStrings =
     "<key>forgingFail</key><string>It failed</string><key>replace</key><string>Replace</string></dict>"
     "<key>depotGet</key><string>Take</string>";
 
-int64_t get64(const std::vector<uint8_t>& b, size_t at) {
-    int64_t v = 0;
-    for (size_t i = 0; i < 8; ++i) v = v << 8 | b[at + i];
-    return v;
-}
-int32_t get32(const std::vector<uint8_t>& b, size_t at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3]);
-}
-int16_t get16(const std::vector<uint8_t>& b, size_t at) { return static_cast<int16_t>(b[at] << 8 | b[at + 1]); }
 
-std::vector<wire::Request> ofType(const std::vector<wire::Request>& all, uint32_t type) {
-    std::vector<wire::Request> out;
-    for (const wire::Request& r : all) {
-        if (r.type == type) out.push_back(r);
-    }
-    return out;
-}
 
 class ForgingViewTest : public HandlerWorld {
 protected:
@@ -98,7 +89,7 @@ protected:
                                   "article_pink.png", "article_purple.png", "bag_empty.png", "bag_locked.png"}) {
             uitest::addFrame(frame, 80, 40);
         }
-        addIcon("icon/item/000.pvr.ccz");
+        forgingtest::addItemIcons();
         for (const char* layout : {"forging/ForgingView", "forging/Forging_equipList", "forging/Forging_equipItem",
                                    "forging/Forging_break_Node", "forging/Forging_goodsList", "forging/Forging_goodsItem",
                                    "ccb/bagualu", "ccb/MainMenuPage"}) {
@@ -118,13 +109,6 @@ protected:
     }
 
     BagDataManager* bag() { return BagDataManager::Instance(); }
-    void addIcon(const char* path) {
-        std::vector<unsigned char> pixels(50 * 50 * 4, 255);
-        CCImage image;
-        image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 50, 50);
-        const std::string key = CCFileUtils::sharedFileUtils()->fullPathForFilename(path);
-        CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
-    }
 
     EquipItem* equipment(int64_t id, int articleId, int8_t quality = 1, int8_t level = 0, int8_t binding = 0,
                          int part = Forging_equipList::kWeaponPart) {

@@ -2,6 +2,8 @@
 // compound request and its answer through the real dispatch, and the melting recipes.
 #include "net/handlers/HandlerWorld.h"
 
+#include "ForgingTestSupport.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,15 +29,17 @@ USING_NS_CC;
 namespace handlertest {
 namespace {
 
+using forgingtest::get32;
+using forgingtest::get64;
+using forgingtest::get16;
+using forgingtest::ofType;
+
 constexpr uint32_t kExchangeReq = 0x35u;
 constexpr uint32_t kFusionReq = 0x724u;
 constexpr uint32_t kFusionRes = 0x80000723u;
 constexpr uint32_t kCellNotify = 0x34u;
 constexpr int kStoneArticle = 11000100;
 
-int32_t get32(const std::vector<uint8_t>& b, size_t at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3]);
-}
 
 struct Move { int from; int index; int to; int target; };
 
@@ -60,11 +64,7 @@ protected:
                                   "panel_box_02.png"}) {
             uitest::addFrame(frame, 80, 40);
         }
-        std::vector<unsigned char> pixels(50 * 50 * 4, 255);
-        CCImage image;
-        image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 50, 50);
-        const std::string key = CCFileUtils::sharedFileUtils()->fullPathForFilename("icon/item/000.pvr.ccz");
-        CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
+        forgingtest::addItemIcons();
         for (const char* layout : {"person/BaGuaStovePanel", "person/MeltingItemsView", "ccb/bagualu", "ccb/MainMenuPage"}) {
             useShippedLayout(std::string("ccb/") + layout + ".ccbi");
         }
