@@ -40,6 +40,10 @@
 #include "features/pets/PetItem.h"
 #include "features/pets/PetPotential.h"
 #include "features/pets/PetDevelopPanels.h"
+#include "features/items/forging/BaGuaStovePanel.h"
+#include "features/items/forging/EquipOpenHole.h"
+#include "features/items/forging/ForgingView.h"
+#include "features/items/forging/Forging_break_Node.h"
 #include "features/pets/PetView.h"
 #include "features/pets/pet_look_detail.h"
 #include "features/quests/movie/DialogScene.h"
@@ -272,6 +276,12 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<PetDevelop_skillLevelUpLoader>(PetDevelop_skillLevelUp::kClassName);
     registerLayoutClass<Forging_goodsListLoader>(Forging_goodsList::kClassName);
     registerLayoutClass<Forging_goodsItemLoader>(Forging_goodsItem::kClassName);
+    registerLayoutClass<ForgingViewLoader>(ForgingView::kClassName);
+    registerLayoutClass<Forging_equipItemLoader>(Forging_equipItem::kClassName);
+    registerLayoutClass<Forging_break_NodeLoader>(Forging_break_Node::kClassName);
+    registerLayoutClass<BaGuaStovePanelLoader>(BaGuaStovePanel::kClassName);
+    registerLayoutClass<MeltingItemsViewLoader>(MeltingItemsView::kClassName);
+    registerLayoutClass<EquipOpenHoleLoader>(EquipOpenHole::kClassName);
     registerLayoutClass<PetFeedLoader>(PetFeed::kClassName);
     registerLayoutClass<pet_look_detailLoader>(pet_look_detail::kClassName);
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
