@@ -21,6 +21,7 @@
 #include "features/activities/recharge_data_manager.h"
 #include "features/pets/PetWindows.h"
 #include "features/social/SocialWindows.h"
+#include "features/gangs/ui/GangWindows.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/ui/QuestWindows.h"
 #include "gfx/CCFileUtils.h"
@@ -95,6 +96,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerRoleWindows();
     registerPetWindows();
     registerSocialWindows();
+    registerGangWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

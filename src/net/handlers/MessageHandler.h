@@ -279,6 +279,10 @@ public:
     void handle_NOTIFY_SHOW_DYNAMIC_FUNCTION_REQ(int8_t show, DynamicMenuFunction& function) override;
     void handle_NOTIFY_HIDE_DYNAMIC_FUNCTION_REQ(int32_t functionId) override;
 
+    // The gang windows (src/features/gangs/ui/GangWindowHandlers.cpp)
+    void handle_GET_GANG1_DETAIL_INFO_RES(GangPojo& gang, std::vector<int32_t>& values) override;
+    void handle_GANG1_INTO_MODIFY_RES(const std::string& notice) override;
+
     // The main page's icons (src/hud)
     void handle_NOTIFY_ICON_SHOW_HIDDEN(int32_t iconId, int8_t state) override;
 
