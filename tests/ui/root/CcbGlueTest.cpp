@@ -83,6 +83,9 @@
 #include "world/TouchEffect.h"
 #include "ui/widgets/UDCutNode.h"
 #include "world/LoadingLayer.h"
+#include "features/gangs/ui/GangList.h"
+#include "features/gangs/ui/MyGang.h"
+#include "features/gangs/ui/MyGangMember.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -311,6 +314,15 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerRoleWindows();
     registerLayoutClass<BuffPanelCellLoader>(BuffPanelCell::kClassName);
     registerLayoutClass<WorldMapLoader>(WorldMap::kClassName);
+    registerLayoutClass<GangListLoader>(GangList::kClassName);
+    registerLayoutClass<GangListCellLoader>(GangListCell::kClassName);
+    registerLayoutClass<GangCreateLoader>(GangCreate::kClassName);
+    registerLayoutClass<MyGangLoader>(MyGang::kClassName);
+    registerLayoutClass<MyGang_infoLoader>(MyGang_info::kClassName);
+    registerLayoutClass<MyGang_memberLoader>(MyGang_member::kClassName);
+    registerLayoutClass<MyGang_applyListLoader>(MyGang_applyList::kClassName);
+    registerLayoutClass<GangMemberCellLoader>(GangMemberCell::kClassName);
+    registerLayoutClass<GangApplyCellLoader>(GangApplyCell::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
     // So do the skill panel's cells.
     for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/ccb/NewSkillViewCell.ccbi"}) {
