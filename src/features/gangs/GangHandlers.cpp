@@ -3,6 +3,7 @@
 
 #include "core/ccMacros.h"
 #include "features/gangs/GangDataManager.h"
+#include "features/gangs/ui/Competition.h"
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/MyGang.h"
 #include "features/gangs/ui/MyGangMember.h"
@@ -25,8 +26,6 @@ constexpr int8_t kMemberInfoChanged = 1;
 constexpr int8_t kMemberInfoRemoved = 2;
 constexpr int8_t kFightAccepted = 1;
 constexpr int8_t kRecordFightEnded = 1;
-// The window root's tag of the arena's fight result.
-constexpr int kCompetitionResultTag = 48;
 } // namespace
 
 void MessageHandler::handle_SEND_GANG_BATTLE_SIGNUP_LIST_REQ(std::vector<std::unique_ptr<GangBattlePassport>>&,
@@ -139,12 +138,20 @@ void MessageHandler::handle_WANT_COMPETITION_FIGHT_RES(int8_t result, const std:
 
 void MessageHandler::handle_QUERY_COMPETITION_RECORD_RES(int8_t kind, std::vector<std::unique_ptr<PlayerCompetitionRecordPojo>>& records)
 {
-    if (records.empty() || kind != kRecordFightEnded) {
+    if (records.empty()) {
+        return;
+    }
+    if (kind != kRecordFightEnded) {
+        if (CompetitionReport* panel = CompetitionReport::singleton) panel->showReport(records);
         return;
     }
     if (MainUIPage* page = MainUIPage::existing()) {
         page->handleNodesForCompetition(false);
     }
-    // The result of the fight before goes; the result window of this one is not built yet.
-    UIHandle::Instance()->removeChildByTag(kCompetitionResultTag, true);
+    // The result of the fight before goes; this one's shows for a few seconds.
+    UIHandle::Instance()->removeChildByTag(CompetitionResult::kRootTag, true);
+    if (CompetitionResult* result = CompetitionResult::createFromLayout()) {
+        result->setRecord(*records.front());
+        UIHandle::Instance()->addChildAtCenter(result, CompetitionResult::kRootTag, UIHandle::kChildNormal, 0);
+    }
 }

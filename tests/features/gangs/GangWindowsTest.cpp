@@ -223,6 +223,11 @@ TEST_F(GangWindowsTest, APlayerWithoutAGangListsGangsAppliesCreatesOneAndLandsIn
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back().type, kDetailReq);
     EXPECT_EQ(wire::Reader(asked.back().body).str(), "Bears");
+    // The tutorial's gang step sees the window and its page.
+    guide::MyGang* guided = guide::open<guide::MyGang>();
+    ASSERT_NE(guided, nullptr);
+    EXPECT_TRUE(guided->isPageOpen());
+    EXPECT_NE(guide::open<guide::MyGang_info>(), nullptr);
 }
 
 TEST_F(GangWindowsTest, TheInformationPageFollowsTheDetailsAndSendsNoticeLevelUpAndDonation) {

@@ -83,6 +83,7 @@
 #include "world/TouchEffect.h"
 #include "ui/widgets/UDCutNode.h"
 #include "world/LoadingLayer.h"
+#include "features/gangs/ui/Competition.h"
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/MyGang.h"
 #include "features/gangs/ui/MyGangMember.h"
@@ -315,6 +316,9 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<BuffPanelCellLoader>(BuffPanelCell::kClassName);
     registerLayoutClass<WorldMapLoader>(WorldMap::kClassName);
     registerLayoutClass<GangListLoader>(GangList::kClassName);
+    registerLayoutClass<CompetitionLoader>(Competition::kClassName);
+    registerLayoutClass<CompetitionCellLoader>(CompetitionCell::kClassName);
+    registerLayoutClass<CompetitionResultLoader>(CompetitionResult::kClassName);
     registerLayoutClass<GangListCellLoader>(GangListCell::kClassName);
     registerLayoutClass<GangCreateLoader>(GangCreate::kClassName);
     registerLayoutClass<MyGangLoader>(MyGang::kClassName);

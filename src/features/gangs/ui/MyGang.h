@@ -6,6 +6,7 @@
 
 #include "app/AlertMsg.h"
 #include "app/Singleton.h"
+#include "features/quests/guide/GuideWindows.h"
 #include "ext/CCStandardLoaders.h"
 #include "gfx/CCSprite.h"
 #include "net/records/GangRecords.h"
@@ -30,8 +31,10 @@ public:
 class MyGang : public ccbClass<MyGang, cocos2d::CCSprite>,
                public once_singleton<MyGang>,
                public UDStackSegmentDelegate,
-               public UIHandleTouchDelegate {
+               public UIHandleTouchDelegate,
+               public guide::MyGang {
 public:
+    using once_singleton<MyGang>::singleton;
     static constexpr const char* kClassName = "MyGang";
     static constexpr int kPageCount = 5;
     static constexpr int kGangListTab = 1;
@@ -50,6 +53,8 @@ public:
     // Above 100: page index / 100 with the sub-page index % 100.
     void openSegByIndex(int index);
     GangPojo getGangInfo() const { return m_gang; }
+    // The tutorial waits for a page of the window.
+    bool isPageOpen() override { return m_page != nullptr; }
     void segmentChoosedAtIndexCallback(UDStackSegment* segment, int index) override;
 
     void joinClicked(cocos2d::CCObject* sender = nullptr);
@@ -76,8 +81,10 @@ private:
 class MyGang_info : public ccbClass<MyGang_info, MyGangSegView>,
                     public once_singleton<MyGang_info>,
                     public InputViewDelegate,
-                    public AlertViewDelegate {
+                    public AlertViewDelegate,
+                    public guide::MyGang_info {
 public:
+    using once_singleton<MyGang_info>::singleton;
     static constexpr const char* kClassName = "MyGang_info";
     static constexpr int kNoticeLimit = 80;
     static constexpr int kNoticeFontSize = 18;
