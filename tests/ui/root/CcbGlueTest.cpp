@@ -83,6 +83,8 @@
 #include "world/TouchEffect.h"
 #include "ui/widgets/UDCutNode.h"
 #include "world/LoadingLayer.h"
+#include "features/gangs/LJ_ArenaJoin.h"
+#include "features/gangs/Lj_ArenaBattleReport.h"
 #include "features/gangs/ui/Competition.h"
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/MyGang.h"
@@ -317,6 +319,9 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<WorldMapLoader>(WorldMap::kClassName);
     registerLayoutClass<GangListLoader>(GangList::kClassName);
     registerLayoutClass<CompetitionLoader>(Competition::kClassName);
+    registerLayoutClass<LJ_ArenaJoinLoader>(LJ_ArenaJoin::kLayoutName);
+    registerLayoutClass<LJ_ArenaJoinBarLoader>(LJ_ArenaJoinBar::kLayoutName);
+    registerLayoutClass<Lj_ArenaBattleReportLoader>(Lj_ArenaBattleReport::kLayoutName);
     registerLayoutClass<CompetitionCellLoader>(CompetitionCell::kClassName);
     registerLayoutClass<CompetitionResultLoader>(CompetitionResult::kClassName);
     registerLayoutClass<GangListCellLoader>(GangListCell::kClassName);
