@@ -8,6 +8,7 @@
 #include "UiFrames.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/ui/GangList.h"
+#include "features/gangs/ui/GangPvP.h"
 #include "features/gangs/ui/GangWindows.h"
 #include "features/gangs/ui/MyGang.h"
 #include "features/gangs/ui/MyGangMember.h"
@@ -111,11 +112,12 @@ protected:
         registerGangWindows();
         for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame, ganglayout::kSegmentNormal,
                                   ganglayout::kSegmentSelected, ganglayout::kRowBackground, ganglayout::kRowSelected,
-                                  "common_button_normal.png", "tips_panel.png"}) {
+                                  "common_button_normal.png", "tips_panel.png", "sign_g.png", "sign_s.png", "sign_c.png"}) {
             uitest::addFrame(frame, 40, 40);
         }
         for (const char* name : {"GangList", "GangListCell", "GangCreate", "MyGang", "MyGang_info", "MyGang_member",
-                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell"}) {
+                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "GangPvPList", "GangPvPListCell",
+                                 "GangPvPResult", "GangPvPResultCell"}) {
             useShippedLayout(std::string("ccb/gang/") + name + ".ccbi");
         }
         useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
@@ -363,6 +365,45 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kApplyListReq})) << "mode 1 asks for the page again";
     requests->removeFromParentAndCleanup(true);
     EXPECT_TRUE(gang->getParent()->isVisible()) << "closing shows the gang tab again";
+}
+
+TEST_F(GangWindowsTest, GangBattleListsOpenOverTheGangWindowAndRefillInPlace) {
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    UDTabBar* bar = openGangTab(0);
+    ASSERT_NE(bar, nullptr);
+    Wire signUps;
+    signUps.count(2).str("Bears").i32(3).i32(30).i32(30).str("Ann").str("Owls").i32(1).i32(5).i32(30).str("Bob");
+    deliver(0x00000965u, signUps);
+    GangPvPList* list = GangPvPList::singleton;
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(bar->isVisible()) << "the gang tab hides under the list";
+    ASSERT_EQ(list->getGangs().size(), 2u);
+    auto* full = dynamic_cast<GangPvPListCell*>(list->getTable()->cellAtIndex(0)->getChildByTag(1));
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->getCountLabel()->getColor().r, 255) << "a full gang in red";
+    Wire again;
+    again.count(1).str("Owls").i32(1).i32(6).i32(30).str("Bob");
+    deliver(0x00000965u, again);
+    EXPECT_EQ(GangPvPList::singleton, list) << "refilled, not opened twice";
+    EXPECT_EQ(list->getGangs().size(), 1u);
+    list->removeFromParentAndCleanup(true);
+    EXPECT_TRUE(bar->isVisible());
+
+    Wire scores;
+    scores.count(5);
+    for (int i = 0; i < 5; ++i) scores.str("G" + std::to_string(i)).i32(2).i32(10).i32(100 - i).i32(900).i32(30);
+    deliver(0x00000966u, scores);
+    GangPvPResult* result = GangPvPResult::singleton;
+    ASSERT_NE(result, nullptr);
+    auto* first = dynamic_cast<GangPvPResultCell*>(result->getTable()->cellAtIndex(0)->getChildByTag(1));
+    auto* fifth = dynamic_cast<GangPvPResultCell*>(result->getTable()->cellAtIndex(4)->getChildByTag(1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_EQ(first->medalShown(), "sign_g.png");
+    EXPECT_EQ(fifth->medalShown(), "");
+    EXPECT_STREQ(fifth->getRankLabel()->getString(), "5");
+    fifth->initWithData(result->getGangs()[1].get(), 2);
+    EXPECT_EQ(fifth->medalShown(), "sign_s.png") << "a reused row moving to rank 2";
 }
 
 TEST_F(GangWindowsTest, CreationChecksNameAndDeclarationWidths) {

@@ -87,6 +87,7 @@
 #include "features/gangs/Lj_ArenaBattleReport.h"
 #include "features/gangs/ui/Competition.h"
 #include "features/gangs/ui/GangList.h"
+#include "features/gangs/ui/GangPvP.h"
 #include "features/gangs/ui/MyGang.h"
 #include "features/gangs/ui/MyGangMember.h"
 
@@ -319,6 +320,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<WorldMapLoader>(WorldMap::kClassName);
     registerLayoutClass<GangListLoader>(GangList::kClassName);
     registerLayoutClass<CompetitionLoader>(Competition::kClassName);
+    registerLayoutClass<GangPvPListLoader>(GangPvPList::kClassName);
+    registerLayoutClass<GangPvPListCellLoader>(GangPvPListCell::kClassName);
+    registerLayoutClass<GangPvPResultLoader>(GangPvPResult::kClassName);
+    registerLayoutClass<GangPvPResultCellLoader>(GangPvPResultCell::kClassName);
     registerLayoutClass<LJ_ArenaJoinLoader>(LJ_ArenaJoin::kLayoutName);
     registerLayoutClass<LJ_ArenaJoinBarLoader>(LJ_ArenaJoinBar::kLayoutName);
     registerLayoutClass<Lj_ArenaBattleReportLoader>(Lj_ArenaBattleReport::kLayoutName);
