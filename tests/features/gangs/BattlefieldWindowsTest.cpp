@@ -11,6 +11,7 @@
 #include "gfx/CCLabelTTF.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "ui/CommonRewardWin.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -179,6 +180,24 @@ TEST_F(BattlefieldWindowsTest, TheReportShowsBothSidesAndTheEndScreen) {
     wire::Reader in(asked[0].body);
     EXPECT_EQ(in.str(), "");
     EXPECT_EQ(in.u8(), 3u);
+}
+
+TEST_F(BattlefieldWindowsTest, BattleAwardsAndCartResultsOpenTheRewardWindow) {
+    useShippedLayout("ccb/ccb/CommonRewardWin.ccbi");
+    auto rewardWindows = [this] {
+        int count = 0;
+        CCArray* children = root()->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            if (dynamic_cast<CommonRewardWin*>(children->objectAtIndex(i))) ++count;
+        }
+        return count;
+    };
+    deliver(0x00010005u, Wire().i8(5).str("").str("").i16(0).i32(0).i32(0).i32(0).i32(0).i16(0));
+    EXPECT_EQ(rewardWindows(), 0) << "an unknown cart result opens nothing";
+    deliver(0x00010001u, Wire().i32(77).i8(2).i16(0));
+    EXPECT_EQ(rewardWindows(), 0) << "a cart not on the map changes nothing";
+    deliver(0x00010015u, Wire().i8(1).count(0));
+    EXPECT_EQ(rewardWindows(), 1) << "the battle's award window";
 }
 
 }  // namespace
