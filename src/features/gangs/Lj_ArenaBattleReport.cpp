@@ -4,6 +4,7 @@
 
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
+#include "features/gangs/ui/GangList.h"
 #include "features/social/PlayerMenu.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCScale9Sprite.h"
@@ -250,11 +251,7 @@ unsigned int Lj_ArenaBattleReport::numberOfCellsInTableView(CCTableView* table) 
 
 CCTableViewCell* Lj_ArenaBattleReport::tableCellAtIndex(CCTableView* table, unsigned int idx) {
     const auto& list = listOf(table);
-    CCTableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = new CCTableViewCell();
-        cell->autorelease();
-    }
+    CCTableViewCell* cell = ganglayout::tableCell(table);
     if (idx >= list.size()) return cell;
     if (auto* row = dynamic_cast<Lj_ArenaBattleReportCell*>(cell->getChildByTag(kRowTag))) {
         row->updateSelf(*list[idx], static_cast<int>(idx), m_listType);

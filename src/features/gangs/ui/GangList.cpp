@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/Global.h"
+#include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "app/TextFormat.h"
 #include "core/CCNotificationCenter.h"
@@ -62,6 +63,13 @@ UDStackSegment* makeSegmentBar(const char* titlesKey, UDStackSegmentDelegate* de
 }
 
 std::string arrayEntry(const char* key, int index) { return Strings::shared()->strForKey(key, index); }
+
+CCTableViewCell* tableCell(CCTableView* table) {
+    if (CCTableViewCell* reused = table->dequeueCell()) return reused;
+    auto* cell = new CCTableViewCell();
+    cell->autorelease();
+    return cell;
+}
 
 std::string heroGangName() {
     Hero* hero = Hero::Instance();
@@ -198,9 +206,7 @@ void GangList::onExit() {
     CCSprite::onExit();
 }
 
-bool GangList::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    return boundingBox().containsPoint(getParent() ? getParent()->convertTouchToNodeSpace(pTouch) : CCPoint());
-}
+bool GangList::ccTouchBegan(CCTouch* pTouch, CCEvent*) { return isContainTouch(this, pTouch); }
 
 void GangList::requestGangListByPage(int page) {
     if (page < 1) return;
@@ -251,11 +257,7 @@ unsigned int GangList::numberOfCellsInTableView(CCTableView*) {
 }
 
 CCTableViewCell* GangList::tableCellAtIndex(CCTableView* table, unsigned int idx) {
-    CCTableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = new CCTableViewCell();
-        cell->autorelease();
-    }
+    CCTableViewCell* cell = ganglayout::tableCell(table);
     cell->removeAllChildrenWithCleanup(true);
     GangDataManager* store = GangDataManager::Instance();
     if (idx >= store->getGangList().size()) return cell;

@@ -43,6 +43,8 @@ void openCreateDialog(cocos2d::CCNode* over);
 UDStackSegment* makeSegmentBar(const char* titlesKey, UDStackSegmentDelegate* delegate);
 // An entry of a string-table array, "" when absent.
 std::string arrayEntry(const char* key, int index);
+// A cell the table can reuse, or a new one.
+cocos2d::extension::CCTableViewCell* tableCell(cocos2d::extension::CCTableView* table);
 // The hero's gang name, "" without a hero or a gang.
 std::string heroGangName();
 }  // namespace ganglayout

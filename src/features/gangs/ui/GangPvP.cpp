@@ -7,7 +7,6 @@
 #include "ui/CommonRewardWin.h"
 #include "ui/UIHelper.h"
 #include "ui/widgets/UDButton.h"
-#include "ui/widgets/UDTabBar.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -20,13 +19,6 @@ const char* const kMedals[3] = {"sign_g.png", "sign_s.png", "sign_c.png"};
 
 std::string levelText(const GangPojo& gang) {
     return formatWithParts(ganglayout::text("level"), {std::to_string(gang.getValue1())});
-}
-
-// The gang window, or the tab bar holding it.
-CCNode* gangWindowShown() {
-    CCNode* gang = MyGang::singleton;
-    if (gang && dynamic_cast<UDTabBar*>(gang->getParent())) return gang->getParent();
-    return gang;
 }
 
 template <class Row>
@@ -147,11 +139,11 @@ void GangBattleListBase::closeClicked(CCObject*) { removeFromParentAndCleanup(tr
 
 void GangBattleListBase::onEnter() {
     CCSprite::onEnter();
-    if (CCNode* gang = gangWindowShown()) gang->setVisible(false);
+    if (CCNode* gang = ganglayout::gangWindowShown()) gang->setVisible(false);
 }
 
 void GangBattleListBase::onExit() {
-    if (CCNode* gang = gangWindowShown()) gang->setVisible(true);
+    if (CCNode* gang = ganglayout::gangWindowShown()) gang->setVisible(true);
     m_gangs.clear();
     CCSprite::onExit();
 }
@@ -180,11 +172,7 @@ GangPvPList* GangPvPList::createWithData(std::vector<std::unique_ptr<GangPojo>>&
 }
 
 CCTableViewCell* GangPvPList::tableCellAtIndex(CCTableView* table, unsigned int idx) {
-    CCTableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = new CCTableViewCell();
-        cell->autorelease();
-    }
+    CCTableViewCell* cell = ganglayout::tableCell(table);
     if (idx >= m_gangs.size()) return cell;
     if (auto* row = dynamic_cast<GangPvPListCell*>(cell->getChildByTag(kRowTag))) {
         row->initWithData(m_gangs[idx].get());
@@ -199,11 +187,7 @@ GangPvPResult* GangPvPResult::createWithData(std::vector<std::unique_ptr<GangPoj
 }
 
 CCTableViewCell* GangPvPResult::tableCellAtIndex(CCTableView* table, unsigned int idx) {
-    CCTableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = new CCTableViewCell();
-        cell->autorelease();
-    }
+    CCTableViewCell* cell = ganglayout::tableCell(table);
     if (idx >= m_gangs.size()) return cell;
     const int rank = static_cast<int>(idx) + 1;
     if (auto* row = dynamic_cast<GangPvPResultCell*>(cell->getChildByTag(kRowTag))) {

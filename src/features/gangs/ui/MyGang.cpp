@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/Global.h"
+#include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "features/gangs/GangDataManager.h"
@@ -40,6 +41,12 @@ int32_t heroId() {
     return hero ? hero->getId() : 0;
 }
 }  // namespace
+
+CCNode* ganglayout::gangWindowShown() {
+    CCNode* gang = MyGang::singleton;
+    if (gang && dynamic_cast<UDTabBar*>(gang->getParent())) return gang->getParent();
+    return gang;
+}
 
 // ---- MyGang ----
 
@@ -77,9 +84,7 @@ void MyGang::onExit() {
     CCSprite::onExit();
 }
 
-bool MyGang::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    return boundingBox().containsPoint(getParent() ? getParent()->convertTouchToNodeSpace(pTouch) : CCPoint());
-}
+bool MyGang::ccTouchBegan(CCTouch* pTouch, CCEvent*) { return isContainTouch(this, pTouch); }
 
 void MyGang::showTip() {
     const bool noGang = ganglayout::heroGangName().empty();

@@ -21,6 +21,11 @@ class CCLabelTTF;
 class UDButton;
 class UDFormatText;
 
+namespace ganglayout {
+// The open gang window, or the tab bar holding it; null when it is not open. Windows over it hide it.
+cocos2d::CCNode* gangWindowShown();
+}  // namespace ganglayout
+
 // The base of the gang window's pages.
 class MyGangSegView : public cocos2d::CCNode {
 public:

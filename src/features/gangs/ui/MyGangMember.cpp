@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/Global.h"
+#include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "core/CCInteger.h"
@@ -19,7 +20,6 @@
 #include "ui/UICenter.h"
 #include "ui/UIHelper.h"
 #include "ui/widgets/UDButton.h"
-#include "ui/widgets/UDTabBar.h"
 #include "ui/widgets/popup_menu.h"
 
 USING_NS_CC;
@@ -61,11 +61,7 @@ std::string offlineText(int64_t offlineMs) {
 }
 
 CCTableViewCell* rowHolder(CCTableView* table) {
-    CCTableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = new CCTableViewCell();
-        cell->autorelease();
-    }
+    CCTableViewCell* cell = ganglayout::tableCell(table);
     cell->removeAllChildrenWithCleanup(true);
     return cell;
 }
@@ -434,29 +430,21 @@ void MyGang_applyList::onNodeLoaded(CCNode*, CCNodeLoader*) {
     }
 }
 
-CCNode* MyGang_applyList::gangWindowShown() {
-    CCNode* gang = MyGang::singleton;
-    if (gang && dynamic_cast<UDTabBar*>(gang->getParent())) return gang->getParent();
-    return gang;
-}
-
 void MyGang_applyList::onEnter() {
     CCSprite::onEnter();
-    if (CCNode* gang = gangWindowShown()) gang->setVisible(false);
+    if (CCNode* gang = ganglayout::gangWindowShown()) gang->setVisible(false);
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
         this, callfuncO_selector(MyGang_applyList::listChanged), GangDataManager::kApplyListChange, nullptr);
     requestApplyListByPage(1);
 }
 
 void MyGang_applyList::onExit() {
-    if (CCNode* gang = gangWindowShown()) gang->setVisible(true);
+    if (CCNode* gang = ganglayout::gangWindowShown()) gang->setVisible(true);
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     CCSprite::onExit();
 }
 
-bool MyGang_applyList::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    return boundingBox().containsPoint(getParent() ? getParent()->convertTouchToNodeSpace(pTouch) : CCPoint());
-}
+bool MyGang_applyList::ccTouchBegan(CCTouch* pTouch, CCEvent*) { return isContainTouch(this, pTouch); }
 
 void MyGang_applyList::requestApplyListByPage(int page) {
     if (page < 1) return;

@@ -192,8 +192,6 @@ private:
     void listChanged(cocos2d::CCObject* object);
     void refresh();
     void closeClicked(cocos2d::CCObject* sender);
-    // The gang window, or the tab bar holding it.
-    static cocos2d::CCNode* gangWindowShown();
 
     int m_page = 1;
     int m_pageCount = 1;
