@@ -24,6 +24,7 @@
 #include "features/pets/PetWindows.h"
 #include "features/trade/mall/FastStore.h"
 #include "features/social/SocialWindows.h"
+#include "features/gangs/ui/GangWindows.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/ui/QuestWindows.h"
 #include "gfx/CCFileUtils.h"
@@ -121,6 +122,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerSocialWindows();
     registerForgingWindows();
     installForgingQuickBuy();
+    registerGangWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

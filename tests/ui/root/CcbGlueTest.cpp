@@ -87,6 +87,13 @@
 #include "world/TouchEffect.h"
 #include "ui/widgets/UDCutNode.h"
 #include "world/LoadingLayer.h"
+#include "features/gangs/LJ_ArenaJoin.h"
+#include "features/gangs/Lj_ArenaBattleReport.h"
+#include "features/gangs/ui/Competition.h"
+#include "features/gangs/ui/GangList.h"
+#include "features/gangs/ui/GangPvP.h"
+#include "features/gangs/ui/MyGang.h"
+#include "features/gangs/ui/MyGangMember.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -321,6 +328,25 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerRoleWindows();
     registerLayoutClass<BuffPanelCellLoader>(BuffPanelCell::kClassName);
     registerLayoutClass<WorldMapLoader>(WorldMap::kClassName);
+    registerLayoutClass<GangListLoader>(GangList::kClassName);
+    registerLayoutClass<CompetitionLoader>(Competition::kClassName);
+    registerLayoutClass<GangPvPListLoader>(GangPvPList::kClassName);
+    registerLayoutClass<GangPvPListCellLoader>(GangPvPListCell::kClassName);
+    registerLayoutClass<GangPvPResultLoader>(GangPvPResult::kClassName);
+    registerLayoutClass<GangPvPResultCellLoader>(GangPvPResultCell::kClassName);
+    registerLayoutClass<LJ_ArenaJoinLoader>(LJ_ArenaJoin::kLayoutName);
+    registerLayoutClass<LJ_ArenaJoinBarLoader>(LJ_ArenaJoinBar::kLayoutName);
+    registerLayoutClass<Lj_ArenaBattleReportLoader>(Lj_ArenaBattleReport::kLayoutName);
+    registerLayoutClass<CompetitionCellLoader>(CompetitionCell::kClassName);
+    registerLayoutClass<CompetitionResultLoader>(CompetitionResult::kClassName);
+    registerLayoutClass<GangListCellLoader>(GangListCell::kClassName);
+    registerLayoutClass<GangCreateLoader>(GangCreate::kClassName);
+    registerLayoutClass<MyGangLoader>(MyGang::kClassName);
+    registerLayoutClass<MyGang_infoLoader>(MyGang_info::kClassName);
+    registerLayoutClass<MyGang_memberLoader>(MyGang_member::kClassName);
+    registerLayoutClass<MyGang_applyListLoader>(MyGang_applyList::kClassName);
+    registerLayoutClass<GangMemberCellLoader>(GangMemberCell::kClassName);
+    registerLayoutClass<GangApplyCellLoader>(GangApplyCell::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
     // So do the skill panel's cells.
     for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/ccb/NewSkillViewCell.ccbi"}) {
