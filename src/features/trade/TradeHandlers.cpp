@@ -7,6 +7,7 @@
 #include "app/player_setting_manager.h"
 #include "core/ccMacros.h"
 #include "features/quests/MovieHouse.h"
+#include "features/trade/market/CurrencyTransaction.h"
 #include "features/trade/transaction/player_transaction.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -113,16 +114,39 @@ void MessageHandler::handle_NOTIFY_TRANSACTION_REQ(int32_t seqNum, int32_t invit
     AlertView::Instance()->show(msg);
 }
 
+void MessageHandler::handle_GET_ALL_BOURSE_ORDER_RES(std::vector<std::unique_ptr<BourseBuyOrder>>& buys,
+                                                     std::vector<std::unique_ptr<BourseSellOrder>>& sells)
+{
+    if (CurrencyTransaction* market = CurrencyTransaction::openedView) {
+        market->initWithMsg(kCTBook, buys, sells);
+    }
+}
+
+void MessageHandler::handle_GET_MY_ORDER_RES(std::vector<std::unique_ptr<BourseBuyOrder>>& buys,
+                                             std::vector<std::unique_ptr<BourseSellOrder>>& sells)
+{
+    if (CurrencyTransaction* market = CurrencyTransaction::openedView) {
+        market->initWithMsg(kCTOwnOrders, buys, sells);
+    }
+}
+
 void MessageHandler::handle_CANCEL_MY_ORDER_RES(int8_t result, int8_t value, int64_t orderId)
 {
     if (result != kDone) {
         AlertView::Instance()->show(Strings::shared()->strForKey(kCancelOrderFailKey));
+    } else if (CurrencyTransaction* market = CurrencyTransaction::openedView) {
+        market->updateByMsg();
     }
 }
 
 void MessageHandler::handle_ADD_ORDER_RES(int8_t result, const std::string& text)
 {
     answer(result, text);
+    if (result == kDone) {
+        if (CurrencyTransaction* market = CurrencyTransaction::openedView) {
+            market->updateByMsg();
+        }
+    }
 }
 
 void MessageHandler::handle_ADD_SELL_ORDER_RES(int8_t result, const std::string& text)

@@ -4,10 +4,7 @@
 
 #include <memory>
 
-#include <filesystem>
-#include <fstream>
-
-#include "NpkWriter.h"
+#include "StringPack.h"
 #include "UiFrames.h"
 #include "app/Strings.h"
 #include "app/player_setting_manager.h"
@@ -99,30 +96,11 @@ protected:
         Hero::makeInstance(std::move(record));
         // 1001 single, 1002 a stack of 7, 1003 bound, 1004–1007 more singles.
         putInBag({{1001, 1, 0}, {1002, 7, 0}, {1003, 1, 1}, {1004, 1, 0}, {1005, 1, 0}, {1006, 1, 0}, {1007, 1, 0}});
-        writeStrings();
+        ASSERT_TRUE(tradetest::writeKeyStrings(resourceRoot(), {"transaction", "cancel", "buttonLock",
+                                                                 "confirmTransaction", "TransactionSuccess",
+                                                                 "transaction_full", "transaction_money_none", "level"}));
+        Strings::purgeShared();
         sent();
-    }
-
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream out(pack / "Strings.plist");
-        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
-        for (const char* key : {"transaction", "cancel", "buttonLock", "confirmTransaction", "TransactionSuccess",
-                                "transaction_full", "transaction_money_none", "level"}) {
-            out << "<key>" << key << "</key><string>" << key << "</string>";
-        }
-        out << "</dict></plist>\n";
-        out.close();
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-    }
-    void TearDown() override {
-        root()->removeAllChildrenWithCleanup(true);
-        NetworkLogic::setHandler(nullptr);
-        PetDataManager::DestoryInstance();
-        shop_manager::DestoryInstance();
-        HandlerWorld::TearDown();
     }
 
     struct Stack {

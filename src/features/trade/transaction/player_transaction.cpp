@@ -96,8 +96,11 @@ player_transaction::player_transaction() {
 }
 
 player_transaction::~player_transaction() {
-    // A window that goes while its trade is open takes the trade with it.
-    sendCancel();
+    // A window that goes while its trade is open takes the trade with it (nothing left to redraw).
+    if (!m_finished && !m_cancelSent && m_tradeId > 0) {
+        m_cancelSent = true;
+        NetworkLogic::send_message(GameMessageFactory::construct_CHANGE_TRANSACTION_STATE_REQ(m_tradeId, kCancelled));
+    }
     if (openedView == this) openedView = nullptr;
     if (m_tip) {
         m_tip->removeFromParentAndCleanup(true);
@@ -201,6 +204,7 @@ void player_transaction::showNameLine(const std::string& name, int level, const 
 
 void player_transaction::onEnter() {
     ccbClass::onEnter();
+    openedView = this;
     if (!m_touchRegistered) {
         CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
         m_touchRegistered = true;
@@ -216,6 +220,8 @@ void player_transaction::onExit() {
         m_touchRegistered = false;
     }
     otherpets::listener() = nullptr;
+    // Off the screen it takes no more of the server's messages, even while a release is pending.
+    if (openedView == this) openedView = nullptr;
     ccbClass::onExit();
 }
 
