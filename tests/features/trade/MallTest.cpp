@@ -349,7 +349,14 @@ TEST_F(MallTest, TimedOffersCountDownUnderADay) {
     root()->addChild(longOne);
     root()->addChild(shortOne);
     EXPECT_EQ(longOne->getInfoLabel()->numberOfRunningActions(), 0u);
-    EXPECT_NE(longOne->getBadge(), nullptr);
+    EXPECT_EQ(longOne->getBadge(), nullptr);
+    EXPECT_NE(longOne->getTimedBadge(), nullptr);
+    // Limited in quantity as well: both badges, the time's on top.
+    LimitShopCell* both = LimitShopCell::create(*offer(3, 600, 1), LimitShopCell::kTimedOffers);
+    ASSERT_NE(both, nullptr);
+    ASSERT_NE(both->getBadge(), nullptr);
+    ASSERT_NE(both->getTimedBadge(), nullptr);
+    EXPECT_GT(both->getTimedBadge()->getZOrder(), both->getBadge()->getZOrder());
     EXPECT_STREQ(shortOne->getInfoLabel()->getString(), "00:01:05");
     const ccColor3B red = shortOne->getInfoLabel()->getColor();
     EXPECT_EQ(red.r, 255);
