@@ -553,7 +553,12 @@ void player_transaction::message_add_transaction_res(int32_t playerId, const std
     record.articleId = articleId;
     record.iconId = iconId;
     record.index = slot;
-    if (hero && m_askedSlots[slot] == id) m_askedSlots[slot] = -1;
+    if (hero) {
+        // The answer settles the ask wherever the server put it.
+        for (int64_t& asked : m_askedSlots) {
+            if (asked == id) asked = -1;
+        }
+    }
     fillSlotCell(m_cells[(hero ? kSlots : 0) + slot], record, hero);
     if (!hero && kind == kKindGoods && !BagDataManager::shared()->getItem(id)) {
         CCLOG("query target item! playerName = %s , iid = %lld", playerName.c_str(), static_cast<long long>(id));
