@@ -367,9 +367,13 @@ TEST_F(TradeWindowTest, StrayMessagesFullSlotsAndEmptyPursesChangeNothing) {
     EXPECT_EQ(tipsShown(), tips + 1);
     EXPECT_TRUE(sent().empty());
 
-    // With no coins the keypad stays closed.
+    // With no coins a tap on the coin area tips and leaves the keypad closed.
     Hero::Instance()->getInfo()->setGoldcoin(0);
-    w->coinAreaTouched();
+    stepFrames(60);
+    cocos2d::CCNode* area = w->getCoinArea();
+    ASSERT_NE(area, nullptr);
+    const cocos2d::CCSize size = area->getContentSize();
+    touch().tap(area->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2)));
     EXPECT_EQ(root()->getChildByTag(UICenter::kDepotKeyboardTag), nullptr);
     EXPECT_EQ(tipsShown(), tips + 2);
 

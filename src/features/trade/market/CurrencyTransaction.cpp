@@ -43,11 +43,7 @@ const PlayerBattleAgent* heroRecord() {
     return hero ? hero->getInfo() : nullptr;
 }
 
-bool touchIn(CCNode* node, CCTouch* touch) {
-    if (!node || !node->isVisible()) return false;
-    const CCPoint local = node->convertToNodeSpace(touch->getLocation());
-    return CCRect(0, 0, node->getContentSize().width, node->getContentSize().height).containsPoint(local);
-}
+bool touchIn(CCNode* node, CCTouch* touch) { return node && node->isVisible() && isContainTouch(node, touch); }
 
 void registerButton(UDButton* button, CCObject* target, SEL_MenuHandler handler) {
     if (button) button->registerMenuHandler(target, handler);

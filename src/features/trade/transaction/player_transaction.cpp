@@ -226,16 +226,11 @@ void player_transaction::onExit() {
 }
 
 bool player_transaction::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) {
-    if (!isVisible()) return false;
-    const CCPoint local = convertToNodeSpace(pTouch->getLocation());
-    return CCRect(0, 0, getContentSize().width, getContentSize().height).containsPoint(local);
+    return isVisible() && isContainTouch(this, pTouch);
 }
 
 void player_transaction::ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent) {
-    if (!m_coinArea || !m_coinArea->getParent()) return;
-    const CCPoint local = m_coinArea->convertToNodeSpace(pTouch->getLocation());
-    const CCSize size = m_coinArea->getContentSize();
-    if (CCRect(0, 0, size.width, size.height).containsPoint(local)) coinAreaTouched();
+    if (m_coinArea && m_coinArea->getParent() && isContainTouch(m_coinArea, pTouch)) coinAreaTouched();
 }
 
 // ---- The hero's steps
