@@ -55,6 +55,8 @@
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
+#include "features/trade/market/CurrencyTransaction.h"
+#include "features/trade/transaction/player_transaction.h"
 #include "gfx/CCSprite.h"
 #include "entry/CheckVersionLayer.h"
 #include "resources/ResManager.h"
@@ -295,6 +297,9 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
     registerLayoutClass<MallPageLoader>(MallPage::kClassName);
     registerLayoutClass<npc_shop_buy_panelLoader>(npc_shop_buy_panel::kClassName);
+    registerLayoutClass<player_transactionLoader>(player_transaction::kClassName);
+    registerLayoutClass<CurrencyTransactionLoader>(CurrencyTransaction::kClassName);
+    registerLayoutClass<CurrencyTransactionAddOrderLoader>(CurrencyTransactionAddOrder::kClassName);
     registerLayoutClass<BagViewLoader>(BagView::kClassName);
     registerLayoutClass<DepotPanelLoader>(DepotPanel::kClassName);
     registerLayoutClass<MoneyDialogLoader>(MoneyDialog::kClassName);
