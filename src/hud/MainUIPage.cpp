@@ -420,7 +420,7 @@ void MainUIPage::shortcutUIAction(float dt) {
 
 void MainUIPage::button_welfare(CCObject* sender) {
     ButtonSounds::playEffect(hud::kClickSound);
-    notBuilt("GameActivity");
+    if (CCNode* hub = hud::readWindow("GameActivity", "ccb/ccb/")) hud::openShaded(hub, kWelfareTag);
 }
 
 void MainUIPage::button_redwelfare(CCObject* sender) {

@@ -19,6 +19,7 @@
 #include "ext/CCLuaEngine.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
+#include "features/activities/welfare/WelfareWindows.h"
 #include "features/pets/PetWindows.h"
 #include "features/social/SocialWindows.h"
 #include "features/quests/MovieHouse.h"
@@ -95,6 +96,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerRoleWindows();
     registerPetWindows();
     registerSocialWindows();
+    registerWelfareWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

@@ -8,6 +8,10 @@
 #include "features/activities/SignInData.h"
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
+#include "features/activities/welfare/GameActivity.h"
+#include "features/activities/welfare/GetGiftBag.h"
+#include "features/activities/welfare/SignInView.h"
+#include "features/activities/welfare/WelfareDaily.h"
 #include "hud/MainUIPage.h"
 #include "ui/TipsCenter.h"
 #include "ui/WaitingLayer.h"
@@ -46,8 +50,9 @@ void MessageHandler::handle_GET_WELFARE_AWARD_RES(const std::string& key, int8_t
         welfare->setState(state);
         if (welfare->type == WelfareManager::kVipType && state == WelfareManager::kClaimed) {
             if (auto level = WelfareManager::vipLevelOfName(key)) {
-                // The VIP window, the daily welfare page and the hub take this level once they are built.
-                CCLOG("vip welfare of level %d claimed", *level);
+                const int16_t current = VIPManager::Instance()->getCurVipLevel();
+                if (WelfareDaily::openedView && *level == current) WelfareDaily::openedView->vipGiftGetted();
+                if (GameActivity* hub = GameActivity::singleton) hub->checkExclamationBySegmentIndex(GameActivity::kDailyWelfare);
             }
         }
     }
@@ -68,17 +73,35 @@ void MessageHandler::handle_SUBMIT_ACTIVE_CODE_RES(int8_t, const std::string& te
     TipsCenter::Instance()->addMessage(text, TipsCenter::kInstant);
 }
 
+void MessageHandler::handle_GET_ACTIVE_CODE_AWARD_RES(std::vector<std::unique_ptr<ActivityCodeInfo>>& awards)
+{
+    // The open page keeps the records; with no page they go with the message.
+    if (GetGiftBag::openedView) GetGiftBag::openedView->updateAfterData(awards);
+}
+
+void MessageHandler::handle_GET_AMASS_EXP_RES(AmassExpData& exp, int32_t hours)
+{
+    if (WelfareDaily::openedView) WelfareDaily::openedView->expDataReceived(exp, hours);
+}
+
 void MessageHandler::handle_GET_SIGN_IN_DATA_RES(const std::string& states)
 {
     // The sign-in check waits for this answer.
     if (WaitingLayer* waiting = WaitingLayer::existing()) waiting->hide();
     SignInData::Instance()->setSignState(states);
+    if (SignInView::openedView) SignInView::openedView->refreshState();
 }
 
 void MessageHandler::handle_SIGN_IN_RES(int8_t day, OpRes& result)
 {
     // 255 (today) arrives as -1, which is how the store names today too.
-    if (result.result != 0) SignInData::Instance()->signInForDay(day);
+    if (result.result != 0) {
+        SignInData::Instance()->signInForDay(day);
+        if (SignInView::openedView) {
+            SignInView::openedView->signInSuccess(day);
+            if (GameActivity* hub = GameActivity::singleton) hub->checkExclamationBySegmentIndex(GameActivity::kSignIn);
+        }
+    }
     if (!result.message.empty()) TipsCenter::Instance()->addMessage(result.message, TipsCenter::kInstant);
 }
 

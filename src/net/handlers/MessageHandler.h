@@ -223,6 +223,10 @@ public:
     void handle_UPDATE_VIP_LEVEL_INFO_REQ(int16_t curLevel, int16_t nextLevel, int32_t curIngots, int32_t nextIngots) override;
     void handle_USE_VIP_FUNCTION_RES(const std::string& funcName, int16_t timesUsed) override;
 
+    // Welfare hub pages: gift bags and offline experience (src/features/activities/WelfareHandlers.cpp)
+    void handle_GET_ACTIVE_CODE_AWARD_RES(std::vector<std::unique_ptr<ActivityCodeInfo>>& awards) override;
+    void handle_GET_AMASS_EXP_RES(AmassExpData& exp, int32_t hours) override;
+
     // Quests (src/features/quests/QuestHandlers.cpp)
     void handle_GET_ACCEPTABLE_QUEST_LIST_RES(std::vector<int32_t>& questIds) override;
     void handle_GET_ACCEPTED_QUEST_LIST_RES(std::vector<int32_t>& questIds) override;

@@ -1,0 +1,15 @@
+#include "features/activities/welfare/WelfareWindows.h"
+
+#include "features/activities/welfare/GameActivity.h"
+#include "features/activities/welfare/GetGiftBag.h"
+#include "hud/HudWindows.h"
+#include "ui/UICenter.h"
+
+void registerWelfareWindows() {
+    hud::registerWindow(GameActivity::kClassName, []() -> cocos2d::CCNode* {
+        // One hub at a time.
+        if (GameActivity* open = GameActivity::singleton; open && open->getParent()) return nullptr;
+        return GameActivity::create(GameActivity::kDailyWelfare);
+    });
+    UICenter::registerWindowLoader(ActiveCode::kClassName, &ActiveCode::registerLoader);
+}
