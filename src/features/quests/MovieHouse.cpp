@@ -155,9 +155,16 @@ CCPoint centring(GMapLayer* map, const CCPoint& point) {
 
 }  // namespace
 
+MovieHouse::MovieHouse() {
+    CutScene::setActListener([] {
+        if (MovieHouse* house = existing()) house->movieActFinished();
+    });
+}
+
 // The scheduler holds the player while a wait is pending, so nothing is scheduled here; and the
 // engine is asked only when a script coroutine is left over.
 MovieHouse::~MovieHouse() {
+    CutScene::setActListener(nullptr);
     if (m_threadRef >= 0 && m_mainState && m_mainState == engineState()) luaL_unref(m_mainState, LUA_REGISTRYINDEX, m_threadRef);
     for (RoleBase* actor : m_actors) actor->release();
     if (m_shader) m_shader->release();
