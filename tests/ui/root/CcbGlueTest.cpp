@@ -30,6 +30,9 @@
 #include "features/quests/ui/npcDialog.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "features/activities/GetMultiExp.h"
+#include "features/activities/welfare/GetGiftBag.h"
+#include "features/activities/welfare/SignInView.h"
+#include "features/activities/welfare/WelfareDaily.h"
 #include "features/activities/RedPacketView.h"
 #include "features/pets/AttachedInfoView.h"
 #include "features/pets/PetAptitude.h"
@@ -294,6 +297,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<DialogSceneLoader>(DialogScene::kClassName);
     registerLayoutClass<RedPacketViewLoader>(RedPacketView::kClassName);
     registerLayoutClass<GetMultiExpLoader>(GetMultiExp::kClassName);
+    registerLayoutClass<SignInViewLoader>(SignInView::kClassName);
+    registerLayoutClass<GetGiftBagLoader>(GetGiftBag::kClassName);
+    registerLayoutClass<WelfareDailyLoader>(WelfareDaily::kClassName);
+    ActiveCode::registerLoader();
     registerLayoutClass<npcDialogLoader>(npcDialog::kClassName);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     registerLayoutClass<DoTaskPromptViewLoader>(DoTaskPromptView::kClassName);

@@ -52,7 +52,9 @@ GameActivity* GameActivity::create(int segment) {
 }
 
 GameActivity::~GameActivity() {
-    for (const char* sheet : kSheets) ResManager::shared()->unCacheFileForName(sheet);
+    ResManager* resources = ResManager::existing();
+    if (!resources) return;
+    for (const char* sheet : kSheets) resources->unCacheFileForName(sheet);
 }
 
 bool GameActivity::initWithSegment(int segment) {

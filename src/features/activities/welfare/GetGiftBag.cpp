@@ -181,7 +181,8 @@ void GetGiftBag::updateAfterData(Records& records) {
 }
 
 GetGiftBagItem* GetGiftBag::bagAt(int index) const {
-    return m_row ? dynamic_cast<GetGiftBagItem*>(m_row->getChildByTag(index)) : nullptr;
+    if (!m_row || index < 0) return nullptr;
+    return dynamic_cast<GetGiftBagItem*>(m_row->getChildByTag(index));
 }
 
 const ActivityCodeInfo* GetGiftBag::selectedRecord() const {
