@@ -103,14 +103,17 @@ bool SignInView::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMembe
 void SignInView::onNodeLoaded(CCNode*, CCNodeLoader*) {
     if (_signInBtn) _signInBtn->registerCallFunc(this, callfunc_selector(SignInView::onSignIn));
     if (_welfareBtn) _welfareBtn->registerCallFunc(this, callfunc_selector(SignInView::onGetWelfare));
-    SignInData::Instance()->checkData();
-    createCalendar();
-    createSegment();
 }
 
 void SignInView::onEnter() {
     ccbClass::onEnter();
     openedView = this;
+    // Built when the page first shows, so reading the layout alone asks the server nothing.
+    if (m_days.empty()) {
+        SignInData::Instance()->checkData();
+        createCalendar();
+        createSegment();
+    }
     CCNotificationCenter* centre = CCNotificationCenter::sharedNotificationCenter();
     centre->addObserver(this, callfuncO_selector(SignInView::onRecvActTypeData), ActiveMgr::kRecvActTypeData, nullptr);
     centre->addObserver(this, callfuncO_selector(SignInView::onRecvActData), ActiveMgr::kRecvActData, nullptr);
