@@ -8,6 +8,7 @@
 #include "features/activities/SignInData.h"
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
+#include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/GameActivity.h"
 #include "features/activities/welfare/GetGiftBag.h"
 #include "features/activities/welfare/SignInView.h"
@@ -51,6 +52,7 @@ void MessageHandler::handle_GET_WELFARE_AWARD_RES(const std::string& key, int8_t
         if (welfare->type == WelfareManager::kVipType && state == WelfareManager::kClaimed) {
             if (auto level = WelfareManager::vipLevelOfName(key)) {
                 const int16_t current = VIPManager::Instance()->getCurVipLevel();
+                if (VIPView::openedView) VIPView::openedView->welfareGetted(*level);
                 if (WelfareDaily::openedView && *level == current) WelfareDaily::openedView->vipGiftGetted();
                 if (GameActivity* hub = GameActivity::singleton) hub->checkExclamationBySegmentIndex(GameActivity::kDailyWelfare);
             }
@@ -108,19 +110,24 @@ void MessageHandler::handle_SIGN_IN_RES(int8_t day, OpRes& result)
 void MessageHandler::handle_GET_VIP_INFO_RES(std::unique_ptr<VIPInfo>& info, std::vector<std::unique_ptr<PlayerCurVipRecord>>& records)
 {
     VIPManager* vip = VIPManager::Instance();
+    const int16_t level = info ? info->getVipLevel() : int16_t{-1};
     vip->addVipInfo(std::move(info));
     for (const auto& record : records) {
         if (record) vip->setUsedTimesForVipFunc(record->funcName, record->timesUsed);
     }
+    if (level == vip->getCurVipLevel() && VIPView::openedView) VIPView::openedView->refreshVipInfo(true, true);
 }
 
 void MessageHandler::handle_UPDATE_VIP_LEVEL_INFO_REQ(int16_t curLevel, int16_t nextLevel, int32_t curIngots, int32_t nextIngots)
 {
     VIPManager* vip = VIPManager::Instance();
-    vip->setCurVipLevel(curLevel);
+    const bool levelChanged = vip->getCurVipLevel() != curLevel;
+    if (levelChanged) vip->setCurVipLevel(curLevel);
     vip->setNextVipLevel(nextLevel);
     vip->setNextRechargeGoldingot(nextIngots);
-    vip->setCurRechargeGoldingot(curIngots);
+    const bool rechargeChanged = vip->getCurRechargeGoldingot() != curIngots;
+    if (rechargeChanged) vip->setCurRechargeGoldingot(curIngots);
+    if (VIPView::openedView) VIPView::openedView->refreshVipInfo(levelChanged, rechargeChanged);
 }
 
 void MessageHandler::handle_USE_VIP_FUNCTION_RES(const std::string& funcName, int16_t timesUsed)

@@ -12,6 +12,7 @@
 #include "features/activities/SignInData.h"
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
+#include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/DegreePackage.h"
 #include "features/activities/welfare/GameActivity.h"
 #include "features/activities/welfare/GetGiftBag.h"
@@ -30,7 +31,10 @@
 #include "ui/WaitingLayer.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDSelectBox.h"
+#include "ui/widgets/UDTabBar.h"
 #include "ui/widgets/UDTextView.h"
+#include "support/StringPack.h"
+#include "ui/AlertView.h"
 
 USING_NS_CC;
 
@@ -51,6 +55,20 @@ constexpr uint32_t kSignInRes = 0x80000917u;
 constexpr uint32_t kAmassExpReq = 0x924u;
 constexpr uint32_t kAmassExpRes = 0x80000924u;
 constexpr uint32_t kOperateAmassExpReq = 0x925u;
+constexpr uint32_t kVipInfoRes = 0x80000810u;
+constexpr uint32_t kVipLevelReq = 0x00000811u;
+constexpr uint32_t kUseVipFunctionReq = 0x812u;
+
+std::unique_ptr<Welfare> vipPackage(int level, int8_t state) {
+    auto gift = std::make_unique<Welfare>();
+    gift->type = "vip";
+    gift->name = "vipWelfareLevel" + std::to_string(level);
+    gift->itemIds = {31, 32};
+    gift->itemCounts = {1, 4};
+    gift->fallbackIconIds = {-1, -1};
+    gift->setState(state);
+    return gift;
+}
 
 std::tm today() {
     const std::time_t seconds = static_cast<std::time_t>(Global::Instance()->getServerTime() / 1000);
@@ -80,7 +98,8 @@ protected:
     void SetUp() override {
         HandlerWorld::SetUp();
         for (const char* layout : {"ccb/ccb/MainWindow.ccbi", "ccb/ccb/SignInView.ccbi", "ccb/ccb/GetGiftBag.ccbi",
-                                   "ccb/ccb/WelfareDaily.ccbi", "ccb/ccb/ActiveCode.ccbi", "ccb/ccb/NumberInputView.ccbi"}) {
+                                   "ccb/ccb/WelfareDaily.ccbi", "ccb/ccb/ActiveCode.ccbi", "ccb/ccb/NumberInputView.ccbi",
+                                   "ccb/ccb/VIPView.ccbi", "ccb/ccb/VIPDetailNode.ccbi"}) {
             useShippedLayout(layout);
         }
         for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", "cm_tab_btn02_normal.png",
@@ -89,7 +108,8 @@ protected:
                                   "qiandao_sign_button_hui.png", "qiandao_sign_today.png", "qiandao_sign_gou.png",
                                   "jineng_iconbox_01.png", "jineng_iconbox_01_selected.png", "gift_got.png",
                                   "meirilibao_libao.png", "meirilibao_libao_down.png", "meirilibao_dian01.png",
-                                  "meirilibao_dian02.png", "meirilibao_dian03.png", "notice_flag.png", "textbox_blue.png"}) {
+                                  "meirilibao_dian02.png", "meirilibao_dian03.png", "notice_flag.png", "textbox_blue.png", "bookmark_normal.png",
+                                  "bookmark_selected.png", "common_button_normal.png", "ctrl_slider_tap_button.png"}) {
             uitest::addFrame(frame, 100, 34);
         }
         ResManager::registerCCBClass();
@@ -435,6 +455,92 @@ TEST_F(WelfareHubTest, DailyWelfareTakesOfflineExperienceAndTheVipGift) {
     ActiveMgr::Instance()->updateActiveState(ActiveMgr::kLoginRewardType, 302, ActiveMgr::kStateClaimed);
     EXPECT_FALSE(page->cardForId(302)->getButton()->isEnabled());
     EXPECT_EQ(hub->getSegment()->segmentAt(GameActivity::kDailyWelfare)->getChildByTag(UDStackSegment::kNoticeTag), nullptr);
+}
+
+TEST_F(WelfareHubTest, TheVipWindowShowsLevelsAndPrivilegesAndUsesOne) {
+    ASSERT_TRUE(fixtures::writeStringPack(resourceRoot(),
+                                          "<key>vipTag</key><array><string>Levels</string><string>Privileges</string></array>"
+                                          "<key>vipFuncUseTimes</key><string>%d uses left. Use one?</string>"));
+    useShippedLayout("ccb/ccb/MainUIPage.ccbi");
+    useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
+    MainUIPage* hud = MainUIPage::Instance();
+    ASSERT_NE(hud, nullptr);
+    sceneHandler()->addChild(hud);
+    for (int level = 1; level <= 3; ++level) WelfareManager::Instance()->addWelfares(vipPackage(level, level == 1 ? 2 : 0));
+    Wire info;
+    info.i16(2).i32(1000).str("level 2").count(3);
+    info.str("vipTeleport").str("Teleport").i16(3).str("free teleports");
+    info.str("vipRepair").str("Repair").i16(-1).str("repairs");
+    info.str("vipBag").str("Bag").i16(2).str("bag rows");
+    info.count(2).str("vipTeleport").i16(1).str("vipBag").i16(2);
+    deliver(kVipInfoRes, info);
+    Wire standing;
+    standing.i16(2).i16(3).i32(500).i32(1000);
+    deliver(kVipLevelReq, standing);
+
+    hud->button_vip();
+    auto* bar = dynamic_cast<UDTabBar*>(root()->getChildByTag(VIPView::kTag));
+    ASSERT_NE(bar, nullptr);
+    VIPView* view = VIPView::openedView;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getPageCount(), 3);
+    EXPECT_EQ(view->getCurPage(), 1) << "the hero's level's page";
+    EXPECT_EQ(welfare::labelText(view->getProgressLabel()), "500/1000");
+    EXPECT_NE(view->getTip(), nullptr);
+    ASSERT_NE(view->detailForLevel(2), nullptr);
+    EXPECT_FALSE(view->detailForLevel(1)->getWelfareBtn()->isEnabled()) << "level 1's package is claimed";
+    EXPECT_TRUE(view->detailForLevel(2)->getWelfareBtn()->isEnabled());
+    EXPECT_NE(view->detailForLevel(2)->getGrid()->getCellAtIndex(1), nullptr);
+
+    sent();
+    view->detailForLevel(2)->getWelfareBtnClicked();
+    std::vector<wire::Request> requests = sent();
+    ASSERT_EQ(typesOf(requests), (std::vector<uint32_t>{kWelfareAwardReq}));
+    EXPECT_EQ(wire::Reader(requests[0].body).str(), "vipWelfareLevel2");
+    Wire claimed;
+    claimed.str("vipWelfareLevel2").i8(2);
+    deliver(kWelfareAwardRes, claimed);
+    EXPECT_FALSE(view->detailForLevel(2)->getWelfareBtn()->isEnabled());
+
+    bar->setTabAtIndexSelected(1);
+    EXPECT_EQ(VIPView::openedView, view) << "the tab switches the window's own content";
+    VIPFeatureNode* privileges = view->getFeatureNode();
+    ASSERT_NE(privileges, nullptr);
+    ASSERT_NE(privileges->functionButton(2), nullptr);
+    EXPECT_TRUE(privileges->functionButton(0)->isEnabled());
+    EXPECT_TRUE(privileges->functionButton(1)->isEnabled());
+    EXPECT_FALSE(privileges->functionButton(2)->isEnabled()) << "used up";
+    sent();
+    privileges->functionClicked(privileges->functionButton(1));  // unlimited: used at once
+    privileges->functionClicked(privileges->functionButton(0));  // limited: asks first
+    requests = sent();
+    ASSERT_EQ(typesOf(requests), (std::vector<uint32_t>{kUseVipFunctionReq}));
+    EXPECT_EQ(wire::Reader(requests[0].body).str(), "vipRepair");
+    EXPECT_TRUE(AlertView::Instance()->isRunning());
+    EXPECT_EQ(privileges->getPendingKey(), "vipTeleport");
+    privileges->useVipFunction();  // the alert's confirmation
+    requests = sent();
+    ASSERT_EQ(typesOf(requests), (std::vector<uint32_t>{kUseVipFunctionReq}));
+    EXPECT_EQ(wire::Reader(requests[0].body).str(), "vipTeleport");
+    privileges->functionClicked(nullptr);
+    EXPECT_TRUE(privileges->getPendingKey().empty());
+
+    Wire onlyNeeded;
+    onlyNeeded.i16(2).i16(3).i32(500).i32(1200);
+    deliver(kVipLevelReq, onlyNeeded);
+    EXPECT_EQ(welfare::labelText(view->getProgressLabel()), "500/1000") << "nothing the window follows changed";
+    Wire more;
+    more.i16(2).i16(3).i32(700).i32(1200);
+    deliver(kVipLevelReq, more);
+    EXPECT_EQ(welfare::labelText(view->getProgressLabel()), "700/1200");
+
+    bar->setTabAtIndexSelected(0);
+    EXPECT_NE(view->detailForLevel(3), nullptr);
+    view->closeClicked();
+    EXPECT_EQ(root()->getChildByTag(VIPView::kTag), nullptr);
+    AlertView::DestoryInstance();
+    hud->removeFromParentAndCleanup(true);
+    MainUIPage::purgeInstance();
 }
 
 TEST_F(WelfareHubTest, TableTextsFillTheirConversionsWithoutBeingFormats) {

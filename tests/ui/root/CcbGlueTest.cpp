@@ -30,6 +30,7 @@
 #include "features/quests/ui/npcDialog.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "features/activities/GetMultiExp.h"
+#include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/GetGiftBag.h"
 #include "features/activities/welfare/SignInView.h"
 #include "features/activities/welfare/WelfareDaily.h"
@@ -301,6 +302,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<GetGiftBagLoader>(GetGiftBag::kClassName);
     registerLayoutClass<WelfareDailyLoader>(WelfareDaily::kClassName);
     ActiveCode::registerLoader();
+    registerLayoutClass<VIPViewLoader>(VIPView::kClassName);
+    registerLayoutClass<VIPDetailNodeLoader>(VIPDetailNode::kClassName);
     registerLayoutClass<npcDialogLoader>(npcDialog::kClassName);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     registerLayoutClass<DoTaskPromptViewLoader>(DoTaskPromptView::kClassName);

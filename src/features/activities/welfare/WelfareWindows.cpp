@@ -1,5 +1,6 @@
 #include "features/activities/welfare/WelfareWindows.h"
 
+#include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/GameActivity.h"
 #include "features/activities/welfare/GetGiftBag.h"
 #include "hud/HudWindows.h"
@@ -11,5 +12,6 @@ void registerWelfareWindows() {
         if (GameActivity* open = GameActivity::singleton; open && open->getParent()) return nullptr;
         return GameActivity::create(GameActivity::kDailyWelfare);
     });
+    hud::registerWindow(VIPView::kClassName, []() -> cocos2d::CCNode* { return VIPView::createCCBNode(); });
     UICenter::registerWindowLoader(ActiveCode::kClassName, &ActiveCode::registerLoader);
 }
