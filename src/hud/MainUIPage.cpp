@@ -428,7 +428,8 @@ void MainUIPage::button_welfare(CCObject* sender) {
 
 void MainUIPage::button_redwelfare(CCObject* sender) {
     m_redWelfareOpened = true;
-    notBuilt("BonusView");
+    // The hub closes the other windows first.
+    if (CCNode* hub = hud::readWindow("BonusView", "")) UIHandle::Instance()->addChild(hub, -1, UIHandle::kChildExclusive, 0);
     removeOutsideLightForHUDMenuItem(kHUDMenuRedWelfare);
 }
 

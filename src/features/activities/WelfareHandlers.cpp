@@ -8,6 +8,9 @@
 #include "features/activities/SignInData.h"
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
+#include "features/activities/bonus/BonusView.h"
+#include "features/activities/recharge/FirstRecharge.h"
+#include "features/activities/recharge/RechargeAwards.h"
 #include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/GameActivity.h"
 #include "features/activities/welfare/GetGiftBag.h"
@@ -133,4 +136,31 @@ void MessageHandler::handle_UPDATE_VIP_LEVEL_INFO_REQ(int16_t curLevel, int16_t 
 void MessageHandler::handle_USE_VIP_FUNCTION_RES(const std::string& funcName, int16_t timesUsed)
 {
     VIPManager::Instance()->setUsedTimesForVipFunc(funcName, timesUsed);
+}
+
+void MessageHandler::handle_GET_ACTIVE_RECHARGE_TYPE_RES(int32_t typeId, const std::string& description, int32_t amount)
+{
+    // Each answer goes to the window of its type, when that one is open.
+    if (typeId == FirstRecharge::kType && FirstRecharge::openedView) {
+        FirstRecharge::openedView->setDescription(description, amount);
+    } else if (typeId == AccumRecharge::kLook.type && AccumRecharge::openedView) {
+        AccumRecharge::openedView->setDescription(description, amount);
+    } else if (typeId == DailyRecharge::kLook.type && DailyRecharge::openedView) {
+        DailyRecharge::openedView->setDescription(description, amount);
+    }
+}
+
+void MessageHandler::handle_GET_VALID_ACTIVE_TYPE_RES(std::vector<int32_t>& typeIds)
+{
+    if (BonusView* hub = BonusView::singleton) hub->addIcons(typeIds);
+}
+
+void MessageHandler::handle_GET_WORSHIP_DATA_RES(int32_t value, const std::string& description)
+{
+    if (Worship::openedView) Worship::openedView->showDescription(value, description);
+}
+
+void MessageHandler::handle_WORSHIP_RES(int32_t value, const std::string& description, int8_t kind, int32_t, int32_t)
+{
+    if (Worship::openedView) Worship::openedView->updateAfterGain(value, description, kind);
 }

@@ -30,6 +30,9 @@
 #include "features/quests/ui/npcDialog.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "features/activities/GetMultiExp.h"
+#include "features/activities/bonus/BonusView.h"
+#include "features/activities/recharge/FirstRecharge.h"
+#include "features/activities/recharge/RechargeAwards.h"
 #include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/GetGiftBag.h"
 #include "features/activities/welfare/SignInView.h"
@@ -304,6 +307,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     ActiveCode::registerLoader();
     registerLayoutClass<VIPViewLoader>(VIPView::kClassName);
     registerLayoutClass<VIPDetailNodeLoader>(VIPDetailNode::kClassName);
+    registerLayoutClass<FirstRechargeLoader>(FirstRecharge::kClassName);
+    registerLayoutClass<AccumRechargeLoader>(AccumRecharge::kClassName);
+    registerLayoutClass<DailyRechargeLoader>(DailyRecharge::kClassName);
+    Worship::registerLoader();
     registerLayoutClass<npcDialogLoader>(npcDialog::kClassName);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     registerLayoutClass<DoTaskPromptViewLoader>(DoTaskPromptView::kClassName);

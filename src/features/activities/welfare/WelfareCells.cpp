@@ -12,6 +12,8 @@
 #include "net/records/ClientTradeItem.h"
 #include "ui/UIHelper.h"
 #include "ui/widgets/ClientTradeItemCell.h"
+#include "ui/widgets/OutsideLight.h"
+#include "gfx/CCSpriteFrameCache.h"
 
 USING_NS_CC;
 
@@ -78,6 +80,21 @@ UDPageCell* awardCell(const ClientTradeItem* item) {
         return cell;
     }
     return ClientTradeItemCell::create(0, item, true, false);
+}
+
+UDPageCell* rechargeAwardCell(const ClientTradeItem* item) {
+    constexpr const char* kFrame = "bag_huodong.png";
+    if (!item) {
+        UDPageCell* empty = UDPageCell::createWithSpriteFrameName(kFrame);
+        return empty ? empty : UDPageCell::create();
+    }
+    ClientTradeItemCell* cell = ClientTradeItemCell::create(0, item, true, false);
+    if (!cell) return nullptr;
+    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(kFrame)) cell->setDisplayFrame(frame);
+    cell->hideBg();
+    cell->setOpacity(255);
+    if (OutsideLightBig* glow = OutsideLightBig::create(cell->getContentSize())) cell->addChild(glow, 2);
+    return cell;
 }
 
 void openAwardTip(CCNode* parent, CCNode* cell, const ClientTradeItem* item, int zOrder) {

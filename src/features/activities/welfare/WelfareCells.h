@@ -27,6 +27,8 @@ int32_t decimal(const std::string& text);
 
 // An award item's cell: an article by its id and count, any other kind as its own cell.
 UDPageCell* awardCell(const ClientTradeItem* item);
+// A recharge award's cell on the activity frame, lit by a glow; an empty frame without an item.
+UDPageCell* rechargeAwardCell(const ClientTradeItem* item);
 // An article's cell with its count, taps not doubled.
 UDPageCell* articleCell(int32_t articleId, int32_t count);
 // The item tip of an award item (an article by its id) on the parent, beside the cell.
