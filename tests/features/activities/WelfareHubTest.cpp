@@ -12,6 +12,10 @@
 #include "features/activities/SignInData.h"
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
+#include "features/activities/bonus/BonusView.h"
+#include "features/activities/recharge/FirstRecharge.h"
+#include "features/activities/recharge/RechargeAwards.h"
+#include "features/activities/RechargeCenter.h"
 #include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/DegreePackage.h"
 #include "features/activities/welfare/GameActivity.h"
@@ -58,6 +62,17 @@ constexpr uint32_t kOperateAmassExpReq = 0x925u;
 constexpr uint32_t kVipInfoRes = 0x80000810u;
 constexpr uint32_t kVipLevelReq = 0x00000811u;
 constexpr uint32_t kUseVipFunctionReq = 0x812u;
+constexpr uint32_t kRechargeTypeReq = 0x918u;
+constexpr uint32_t kRechargeTypeRes = 0x80000918u;
+constexpr uint32_t kActiveAwardDataReq = 0x912u;
+constexpr uint32_t kGainAwardRes = 0x80000913u;
+constexpr uint32_t kActiveStateUpdate = 0x923u;
+constexpr uint32_t kValidTypesReq = 0x926u;
+constexpr uint32_t kValidTypesRes = 0x80000926u;
+constexpr uint32_t kWorshipDataReq = 0x920u;
+constexpr uint32_t kWorshipDataRes = 0x80000920u;
+constexpr uint32_t kWorshipReq = 0x921u;
+constexpr uint32_t kWorshipRes = 0x80000921u;
 
 std::unique_ptr<Welfare> vipPackage(int level, int8_t state) {
     auto gift = std::make_unique<Welfare>();
@@ -99,7 +114,8 @@ protected:
         HandlerWorld::SetUp();
         for (const char* layout : {"ccb/ccb/MainWindow.ccbi", "ccb/ccb/SignInView.ccbi", "ccb/ccb/GetGiftBag.ccbi",
                                    "ccb/ccb/WelfareDaily.ccbi", "ccb/ccb/ActiveCode.ccbi", "ccb/ccb/NumberInputView.ccbi",
-                                   "ccb/ccb/VIPView.ccbi", "ccb/ccb/VIPDetailNode.ccbi"}) {
+                                   "ccb/ccb/VIPView.ccbi", "ccb/ccb/VIPDetailNode.ccbi", "ccb/ccb/FirstRecharge.ccbi",
+                                   "ccb/ccb/AccumRecharge.ccbi", "ccb/ccb/Worship.ccbi"}) {
             useShippedLayout(layout);
         }
         for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", "cm_tab_btn02_normal.png",
@@ -109,7 +125,10 @@ protected:
                                   "jineng_iconbox_01.png", "jineng_iconbox_01_selected.png", "gift_got.png",
                                   "meirilibao_libao.png", "meirilibao_libao_down.png", "meirilibao_dian01.png",
                                   "meirilibao_dian02.png", "meirilibao_dian03.png", "notice_flag.png", "textbox_blue.png", "bookmark_normal.png",
-                                  "bookmark_selected.png", "common_button_normal.png", "ctrl_slider_tap_button.png"}) {
+                                  "bookmark_selected.png", "common_button_normal.png", "ctrl_slider_tap_button.png",
+                                  "button_mashangchongzhi_text02.png", "button_mashangchongzhi_text03.png",
+                                  "bag_huodong.png", "gongneng_icon_bg.png", "bonus_canbai.png", "bonus_leijichong.png",
+                                  "canbai_sign_baoji.png"}) {
             uitest::addFrame(frame, 100, 34);
         }
         ResManager::registerCCBClass();
@@ -539,6 +558,157 @@ TEST_F(WelfareHubTest, TheVipWindowShowsLevelsAndPrivilegesAndUsesOne) {
     view->closeClicked();
     EXPECT_EQ(root()->getChildByTag(VIPView::kTag), nullptr);
     AlertView::DestoryInstance();
+    hud->removeFromParentAndCleanup(true);
+    MainUIPage::purgeInstance();
+}
+
+TEST_F(WelfareHubTest, FirstRechargeLeadsToTheCentreUntilTheServerSaysThenClaims) {
+    useShippedLayout("ccb/ccb/MainUIPage.ccbi");
+    useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
+    MainUIPage* hud = MainUIPage::Instance();
+    ASSERT_NE(hud, nullptr);
+    sceneHandler()->addChild(hud);
+
+    hud->button_first_recharge();
+    FirstRecharge* window = FirstRecharge::openedView;
+    ASSERT_NE(window, nullptr);
+    std::vector<wire::Request> requests = sent();
+    ASSERT_EQ(typesOf(requests), (std::vector<uint32_t>{kActiveResDataReq, kRechargeTypeReq})) << "the type is always asked";
+    EXPECT_EQ(wire::Reader(requests[1].body).u32(), 20009u);
+    Wire description;
+    description.i32(20009).str("until Sunday").i32(6);
+    deliver(kRechargeTypeRes, description);
+    EXPECT_EQ(welfare::labelText(window->getEndTime()), "until Sunday");
+
+    ActiveMgr::Records first = activities({{901, 0}});
+    first.front()->getFirstAwards().clear();
+    ActiveMgr::Instance()->setActiveData(FirstRecharge::kType, first);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kActiveAwardDataReq})) << "the rewards are asked for";
+    EXPECT_TRUE(window->isGoToRecharge());
+    window->functionBtnClicked();
+    EXPECT_NE(dynamic_cast<RechargeCenter*>(root()->getChildByTag(34)), nullptr) << "nothing recharged: the centre";
+    root()->removeAllChildrenWithCleanup(true);
+
+    hud->button_first_recharge();
+    window = FirstRecharge::openedView;
+    ASSERT_NE(window, nullptr);
+    first = activities({{901, 0}});
+    ActiveMgr::Instance()->setActiveData(FirstRecharge::kType, first);  // the server's answer to the forced ask
+    ASSERT_NE(window->getGrid(), nullptr) << "held rewards show at once";
+    EXPECT_NE(window->getGrid()->getCellAtIdx(0), nullptr);
+    deliver(kActiveStateUpdate, Wire().i32(20009).i32(901).i8(1));
+    EXPECT_FALSE(window->isGoToRecharge());
+    EXPECT_TRUE(window->getFunctionBtn()->isEnabled());
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    EXPECT_TRUE(window->getBtnTitle()->isFrameDisplayed(frames->spriteFrameByName(FirstRecharge::kClaimTitle)));
+    sent();
+    window->functionBtnClicked();
+    requests = sent();
+    ASSERT_EQ(typesOf(requests), (std::vector<uint32_t>{kGainAwardReq}));
+    EXPECT_EQ(wire::Reader(requests[0].body).u32(), 901u);
+    deliver(kActiveStateUpdate, Wire().i32(20009).i32(901).i8(2));
+    EXPECT_FALSE(window->getFunctionBtn()->isEnabled());
+    EXPECT_TRUE(window->getBtnTitle()->isFrameDisplayed(frames->spriteFrameByName(FirstRecharge::kClaimedTitle)));
+    deliver(kActiveStateUpdate, Wire().i32(20009).i32(901).i8(0));
+    EXPECT_FALSE(window->isGoToRecharge()) << "once past 0 it never leads to the centre again";
+    EXPECT_FALSE(window->getFunctionBtn()->isEnabled());
+
+    root()->removeAllChildrenWithCleanup(true);
+    hud->removeFromParentAndCleanup(true);
+    MainUIPage::purgeInstance();
+}
+
+TEST_F(WelfareHubTest, TheBonusHubShowsValidActivitiesAndOpensRechargeAwardsAndWorship) {
+    useShippedLayout("ccb/ccb/MainUIPage.ccbi");
+    useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
+    MainUIPage* hud = MainUIPage::Instance();
+    ASSERT_NE(hud, nullptr);
+    sceneHandler()->addChild(hud);
+    ActiveMgr::Records tiers = activities({{401, 1}, {402, 0}, {403, 2}}, "Recharge 100");
+    tiers[1]->getFirstAwards().clear();
+    ActiveMgr::Instance()->setActiveData(AccumRecharge::kLook.type, tiers);
+    sent();
+
+    hud->button_redwelfare();
+    BonusView* hub = BonusView::singleton;
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kValidTypesReq}));
+    Wire valid;
+    valid.i32s({20011, 99999, 40001});
+    deliver(kValidTypesRes, valid);
+    ASSERT_NE(hub->getCellOfTag(20011), nullptr);
+    ASSERT_NE(hub->getCellOfTag(40001), nullptr);
+    EXPECT_EQ(hub->getCellOfTag(99999), nullptr) << "no icon for an unknown type";
+    EXPECT_EQ(hub->getCellOfTag(40001)->getChildByTag(BonusView::kNoticeTag), nullptr);
+    ActiveMgr::Instance()->addUngainedActiveId(AccumRecharge::kLook.type, 401);
+    for (int i = 0; i < 2; ++i) deliver(kActiveStateUpdate, Wire().i32(40001).i32(401).i8(1));
+    unsigned marks = 0;
+    for (unsigned i = 0; i < hub->getCellOfTag(40001)->getChildrenCount(); ++i) {
+        auto* child = dynamic_cast<CCNode*>(hub->getCellOfTag(40001)->getChildren()->objectAtIndex(i));
+        marks += child && child->getTag() == BonusView::kNoticeTag;
+    }
+    EXPECT_EQ(marks, 1u) << "one mark, however often the notice comes";
+
+    // Accumulated recharge.
+    hub->openActivity(40001);
+    AccumRecharge* awards = AccumRecharge::openedView;
+    ASSERT_NE(awards, nullptr);
+    EXPECT_NE(hub->getParent(), nullptr) << "the hub stays under its activities";
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kRechargeTypeReq})) << "the tiers are held: only the total is asked";
+    Wire total;
+    total.i32(40001).str("ends 3 Jan").i32(250);
+    deliver(kRechargeTypeRes, total);
+    EXPECT_EQ(welfare::labelText(awards->getEndTime()), "ends 3 Jan");
+    EXPECT_EQ(welfare::labelText(awards->getRechargeNum()), "250 ");
+    ASSERT_NE(awards->rowAt(2), nullptr);
+    RechargeAwardCell* claimable = awards->rowAt(0);
+    EXPECT_TRUE(claimable->getButton()->isEnabled());
+    EXPECT_FALSE(awards->rowAt(2)->getButton()->isEnabled());
+    ASSERT_NE(claimable->getGrid()->getCellAtIndex(4), nullptr) << "five frames, filled or empty";
+    claimable->onBtnClicked();
+    std::vector<wire::Request> requests = sent();
+    ASSERT_EQ(typesOf(requests), (std::vector<uint32_t>{kGainAwardReq}));
+    EXPECT_EQ(wire::Reader(requests[0].body).u32(), 401u);
+    deliver(kGainAwardRes, Wire().i32(401).i8(1).str(""));
+    EXPECT_FALSE(claimable->getButton()->isEnabled());
+    EXPECT_EQ(ActiveMgr::Instance()->getActiveState(401), ActiveMgr::kStateClaimed);
+    awards->removeFromParentAndCleanup(true);
+
+    // Worship.
+    hub->openActivity(20011);
+    Worship* worship = Worship::openedView;
+    ASSERT_NE(worship, nullptr);
+    hub->openActivity(20011);
+    EXPECT_EQ(Worship::openedView, worship) << "one worship window";
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kWorshipDataReq}));
+    Wire data;
+    data.i32(1).str("Worship for 500 coins");
+    deliver(kWorshipDataRes, data);
+    EXPECT_NE(worship->getDescription(), nullptr);
+    EXPECT_TRUE(worship->getWorshipBtn()->isEnabled());
+    worship->doWorship();
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kWorshipReq}));
+    Wire critical;
+    critical.i32(1).str("Critical: 1000 coins").i8(2).i32(0).i32(0);
+    deliver(kWorshipRes, critical);
+    ASSERT_NE(worship->getCriticalSign(), nullptr);
+    EXPECT_TRUE(worship->getCriticalSign()->isVisible());
+    EXPECT_FLOAT_EQ(worship->getCriticalSign()->getScale(), 2.0f);
+    worship->doWorship();
+    EXPECT_TRUE(sent().empty()) << "no worship while the sign shows";
+    stepFrames(40);
+    EXPECT_FALSE(worship->getCriticalSign()->isVisible());
+    Wire spent;
+    spent.i32(0).str("Come back tomorrow").i8(1).i32(0).i32(0);
+    deliver(kWorshipRes, spent);
+    EXPECT_FALSE(worship->getWorshipBtn()->isEnabled()) << "a value of 0 ends worship";
+
+    hub->openActivity(40001);
+    ASSERT_NE(AccumRecharge::openedView, nullptr);
+    AccumRecharge::openedView->rowAt(1)->onBtnClicked();
+    EXPECT_NE(dynamic_cast<RechargeCenter*>(root()->getChildByTag(34)), nullptr) << "not reached: the centre";
+    EXPECT_FLOAT_EQ(hud->getPositionY(), 0) << "the HUD comes back once the hub is gone";
+    root()->removeAllChildrenWithCleanup(true);
     hud->removeFromParentAndCleanup(true);
     MainUIPage::purgeInstance();
 }

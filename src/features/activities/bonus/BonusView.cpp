@@ -34,14 +34,17 @@ namespace {
 constexpr const char* kSheet = "bonus";
 constexpr float kWaitSeconds = 30;
 constexpr unsigned char kDimOpacity = 150;
-constexpr int kTouchPriority = -129;
+// After the buttons and cells (-128), so they, and the windows opened over the hub, see their touches first.
+constexpr int kTouchPriority = -127;
 const ccColor3B kBlack{0, 0, 0};
 
+// Over the hub, which dims the screen already; a shaded add would close the hub under it.
 void openCentred(CCNode* window) {
     if (!window) return;
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     window->setPosition(CCPoint(win.width / 2, win.height / 2));
-    UIHandle::Instance()->addChildWithShader(window);
+    UIHandle::Instance()->addChild(window, window->getTag(), UIHandle::kChildNormal, 1);
+    ShowWithBackOutAct(window);
 }
 
 void moveHud(float y) {

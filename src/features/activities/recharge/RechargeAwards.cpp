@@ -137,6 +137,8 @@ UDPageCell* RechargeAwardCell::gridCellAtIndex(UDPageViewGrid*, int index) {
     return welfare::rechargeAwardCell(m_data ? ActiveMgr::Instance()->getAwardItemAtIdx(m_id, index) : nullptr);
 }
 
+UDPageCell* RechargeAwardCell::defaultCellInPageView(UDPageViewGrid*) { return welfare::rechargeAwardCell(nullptr); }
+
 void RechargeAwardCell::pageCellTouchedForTimes(UDPageViewGrid*, UDPageCell* cell, int) {
     if (!cell || !m_data) return;
     const ClientTradeItem* award = ActiveMgr::Instance()->getAwardItemAtIdx(m_id, cell->getIndex());

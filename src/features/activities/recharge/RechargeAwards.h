@@ -47,6 +47,8 @@ public:
 
     int numberOfCellsInPageView(UDPageViewGrid* grid) override;
     UDPageCell* gridCellAtIndex(UDPageViewGrid* grid, int index) override;
+    // The empty frames after the rewards.
+    UDPageCell* defaultCellInPageView(UDPageViewGrid* grid) override;
     void pageCellTouchedForTimes(UDPageViewGrid* grid, UDPageCell* cell, int times) override;
 
     void onEnter() override;

@@ -94,13 +94,19 @@ void VIPDetailNode::getWelfareBtnClicked() {
 void VIPDetailNode::welfareGetted() {
     const Welfare* gift = package();
     if (_getWelfareBtn && gift) _getWelfareBtn->setEnabled(gift->getState() == WelfareManager::kClaimable, false, true);
-    if (m_grid) m_grid->reloadData();
+    if (m_grid) {
+        m_grid->reloadData();
+        m_grid->setTouchEnabled(false);  // a reload turns it back on
+    }
 }
 
 void VIPDetailNode::refreshContent() {
     const Welfare* gift = package();
     if (_getWelfareBtn) _getWelfareBtn->setEnabled(gift && gift->getState() == WelfareManager::kClaimable, false, true);
-    if (m_grid) m_grid->reloadData();
+    if (m_grid) {
+        m_grid->reloadData();
+        m_grid->setTouchEnabled(false);  // a reload turns it back on
+    }
 }
 
 UDPageCell* VIPDetailNode::gridCellAtIndex(UDPageViewGrid*, int index) {

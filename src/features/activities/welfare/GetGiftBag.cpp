@@ -204,6 +204,7 @@ void GetGiftBag::updatePageCell(int index) {
         addChild(m_grid);
     }
     m_grid->reloadData();
+    m_grid->setTouchEnabled(false);  // a reload turns it back on
     const size_t items = selectedRecord() ? selectedRecord()->list1.size() : 0;
     // Centres the filled cells of a short list.
     m_grid->setAnchorPoint(CCPoint(static_cast<float>(std::min<size_t>(items, kColumns)) / 16.0f, 0.5f));

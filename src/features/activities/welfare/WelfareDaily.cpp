@@ -310,7 +310,10 @@ void WelfareDaily::vipGiftGetted() {
     const Welfare* gift = WelfareManager::Instance()->getVipWelfare(vipLevel());
     if (!gift) return;
     if (_vipRewardBtn) _vipRewardBtn->setEnabled(gift->getState() == WelfareManager::kClaimable, false, true);
-    if (m_vipGrid) m_vipGrid->reloadData();
+    if (m_vipGrid) {
+        m_vipGrid->reloadData();
+        m_vipGrid->setTouchEnabled(false);  // a reload turns it back on
+    }
 }
 
 void WelfareDaily::vipBtnClicked() {
