@@ -9,6 +9,7 @@
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
 #include "features/activities/bonus/BonusView.h"
+#include "features/activities/bonus/VipZaDan.h"
 #include "features/activities/recharge/FirstRecharge.h"
 #include "features/activities/recharge/RechargeAwards.h"
 #include "features/activities/vip/VIPView.h"
@@ -163,4 +164,15 @@ void MessageHandler::handle_GET_WORSHIP_DATA_RES(int32_t value, const std::strin
 void MessageHandler::handle_WORSHIP_RES(int32_t value, const std::string& description, int8_t kind, int32_t, int32_t)
 {
     if (Worship::openedView) Worship::openedView->updateAfterGain(value, description, kind);
+}
+
+void MessageHandler::handle_BREAK_EGG_INFO_RES(int8_t, int8_t count, int32_t valueNoVip, int8_t valueVip, const std::string& endTime,
+                                               std::vector<std::unique_ptr<EggContent>>& eggs)
+{
+    if (VipZaDan::openedView) VipZaDan::openedView->refreshEggData(count, valueNoVip, valueVip, endTime, eggs);
+}
+
+void MessageHandler::handle_BREAK_EGG_OPERATION_RES(int8_t eggId, int8_t location, int8_t, int32_t valueNoVip, int8_t valueVip)
+{
+    if (VipZaDan::openedView) VipZaDan::openedView->breakOneEgg(eggId, location, valueNoVip, valueVip);
 }

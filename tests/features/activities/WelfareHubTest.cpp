@@ -13,6 +13,7 @@
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
 #include "features/activities/bonus/BonusView.h"
+#include "features/activities/bonus/VipZaDan.h"
 #include "features/activities/recharge/FirstRecharge.h"
 #include "features/activities/recharge/RechargeAwards.h"
 #include "features/activities/RechargeCenter.h"
@@ -73,6 +74,21 @@ constexpr uint32_t kWorshipDataReq = 0x920u;
 constexpr uint32_t kWorshipDataRes = 0x80000920u;
 constexpr uint32_t kWorshipReq = 0x921u;
 constexpr uint32_t kWorshipRes = 0x80000921u;
+constexpr uint32_t kEggInfoReq = 0x908u;
+constexpr uint32_t kEggInfoRes = 0x80000908u;
+constexpr uint32_t kEggBreakReq = 0x909u;
+constexpr uint32_t kEggBreakRes = 0x80000909u;
+
+// A board of eight prizes; the listed locations are smashed already.
+Wire eggBoard(int8_t count, std::initializer_list<int> smashed) {
+    Wire w;
+    w.i8(0).i8(count).i32(20).i8(0).str("ends Sunday").count(8);
+    for (int i = 1; i <= 8; ++i) {
+        const bool broken = std::find(smashed.begin(), smashed.end(), i) != smashed.end();
+        w.i8(i).i32(500 + i).i16(1).i32(-1).i8(0).i8(broken ? i : 0);
+    }
+    return w;
+}
 
 std::unique_ptr<Welfare> vipPackage(int level, int8_t state) {
     auto gift = std::make_unique<Welfare>();
@@ -115,7 +131,7 @@ protected:
         for (const char* layout : {"ccb/ccb/MainWindow.ccbi", "ccb/ccb/SignInView.ccbi", "ccb/ccb/GetGiftBag.ccbi",
                                    "ccb/ccb/WelfareDaily.ccbi", "ccb/ccb/ActiveCode.ccbi", "ccb/ccb/NumberInputView.ccbi",
                                    "ccb/ccb/VIPView.ccbi", "ccb/ccb/VIPDetailNode.ccbi", "ccb/ccb/FirstRecharge.ccbi",
-                                   "ccb/ccb/AccumRecharge.ccbi", "ccb/ccb/Worship.ccbi"}) {
+                                   "ccb/ccb/AccumRecharge.ccbi", "ccb/ccb/Worship.ccbi", "ccb/ccb/VipZaDan.ccbi"}) {
             useShippedLayout(layout);
         }
         for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", "cm_tab_btn02_normal.png",
@@ -711,6 +727,75 @@ TEST_F(WelfareHubTest, TheBonusHubShowsValidActivitiesAndOpensRechargeAwardsAndW
     root()->removeAllChildrenWithCleanup(true);
     hud->removeFromParentAndCleanup(true);
     MainUIPage::purgeInstance();
+}
+
+TEST_F(WelfareHubTest, GoldenEggsDealHiddenPrizesAndOneTapAsksTheServer) {
+    VipZaDan::random = [](unsigned) { return 0u; };
+    UICenter::Instance()->openWindows(28, 0);
+    VipZaDan* board = VipZaDan::openedView;
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kEggInfoReq}));
+
+    deliver(kEggInfoRes, eggBoard(2, {2, 7}));
+    for (int location = 1; location <= 8; ++location) {
+        const bool smashed = location == 2 || location == 7;
+        SCOPED_TRACE(location);
+        ASSERT_NE(board->eggAt(location), nullptr);
+        EXPECT_EQ(board->eggAt(location)->getIsBreaked(), smashed);
+        EXPECT_EQ(board->eggAt(location)->isOpen(), smashed) << "the others close around hidden prizes";
+        ASSERT_NE(board->prizeOn(location), nullptr);
+        if (smashed) {
+            EXPECT_EQ(board->prizeOn(location)->value1, location);
+        }
+    }
+    EXPECT_EQ(board->prizeOn(1)->value1, 1) << "dealt in the shuffle's order";
+    EXPECT_EQ(board->prizeOn(3)->value1, 3);
+    EXPECT_FALSE(board->getZaDanBtn()->isEnabled()) << "some egg is smashed";
+    EXPECT_EQ(welfare::labelText(board->getTipValue()), "20");
+
+    sent();  // the prizes' article data
+    board->eggAt(1)->breakEgg();
+    board->eggAt(1)->breakEgg();
+    std::vector<wire::Request> requests = sent();
+    ASSERT_EQ(typesOf(requests), (std::vector<uint32_t>{kEggBreakReq})) << "one tap, one request";
+    EXPECT_EQ(requests[0].body, wire::Bytes{0x01});
+    deliver(kEggBreakRes, Wire().i8(5).i8(1).i8(0).i32(19).i8(3));
+    EXPECT_TRUE(board->eggAt(1)->getIsBreaked());
+    EXPECT_EQ(board->prizeOn(1)->value1, 5) << "the server's prize, not the preview";
+    EXPECT_EQ(welfare::labelText(board->getTipValue()), "3");
+
+    sent();
+    board->eggAt(4)->breakEgg();
+    deliver(kEggBreakRes, Wire().i8(-1).i8(4).i8(0).i32(19).i8(3));
+    EXPECT_FALSE(board->eggAt(4)->getIsBreaked());
+    sent();
+    board->eggAt(4)->breakEgg();
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kEggBreakReq})) << "a failed smash may be tried again";
+
+    // A fresh board shows every prize; the smash button closes, gathers and deals them.
+    deliver(kEggInfoRes, eggBoard(0, {}));
+    root()->removeAllChildrenWithCleanup(true);
+    UICenter::Instance()->openWindows(28, 0);
+    board = VipZaDan::openedView;
+    ASSERT_NE(board, nullptr);
+    deliver(kEggInfoRes, eggBoard(0, {}));
+    EXPECT_TRUE(board->eggAt(5)->getSeparateEgg()->isVisible()) << "the prize shows as a preview";
+    EXPECT_FALSE(board->eggAt(5)->getWholeEgg()->isVisible());
+    EXPECT_TRUE(board->getZaDanBtn()->isEnabled());
+    board->btnZaDanClicked();
+    EXPECT_FALSE(board->getZaDanBtn()->isEnabled());
+    stepFrames(150);
+    EXPECT_TRUE(board->eggAt(5)->getWholeEgg()->isVisible()) << "closed over its prize";
+    EXPECT_TRUE(board->getZaDanBtn()->isEnabled()) << "dealt back with no egg smashed";
+    EXPECT_TRUE(board->eggAt(8)->isVisible());
+    EXPECT_FLOAT_EQ(board->eggAt(8)->getPositionX(), 704);
+
+    deliver(kEggInfoRes, eggBoard(8, {}));
+    board->btnZaDanClicked();
+    EXPECT_TRUE(AlertView::Instance()->isRunning()) << "used out";
+    EXPECT_TRUE(board->getZaDanBtn()->isEnabled());
+    AlertView::DestoryInstance();
+    VipZaDan::random = nullptr;
 }
 
 TEST_F(WelfareHubTest, TableTextsFillTheirConversionsWithoutBeingFormats) {

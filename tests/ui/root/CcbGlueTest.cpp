@@ -31,6 +31,7 @@
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "features/activities/GetMultiExp.h"
 #include "features/activities/bonus/BonusView.h"
+#include "features/activities/bonus/VipZaDan.h"
 #include "features/activities/recharge/FirstRecharge.h"
 #include "features/activities/recharge/RechargeAwards.h"
 #include "features/activities/vip/VIPView.h"
@@ -311,6 +312,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<AccumRechargeLoader>(AccumRecharge::kClassName);
     registerLayoutClass<DailyRechargeLoader>(DailyRecharge::kClassName);
     Worship::registerLoader();
+    VipZaDan::registerLoader();
     registerLayoutClass<npcDialogLoader>(npcDialog::kClassName);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     registerLayoutClass<DoTaskPromptViewLoader>(DoTaskPromptView::kClassName);

@@ -11,6 +11,7 @@
 #include "core/CCNumbers.h"
 #include "core/ccMacros.h"
 #include "features/activities/ActiveMgr.h"
+#include "features/activities/bonus/VipZaDan.h"
 #include "features/activities/recharge/RechargeAwards.h"
 #include "gfx/CCScale9Sprite.h"
 #include "hud/HudWindows.h"
@@ -179,7 +180,7 @@ void BonusView::vGridCellTouched(VerticalGrid*, UDPageCell* cell) {
 
 void BonusView::openActivity(int32_t type) {
     switch (type) {
-        case 20010: openCentred(hud::readWindow("VipZaDan", "ccb/ccb")); break;
+        case 20010: openCentred(VipZaDan::createCCBNode()); break;
         case 20011:
             if (!Worship::openedView) openCentred(Worship::createCCBNode());
             break;

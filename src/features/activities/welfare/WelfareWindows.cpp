@@ -1,6 +1,7 @@
 #include "features/activities/welfare/WelfareWindows.h"
 
 #include "features/activities/bonus/BonusView.h"
+#include "features/activities/bonus/VipZaDan.h"
 #include "features/activities/recharge/FirstRecharge.h"
 #include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/GameActivity.h"
@@ -22,4 +23,5 @@ void registerWelfareWindows() {
     });
     UICenter::registerWindowLoader(ActiveCode::kClassName, &ActiveCode::registerLoader);
     UICenter::registerWindowLoader(Worship::kClassName, &Worship::registerLoader);
+    UICenter::registerWindowLoader(VipZaDan::kClassName, &VipZaDan::registerLoader);
 }
