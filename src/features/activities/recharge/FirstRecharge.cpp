@@ -16,10 +16,7 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-int32_t intOf(CCObject* object) {
-    auto* value = dynamic_cast<CCInteger*>(object);
-    return value ? value->getValue() : -1;
-}
+using welfare::intOf;
 }  // namespace
 
 FirstRecharge* FirstRecharge::createCCBNode() {

@@ -18,12 +18,9 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
+using welfare::intOf;
 constexpr int kRechargeTag = 34;
 
-int32_t intOf(CCObject* object) {
-    auto* value = dynamic_cast<CCInteger*>(object);
-    return value ? value->getValue() : -1;
-}
 
 template <class W>
 W* makeWindow() {

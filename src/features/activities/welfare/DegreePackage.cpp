@@ -20,6 +20,7 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
+using welfare::intOf;
 constexpr int32_t kType = ActiveMgr::kLevelPackageType;
 const CCSize kCardViewSize(803, 305);
 const CCPoint kCardViewPosition(38, 167);
@@ -43,10 +44,6 @@ CCScale9Sprite* bar(const char* frame, float width) {
     return sprite;
 }
 
-int32_t intOf(CCObject* object) {
-    auto* value = dynamic_cast<CCInteger*>(object);
-    return value ? value->getValue() : -1;
-}
 }  // namespace
 
 // One card.

@@ -21,6 +21,7 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
+using welfare::intOf;
 constexpr const char* kLabelFont = "font/font_label.fnt";
 constexpr const char* kDayFrame = "qiandao_sign_button_lan.png";
 constexpr const char* kSignedFrame = "qiandao_sign_button_huang.png";
@@ -65,10 +66,6 @@ CCSprite* greyCell(int day) {
     return cell;
 }
 
-int32_t intOf(CCObject* object) {
-    auto* value = dynamic_cast<CCInteger*>(object);
-    return value ? value->getValue() : -1;
-}
 }  // namespace
 
 SignInView* SignInView::createCCBNode() {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/Strings.h"
+#include "core/CCNumbers.h"
 #include "features/items/BagItemCell.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
@@ -135,6 +136,11 @@ std::string labelText(CCNode* label) {
     auto* protocol = dynamic_cast<CCLabelProtocol*>(label);
     const char* text = protocol ? protocol->getString() : nullptr;
     return text ? text : "";
+}
+
+int32_t intOf(CCObject* object) {
+    auto* value = dynamic_cast<CCInteger*>(object);
+    return value ? value->getValue() : -1;
 }
 
 std::string digitsOf(const std::string& text) {

@@ -9,6 +9,7 @@
 
 namespace cocos2d {
 class CCNode;
+class CCObject;
 }  // namespace cocos2d
 struct ClientTradeItem;
 class UDPageCell;
@@ -41,6 +42,8 @@ cocos2d::CCNode* charMapLabel(const std::string& text, const char* mapFile, unsi
 // The text of any label kind; nothing for a node that is not one.
 void setLabelText(cocos2d::CCNode* label, const std::string& text);
 std::string labelText(cocos2d::CCNode* label);
+// The value of a notification's integer object; -1 for anything else.
+int32_t intOf(cocos2d::CCObject* object);
 // Every character of the text that is a decimal digit, in order.
 std::string digitsOf(const std::string& text);
 }  // namespace welfare

@@ -31,6 +31,7 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
+using welfare::intOf;
 constexpr int32_t kType = ActiveMgr::kLoginRewardType;
 constexpr float kWaitSeconds = 30;
 constexpr float kCardWidth = WelfareDailyItem::kWidth;
@@ -51,10 +52,6 @@ void setFrame(CCSprite* sprite, const char* name) {
     }
 }
 
-int32_t intOf(CCObject* object) {
-    auto* value = dynamic_cast<CCInteger*>(object);
-    return value ? value->getValue() : -1;
-}
 
 int8_t vipLevel() { return static_cast<int8_t>(VIPManager::Instance()->getCurVipLevel()); }
 }  // namespace
