@@ -21,6 +21,7 @@
 #include "features/activities/recharge_data_manager.h"
 #include "features/items/forging/ForgingView.h"
 #include "features/items/forging/ForgingWindows.h"
+#include "features/activities/welfare/WelfareWindows.h"
 #include "features/pets/PetWindows.h"
 #include "features/trade/mall/FastStore.h"
 #include "features/social/SocialWindows.h"
@@ -123,6 +124,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerForgingWindows();
     installForgingQuickBuy();
     registerGangWindows();
+    registerWelfareWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

@@ -30,6 +30,14 @@
 #include "features/quests/ui/npcDialog.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "features/activities/GetMultiExp.h"
+#include "features/activities/bonus/BonusView.h"
+#include "features/activities/bonus/VipZaDan.h"
+#include "features/activities/recharge/FirstRecharge.h"
+#include "features/activities/recharge/RechargeAwards.h"
+#include "features/activities/vip/VIPView.h"
+#include "features/activities/welfare/GetGiftBag.h"
+#include "features/activities/welfare/SignInView.h"
+#include "features/activities/welfare/WelfareDaily.h"
 #include "features/activities/RedPacketView.h"
 #include "features/pets/AttachedInfoView.h"
 #include "features/pets/PetAptitude.h"
@@ -316,6 +324,17 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<DialogSceneLoader>(DialogScene::kClassName);
     registerLayoutClass<RedPacketViewLoader>(RedPacketView::kClassName);
     registerLayoutClass<GetMultiExpLoader>(GetMultiExp::kClassName);
+    registerLayoutClass<SignInViewLoader>(SignInView::kClassName);
+    registerLayoutClass<GetGiftBagLoader>(GetGiftBag::kClassName);
+    registerLayoutClass<WelfareDailyLoader>(WelfareDaily::kClassName);
+    ActiveCode::registerLoader();
+    registerLayoutClass<VIPViewLoader>(VIPView::kClassName);
+    registerLayoutClass<VIPDetailNodeLoader>(VIPDetailNode::kClassName);
+    registerLayoutClass<FirstRechargeLoader>(FirstRecharge::kClassName);
+    registerLayoutClass<AccumRechargeLoader>(AccumRecharge::kClassName);
+    registerLayoutClass<DailyRechargeLoader>(DailyRecharge::kClassName);
+    Worship::registerLoader();
+    VipZaDan::registerLoader();
     registerLayoutClass<npcDialogLoader>(npcDialog::kClassName);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     registerLayoutClass<DoTaskPromptViewLoader>(DoTaskPromptView::kClassName);
