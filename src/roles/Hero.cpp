@@ -114,6 +114,7 @@ void Hero::discardDatas() {
     m_currentAnimationId = -1;
     stopWaitingForImages();
     removeTitleLabel();
+    removeStallBoard();
     m_stallShown = false;
     removeWing();
 }
