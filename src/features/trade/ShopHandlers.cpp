@@ -4,7 +4,6 @@
 
 #include "core/ccMacros.h"
 #include "features/items/BagDataManager.h"
-#include "features/pets/PetDataManager.h"
 #include "features/trade/mall/FastStore.h"
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/shop/shop_manager.h"
@@ -12,7 +11,6 @@
 #include "ui/AlertView.h"
 
 namespace {
-constexpr int8_t kStallPet = 0;
 constexpr int8_t kEditSucceeded = 1;
 // No icon of its own: the item tip keeps the one it shows.
 constexpr int32_t kKeepIcon = -1;
@@ -90,20 +88,6 @@ void MessageHandler::handle_SHOP_WINDOW_INFO_NPC_REQ(int32_t shopId, const std::
 void MessageHandler::handle_GOLD_INGOT_SHOP_OPEN_RES(const std::string& text)
 {
     GameAlert::Instance()->shoppingGuide(text);
-}
-
-void MessageHandler::handle_PLAYER_ITEM_UPDATE_ON_STALL_RES(int8_t kind, StallItem& item)
-{
-    if (kind != kStallPet) {
-        return;
-    }
-    // A pet entry carries the pet's id in the low 32 bits of its id.
-    const int petId = static_cast<int32_t>(static_cast<uint64_t>(item.id) & 0xFFFFFFFFu);
-    if (Pet* pet = PetDataManager::Instance()->getPet(petId)) {
-        const bool onStall = item.count > 0;
-        pet->setOnStall(onStall);
-        pet->setStallPrice(onStall ? item.price : 0);
-    }
 }
 
 void MessageHandler::handle_QUERY_PLAYER_SHOP_COMMODITY_RES(int32_t value, int8_t container,

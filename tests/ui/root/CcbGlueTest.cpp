@@ -29,6 +29,10 @@
 #include "features/quests/ui/InstanceSchedule.h"
 #include "features/quests/ui/npcDialog.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
+#include "features/trade/stall/Stall_petItem.h"
+#include "features/trade/stall/Stall_player.h"
+#include "features/trade/stall/Stall_self.h"
+#include "features/trade/stall/Stall_title.h"
 #include "features/activities/GetMultiExp.h"
 #include "features/activities/RedPacketView.h"
 #include "features/pets/AttachedInfoView.h"
@@ -285,6 +289,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<NewGoodThingPromptLoader>(NewGoodThingPrompt::kClassName);
     registerLayoutClass<RandomPickupTipLoader>(RandomPickupTip::kClassName);
     registerLayoutClass<npc_shop_sell_panelLoader>(npc_shop_sell_panel::kClassName);
+    Stall_self::registerLoader();
+    Stall_player::registerLoader();
+    Stall_petItem::registerLoader();
+    Stall_title::registerLoader();
     registerLayoutClass<LoginSceneLoader>(LoginScene::kClassName);
     registerLayoutClass<LoginViewLoader>(LoginView::kClassName);
     registerLayoutClass<ServerListLoader>(ServerList::kClassName);

@@ -41,7 +41,7 @@ bool Stall_create::init() {
     return true;
 }
 
-InputView* Stall_create::getNameDialog() const {
+InputView* Stall_create::getNameDialog() {
     return dynamic_cast<InputView*>(getChildByTag(kNameDialogTag));
 }
 

@@ -18,14 +18,17 @@ public:
 
     static Stall_create* create();
     bool init() override;
-    static Stall_create* openedView() { return once_singleton<Stall_create>::singleton; }
+    static Stall_create* openedView() {
+        Stall_create* view = once_singleton<Stall_create>::singleton;
+        return view && view->getParent() ? view : nullptr;
+    }
 
     void inputViewResultCallBack(cocos2d::CCObject* result) override;
     void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override;
     void onExit() override;
 
     const std::string& getName() const { return m_name; }
-    InputView* getNameDialog() const;
+    InputView* getNameDialog();
     // The confirmation text: the map's name and its stall tax in percent.
     static std::string explainText();
 

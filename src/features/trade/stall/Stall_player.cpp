@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/CCDirector.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/MoneyLabels.h"
 #include "features/trade/goods/GoodsInfoView.h"

@@ -47,7 +47,10 @@ public:
     static void registerLoader();
     // Takes the entries over (the caller's lists are left empty); null when the layout cannot be read.
     static Stall_player* createWithData(int ownerId, const std::string& name, Entries& goods, Entries& pets);
-    static Stall_player* openedView() { return once_singleton<Stall_player>::singleton; }
+    static Stall_player* openedView() {
+        Stall_player* view = once_singleton<Stall_player>::singleton;
+        return view && view->getParent() ? view : nullptr;
+    }
     void initWiteData(int ownerId, const std::string& name, Entries& goods, Entries& pets);
 
     StallItem* getStallItemByIid(long long id);

@@ -49,8 +49,11 @@ public:
     static void registerLoader();
     // Registers the loader and reads the layout; null when it cannot be read.
     static Stall_self* createFromLayout();
-    // The open window, or null.
-    static Stall_self* openedView() { return once_singleton<Stall_self>::singleton; }
+    // The window on screen (a closed one waiting to be freed is not), or null.
+    static Stall_self* openedView() {
+        Stall_self* view = once_singleton<Stall_self>::singleton;
+        return view && view->getParent() ? view : nullptr;
+    }
     // The open window, or a new one at the centre of the window root.
     static Stall_self* openWithTitle(const std::string& name);
     ~Stall_self() override;
