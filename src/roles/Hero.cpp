@@ -113,8 +113,8 @@ void Hero::discardDatas() {
     clearFigure();
     m_currentAnimationId = -1;
     stopWaitingForImages();
-    removeTitleLabel();
     removeStallBoard();
+    removeTitleLabel();
     m_stallShown = false;
     removeWing();
 }

@@ -17,6 +17,7 @@
 #include "roles/RoleManager.h"
 #include "ui/AlertView.h"
 #include "ui/CommonRewardWin.h"
+#include "ui/RichTextSupport.h"
 #include "ui/UICenter.h"
 #include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/SensitiveLabel.h"
@@ -264,8 +265,10 @@ void Stall_player::tableCellTouched(CCTableView*, CCTableViewCell* touched) {
 void Stall_player::petButtonClicked(CCObject* sender) {
     Stall_petItem* item = Stall_petItem::fromButton(sender);
     if (!item || item->getPetId() <= 0 || item->getItemType() != kStallPetBuy) return;
+    // The pet's name is another player's text: it goes into the alert's markup as plain text.
     const std::string text = formatWithParts(stalltext::text("buyInfo").c_str(),
-                                             {item->getName(), shop_manager::amountText(item->getPrice())});
+                                             {richtext::neutraliseMarkup(item->getName()),
+                                              shop_manager::amountText(item->getPrice())});
     AlertMsg msg;
     msg.text = text;
     msg.hasCancel = true;
