@@ -7,6 +7,7 @@
 #include "features/trade/shop/shop_manager.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
+#include "ui/UIHelper.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -79,6 +80,10 @@ void removeLater(CCNode* node) {
     node->autorelease();
 }
 
+bool touchInside(CCNode* node, CCTouch* touch) {
+    return node && node->isVisible() && touchInSelf(node, touch);
+}
+
 int64_t leadingNumber(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
@@ -129,10 +134,7 @@ void ChooseShopType::typeTapped(CCObject* sender) {
 }
 
 void ChooseShopType::ccTouchEnded(CCTouch* pTouch, CCEvent*) {
-    const CCPoint local = convertTouchToNodeSpace(pTouch);
-    if (!CCRect(0, 0, getContentSize().width, getContentSize().height).containsPoint(local)) {
-        playershop::removeLater(this);
-    }
+    if (!touchInSelf(this, pTouch)) playershop::removeLater(this);
 }
 
 void ChooseShopType::openOver(CCNode* opener, CCNode* chooseButton, int type, SEL_CallFuncN callback) {

@@ -3,11 +3,13 @@
 // what its last message gave them.
 #pragma once
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "core/CCNode.h"
 #include "core/CCTouchDelegateProtocol.h"
 #include "ext/CCStandardLoaders.h"
+#include "ext/CCTableView.h"
 #include "net/messages/ShopMessages.h"
 #include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
@@ -70,10 +72,43 @@ std::string amount(int64_t value);
 std::string plain(int64_t value);
 // A node removed from its parent, kept alive until the frame ends.
 void removeLater(cocos2d::CCNode* node);
+// A touch on a shown node.
+bool touchInside(cocos2d::CCNode* node, cocos2d::CCTouch* touch);
 // Number read as C's atoi does: leading blanks and a sign, digits up to the first other character.
 int64_t leadingNumber(const std::string& text);
 
 }  // namespace playershop
+
+// A table cell owning one shop row, made on first fill and refilled when the cell is reused.
+template <class Row>
+class PlayerShopRowCell : public cocos2d::extension::CCTableViewCell {
+public:
+    template <class Cell>
+    static Cell* make(const PlayerStoreCount* entry) {
+        auto* cell = new (std::nothrow) Cell();
+        if (cell && cell->init() && cell->initWithData(entry)) {
+            cell->autorelease();
+            return cell;
+        }
+        delete cell;
+        return nullptr;
+    }
+    bool initWithData(const PlayerStoreCount* entry) {
+        if (m_item) {
+            m_item->initWithData(entry);
+            return true;
+        }
+        m_item = Row::createWithData(entry);
+        if (!m_item) return false;
+        addChild(m_item);
+        setContentSize(m_item->getContentSize());
+        return true;
+    }
+    Row* getItem() const { return m_item; }
+
+private:
+    Row* m_item = nullptr;  // a child
+};
 
 // The popup with the three shop types; a tap on one calls the opener back and closes it.
 class ChooseShopType : public ccbClass<ChooseShopType, cocos2d::CCNode>,

@@ -23,11 +23,6 @@ const CCPoint kTableAt(32, 35);
 const CCSize kRow(385, 98);
 constexpr int kGuideFontSize = 18;
 
-bool touchInside(CCNode* node, CCTouch* touch) {
-    if (!node || !node->isVisible()) return false;
-    const CCPoint local = node->convertTouchToNodeSpace(touch);
-    return CCRect(0, 0, node->getContentSize().width, node->getContentSize().height).containsPoint(local);
-}
 }  // namespace
 
 // ---- rows
@@ -56,28 +51,6 @@ void PlayerShop_item::initWithData(const PlayerStoreCount* entry) {
     playershop::showSign(m_businessFlag, entry->valueE);
 }
 
-PlayerShop_itemCell* PlayerShop_itemCell::createWithData(const PlayerStoreCount* entry) {
-    auto* cell = new (std::nothrow) PlayerShop_itemCell();
-    if (cell && cell->init() && cell->initWithData(entry)) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
-bool PlayerShop_itemCell::initWithData(const PlayerStoreCount* entry) {
-    if (m_item) {
-        m_item->initWithData(entry);
-        return true;
-    }
-    m_item = PlayerShop_item::createWithData(entry);
-    if (!m_item) return false;
-    addChild(m_item);
-    setContentSize(m_item->getContentSize());
-    return true;
-}
-
 // ---- the own-shop list
 
 void PlayerShop_maintain::registerLoader() {
@@ -101,7 +74,7 @@ bool PlayerShop_maintain::onAssignCCBMemberVariable(CCObject*, const char* pMemb
 }
 
 bool PlayerShop_maintain::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    return touchInside(this, pTouch);
+    return playershop::touchInside(this, pTouch);
 }
 
 void PlayerShop_maintain::closeClicked() {
@@ -214,11 +187,11 @@ bool PlayerShop_create::onAssignCCBMemberVariable(CCObject*, const char* pMember
 }
 
 bool PlayerShop_create::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    return touchInside(this, pTouch);
+    return playershop::touchInside(this, pTouch);
 }
 
 void PlayerShop_create::ccTouchEnded(CCTouch* pTouch, CCEvent*) {
-    if (touchInside(m_editBox, pTouch)) openNameInput();
+    if (playershop::touchInside(m_editBox, pTouch)) openNameInput();
 }
 
 void PlayerShop_create::initWithData(int16_t hot, int32_t money) {

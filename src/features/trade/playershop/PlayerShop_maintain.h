@@ -10,6 +10,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "ext/CCTableView.h"
 #include "gfx/CCSprite.h"
+#include "features/trade/playershop/PlayerShopModel.h"
 #include "net/messages/ShopMessages.h"
 #include "ui/InputView.h"
 #include "ui/UIHandle.h"
@@ -44,14 +45,9 @@ private:
 class PlayerShop_itemLoader
     : public ccbClassLoader<PlayerShop_item, PlayerShop_itemLoader, cocos2d::extension::CCNodeLoader> {};
 
-class PlayerShop_itemCell : public cocos2d::extension::CCTableViewCell {
+class PlayerShop_itemCell : public PlayerShopRowCell<PlayerShop_item> {
 public:
-    static PlayerShop_itemCell* createWithData(const PlayerStoreCount* entry);
-    bool initWithData(const PlayerStoreCount* entry);
-    PlayerShop_item* getItem() const { return m_item; }
-
-private:
-    PlayerShop_item* m_item = nullptr;  // a child
+    static PlayerShop_itemCell* createWithData(const PlayerStoreCount* entry) { return make<PlayerShop_itemCell>(entry); }
 };
 
 class PlayerShop_maintain : public ccbClass<PlayerShop_maintain, cocos2d::CCSprite>,

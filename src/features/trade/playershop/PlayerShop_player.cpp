@@ -72,28 +72,6 @@ void PlayerShop_shopItem::setSelected(bool selected) {
     m_itemBg->setPreferredSize(getContentSize());
 }
 
-PlayerShop_shopItemCell* PlayerShop_shopItemCell::createWithData(const PlayerStoreCount* entry) {
-    auto* cell = new (std::nothrow) PlayerShop_shopItemCell();
-    if (cell && cell->init() && cell->initWithData(entry)) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
-bool PlayerShop_shopItemCell::initWithData(const PlayerStoreCount* entry) {
-    if (m_item) {
-        m_item->initWithData(entry);
-        return true;
-    }
-    m_item = PlayerShop_shopItem::createWithData(entry);
-    if (!m_item) return false;
-    addChild(m_item);
-    setContentSize(m_item->getContentSize());
-    return true;
-}
-
 // ---- the browser
 
 void PlayerShop_player::registerLoader() {
@@ -143,10 +121,8 @@ void PlayerShop_player::onExit() {
 }
 
 bool PlayerShop_player::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    if (!isVisible()) return false;
-    const CCPoint local = convertTouchToNodeSpace(pTouch);
-    if (!CCRect(0, 0, getContentSize().width, getContentSize().height).containsPoint(local)) return false;
-    if (m_pageInputView && m_pageInputView->boundingBox().containsPoint(local)) openPageInput();
+    if (!playershop::touchInside(this, pTouch)) return false;
+    if (playershop::touchInside(m_pageInputView, pTouch)) openPageInput();
     return true;
 }
 

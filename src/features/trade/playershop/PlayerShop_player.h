@@ -11,6 +11,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "ext/CCTableView.h"
 #include "gfx/CCSprite.h"
+#include "features/trade/playershop/PlayerShopModel.h"
 #include "net/messages/ShopMessages.h"
 #include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
@@ -52,14 +53,9 @@ private:
 class PlayerShop_shopItemLoader
     : public ccbClassLoader<PlayerShop_shopItem, PlayerShop_shopItemLoader, cocos2d::extension::CCNodeLoader> {};
 
-class PlayerShop_shopItemCell : public cocos2d::extension::CCTableViewCell {
+class PlayerShop_shopItemCell : public PlayerShopRowCell<PlayerShop_shopItem> {
 public:
-    static PlayerShop_shopItemCell* createWithData(const PlayerStoreCount* entry);
-    bool initWithData(const PlayerStoreCount* entry);
-    PlayerShop_shopItem* getItem() const { return m_item; }
-
-private:
-    PlayerShop_shopItem* m_item = nullptr;  // a child
+    static PlayerShop_shopItemCell* createWithData(const PlayerStoreCount* entry) { return make<PlayerShop_shopItemCell>(entry); }
 };
 
 class PlayerShop_player : public ccbClass<PlayerShop_player, cocos2d::CCSprite>,

@@ -47,11 +47,6 @@ constexpr int8_t kOpCloseFrozen = 4;
 constexpr int8_t kOpCleanBroken = 5;
 constexpr int32_t kTakeOff = -1;
 
-bool touchInside(CCNode* node, CCTouch* touch) {
-    if (!node || !node->isVisible()) return false;
-    const CCPoint local = node->convertTouchToNodeSpace(touch);
-    return CCRect(0, 0, node->getContentSize().width, node->getContentSize().height).containsPoint(local);
-}
 
 void centreOnRoot(CCNode* node) {
     if (!node) return;
@@ -164,7 +159,7 @@ void PlayerShop_self::onExit() {
 }
 
 bool PlayerShop_self::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    return touchInside(this, pTouch);
+    return playershop::touchInside(this, pTouch);
 }
 
 bool PlayerShop_self::initWithData(std::unique_ptr<HeroStoreInfo> record) {
@@ -505,7 +500,7 @@ bool PlayerShop_MoneyAction::initWithShopId(int32_t shopId, int32_t shopMoney) {
 }
 
 void PlayerShop_MoneyAction::ccTouchEnded(CCTouch* pTouch, CCEvent*) {
-    if (touchInside(m_editBox, pTouch)) openNumberPad();
+    if (playershop::touchInside(m_editBox, pTouch)) openNumberPad();
 }
 
 void PlayerShop_MoneyAction::openNumberPad() {

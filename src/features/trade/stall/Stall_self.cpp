@@ -22,6 +22,7 @@
 #include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/SensitiveLabel.h"
 #include "ui/widgets/UDButton.h"
+#include "ui/UIHelper.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -142,9 +143,7 @@ void Stall_self::onExit() {
 }
 
 bool Stall_self::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    if (!isVisible()) return false;
-    const CCPoint local = convertTouchToNodeSpace(pTouch);
-    return CCRect(0, 0, getContentSize().width, getContentSize().height).containsPoint(local);
+    return isVisible() && touchInSelf(this, pTouch);
 }
 
 void Stall_self::initWiteTitle(const std::string& name) {

@@ -15,6 +15,7 @@
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
 #include "ui/UIHandle.h"
+#include "ui/UIHelper.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -102,8 +103,7 @@ void Stall_title::onExit() {
 
 bool Stall_title::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
     if (!isVisible() || !m_target || !m_target->getInfo()) return false;
-    const CCPoint local = convertTouchToNodeSpace(pTouch);
-    if (!CCRect(0, 0, getContentSize().width, getContentSize().height).containsPoint(local)) return false;
+    if (!touchInSelf(this, pTouch)) return false;
     PlayerBattleAgent* info = m_target->getInfo();
     Hero* hero = Hero::Instance();
     if (static_cast<PlayerBase*>(hero) != m_target) {
