@@ -275,6 +275,12 @@ void PlayerShop_self::showPriceOf(int64_t itemId) {
     if (!item) return;
     setLabel("itemPrice", playershop::amount(item->shopPrice));
     setLabel("itemTotal", playershop::amount(shop_manager::totalAmount(item->shopPrice, item->count)));
+    for (const auto& [member, width] : {std::pair<const char*, float>{"itemPrice", 140}, {"itemTotal", 137}}) {
+        if (CCLabelTTF* shown = label(member)) {
+            const float w = shown->getContentSize().width;
+            shown->setScaleX(w > width ? width / w : 1.0f);
+        }
+    }
 }
 
 void PlayerShop_self::bagCellTouchedForTimes(BagBox* box, UDPageCell* cell, const int& times) {

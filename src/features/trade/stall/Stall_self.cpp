@@ -108,19 +108,22 @@ void Stall_self::onNodeLoaded(CCNode*, CCNodeLoader*) {
         m_tabs->setPosition(CCPoint(30, getContentSize().height - kTabFromTop));
         addChild(m_tabs, 1);
     }
-    if (m_bagLayer) {
-        m_bagBox = BagBox::create(4, BagBox::kBagCapacity, kContainerBag, false);
-        if (m_bagBox) {
-            m_bagBox->setDelegate(this);
-            m_bagBox->setPosition(kBagBoxAt);
-            m_bagLayer->addChild(m_bagBox);
-        }
+    if (m_petListLayer) m_petListLayer->setVisible(false);
+    if (m_bagLayer) m_bagLayer->setVisible(true);
+}
+
+void Stall_self::buildLists() {
+    // Built once the window is shown: the rows read layouts of their own.
+    if (m_bagBox || !m_bagLayer) return;
+    m_bagBox = BagBox::create(4, BagBox::kBagCapacity, kContainerBag, false);
+    if (m_bagBox) {
+        m_bagBox->setDelegate(this);
+        m_bagBox->setPosition(kBagBoxAt);
+        m_bagLayer->addChild(m_bagBox);
     }
     initStallBagList();
     initPetList();
     initStallPetList();
-    if (m_petListLayer) m_petListLayer->setVisible(false);
-    if (m_bagLayer) m_bagLayer->setVisible(true);
 }
 
 void Stall_self::bindMoney(bool on) {
@@ -134,6 +137,7 @@ void Stall_self::bindMoney(bool on) {
 
 void Stall_self::onEnter() {
     ccbClass::onEnter();
+    buildLists();
     bindMoney(true);
 }
 

@@ -103,6 +103,7 @@ public:
 
 private:
     void showTab(int tab);
+    void buildLists();
     void setPrice(int64_t price);
     void select(StallPetCell*& held, StallPetCell* cell);
     void placeTip(cocos2d::CCNode* tip, const cocos2d::CCPoint& anchor);
