@@ -4,6 +4,7 @@
 #include "app/Strings.h"
 #include "core/CCArray.h"
 #include "core/CCString.h"
+#include "ui/widgets/UDStackSegment.h"
 
 USING_NS_CC;
 
@@ -39,6 +40,22 @@ std::string trimmed(const std::string& name) {
 
 bool nameFits(const std::string& name) {
     return Global::validateChineseName(name.c_str(), kNameMaxChars / 2, false);
+}
+
+UDStackSegment* addTabs(CCNode* window, UDStackSegmentDelegate* delegate, float fromTop) {
+    static constexpr const char* kTabFont = "font/font_label.fnt";
+    UDStackSegment* tabs = UDStackSegment::create(titles("stallTab"), false, 1, kTabFont, kTabFont, 1,
+                                                  "cm_tab_btn_normal.png", "cm_tab_btn_selected.png");
+    if (!tabs || !window) return tabs;
+    tabs->setDelegate(delegate);
+    tabs->setPosition(CCPoint(30, window->getContentSize().height - fromTop));
+    window->addChild(tabs, 1);
+    return tabs;
+}
+
+void showTabLayer(int tab, CCNode* goods, CCNode* pets) {
+    if (goods) goods->setVisible(tab == 0);
+    if (pets) pets->setVisible(tab == 1);
 }
 
 }  // namespace stalltext

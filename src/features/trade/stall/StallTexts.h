@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+class UDStackSegment;
+class UDStackSegmentDelegate;
+namespace cocos2d {
+class CCNode;
+}  // namespace cocos2d
+
 namespace stalltext {
 
 constexpr const char* kTable = "stall_text";
@@ -18,5 +24,11 @@ std::vector<std::string> titles(const char* arrayKey);
 std::string trimmed(const std::string& name);
 // A stall or shop name fits when it is at most 12 wide, a multi-byte character counting 2.
 bool nameFits(const std::string& name);
+
+// The goods and pets tabs ("stallTab") of a stall window, added at 30 points from the left and
+// `fromTop` below the window's top; null without titles or frames.
+UDStackSegment* addTabs(cocos2d::CCNode* window, UDStackSegmentDelegate* delegate, float fromTop);
+// Shows the goods container on tab 0 and the pets container on tab 1.
+void showTabLayer(int tab, cocos2d::CCNode* goods, cocos2d::CCNode* pets);
 
 }  // namespace stalltext

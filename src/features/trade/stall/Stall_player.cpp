@@ -28,9 +28,6 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-constexpr const char* kTabFont = "font/font_label.fnt";
-constexpr const char* kTabNormal = "cm_tab_btn_normal.png";
-constexpr const char* kTabSelected = "cm_tab_btn_selected.png";
 constexpr float kTabFromTop = 82;
 const CCPoint kGridAt(8, -15);
 const CCSize kPetTableSize(376, 333);
@@ -77,15 +74,8 @@ bool Stall_player::onAssignCCBMemberVariable(CCObject*, const char* pMemberVaria
 
 void Stall_player::onNodeLoaded(CCNode*, CCNodeLoader*) {
     if (m_coin) m_coin->setMaxWidth(kCoinWidth);
-    m_tabs = UDStackSegment::create(stalltext::titles("stallTab"), false, 1, kTabFont, kTabFont, 1, kTabNormal,
-                                    kTabSelected);
-    if (m_tabs) {
-        m_tabs->setDelegate(this);
-        m_tabs->setPosition(CCPoint(30, getContentSize().height - kTabFromTop));
-        addChild(m_tabs, 1);
-    }
-    if (m_bagLayer) m_bagLayer->setVisible(true);
-    if (m_petListLayer) m_petListLayer->setVisible(false);
+    m_tabs = stalltext::addTabs(this, this, kTabFromTop);
+    stalltext::showTabLayer(0, m_bagLayer, m_petListLayer);
 }
 
 void Stall_player::onEnter() {
@@ -148,8 +138,7 @@ void Stall_player::showTab(int tab) {
     setPrice(0);
     if (tab == 0) initGoodsGrid();
     else initPetTable();
-    if (m_bagLayer) m_bagLayer->setVisible(tab == 0);
-    if (m_petListLayer) m_petListLayer->setVisible(tab == 1);
+    stalltext::showTabLayer(tab, m_bagLayer, m_petListLayer);
 }
 
 // ---- goods

@@ -28,9 +28,6 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
-constexpr const char* kTabFont = "font/font_label.fnt";
-constexpr const char* kTabNormal = "cm_tab_btn_normal.png";
-constexpr const char* kTabSelected = "cm_tab_btn_selected.png";
 constexpr float kTabFromTop = 120;
 const CCPoint kBagBoxAt(442, 120);
 const CCPoint kStallGridAt(22, 120);
@@ -101,15 +98,8 @@ bool Stall_self::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariabl
 }
 
 void Stall_self::onNodeLoaded(CCNode*, CCNodeLoader*) {
-    m_tabs = UDStackSegment::create(stalltext::titles("stallTab"), false, 1, kTabFont, kTabFont, 1, kTabNormal,
-                                    kTabSelected);
-    if (m_tabs) {
-        m_tabs->setDelegate(this);
-        m_tabs->setPosition(CCPoint(30, getContentSize().height - kTabFromTop));
-        addChild(m_tabs, 1);
-    }
-    if (m_petListLayer) m_petListLayer->setVisible(false);
-    if (m_bagLayer) m_bagLayer->setVisible(true);
+    m_tabs = stalltext::addTabs(this, this, kTabFromTop);
+    stalltext::showTabLayer(0, m_bagLayer, m_petListLayer);
 }
 
 void Stall_self::buildLists() {
@@ -175,8 +165,7 @@ void Stall_self::showTab(int tab) {
         initPetList();
         initStallPetList();
     }
-    if (m_bagLayer) m_bagLayer->setVisible(tab == 0);
-    if (m_petListLayer) m_petListLayer->setVisible(tab == 1);
+    stalltext::showTabLayer(tab, m_bagLayer, m_petListLayer);
 }
 
 // ---- goods
