@@ -113,6 +113,7 @@ void Hero::discardDatas() {
     clearFigure();
     m_currentAnimationId = -1;
     stopWaitingForImages();
+    removeStallBoard();
     removeTitleLabel();
     m_stallShown = false;
     removeWing();

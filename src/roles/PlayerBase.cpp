@@ -201,8 +201,23 @@ void PlayerBase::anchorPositionUpdate(const CCPoint& position) {
 
 // ---- stall
 
+void PlayerBase::updateStallBoard() {
+    if (isStalling() && !m_stallBoard && s_stallBoardMaker) m_stallBoard = s_stallBoardMaker(this);
+    if (m_stallBoard) m_stallBoard->update();
+    if (!isStalling()) removeStallBoard();
+}
+
+void PlayerBase::removeStallBoard() {
+    if (!m_stallBoard) return;
+    PlayerStallBoard* board = m_stallBoard;
+    m_stallBoard = nullptr;
+    if (CCNode* node = board->boardNode()) node->removeFromParentAndCleanup(true);
+    HeadTitle* plate = getTitleLabel();
+    if (plate) plate->setVisible(true);
+}
+
 void PlayerBase::updateStallState() {
-    // The stall board itself belongs to the player shops; the role keeps whether one stands.
+    updateStallBoard();
     if (isStalling()) m_stallShown = true;
     if (!m_stallShown) return;
     if (m_info->getDead()) {

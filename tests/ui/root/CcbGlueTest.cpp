@@ -29,6 +29,13 @@
 #include "features/quests/ui/InstanceSchedule.h"
 #include "features/quests/ui/npcDialog.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
+#include "features/trade/playershop/PlayerShop_maintain.h"
+#include "features/trade/playershop/PlayerShop_player.h"
+#include "features/trade/playershop/PlayerShop_self.h"
+#include "features/trade/stall/Stall_petItem.h"
+#include "features/trade/stall/Stall_player.h"
+#include "features/trade/stall/Stall_self.h"
+#include "features/trade/stall/Stall_title.h"
 #include "features/activities/GetMultiExp.h"
 #include "features/activities/bonus/BonusView.h"
 #include "features/activities/bonus/VipZaDan.h"
@@ -315,6 +322,21 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<NewGoodThingPromptLoader>(NewGoodThingPrompt::kClassName);
     registerLayoutClass<RandomPickupTipLoader>(RandomPickupTip::kClassName);
     registerLayoutClass<npc_shop_sell_panelLoader>(npc_shop_sell_panel::kClassName);
+    Stall_self::registerLoader();
+    Stall_player::registerLoader();
+    Stall_petItem::registerLoader();
+    Stall_title::registerLoader();
+    PlayerShop_player::registerLoader();
+    registerLayoutClass<PlayerShop_shopItemLoader>(PlayerShop_shopItem::kClassName);
+    PlayerShop_maintain::registerLoader();
+    registerLayoutClass<PlayerShop_itemLoader>(PlayerShop_item::kClassName);
+    PlayerShop_create::registerLoader();
+    PlayerShop_guide::registerLoader();
+    ChooseShopType::registerLoader();
+    PlayerShop_self::registerLoader();
+    PlayerShop_MoneyAction::registerLoader();
+    PlayerShop_detail::registerLoader();
+    PlayerShop_retype::registerLoader();
     registerLayoutClass<LoginSceneLoader>(LoginScene::kClassName);
     registerLayoutClass<LoginViewLoader>(LoginView::kClassName);
     registerLayoutClass<ServerListLoader>(ServerList::kClassName);
