@@ -17,6 +17,7 @@
 #include "entry/SdkLogo.h"
 #include "ext/CCLuaBindings.h"
 #include "ext/CCLuaEngine.h"
+#include "features/activities/ActiveView.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
 #include "features/pets/PetWindows.h"
@@ -95,6 +96,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerRoleWindows();
     registerPetWindows();
     registerSocialWindows();
+    registerActivityWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

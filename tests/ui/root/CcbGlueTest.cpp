@@ -29,7 +29,12 @@
 #include "features/quests/ui/InstanceSchedule.h"
 #include "features/quests/ui/npcDialog.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
+#include "features/activities/ActiveDetailDialog.h"
+#include "features/activities/ActiveView.h"
+#include "features/activities/DailyActiveView.h"
 #include "features/activities/GetMultiExp.h"
+#include "features/activities/LivenessView.h"
+#include "features/activities/MarketActive.h"
 #include "features/activities/RedPacketView.h"
 #include "features/pets/AttachedInfoView.h"
 #include "features/pets/PetAptitude.h"
@@ -294,6 +299,13 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<DialogSceneLoader>(DialogScene::kClassName);
     registerLayoutClass<RedPacketViewLoader>(RedPacketView::kClassName);
     registerLayoutClass<GetMultiExpLoader>(GetMultiExp::kClassName);
+    registerLayoutClass<ActiveViewLoader>(ActiveView::kClassName);
+    registerLayoutClass<ActiveDetailDialogLoader>(ActiveDetailDialog::kClassName);
+    registerLayoutClass<DailyActiveCellLoader>(DailyActiveCell::kClassName);
+    registerLayoutClass<LivenessViewLoader>(LivenessView::kClassName);
+    registerLayoutClass<MarketActiveLoader>(MarketActive::kClassName);
+    registerLayoutClass<OpActiveViewLoader>(OpActiveView::kClassName);
+    registerLayoutClass<OpActiveNodeLoader>(OpActiveNode::kClassName);
     registerLayoutClass<npcDialogLoader>(npcDialog::kClassName);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     registerLayoutClass<DoTaskPromptViewLoader>(DoTaskPromptView::kClassName);
