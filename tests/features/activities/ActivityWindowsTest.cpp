@@ -287,7 +287,7 @@ TEST_F(ActivityWindowsTest, TheDetailDialogSignsUpWalksAndTransfers) {
     ActiveView* view = openFromHud();
     ASSERT_NE(view, nullptr);
     deliver(kActivitiesInfoRes, activityState({{1, 5, 7, 10, 0}, {4, 2, 0, 10, 0}, {5, -1, 0, 1, 0}}));
-    // The entrance menu's dungeon entry: tab 3 is not the entry's, tab 1 is; the key shows its detail.
+    // The entrance menu's road: a calendar tab with one entry's detail shown.
     hud::openActivityEntrance(1, 1);
     ASSERT_EQ(view->getChoosedSegmentIdx(), 1);
     ActiveDetailDialog* detail = ActiveDetailDialog::openedView;
