@@ -55,10 +55,7 @@ int heroVipLevel() {
 }
 }  // namespace
 
-ActiveDetailDialog::ActiveDetailDialog() {
-    CCTextureCache::sharedTextureCache()->addImage(kItemFrame);
-    ResManager::Instance()->loadIfNotExist("plist/skillView");
-}
+ActiveDetailDialog::ActiveDetailDialog() = default;
 
 ActiveDetailDialog* ActiveDetailDialog::createCCBNode() {
     registerLayoutClass<ActiveDetailDialogLoader>(kClassName);
@@ -93,6 +90,8 @@ void ActiveDetailDialog::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) 
 
 void ActiveDetailDialog::onEnter() {
     ccbClass::onEnter();
+    CCTextureCache::sharedTextureCache()->addImage(kItemFrame);
+    ResManager::Instance()->loadIfNotExist("plist/skillView");
     openedView = this;
     ActivityDataManager::Instance()->setDetailDialog(this);
     if (!getChildByTag(kDecorationTag)) {
@@ -129,16 +128,11 @@ void ActiveDetailDialog::setLabel(CCLabelTTF* label, const std::string& text) {
 
 void ActiveDetailDialog::setSignUpCaption(const std::string& text) {
     if (!_btnSignUp) return;
-    CCNode* caption = _btnSignUp->getChildByTag(kSignUpCaptionTag);
-    if (auto* bitmap = dynamic_cast<CCLabelBMFont*>(caption)) bitmap->setString(text.c_str());
-    if (auto* ttf = dynamic_cast<CCLabelTTF*>(caption)) ttf->setString(text.c_str());
+    activityui::setLabelString(_btnSignUp->getChildByTag(kSignUpCaptionTag), text);
 }
 
 std::string ActiveDetailDialog::getSignUpCaption() const {
-    CCNode* caption = _btnSignUp ? _btnSignUp->getChildByTag(kSignUpCaptionTag) : nullptr;
-    if (auto* bitmap = dynamic_cast<CCLabelBMFont*>(caption)) return bitmap->getString();
-    if (auto* ttf = dynamic_cast<CCLabelTTF*>(caption)) return ttf->getString();
-    return "";
+    return _btnSignUp ? activityui::labelString(_btnSignUp->getChildByTag(kSignUpCaptionTag)) : "";
 }
 
 std::string ActiveDetailDialog::labelText(const char* member) const {

@@ -212,12 +212,11 @@ bool WorldBossCell::initWithBoss(const WorldBossRuntimeData& boss) {
 
 // The window.
 
-ActiveView::ActiveView() {
-    ResManager::Instance()->loadIfNotExist(kSheet);
-    ActivityDataManager::updateToday();
-}
+ActiveView::ActiveView() = default;
 
-ActiveView::~ActiveView() { ResManager::Instance()->unCacheFileForName(kSheet); }
+ActiveView::~ActiveView() {
+    if (m_sheetLoaded) ResManager::Instance()->unCacheFileForName(kSheet);
+}
 
 ActiveView* ActiveView::createView() {
     if (openedView) return nullptr;
@@ -254,6 +253,12 @@ void ActiveView::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
 
 void ActiveView::onEnter() {
     ccbClass::onEnter();
+    // Loaded when the window first shows, not when a layout check only reads it.
+    if (!m_sheetLoaded) {
+        ResManager::Instance()->loadIfNotExist(kSheet);
+        ActivityDataManager::updateToday();
+        m_sheetLoaded = true;
+    }
     openedView = this;
     ActivityDataManager* calendar = ActivityDataManager::Instance();
     calendar->setActivityView(this);
@@ -490,8 +495,7 @@ void ActiveView::onMarksChanged(CCObject* object) { checkAllMarks(); }
 
 void ActiveView::onStateChanged(CCObject* object) {
     // Any tab's type may have changed, the daily tab's own included.
-    auto* id = dynamic_cast<CCInteger*>(object);
-    if (id && ActiveMgr::Instance()->getActiveTypeByActiveId(id->getValue()) != -1) checkAllMarks();
+    if (ActiveMgr::Instance()->getActiveTypeByActiveId(activityui::intOf(object)) != -1) checkAllMarks();
 }
 
 void ActiveView::openLiveness() {

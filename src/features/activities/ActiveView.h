@@ -158,6 +158,7 @@ private:
     cocos2d::CCNode* m_powerLine = nullptr;
     cocos2d::CCLabelTTF* m_powerLabel = nullptr;
     UDButton* m_powerButton = nullptr;
+    bool m_sheetLoaded = false;
 };
 
 class ActiveViewLoader : public ccbClassLoader<ActiveView, ActiveViewLoader, cocos2d::extension::CCSpriteLoader> {};

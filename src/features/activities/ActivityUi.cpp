@@ -4,6 +4,7 @@
 
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
+#include "core/CCNumbers.h"
 #include "core/CCString.h"
 #include "features/items/ItemInfoView.h"
 #include "gfx/CCLabelBMFont.h"
@@ -36,6 +37,22 @@ std::vector<std::string> textsOf(CCArray* array) {
         texts.emplace_back(entry ? entry->getCString() : "");
     }
     return texts;
+}
+
+int intOf(CCObject* object) {
+    auto* number = dynamic_cast<CCInteger*>(object);
+    return number ? number->getValue() : -1;
+}
+
+std::string labelString(CCNode* label) {
+    if (auto* bitmap = dynamic_cast<CCLabelBMFont*>(label)) return bitmap->getString();
+    if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) return ttf->getString();
+    return "";
+}
+
+void setLabelString(CCNode* label, const std::string& text) {
+    if (auto* bitmap = dynamic_cast<CCLabelBMFont*>(label)) bitmap->setString(text.c_str());
+    if (auto* ttf = dynamic_cast<CCLabelTTF*>(label)) ttf->setString(text.c_str());
 }
 
 CCLabelTTF* arial(const std::string& text, float size, const ccColor3B& colour) {

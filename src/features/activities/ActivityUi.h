@@ -27,6 +27,11 @@ constexpr float kWaitSeconds = 30;
 std::string text(const char* key);
 std::string text(const char* dictionary, const char* key);
 std::vector<std::string> textsOf(cocos2d::CCArray* array);
+// The integer a notification carries, -1 for none.
+int intOf(cocos2d::CCObject* object);
+// The text of a TTF or bitmap-font label, empty for anything else; and setting it.
+std::string labelString(cocos2d::CCNode* label);
+void setLabelString(cocos2d::CCNode* label, const std::string& text);
 
 // An Arial label, stroked.
 cocos2d::CCLabelTTF* arial(const std::string& text, float size, const cocos2d::ccColor3B& colour);

@@ -25,10 +25,6 @@ constexpr float kTitleY = 390;
 constexpr float kTitleXs[] = {206, 443, 625};
 constexpr const char* kTitleKeys[] = {"title_dailyActive_1", "title_dailyActive_2", "title_dailyActive_3"};
 
-int valueOf(CCObject* object) {
-    auto* number = dynamic_cast<CCInteger*>(object);
-    return number ? number->getValue() : -1;
-}
 }  // namespace
 
 // One row.
@@ -80,11 +76,7 @@ bool DailyActiveCell::isFunctionBtn() const {
     return data && !data->getValues().empty() && data->getValues().front() >= 0;
 }
 
-std::string DailyActiveCell::getCaption() const {
-    if (auto* bitmap = dynamic_cast<CCLabelBMFont*>(_btnLab)) return bitmap->getString();
-    if (auto* ttf = dynamic_cast<CCLabelTTF*>(_btnLab)) return ttf->getString();
-    return "";
-}
+std::string DailyActiveCell::getCaption() const { return activityui::labelString(_btnLab); }
 
 void DailyActiveCell::resetButtonState() {
     ActiveResData* data = record();
@@ -92,8 +84,7 @@ void DailyActiveCell::resetButtonState() {
     const bool claimable = data->getState() == ActiveMgr::kStateClaimable;
     const char* key = claimable ? "get" : isFunctionBtn() ? "goto" : "doing";
     const std::string caption = activityui::text(activityui::kLabelDictionary, key);
-    if (auto* bitmap = dynamic_cast<CCLabelBMFont*>(_btnLab)) bitmap->setString(caption.c_str());
-    if (auto* ttf = dynamic_cast<CCLabelTTF*>(_btnLab)) ttf->setString(caption.c_str());
+    activityui::setLabelString(_btnLab, caption);
     if (!_btn) return;
     if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
             claimable ? "button_short_red.png" : "button_short.png")) {
@@ -148,11 +139,11 @@ void DailyActiveCell::onExit() {
 }
 
 void DailyActiveCell::onStateChanged(CCObject* object) {
-    if (valueOf(object) == m_activeId) resetButtonState();
+    if (activityui::intOf(object) == m_activeId) resetButtonState();
 }
 
 void DailyActiveCell::onAwardData(CCObject* object) {
-    if (valueOf(object) == m_activeId) resetAwardItem();
+    if (activityui::intOf(object) == m_activeId) resetAwardItem();
 }
 
 // The list.
@@ -226,13 +217,13 @@ void DailyActiveView::onExit() {
 }
 
 void DailyActiveView::onTypeData(CCObject* object) {
-    if (valueOf(object) != kDailyType) return;
+    if (activityui::intOf(object) != kDailyType) return;
     makeTable();
     if (m_table) m_table->reloadData();
 }
 
 void DailyActiveView::onAwardGained(CCObject* object) {
-    if (ActiveMgr::Instance()->getActiveDataForTypeAndId(kDailyType, valueOf(object))) {
+    if (ActiveMgr::Instance()->getActiveDataForTypeAndId(kDailyType, activityui::intOf(object))) {
         ActiveMgr::Instance()->requestTypeDataIfNeed(kDailyType, true, true);
     }
 }

@@ -37,11 +37,6 @@ const ccColor3B kYellow = {251, 255, 40};
 const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kCaption = {255, 254, 203};
 
-int valueOf(CCObject* object) {
-    auto* number = dynamic_cast<CCInteger*>(object);
-    return number ? number->getValue() : -1;
-}
-
 // A label in the label font, else in Arial when that font is not there.
 CCNode* labelText(const std::string& text, const ccColor3B& colour) {
     CCNode* label = activityui::bitmap(text, activityui::kLabelFont);
@@ -50,11 +45,6 @@ CCNode* labelText(const std::string& text, const ccColor3B& colour) {
     return label;
 }
 
-std::string textOf(CCNode* node) {
-    if (auto* bitmap = dynamic_cast<CCLabelBMFont*>(node)) return bitmap->getString();
-    if (auto* ttf = dynamic_cast<CCLabelTTF*>(node)) return ttf->getString();
-    return "";
-}
 }  // namespace
 
 // Scoring cell.
@@ -112,7 +102,7 @@ void LivenessActiveCell::onExit() {
 }
 
 void LivenessActiveCell::onChanged(CCObject* object) {
-    if (valueOf(object) != m_data.id) return;
+    if (activityui::intOf(object) != m_data.id) return;
     m_data.state = ActiveMgr::Instance()->getActiveState(m_data.id);
     redraw();
 }
@@ -179,7 +169,7 @@ void LivenessAwardCell::redraw() {
     }
 }
 
-std::string LivenessAwardCell::getCaption() const { return m_button ? textOf(m_button->getChildByTag(1)) : ""; }
+std::string LivenessAwardCell::getCaption() const { return m_button ? activityui::labelString(m_button->getChildByTag(1)) : ""; }
 
 void LivenessAwardCell::claim() {
     NetworkLogic::send_message(GameMessageFactory::construct_GAIN_ACTIVE_AWARD_REQ(m_data.id, ""));
@@ -202,7 +192,7 @@ void LivenessAwardCell::onExit() {
 }
 
 void LivenessAwardCell::onChanged(CCObject* object) {
-    if (valueOf(object) != m_data.id) return;
+    if (activityui::intOf(object) != m_data.id) return;
     m_data.state = ActiveMgr::Instance()->getActiveState(m_data.id);
     redraw();
 }
@@ -249,7 +239,7 @@ void LivenessView::onExit() {
 }
 
 void LivenessView::onTypeData(CCObject* object) {
-    const int type = valueOf(object);
+    const int type = activityui::intOf(object);
     static const ActiveMgr::Records kNone;
     const ActiveMgr::Records* held = ActiveMgr::Instance()->getActiveDatasForType(type);
     const ActiveMgr::Records& records = held ? *held : kNone;
@@ -297,7 +287,7 @@ void LivenessView::setLivenessAwards(std::vector<LivenessAwardData> awards) {
     }
 }
 
-void LivenessView::onAwardData(CCObject* object) { takeAwardData(valueOf(object)); }
+void LivenessView::onAwardData(CCObject* object) { takeAwardData(activityui::intOf(object)); }
 
 void LivenessView::takeAwardData(int32_t id) {
     ActiveResData* record = ActiveMgr::Instance()->getActiveDataForId(id);
@@ -352,7 +342,7 @@ bool LivenessView::isRequestAllAward() const {
            std::all_of(m_awards.begin(), m_awards.end(), [](const LivenessAwardData& award) { return award.awardsKnown; });
 }
 
-std::string LivenessView::getScoreText() const { return textOf(_num); }
+std::string LivenessView::getScoreText() const { return activityui::labelString(_num); }
 
 void LivenessView::initActiveList() {
     if (!m_activeGrid) {
@@ -366,8 +356,7 @@ void LivenessView::initActiveList() {
     Hero* hero = Hero::Instance();
     const long long current = hero && hero->getInfo() ? hero->getInfo()->getCurLiveness() : 0;
     const std::string score = std::to_string(current) + "/" + std::to_string(total);
-    if (auto* bitmap = dynamic_cast<CCLabelBMFont*>(_num)) bitmap->setString(score.c_str());
-    if (auto* ttf = dynamic_cast<CCLabelTTF*>(_num)) ttf->setString(score.c_str());
+    activityui::setLabelString(_num, score);
     m_activeGrid->reloadData();
 }
 

@@ -34,11 +34,6 @@ const ccColor3B kBlack = {0, 0, 0};
 const ccColor3B kWhite = {255, 255, 255};
 const ccColor3B kRed = {255, 0, 0};
 
-int valueOf(CCObject* object) {
-    auto* number = dynamic_cast<CCInteger*>(object);
-    return number ? number->getValue() : -1;
-}
-
 TagNode* markup(int width, const std::string& text, bool fit, int size) {
     TagParser parser;
     return parser.makeTag(width, text, fit, size, 3, "Arial", "ffffff");
@@ -278,7 +273,7 @@ OpActiveNodeCell* OpActiveNode::visibleRow(int32_t id) const {
 }
 
 void OpActiveNode::onAwardGained(CCObject* object) {
-    const int id = valueOf(object);
+    const int id = activityui::intOf(object);
     if (!ActiveMgr::Instance()->getActiveDatasForType(m_typeId)) {
         CCLog("ActiveResDatas not exsit %d", m_typeId);
         return;
@@ -413,7 +408,7 @@ void OpActiveView::refreshMarks() {
 
 void OpActiveView::onTypeData(CCObject* object) {
     activityui::hideWaiting();
-    const int typeId = valueOf(object);
+    const int typeId = activityui::intOf(object);
     // The award manager replaced that type's records: a list held for another row is stale.
     if (m_selected < 0 || static_cast<size_t>(m_selected) >= m_types.size() || m_types[m_selected]->typeId != typeId) {
         m_activities.erase(typeId);
@@ -435,12 +430,12 @@ void OpActiveView::onTypeData(CCObject* object) {
 
 void OpActiveView::onAwardData(CCObject* object) {
     activityui::hideWaiting();
-    const int id = valueOf(object);
+    const int id = activityui::intOf(object);
     if (ActiveMgr::Instance()->getActiveDataForId(id) && m_detail) m_detail->updateCellItemByDate(id);
 }
 
 void OpActiveView::onStateChanged(CCObject* object) {
-    if (ActiveMgr::Instance()->getActiveDataForId(valueOf(object))) refreshMarks();
+    if (ActiveMgr::Instance()->getActiveDataForId(activityui::intOf(object))) refreshMarks();
 }
 
 // The window.
@@ -574,7 +569,7 @@ void MarketActive::checkSegExclamationMarkState(int index) {
 }
 
 void MarketActive::onStateChanged(CCObject* object) {
-    const int32_t type = ActiveMgr::Instance()->getActiveTypeByActiveId(valueOf(object));
+    const int32_t type = ActiveMgr::Instance()->getActiveTypeByActiveId(activityui::intOf(object));
     if (type == -1) return;
     // The first segment, in name order, that holds the type.
     for (const auto& [name, types] : m_types) {

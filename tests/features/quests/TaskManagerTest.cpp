@@ -669,6 +669,7 @@ TEST_F(TaskRequestTest, ADungeonQuestAsksForItsActivityOutsideDungeons) {
     EXPECT_EQ(body.u8(), 4u);
     EXPECT_EQ(body.str(), "crypt1");
     EXPECT_EQ(tasks()->getCurTaskId(), 12);
+    expectLogLines();  // the detail's layout is not part of this case
 }
 
 TEST_F(TaskRequestTest, ADungeonQuestOpensTheDetailOfItsActivityOnce) {
@@ -676,6 +677,7 @@ TEST_F(TaskRequestTest, ADungeonQuestOpensTheDetailOfItsActivityOnce) {
     std::stringstream layout;
     layout << shipped.rdbuf();
     writeFile("ccb/ccb/ActiveDetailDialog.ccbi", layout.str());
+    ResManager::registerCCBClass();
     loadMap("town");
     makeHero(5);
     ActivityDataManager::Instance()->readJsonText(
