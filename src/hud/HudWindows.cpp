@@ -35,6 +35,23 @@ CCNode* notBuilt(const char* className) {
     return nullptr;
 }
 
+namespace {
+ActivityEntrance& activityEntrance() {
+    static ActivityEntrance opener;
+    return opener;
+}
+}  // namespace
+
+void registerActivityEntrance(ActivityEntrance opener) { activityEntrance() = std::move(opener); }
+
+void openActivityEntrance(int tab, int key) {
+    if (activityEntrance()) {
+        activityEntrance()(tab, key);
+        return;
+    }
+    notBuilt("ActiveView");
+}
+
 void centre(CCNode* node) {
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     node->setPosition(CCPoint(win.width / 2, win.height / 2));

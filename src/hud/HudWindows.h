@@ -27,6 +27,11 @@ void registerWindow(const std::string& className, WindowMaker maker);
 cocos2d::CCNode* readWindow(const char* className, const char* folder);
 // A window whose class is not built yet: logs and gives null.
 cocos2d::CCNode* notBuilt(const char* className);
+// The activity window opened on a calendar tab with one entry chosen (the entrance menu's
+// activity entries); filled at start-up by the activity windows, until then it only logs.
+using ActivityEntrance = std::function<void(int tab, int key)>;
+void registerActivityEntrance(ActivityEntrance opener);
+void openActivityEntrance(int tab, int key);
 // At the middle of the screen.
 void centre(cocos2d::CCNode* node);
 // Opened with shading: back-out appearance, the HUD hidden under it.

@@ -435,7 +435,10 @@ void MainUIPage::button_redwelfare(CCObject* sender) {
 
 void MainUIPage::button_normalday(CCObject* sender) {
     ButtonSounds::playEffect(hud::kClickSound);
-    notBuilt("ActiveView");
+    if (CCNode* window = hud::readWindow("ActiveView", "ccb/ccb/")) {
+        hud::centre(window);
+        UIHandle::Instance()->addChildWithShader(window);
+    }
 }
 
 void MainUIPage::button_activity(CCObject* sender) {

@@ -17,6 +17,7 @@
 #include "entry/SdkLogo.h"
 #include "ext/CCLuaBindings.h"
 #include "ext/CCLuaEngine.h"
+#include "features/activities/ActiveView.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
 #include "features/items/forging/ForgingView.h"
@@ -125,6 +126,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installForgingQuickBuy();
     registerGangWindows();
     registerWelfareWindows();
+    registerActivityWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

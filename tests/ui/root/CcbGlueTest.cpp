@@ -45,6 +45,11 @@
 #include "features/activities/welfare/GetGiftBag.h"
 #include "features/activities/welfare/SignInView.h"
 #include "features/activities/welfare/WelfareDaily.h"
+#include "features/activities/ActiveDetailDialog.h"
+#include "features/activities/ActiveView.h"
+#include "features/activities/DailyActiveView.h"
+#include "features/activities/LivenessView.h"
+#include "features/activities/MarketActive.h"
 #include "features/activities/RedPacketView.h"
 #include "features/pets/AttachedInfoView.h"
 #include "features/pets/PetAptitude.h"
@@ -357,6 +362,13 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<DailyRechargeLoader>(DailyRecharge::kClassName);
     Worship::registerLoader();
     VipZaDan::registerLoader();
+    registerLayoutClass<ActiveViewLoader>(ActiveView::kClassName);
+    registerLayoutClass<ActiveDetailDialogLoader>(ActiveDetailDialog::kClassName);
+    registerLayoutClass<DailyActiveCellLoader>(DailyActiveCell::kClassName);
+    registerLayoutClass<LivenessViewLoader>(LivenessView::kClassName);
+    registerLayoutClass<MarketActiveLoader>(MarketActive::kClassName);
+    registerLayoutClass<OpActiveViewLoader>(OpActiveView::kClassName);
+    registerLayoutClass<OpActiveNodeLoader>(OpActiveNode::kClassName);
     registerLayoutClass<npcDialogLoader>(npcDialog::kClassName);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     registerLayoutClass<DoTaskPromptViewLoader>(DoTaskPromptView::kClassName);
