@@ -10,6 +10,11 @@
 #include "resources/ResTextureCache.h"
 #include "roles/CMonster.h"
 #include "roles/Effect.h"
+#include "roles/TargetHeadView.h"
+#include "hud/MainUIPage.h"
+#include "hud/panels/TargetInfo.h"
+#include "ui/widgets/UDButton.h"
+#include "net/messages/SkillMessages.h"
 #include "roles/Floater.h"
 #include "gfx/CCSpriteBatchNode.h"
 #include "LayoutBuilder.h"
@@ -542,6 +547,78 @@ TEST_F(RoleShowTest, AThrownMonsterLeavesAFadingTrailThatGoesWithIt)
     EXPECT_FALSE(dying->isMoveWithMotionStreak());
     trail->release();
     dying->release();
+}
+
+TEST_F(RoleShowTest, AnotherPlayersPreparedCastPlaysWhenDueUnlessTheServerBreaksIt)
+{
+    constexpr uint32_t kTargetSkillBroadcast = 0x43u;
+    constexpr uint32_t kSkillBreak = 0x44u;
+    constexpr int kSkill = 50000203;
+    auto skill = std::make_unique<RangeSkill>();
+    skill->setID(kSkill);
+    skill->setPrepareTime({1000});
+    skill->setCastRange({400});
+    SkillCenter::Instance()->setActiveSkill(std::move(skill));
+    deliver(kAroundChange, aroundBody(Around().with({{501, "Caster", 20, 560, 500}}).withMonsters({{77, 600, 500}})));
+    auto* caster = dynamic_cast<Player*>(role(501, kRoleTypePlayer));
+    ASSERT_NE(caster, nullptr);
+    const Wire cast = Wire().i8(kRoleTypePlayer).i32(501).i8(kRoleTypeMonster).i32(77).i32(0).i32(0).i32(kSkill).i32(1);
+
+    deliver(kTargetSkillBroadcast, cast);
+    EXPECT_TRUE(caster->hasPreparedSkill());
+    EXPECT_EQ(caster->getInfo()->getState(), 4) << "preparing";
+    EXPECT_TRUE(caster->isFaceToTarget()) << "a range skill keeps facing its target while it prepares";
+    director()->advance(0.5);
+    EXPECT_TRUE(caster->hasPreparedSkill());
+    director()->advance(0.6);
+    EXPECT_FALSE(caster->hasPreparedSkill()) << "played once the preparation is over";
+    EXPECT_FALSE(caster->isFaceToTarget());
+
+    deliver(kTargetSkillBroadcast, cast);
+    ASSERT_TRUE(caster->hasPreparedSkill());
+    deliver(kSkillBreak, Wire().i8(kRoleTypePlayer).i32(501).i32(0));
+    EXPECT_FALSE(caster->hasPreparedSkill()) << "the break cancels the waiting skill";
+    EXPECT_NE(caster->getInfo()->getState(), 4);
+}
+
+TEST_F(RoleShowTest, APlayerInTheTargetHeadRefreshesItsBuffsAndKillerMode)
+{
+    constexpr uint32_t kBuffQuery = 0x53u;
+    deliver(kAroundChange, aroundBody(Around().with({{501, "Shown", 20, 560, 500}, {502, "Aside", 20, 600, 500}})));
+    MainUIPage* page = MainUIPage::existing();
+    ASSERT_NE(page, nullptr);
+    // The head and the challenge button as the main page's layout binds them.
+    TargetInfo* head = TargetInfo::create();
+    page->addChild(head);
+    page->onAssignCCBMemberVariable(page, "targetInfo", head);
+    UDButton* challenge = UDButton::create();
+    page->addChild(challenge);
+    page->onAssignCCBMemberVariable(page, "challengeBtn", challenge);
+    ASSERT_TRUE(head->isRunning());
+    EXPECT_EQ(TargetHeadView::current(), head);
+    head->setTarget(role(501, kRoleTypePlayer));
+    ASSERT_TRUE(waitForRequest(kBuffQuery));
+    const int queried = countRequests(kBuffQuery);
+
+    // Field 0 is the buff mark; only the player in the head asks again.
+    deliver(kAroundFieldChange, Wire().count(2)
+        .i8(kRoleTypePlayer).i32(502).i8(0).i8(0).block(be32(3))
+        .i8(kRoleTypePlayer).i32(501).i8(0).i8(0).block(be32(3)));
+    link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(500));
+    EXPECT_EQ(countRequests(kBuffQuery), queried + 1);
+    const std::vector<wire::Request> requests = link.server.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().type, kBuffQuery);
+    EXPECT_EQ(requests.back().body, wire::Bytes({0, 0, 0, 1, 0xF5})) << "kind 0, id 501";
+
+    // Field 24, slaughter mode, shows on the head's killer-mode flag.
+    deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypePlayer).i32(501).i8(24).i8(0).block(std::string(1, '\x01')));
+    EXPECT_TRUE(challenge->isVisible());
+    deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypePlayer).i32(501).i8(24).i8(0).block(std::string(1, '\x00')));
+    EXPECT_FALSE(challenge->isVisible());
+    head->setTarget(nullptr);
+    head->removeFromParent();
+    EXPECT_EQ(TargetHeadView::current(), nullptr);
 }
 
 } // namespace handlertest
