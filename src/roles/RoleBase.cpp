@@ -20,7 +20,7 @@
 #include "gfx/CCSpriteBatchNode.h"
 #include "app/Scheduler.h"
 #include "roles/Effect.h"
-#include "features/quests/MovieHouse.h"
+#include "world/CutScene.h"
 #include "roles/Team.h"
 #include "roles/BattleSystem.h"
 #include "roles/Floater.h"
@@ -389,7 +389,7 @@ void RoleBase::moveInTrace() {
     }
     if (m_movieAct == 2) {
         m_movieAct = 0;
-        MovieHouse::shared()->movieActFinished();
+        CutScene::actFinished();
     }
     dropTrace();
     setState(kRoleStateStand);
@@ -580,7 +580,7 @@ void RoleBase::draw() {
 }
 
 void RoleBase::visit() {
-    if (MovieHouse::isShowing && !m_isActor) {
+    if (CutScene::isShowing && !m_isActor) {
         if (isVisible()) {
             m_hiddenByMovie |= 1;
             setVisible(false);

@@ -40,69 +40,25 @@ namespace {
 using incoming::kRows;
 using incoming::Row;
 
-// Messages with no reaction yet, each with the work that gives it one. Shrinks as that work lands.
-const std::map<std::string, std::string> kNoReactionYet = {
-    {"RESET_ISNTANCE_INFO_RES", "roles and HUD"},
-    {"GET_NPC_QUEST_LIST_RES", "none: the client does not use this answer"},
-    {"SUBMIT_ITEM_RES", "none: the client does not use this answer"},
-    {"SHOW_FlOWER_RES", "none: the client does not use this answer"},
-    {"ALL_PERSONAL_RANK_RES", "none: the client does not use this answer"},
-    {"INSTANCE_TEAM_LIST_RES", "team board"},
-    {"GET_AROUND_PLAYERS_RES", "player lists"},
-    {"QUERY_OUTFIT_CURRENT_RES", "forging"},
-    {"QUERY_OUTFIT_PREVIEW_RES", "forging"},
-    {"OUTFIT_SCORE_OPENHOLE_VIEW_RES", "forging"},
-    {"MORAL_SHOP_CARGO_LIST_RES", "shops and trade"},
-    {"ADD_TRANSACTION_ITEM_RES", "shops and trade"},
-    {"DEL_TRANSACTION_ITEM_RES", "shops and trade"},
-    {"CHANGE_TRANSACTION_STATE_RES", "shops and trade"},
-    {"TRANSACTION_RESULT_NOTIFY", "shops and trade"},
-    {"GET_ALL_BOURSE_ORDER_RES", "shops and trade"},
-    {"GET_MY_ORDER_RES", "shops and trade"},
-    {"GET_SELL_ORDER_RES", "shops and trade"},
-    {"SUPER_EXCHANGE_INFO_RES", "shops and trade"},
-    {"SUPER_EXCHANGE_INFO_NOTIFY_REQ", "shops and trade"},
-    {"PLAYER_STALL_STATE_NOTIFY_REQ", "player shops and stalls"},
-    {"CHECK_PLAYER_STALL_ITEMS_RES", "player shops and stalls"},
-    {"PLAYER_SHOP_GET_CARGO_LIST_RES", "player shops and stalls"},
-    {"PLAYER_SHOP_LIST_RES", "player shops and stalls"},
-    {"MY_SHOP_LIST_RES", "player shops and stalls"},
-    {"CREATE_SHOP_RES", "player shops and stalls"},
-    {"MY_SHOP_VIEW_RES", "player shops and stalls"},
-    {"PLAYER_SHOP_COMMODITY_UPDATE_RES", "player shops and stalls"},
-    {"ORGANIZATION_REMOVE_MEMBER_REQ", "gangs, arena and battlefields"},
-    {"BATTLE_FILED_LIST_RES", "gangs, arena and battlefields"},
-    {"BATTLE_FILED_QXLJ_RANK_LIST_RES", "gangs, arena and battlefields"},
-    {"TQHJ_LIST_RES", "gangs, arena and battlefields"},
-    {"SEND_GANG_BATTLE_DETAIL_LIST_REQ", "gangs, arena and battlefields"},
-    {"QUERY_COMPETITION_INFO_RES", "gangs, arena and battlefields"},
-    {"QUERY_MY_COMPETITION_INFO_RES", "gangs, arena and battlefields"},
-    {"ADD_COMPETITION_COUNT_RES", "gangs, arena and battlefields"},
-    {"CLEAR_COMPETITION_COOLTIME_RES", "gangs, arena and battlefields"},
-    {"QUERY_COMPETITION_RANK_RES", "gangs, arena and battlefields"},
-    {"GET_GANG1_DETAIL_INFO_RES", "gangs, arena and battlefields"},
-    {"GANG1_INTO_MODIFY_RES", "gangs, arena and battlefields"},
-    {"GET_GANG_BUTTON_STATE_RES", "gangs, arena and battlefields"},
-    {"GET_DESC_RES", "gangs, arena and battlefields"},
-    {"GANG1_BATTLE_SIGNUP_LIST_REQ", "gangs, arena and battlefields"},
-    {"GANG1_BATTLE_SCORE_LIST_REQ", "gangs, arena and battlefields"},
-    {"DARTCAR_STATE_CHANGE_NOTIFY_REQ", "gangs, arena and battlefields"},
-    {"DARTCAR_WIN_INFO_RES", "gangs, arena and battlefields"},
-    {"DARTCAR_RESULT_NOTIFY_REQ", "gangs, arena and battlefields"},
-    {"SHOW_BATTLE_AWARD_REQ", "gangs, arena and battlefields"},
-    {"INSTANCE_SIGN_UP_RES", "activity windows"},
-    {"GET_ACTIVE_RES_TYPE_DATA_RES", "activity windows"},
-    {"BUY_POWER_RES", "none: the client does not use this answer"},
-    {"GET_ACTIVE_TYPE_NAMES_RES", "activity windows"},
-    {"GET_ACTIVE_RECHARGE_TYPE_RES", "welfare and recharge"},
-    {"GET_WORSHIP_DATA_RES", "welfare and recharge"},
-    {"WORSHIP_RES", "welfare and recharge"},
-    {"GET_ACTIVE_CODE_AWARD_RES", "welfare and recharge"},
-    {"GET_AMASS_EXP_RES", "welfare and recharge"},
-    {"GET_VALID_ACTIVE_TYPE_RES", "welfare and recharge"},
-    {"BREAK_EGG_INFO_RES", "welfare and recharge"},
-    {"BREAK_EGG_OPERATION_RES", "welfare and recharge"},
+// The messages Reactions.def leaves without a reaction, as {why, name}.
+#define REACTS_YES(NAME)
+#define REACTS_NO(why) {why, REACTS_NAME
+#define REACTS_NAME(NAME) #NAME},
+#define R(NAME, REACTS, PARAMETERS) REACTS_##REACTS(NAME)
+const std::pair<const char*, const char*> kWhyAndName[] = {
+#include "net/Reactions.def"
 };
+#undef R
+#undef REACTS_NAME
+#undef REACTS_NO
+#undef REACTS_YES
+
+std::map<std::string, std::string> noReactionList()
+{
+    std::map<std::string, std::string> list;
+    for (const auto& [why, name] : kWhyAndName) list.emplace(name, why);
+    return list;
+}
 
 // Every store a reaction may bring up goes with the world.
 class ReactionTable : public HandlerWorld {
@@ -153,7 +109,8 @@ TEST_F(ReactionTable, EveryMessageHasAReactionButTheListedOnes)
     expectLogLines();
     std::set<std::string> names;
     for (const Row& r : kRows) names.insert(r.name);
-    for (const auto& [name, area] : kNoReactionYet) {
+    const std::map<std::string, std::string> kNoReactionYet = noReactionList();
+    for (const auto& [name, why] : kNoReactionYet) {
         EXPECT_TRUE(names.count(name)) << name << " is listed but the client receives no such message";
     }
     for (const Row& r : kRows) {
