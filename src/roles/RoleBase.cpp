@@ -589,9 +589,14 @@ void RoleBase::visit() {
             m_hiddenByMovie |= 2;
             m_shadow->setVisible(false);
         }
+        if (m_titleLabel && m_titleLabel->isVisible()) {
+            m_hiddenByMovie |= 4;
+            m_titleLabel->setVisible(false);
+        }
     } else if (m_hiddenByMovie) {
         if (m_hiddenByMovie & 1) setVisible(true);
         if ((m_hiddenByMovie & 2) && m_shadow) m_shadow->setVisible(true);
+        if ((m_hiddenByMovie & 4) && m_titleLabel) m_titleLabel->setVisible(true);
         m_hiddenByMovie = 0;
     }
     if (isVisible()) paintFigure();

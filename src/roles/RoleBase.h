@@ -313,7 +313,7 @@ protected:
     cocos2d::CCNode* m_shadow = nullptr;
     bool m_isActor = false;
     char m_movieAct = 0;
-    // Bits of what a cut-scene hid: 1 role, 2 shadow.
+    // Bits of what a cut-scene hid: 1 role, 2 shadow, 4 name plate.
     int m_hiddenByMovie = 0;
     bool m_isPulling = false;
     bool m_isBeingPull = false;

@@ -259,10 +259,13 @@ TEST_F(RoleBaseTest, CutSceneHidesAllButActorsAndRestoresThem) {
     MovieHouse::isShowing = true;
     stepFrames(1);
     EXPECT_FALSE(extra->isVisible());
+    EXPECT_FALSE(extra->getTitleLabel()->isVisible()) << "its name plate goes too";
     EXPECT_TRUE(actor->isVisible());
+    EXPECT_TRUE(actor->getTitleLabel()->isVisible());
     MovieHouse::isShowing = false;
     stepFrames(1);
     EXPECT_TRUE(extra->isVisible());
+    EXPECT_TRUE(extra->getTitleLabel()->isVisible());
     EXPECT_FALSE(hidden->isVisible()) << "only what the cut-scene hid comes back";
 }
 
