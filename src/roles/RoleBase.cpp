@@ -694,15 +694,8 @@ void RoleBase::addMotionStreak() {
     if (bounds.size.width < 1 || bounds.size.height < 1) return;
     CCRenderTexture* canvas = CCRenderTexture::create(int(std::ceil(bounds.size.width)), int(std::ceil(bounds.size.height)));
     if (!canvas) return;
-    // The bounds' corner at the texture's origin; the per-frame logic stays out of this drawing.
-    const CCPoint keep = getPosition();
-    setPosition(CCPoint(-bounds.origin.x, -bounds.origin.y));
-    m_hitTesting = true;
-    canvas->beginWithClear(0, 0, 0, 0);
-    visit();
-    canvas->end();
-    m_hitTesting = false;
-    setPosition(keep);
+    // The bounds' corner at the texture's origin.
+    drawInto(canvas, CCPoint(-bounds.origin.x, -bounds.origin.y));
     CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(canvas->getTexture(), kTrailCapacity);
     if (!batch) return;
     canvas->retain();
@@ -749,19 +742,24 @@ bool RoleBase::ccTouchBegan(CCTouch* touch, CCEvent*) {
     return true;
 }
 
-bool RoleBase::hitsFigureAt(const CCPoint& parentPoint) {
-    CCRenderTexture* canvas = CCRenderTexture::create(kHitTestSize, kHitTestSize);
-    // Without a canvas (no GL context) the bounds alone decide.
-    if (!canvas) return true;
+void RoleBase::drawInto(CCRenderTexture* canvas, const CCPoint& at) {
+    // The per-frame logic stays out of this drawing, and the role goes back where it stood.
     const CCPoint keep = getPosition();
-    const float half = kHitTestSize / 2.f;
-    setPosition(CCPoint(keep.x - parentPoint.x + half, keep.y - parentPoint.y + half));
+    setPosition(at);
     m_hitTesting = true;
     canvas->beginWithClear(0, 0, 0, 0);
     visit();
     canvas->end();
     m_hitTesting = false;
     setPosition(keep);
+}
+
+bool RoleBase::hitsFigureAt(const CCPoint& parentPoint) {
+    CCRenderTexture* canvas = CCRenderTexture::create(kHitTestSize, kHitTestSize);
+    // Without a canvas (no GL context) the bounds alone decide.
+    if (!canvas) return true;
+    const float half = kHitTestSize / 2.f;
+    drawInto(canvas, CCPoint(getPositionX() - parentPoint.x + half, getPositionY() - parentPoint.y + half));
     CCImage* image = canvas->newCCImage(false);
     if (!image) return true;
     bool hit = false;

@@ -277,6 +277,8 @@ protected:
     void jumpToTraceEnd();
     void delayedBegin(float dt);
     void stopRush();
+    // Draws the role alone into the texture, placed at the point for the drawing.
+    void drawInto(cocos2d::CCRenderTexture* canvas, const cocos2d::CCPoint& at);
     // Whether the figure has a painted pixel within the small square around the point.
     bool hitsFigureAt(const cocos2d::CCPoint& parentPoint);
     // Waiting for "aniLoaded" with the key; -1 stops waiting.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "NpkWriter.h"
+#include "support/StringPack.h"
 #include "support/OpenedLinks.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -356,22 +357,18 @@ TEST_F(DeviceBridgeTest, DurationsAndAgesReadAsTheStringTableSaysThem) {
     namespace fs = std::filesystem;
     fs::path base = fs::path(CLIENT_BINARY_DIR) / "shell-tests" / "time-texts";
     fs::remove_all(base);
-    fs::create_directories(base / "pack");
-    fs::create_directories(base / "res" / "data");
     auto member = [](const char* key, const char* text) {
         return std::string("<key>") + key + "</key><string>" + text + "</string>";
     };
     // The last age text carries a %s: it must not read an argument that is not there.
-    std::ofstream(base / "pack" / "Strings.plist")
-        << "<plist><dict><key>clockTimeStr</key><dict>" << member("format_1", "%llds")
-        << member("format_2", "%lldm%llds") << member("format_3", "%lldh%lldm%llds")
-        << member("format_4", "%lldd%lldh%lldm%llds") << "</dict><key>estimateTimeStr</key><dict>"
-        << member("unknown", "unknown time") << member("someSecBefore", "%lld s ago")
-        << member("someMinuteBefore", "%lld min ago") << member("someHoursBefore", "%lld h ago")
-        << member("someDaysBefore", "%lld d ago") << member("someMoonBefore", "%lld months ago")
-        << member("someYearBefore", "%lld years %s ago") << "</dict></dict></plist>";
-    ASSERT_TRUE(fixtures::packFolder((base / "pack").string(), (base / "res" / "data" / "config.cmd").string(), 27,
-                                     0x1010));
+    const std::string entries =
+        "<key>clockTimeStr</key><dict>" + member("format_1", "%llds") + member("format_2", "%lldm%llds") +
+        member("format_3", "%lldh%lldm%llds") + member("format_4", "%lldd%lldh%lldm%llds") +
+        "</dict><key>estimateTimeStr</key><dict>" + member("unknown", "unknown time") +
+        member("someSecBefore", "%lld s ago") + member("someMinuteBefore", "%lld min ago") +
+        member("someHoursBefore", "%lld h ago") + member("someDaysBefore", "%lld d ago") +
+        member("someMoonBefore", "%lld months ago") + member("someYearBefore", "%lld years %s ago") + "</dict>";
+    ASSERT_TRUE(fixtures::writeStringPack((base / "res").string() + "/", entries));
     cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths({(base / "res").string()});
     Strings::purgeShared();
     ResManager::purgeShared();
