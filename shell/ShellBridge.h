@@ -35,6 +35,9 @@ public:
     // Decimal bytes: memory free on the device, and memory this process uses.
     virtual std::optional<std::string> getDeceiveFreeMemorySize() { return std::nullopt; }
     virtual std::optional<std::string> getAppUsedMemorySize() { return std::nullopt; }
+    // The device's clock: whole seconds, and milliseconds as a decimal text.
+    virtual std::optional<int> toGetSystemSecondTime() { return std::nullopt; }
+    virtual std::optional<std::string> toGetSystemMillisecond() { return std::nullopt; }
     // False when the shell has no such method. The text is a JSON object whose "head" names the
     // request: 1003 install the package at "path", 1004 open "url" outside the game, 1005 open
     // "url" in a web view over it.

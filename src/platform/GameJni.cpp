@@ -7,6 +7,12 @@ namespace {
 constexpr const char* kMissingFreeStorage = "9223372036854775807";
 }
 
+int toGetSystemSecondTimeJNI() { return shell::ShellBridge::current().toGetSystemSecondTime().value_or(0); }
+
+std::string toGetSystemMillisecondJNI() {
+    return shell::ShellBridge::current().toGetSystemMillisecond().value_or("");
+}
+
 std::string getFreeStorageJNI() {
     return shell::ShellBridge::current().getFreeStorage().value_or(kMissingFreeStorage);
 }

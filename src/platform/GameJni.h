@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+int toGetSystemSecondTimeJNI();           // 0 when missing
+std::string toGetSystemMillisecondJNI();  // "" when missing
 std::string getFreeStorageJNI();   // decimal bytes; "9223372036854775807" when missing
 std::string getSdCardPathJNI();    // "" when missing
 int getVersionCodeJNI();           // 0 when missing

@@ -172,3 +172,13 @@ void TargetInfo::ccTouchEnded(CCTouch* touch, CCEvent* event) {
         addChild(tip, 0, kMonsterTipTag);
     }
 }
+
+void TargetInfo::onEnter() {
+    RoleInfoBase::onEnter();
+    TargetHeadView::setCurrent(this);
+}
+
+void TargetInfo::onExit() {
+    TargetHeadView::clearCurrent(this);
+    RoleInfoBase::onExit();
+}
