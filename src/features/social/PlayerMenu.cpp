@@ -16,6 +16,7 @@
 #include "roles/Hero.h"
 #include "features/items/player_look_detail.h"
 #include "ui/UICenter.h"
+#include "ui/UIHandle.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -43,6 +44,16 @@ PlayerMenu* PlayerMenu::createMenu(int32_t playerId, const std::string& name, in
     if (!menu) return nullptr;
     menu->initMenu(playerId, name, career, level);
     if (OrganizationManager::Instance()->isFriend(playerId)) menu->setShowType(1);
+    return menu;
+}
+
+PlayerMenu* PlayerMenu::openAtCentre(int32_t playerId, const std::string& name, int career, int level) {
+    PlayerMenu* menu = createMenu(playerId, name, career, level);
+    if (!menu) return nullptr;
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    menu->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    menu->setPosition(CCPoint(win.width / 2, win.height / 2));
+    UIHandle::Instance()->addChild(menu);
     return menu;
 }
 

@@ -28,6 +28,9 @@ public:
 
     // The menu of a player (level -1 hides the level); null when the layout cannot be read.
     static PlayerMenu* createMenu(int32_t playerId, const std::string& name, int career, int level);
+    // The menu of a player, centred at the middle of the screen on the window root (the lists' and
+    // heads' way of opening it); null when it cannot be made.
+    static PlayerMenu* openAtCentre(int32_t playerId, const std::string& name, int career, int level);
 
     bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                    cocos2d::CCNode* pNode) override;
