@@ -4,6 +4,7 @@
 #include "features/social/MailWrite.h"
 #include "features/social/PlayerLists.h"
 #include "features/social/PlayerMenu.h"
+#include "features/social/RankList.h"
 #include "features/social/TeamBoard.h"
 #include "features/social/TeamView.h"
 #include "hud/HudWindows.h"
@@ -33,5 +34,7 @@ void registerSocialWindows() {
     hud::registerPlayerMenu([](int32_t id, const std::string& name, int career, int level) -> cocos2d::CCNode* {
         return PlayerMenu::createMenu(id, name, career, level);
     });
+    // The rank button opens nothing until the catalogue has its first group.
+    hud::registerWindow(RankList::kClassName, []() -> cocos2d::CCNode* { return RankList::createWindow(); });
     registerTeamBoard();
 }

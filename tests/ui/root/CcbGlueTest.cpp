@@ -50,6 +50,7 @@
 #include "features/social/PlayerCells.h"
 #include "features/social/PlayerLists.h"
 #include "features/social/PlayerMenu.h"
+#include "features/social/RankList.h"
 #include "features/social/TeamBoard.h"
 #include "features/social/TeamView.h"
 #include "features/social/ChatView.h"
@@ -266,6 +267,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<TeamViewLoader>(TeamView::kClassName);
     registerLayoutClass<main_team_member_cellLoader>(main_team_member_cell::kClassName);
     registerLayoutClass<temp_team_panelLoader>(temp_team_panel::kClassName);
+    registerLayoutClass<RankListLoader>(RankList::kClassName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
