@@ -5,6 +5,7 @@
 #include "features/social/PlayerLists.h"
 #include "features/social/PlayerMenu.h"
 #include "features/social/RankList.h"
+#include "features/social/RoleTitle.h"
 #include "features/social/TeamBoard.h"
 #include "features/social/TeamView.h"
 #include "hud/HudWindows.h"
@@ -36,5 +37,6 @@ void registerSocialWindows() {
     });
     // The rank button opens nothing until the catalogue has its first group.
     hud::registerWindow(RankList::kClassName, []() -> cocos2d::CCNode* { return RankList::createWindow(); });
+    hud::registerWindow(RoleTitle::kClassName, []() -> cocos2d::CCNode* { return RoleTitle::createPage(); });
     registerTeamBoard();
 }

@@ -51,6 +51,7 @@
 #include "features/social/PlayerLists.h"
 #include "features/social/PlayerMenu.h"
 #include "features/social/RankList.h"
+#include "features/social/RoleTitle.h"
 #include "features/social/TeamBoard.h"
 #include "features/social/TeamView.h"
 #include "features/social/ChatView.h"
@@ -268,6 +269,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<main_team_member_cellLoader>(main_team_member_cell::kClassName);
     registerLayoutClass<temp_team_panelLoader>(temp_team_panel::kClassName);
     registerLayoutClass<RankListLoader>(RankList::kClassName);
+    registerLayoutClass<RoleTitleLoader>(RoleTitle::kClassName);
+    registerLayoutClass<RoleTitleBarLoader>(RoleTitleBar::kClassName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
