@@ -15,6 +15,7 @@
 #include "features/gangs/OrganizationManager.h"
 #include "features/quests/ui/TeamTaskWindow.h"
 #include "features/social/DungeonTeamPanel.h"
+#include "features/social/ExileStudent.h"
 #include "features/social/PlayerCells.h"
 #include "features/social/PlayerLists.h"
 #include "features/social/PlayerMenu.h"
@@ -51,6 +52,7 @@ constexpr uint32_t kFriendListReq = 0x00001E30u;
 constexpr uint32_t kBlackListReq = 0x00001E29u;
 constexpr uint32_t kAroundRes = 0x80000900u;
 constexpr uint32_t kDungeonTeamsRes = 0x80000722u;
+constexpr uint32_t kFireStudentReq = 0x00002025u;
 // Requests.
 constexpr uint32_t kInviteReq = 0x00001E01u;
 constexpr uint32_t kRemoveMemberReq = 0x00001E02u;
@@ -61,6 +63,7 @@ constexpr uint32_t kMentorButtonReq = 0x00002016u;
 constexpr uint32_t kFriendReq = 0x00001E26u;
 constexpr uint32_t kTeamQueryReq = 0x00001E13u;
 constexpr uint32_t kDungeonTeamsReq = 0x00000722u;
+constexpr uint32_t kMentorInTeamReq = 0x00001E33u;
 
 constexpr const char* kStrings =
     "<key>team_panel</key><array><string>Team</string><string>Requests</string></array>"
@@ -100,7 +103,7 @@ protected:
         for (const char* path :
              {"ccb/team/TeamView.ccbi", "ccb/player/PlayerNarrowCell.ccbi", "ccb/player/PlayerCell.ccbi",
               "ccb/player/AroundPlayer.ccbi", "ccb/player/PlayerMenu.ccbi", "ccb/team/main_team_member_cell.ccbi",
-              "ccb/team/temp_team_panel.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/MainWindow.ccbi"}) {
+              "ccb/team/temp_team_panel.ccbi", "ccb/ccb/ExileStudent.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/MainWindow.ccbi"}) {
             useShippedLayout(path);
         }
         registerLayoutClass<MainWindowLoader>("MainWindow");
@@ -556,6 +559,37 @@ TEST_F(TeamWindowsTest, TheDungeonTeamListOpensOnTheServersAnswerAndAppliesToALe
     panel->close();
     stepFrames(1);
     EXPECT_EQ(temp_team_panel::singleton, nullptr);
+}
+
+TEST_F(TeamWindowsTest, TheStudentListOpensTheDismissalDialogAndTheServerRemovesTheDismissed) {
+    auto students = [](int kind, const std::vector<std::pair<int32_t, std::string>>& rows) {
+        Wire w;
+        w.i8(kind).count(static_cast<int64_t>(rows.size()));
+        for (const auto& [id, name] : rows) w.i32(id).str(name).str("online");
+        return w;
+    };
+    deliver(kFireStudentReq, students(1, {{31, "Al"}}));
+    EXPECT_EQ(UIHandle::Instance()->getChildByTag(ExileStudent::kTag), nullptr) << "a removal notice opens nothing";
+    deliver(kFireStudentReq, students(0, {{31, "Al"}, {32, "Bea"}}));
+    auto* dialog = dynamic_cast<ExileStudent*>(UIHandle::Instance()->getChildByTag(ExileStudent::kTag));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->studentCount(), 2u);
+    sent();
+    dialog->menuItemOption();
+    EXPECT_EQ(bodies(sent(), kMentorInTeamReq), (std::vector<std::pair<int, int32_t>>{{1, 31}})) << "no row touched: the first";
+    ASSERT_NE(dialog->getTable()->cellAtIndex(1), nullptr);
+    dialog->tableCellTouched(dialog->getTable(), dialog->getTable()->cellAtIndex(1));
+    dialog->menuItemOption();
+    EXPECT_EQ(bodies(sent(), kMentorInTeamReq), (std::vector<std::pair<int, int32_t>>{{1, 32}}));
+
+    deliver(kFireStudentReq, students(1, {{99, "Nobody"}}));
+    EXPECT_EQ(dialog->studentCount(), 2u) << "a student not listed changes nothing";
+    deliver(kFireStudentReq, students(0, {}));
+    EXPECT_EQ(dialog->studentCount(), 2u) << "an empty list leaves the dialog as it was";
+    deliver(kFireStudentReq, students(1, {{32, "Bea"}}));
+    ASSERT_EQ(dialog->studentCount(), 1u);
+    EXPECT_EQ(dialog->getStudent(0)->value1, 31);
+    dialog->close();
 }
 
 }  // namespace

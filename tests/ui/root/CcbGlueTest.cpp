@@ -47,6 +47,7 @@
 #include "features/social/MailBox.h"
 #include "features/social/MailWrite.h"
 #include "features/social/DungeonTeamPanel.h"
+#include "features/social/ExileStudent.h"
 #include "features/social/PlayerCells.h"
 #include "features/social/PlayerLists.h"
 #include "features/social/PlayerMenu.h"
@@ -269,6 +270,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<main_team_member_cellLoader>(main_team_member_cell::kClassName);
     registerLayoutClass<temp_team_panelLoader>(temp_team_panel::kClassName);
     registerLayoutClass<RankListLoader>(RankList::kClassName);
+    registerLayoutClass<ExileStudentLoader>(ExileStudent::kClassName);
     registerLayoutClass<RoleTitleLoader>(RoleTitle::kClassName);
     registerLayoutClass<RoleTitleBarLoader>(RoleTitleBar::kClassName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
