@@ -1,5 +1,5 @@
 // Any bytes as the map configuration file ("full/map_npc_monster_showtypes.json", read whole by
-// the minimap's store) and as the feedback service's answer.
+// the minimap's store), as the feedback service's answer and as the help file.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "entry/notice/UserSuggestions.h"
 #include "gfx/CCFileUtils.h"
+#include "hud/panels/SystemHelp.h"
 #include "world/MiniMapDataManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,5 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         config->getCommonNpcList();
     }
     UserSuggestions::answerCode(text);
+    std::string title, content;
+    for (int id : {0, 1, 7, -1}) SystemHelp::findEntryIn(text, id, title, content);
     return 0;
 }

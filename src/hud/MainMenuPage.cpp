@@ -77,6 +77,9 @@ bool MainMenuPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMem
 void MainMenuPage::onEnter() {
     CCLayer::onEnter();
     openedView = this;
+    UIHandle::companions.showMenuBar = [](bool visible) {
+        if (openedView) openedView->setDownNodeVisible(visible);
+    };
     if (m_downNode) m_downNode->setPositionY(kRowDownY);
     UIHandle::Instance()->closeChatInput();
     CCNotificationCenter::sharedNotificationCenter()->addObserver(

@@ -127,6 +127,9 @@ void MainUIPage::purgeInstance() {
 
 bool MainUIPage::init() {
     if (!CCLayer::init()) return false;
+    UIHandle::companions.showMainPage = [](bool visible) {
+        if (MainUIPage* page = MainUIPage::existing()) page->setVisible(visible);
+    };
     return true;
 }
 

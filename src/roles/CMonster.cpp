@@ -8,8 +8,7 @@
 #include "core/CCActionManager.h"
 #include "core/CCDirector.h"
 #include "core/CCInteger.h"
-#include "features/quests/MovieHouse.h"
-#include "features/quests/MovieHouse.h"
+#include "world/CutScene.h"
 #include "net/messages/PresenceMessages.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResManager.h"
@@ -155,7 +154,7 @@ void CMonster::animationFinish(int kind) {
     setState(kRoleStateStand);
     if (m_movieAct == 1) {
         m_movieAct = 0;
-        MovieHouse::shared()->movieActFinished();
+        CutScene::actFinished();
     }
 }
 

@@ -3,8 +3,7 @@
 #include "core/CCActionManager.h"
 #include "core/CCDirector.h"
 #include "core/CCInteger.h"
-#include "features/quests/MovieHouse.h"
-#include "features/quests/MovieHouse.h"
+#include "world/CutScene.h"
 #include "roles/Team.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResManager.h"
@@ -54,7 +53,7 @@ void PlayerBase::animationFinish(int kind) {
         setState(kRoleStateStand);
     } else if (kind == kRoleStateAttack && m_movieAct == 1) {
         m_movieAct = 0;
-        MovieHouse::shared()->movieActFinished();
+        CutScene::actFinished();
     }
 }
 

@@ -15,7 +15,7 @@
 #include "core/CCTouchDispatcher.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCRenderTexture.h"
-#include "features/quests/MovieHouse.h"
+#include "world/CutScene.h"
 #include "roles/Team.h"
 #include "roles/BattleSystem.h"
 #include "roles/Floater.h"
@@ -374,7 +374,7 @@ void RoleBase::moveInTrace() {
     }
     if (m_movieAct == 2) {
         m_movieAct = 0;
-        MovieHouse::shared()->movieActFinished();
+        CutScene::actFinished();
     }
     dropTrace();
     setState(kRoleStateStand);
@@ -562,7 +562,7 @@ void RoleBase::draw() {
 }
 
 void RoleBase::visit() {
-    if (MovieHouse::isShowing && !m_isActor) {
+    if (CutScene::isShowing && !m_isActor) {
         if (isVisible()) {
             m_hiddenByMovie |= 1;
             setVisible(false);

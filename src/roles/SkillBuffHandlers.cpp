@@ -3,7 +3,7 @@
 
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
-#include "features/quests/MovieHouse.h"
+#include "world/CutScene.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 
@@ -42,7 +42,7 @@ void MessageHandler::handle_TARGET_SKILL_BROADCAST_REQ(int8_t casterType, int32_
                                                        int32_t targetId, int32_t, int32_t, int32_t skillId,
                                                        int32_t skillLevel)
 {
-    if (MovieHouse::isShowing) {
+    if (CutScene::isShowing) {
         return;
     }
     SkillCenter::Instance()->useSkill(skillId, skillLevel, casterId, casterType, targetId, targetType, false);

@@ -12,9 +12,6 @@
 #include "core/CCTouch.h"
 #include "core/CCTouchDispatcher.h"
 #include "ext/CCScrollView.h"
-#include "features/social/ChatInputBox.h"
-#include "hud/MainMenuPage.h"
-#include "hud/MainUIPage.h"
 #include "ui/ShaderLayer.h"
 #include "ui/UIHelper.h"
 #include "ui/widgets/UDCutNode.h"
@@ -133,7 +130,7 @@ void UIHandle::addChildWithShader(CCNode* node, int tag, int zOrder, bool animat
         return;
     }
     for (CCObject* o : m_keepViews->data()) static_cast<CCNode*>(o)->setVisible(false);
-    if (ChatInputBox::openedView) ChatInputBox::openedView->setVisible(false);
+    if (companions.showChatInput) companions.showChatInput(false);
 
     ShaderLayer* layer = ShaderLayer::create();
     if (!layer) return;
@@ -176,7 +173,7 @@ void UIHandle::restoreAfterShading() {
     CCNode::removeChild(layer, true);
     showMain(true);
     for (CCObject* o : m_keepViews->data()) static_cast<CCNode*>(o)->setVisible(true);
-    if (ChatInputBox::openedView) ChatInputBox::openedView->setVisible(true);
+    if (companions.showChatInput) companions.showChatInput(true);
 }
 
 void UIHandle::removeChildByTag(int tag) { removeChildByTag(tag, true); }
@@ -210,8 +207,8 @@ void UIHandle::setSlotsFree(CCNode* node) {
 // The HUD is only shown or hidden when it exists: closing a window on an entry screen must not
 // build the whole HUD as a side effect.
 void UIHandle::showMain(bool visible) {
-    if (MainUIPage* page = MainUIPage::existing()) page->setVisible(visible);
-    if (MainMenuPage::openedView) MainMenuPage::openedView->setDownNodeVisible(visible);
+    if (companions.showMainPage) companions.showMainPage(visible);
+    if (companions.showMenuBar) companions.showMenuBar(visible);
 }
 
 // ---- closing
@@ -226,10 +223,8 @@ void UIHandle::closeViewsWithSoundEffect() {
 void UIHandle::closeViews(bool onlySecondary) { closeViews(nullptr, onlySecondary); }
 
 void UIHandle::closeViews(CCNode* keep, bool onlySecondary) {
-    if (isVisible()) {
-        if (MainUIPage* page = MainUIPage::existing()) page->setVisible(true);
-    }
-    if (MainMenuPage::openedView) MainMenuPage::openedView->setDownNodeVisible(true);
+    if (isVisible() && companions.showMainPage) companions.showMainPage(true);
+    if (companions.showMenuBar) companions.showMenuBar(true);
 
     std::vector<CCNode*> children = snapshot(getChildren());
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -342,7 +337,7 @@ CCNode* UIHandle::topLevelWindowOf(CCNode* node) {
 }
 
 void UIHandle::closeChatInput() {
-    if (ChatInputBox::openedView) ChatInputBox::openedView->removeFromParentAndCleanup(true);
+    if (companions.closeChatInput) companions.closeChatInput();
 }
 
 bool UIHandle::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) {

@@ -20,6 +20,14 @@ public:
 // What windows and widgets derive from to get touches from the window root.
 class UIHandleTouchDelegate : public UIHandleDelegate, public cocos2d::CCTargetedTouchDelegate {};
 
+// How the views above the toolkit follow the full-screen windows. An unset call does nothing.
+struct UIHandleCompanions {
+    void (*showMainPage)(bool visible) = nullptr;  // the main page, hidden under full-screen windows
+    void (*showMenuBar)(bool visible) = nullptr;   // the main menu's lower bar
+    void (*showChatInput)(bool visible) = nullptr;
+    void (*closeChatInput)() = nullptr;
+};
+
 class UIHandle : public cocos2d::CCNode,
                  public cocos2d::CCTargetedTouchDelegate,
                  public Utility::Singleton<UIHandle> {
@@ -35,6 +43,10 @@ public:
     static constexpr int kTouchPriority = -146;
     static constexpr int kShaderTag = -1;
     static constexpr int kShaderZOrder = -1;
+
+    // The HUD and the chat input box live above the toolkit: each installs, when it first comes up,
+    // how it follows the full-screen windows (UIHandleCompanions).
+    static inline UIHandleCompanions companions;
 
     UIHandle();
     ~UIHandle() override;

@@ -7,8 +7,7 @@
 #include "app/Global.h"
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
-#include "features/quests/MovieHouse.h"
-#include "features/quests/MovieHouse.h"
+#include "world/CutScene.h"
 #include "features/quests/TaskManager.h"
 #include "roles/Team.h"
 #include "hud/DynamicMenu.h"
@@ -464,7 +463,7 @@ void MoveManager::moveEnd() {
     }
     if (m_role && m_role->getMovieAct() == 2) {
         m_role->setMovieAct(0);
-        MovieHouse::shared()->movieActFinished();
+        CutScene::actFinished();
     }
     RoleManager* roles = RoleManager::existing();
     if (roles && roles->getAutoExplore()) {

@@ -39,6 +39,7 @@
 extern "C" {
 #include "lauxlib.h"
 #include "lua.h"
+#include "luajit.h"
 }
 
 USING_NS_CC;
@@ -48,6 +49,19 @@ namespace {
 constexpr int kBreakoffAll = 0;
 constexpr const char* kSkipFallbackFont = "Arial";
 constexpr float kSkipFallbackSize = 22;
+
+// A script runs on the main thread from one wait to the next: one that loops without waiting is
+// stopped after this many instructions instead of freezing the game. Its code is interpreted (the
+// compiler's traces do not see the hook), which costs nothing a cut-scene would notice.
+constexpr int kInstructionsPerCheck = 10000;
+constexpr int kChecksPerResume = 1000;
+int g_checksLeft = 0;
+
+void countInstructions(lua_State* L, lua_Debug*)
+{
+    if (--g_checksLeft < 0) luaL_error(L, "the script ran %d instructions without waiting",
+                                       kInstructionsPerCheck * kChecksPerResume);
+}
 
 // What a cut-scene script may reach: the player, points, the waits and a safe part of the base
 // library. No files, no loading of code, no debug library, no ffi; and no engine objects it could
@@ -155,9 +169,16 @@ CCPoint centring(GMapLayer* map, const CCPoint& point) {
 
 }  // namespace
 
+MovieHouse::MovieHouse() {
+    CutScene::setActListener([] {
+        if (MovieHouse* house = existing()) house->movieActFinished();
+    });
+}
+
 // The scheduler holds the player while a wait is pending, so nothing is scheduled here; and the
 // engine is asked only when a script coroutine is left over.
 MovieHouse::~MovieHouse() {
+    CutScene::setActListener(nullptr);
     if (m_threadRef >= 0 && m_mainState && m_mainState == engineState()) luaL_unref(m_mainState, LUA_REGISTRYINDEX, m_threadRef);
     for (RoleBase* actor : m_actors) actor->release();
     if (m_shader) m_shader->release();
@@ -241,7 +262,10 @@ void MovieHouse::resumeThread() {
     if (!m_thread || m_resuming) return;
     lua_State* thread = m_thread;
     m_resuming = true;
+    g_checksLeft = kChecksPerResume;
+    lua_sethook(thread, countInstructions, LUA_MASKCOUNT, kInstructionsPerCheck);
     const int status = lua_resume(thread, 0);
+    lua_sethook(thread, nullptr, 0, 0);
     m_resuming = false;
     if (status == LUA_YIELD && !m_dropAfterResume && isShowing) return;
     if (status != 0 && status != LUA_YIELD) {
@@ -406,6 +430,7 @@ void MovieHouse::play(const std::string& fileName) {
         allEnd();
         return;
     }
+    luaJIT_setmode(m_thread, -1, LUAJIT_MODE_ALLFUNC | LUAJIT_MODE_OFF);
     pushSandbox(m_thread);
     lua_setfenv(m_thread, -2);
     resumeThread();

@@ -8,6 +8,7 @@
 #include "app/Singleton.h"
 #include "core/CCGeometry.h"
 #include "core/CCObject.h"
+#include "world/CutScene.h"
 
 extern "C" {
 struct lua_State;
@@ -47,7 +48,7 @@ public:
     enum MovieAct : char { kActNone = 0, kActAttack = 1, kActWalk = 2 };
 
     // True while a cut-scene plays.
-    static inline bool isShowing = false;
+    static inline bool& isShowing = CutScene::isShowing;
 
     static MovieHouse* shared() { return Instance(); }
 
@@ -117,7 +118,7 @@ public:
     ~MovieHouse() override;
 
 protected:
-    MovieHouse() = default;
+    MovieHouse();
 
 private:
     // The engine's Lua state, or null when no Lua engine is installed.

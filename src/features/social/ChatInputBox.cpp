@@ -11,6 +11,7 @@
 #include "features/social/TalkingRecordeManager.h"
 #include "gfx/CCScale9Sprite.h"
 #include "ui/TipsCenter.h"
+#include "ui/UIHandle.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCAction.h"
@@ -151,6 +152,12 @@ void ChatInputBox::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
 void ChatInputBox::onEnter() {
     ccbClass<ChatInputBox, CCNode>::onEnter();
     openedView = this;
+    UIHandle::companions.showChatInput = [](bool visible) {
+        if (openedView) openedView->setVisible(visible);
+    };
+    UIHandle::companions.closeChatInput = [] {
+        if (openedView) openedView->removeFromParentAndCleanup(true);
+    };
     ChatManager* chat = ChatManager::shared();
     m_channel = chat->getSendChannelType();
     if ((m_channel == 3 && !heroHasGang()) || (m_channel == 4 && !heroHasTeam()) || m_channel < 0 ||

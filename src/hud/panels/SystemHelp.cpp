@@ -30,8 +30,12 @@ void SystemHelp::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
 void SystemHelp::menuCallBack() { removeFromParentAndCleanup(true); }
 
 bool SystemHelp::findEntry(int id, std::string& title, std::string& content) {
+    return findEntryIn(ResManager::shared()->readConfigData(kHelpConfig), id, title, content);
+}
+
+bool SystemHelp::findEntryIn(const std::string& helpText, int id, std::string& title, std::string& content) {
     Json::Value entries;
-    if (!parseJsonText(ResManager::shared()->readConfigData(kHelpConfig), entries) || !entries.isArray()) {
+    if (!parseJsonText(helpText, entries) || !entries.isArray()) {
         CCLog("SystemHelp: the help file is missing or malformed");
         return false;
     }

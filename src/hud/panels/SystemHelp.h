@@ -25,6 +25,8 @@ public:
     static std::string getHelpContent(int id);
     void setHelpInfo(const std::string& title, const std::string& content);
     void menuCallBack();
+    // The help file's lookup in its text: the first entry with that id, false when none.
+    static bool findEntryIn(const std::string& helpText, int id, std::string& title, std::string& content);
     cocos2d::CCNode* getHelpContentNode() { return m_helpContent; }
 
     bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override { return true; }

@@ -3,11 +3,13 @@
 // connect, and the connect on its thread that ends in the SDK user login request.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "LoginWorld.h"
 #include "core/CCNotificationCenter.h"
@@ -319,16 +321,19 @@ public:
             return;
         }
         m_port = ntohs(addr.sin_port);
-        // Connects that never block here fill the queue of a backlog of 0.
-        for (int& filler : m_fillers) {
-            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-            if (filler >= 0) ::connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        // Connects that never block here fill the queue of a backlog of 0. How many it holds is the
+        // kernel's business, so fillers go on until one stays unanswered: then the queue is full.
+        for (int i = 0; i < kMaxFillers; ++i) {
+            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (filler < 0) break;
+            m_fillers.push_back(filler);
+            if (::connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) continue;
+            pollfd wait{filler, POLLOUT, 0};
+            if (::poll(&wait, 1, kAnswerMs) == 0) break;
         }
     }
     ~StalledListener() {
-        for (int filler : m_fillers) {
-            if (filler >= 0) ::close(filler);
-        }
+        for (int filler : m_fillers) ::close(filler);
         if (m_fd >= 0) ::close(m_fd);
     }
     int port() const { return m_port; }
@@ -336,7 +341,9 @@ public:
 private:
     int m_fd = -1;
     int m_port = 0;
-    int m_fillers[2] = {-1, -1};
+    static constexpr int kMaxFillers = 16;
+    static constexpr int kAnswerMs = 200;
+    std::vector<int> m_fillers;
 };
 
 }  // namespace

@@ -233,6 +233,8 @@ TEST_F(MovieHouseTest, AScriptThatFailsOrStopsEarlyStillEndsTheScene) {
         {"only the require line", "movie13.lua", movie("")},
         {"missing script", "movie98.lua", ""},
         {"wrong argument", "movie14.lua", movie("wait(0.1)\nmh:move(mh:hero(), 'here')\nmh:allEnd()\n")},
+        {"endless loop", "movie15.lua", movie("mh:npc('a', 1, pt(1, 1))\nwait(0.1)\nlocal n = 0\nwhile true do n = n + 1 end\n")},
+        {"endless loop in a function", "movie16.lua", movie("local function spin() while true do end end\nspin()\n")},
     };
     std::map<std::string, std::string> scripts;
     for (const Case& c : cases)
