@@ -93,8 +93,7 @@ void temp_team_panel::lazy_init_surface_view() {
 void temp_team_panel::set_new_value(std::vector<std::unique_ptr<InstanceTeamInfo>>& teams) {
     m_teams = std::move(teams);
     teams.clear();
-    m_selectedRow = nullptr;
-    m_selectedIndex = -1;
+    m_selection.reset();
     if (m_teams.empty()) {
         if (m_noTeamTip) m_noTeamTip->setVisible(true);
         return;
@@ -114,7 +113,7 @@ unsigned int temp_team_panel::numberOfCellsInTableView(CCTableView* table) {
 
 CCTableViewCell* temp_team_panel::tableCellAtIndex(CCTableView* table, unsigned int idx) {
     CCTableViewCell* row = table->dequeueCell();
-    if (row == m_selectedRow) m_selectedRow = nullptr;
+    m_selection.recycled(row);
     PlayerCell* cell = cellOf(row);
     if (!row) {
         row = new CCTableViewCell();
@@ -129,25 +128,8 @@ CCTableViewCell* temp_team_panel::tableCellAtIndex(CCTableView* table, unsigned 
     if (idx < m_teams.size()) cell->refresh(m_teams[idx].get());
     cell->setIndex(static_cast<int>(idx));
     cell->setSelected(false);
-    if (m_selectedIndex == -1) m_selectedIndex = 0;
-    selectCell(row, static_cast<int>(idx) == m_selectedIndex, static_cast<int>(idx));
+    m_selection.selectIfNeed(row, static_cast<int>(idx));
     return row;
-}
-
-void temp_team_panel::selectCell(CCTableViewCell* row, bool on, int index) {
-    if (!row) return;
-    if (on) m_selectedIndex = index;
-    if ((on && row == m_selectedRow) || (!on && row != m_selectedRow)) {
-        if (PlayerCell* cell = cellOf(row)) cell->setSelected(on);
-        return;
-    }
-    if (on) {
-        if (PlayerCell* old = cellOf(m_selectedRow)) old->setSelected(false);
-    } else {
-        m_selectedRow = nullptr;
-    }
-    if (PlayerCell* cell = cellOf(row)) cell->setSelected(on);
-    if (on) m_selectedRow = row;
 }
 
 void temp_team_panel::tableCellTouched(CCTableView* table, CCTableViewCell* row) {

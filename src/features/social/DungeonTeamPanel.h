@@ -8,6 +8,7 @@
 #include "core/CCNode.h"
 #include "core/CCTouchDelegateProtocol.h"
 #include "ext/CCStandardLoaders.h"
+#include "features/social/PlayerLists.h"
 #include "net/messages/RankInstanceMessages.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/CBTableView.h"
@@ -44,7 +45,7 @@ public:
     void in_team();
     void updateFromTop(CBTableView* table) override;
     void lazy_init_surface_view();
-    void selectCell(cocos2d::extension::CCTableViewCell* row, bool on, int index);
+    void selectCell(cocos2d::extension::CCTableViewCell* row, bool on, int index) { m_selection.select(row, on, index); }
     void buttonClicked(cocos2d::CCNode* cell);
     void close(cocos2d::CCObject* sender = nullptr);
 
@@ -59,7 +60,7 @@ public:
     const std::vector<std::unique_ptr<InstanceTeamInfo>>& getTeams() const { return m_teams; }
     CBTableView* getTable() const { return m_table; }
     cocos2d::CCNode* getNoTeamTip() const { return m_noTeamTip; }
-    int getSelectedIndex() const { return m_selectedIndex; }
+    int getSelectedIndex() const { return m_selection.index(); }
 
 private:
     cocos2d::CCNode* m_close = nullptr;
@@ -68,8 +69,7 @@ private:
     cocos2d::CCNode* m_noTeamTip = nullptr;
     std::vector<std::unique_ptr<InstanceTeamInfo>> m_teams;
     CBTableView* m_table = nullptr;
-    cocos2d::extension::CCTableViewCell* m_selectedRow = nullptr;
-    int m_selectedIndex = -1;
+    PlayerRowSelection m_selection;
 };
 
 class temp_team_panelLoader : public ccbClassLoader<temp_team_panel, temp_team_panelLoader, cocos2d::extension::CCNodeLoader> {};

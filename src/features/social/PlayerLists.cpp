@@ -82,7 +82,7 @@ CCSize PlayerListView::cellSizeForTable(CCTableView* table) { return CCSize(kRow
 
 CCTableViewCell* PlayerListView::tableCellAtIndex(CCTableView* table, unsigned int idx) {
     CCTableViewCell* row = table->dequeueCell();
-    if (row == m_selectedRow) m_selectedRow = nullptr;
+    m_selection.recycled(row);
     PlayerCell* cell = row ? dynamic_cast<PlayerCell*>(row->getChildByTag(kCellTag)) : nullptr;
     if (!row) {
         row = new CCTableViewCell();
@@ -100,33 +100,61 @@ CCTableViewCell* PlayerListView::tableCellAtIndex(CCTableView* table, unsigned i
         cell->setIndex(static_cast<int>(idx));
         cell->setSelected(false);
     }
-    selectCellIfNeed(row, static_cast<int>(idx));
+    m_selection.selectIfNeed(row, static_cast<int>(idx));
     return row;
 }
 
-void PlayerListView::selectCellIfNeed(CCTableViewCell* row, int index) {
-    // The first row starts selected.
-    if (m_selectedIndex == -1) m_selectedIndex = 0;
-    selectCell(row, index == m_selectedIndex, index);
+void PlayerRowSelection::selectIfNeed(CCTableViewCell* row, int index) {
+    if (m_index == -1) m_index = 0;
+    select(row, index == m_index, index);
 }
 
-void PlayerListView::selectCell(CCTableViewCell* row, bool on, int index) {
+void PlayerRowSelection::select(CCTableViewCell* row, bool on, int index) {
     if (!row) return;
-    if (on) m_selectedIndex = index;
-    if ((on && row == m_selectedRow) || (!on && row != m_selectedRow)) {
+    auto cellOf = [](CCTableViewCell* r) {
+        return r ? dynamic_cast<PlayerCell*>(r->getChildByTag(PlayerListView::kCellTag)) : nullptr;
+    };
+    if (on) m_index = index;
+    if ((on && row == m_row) || (!on && row != m_row)) {
         // A recycled row may still show the old state.
-        if (auto* cell = dynamic_cast<PlayerCell*>(row->getChildByTag(kCellTag))) cell->setSelected(on);
+        if (PlayerCell* cell = cellOf(row)) cell->setSelected(on);
         return;
     }
     if (on) {
-        if (m_selectedRow) {
-            if (auto* old = dynamic_cast<PlayerCell*>(m_selectedRow->getChildByTag(kCellTag))) old->setSelected(false);
-        }
+        if (PlayerCell* old = cellOf(m_row)) old->setSelected(false);
     } else {
-        m_selectedRow = nullptr;
+        m_row = nullptr;
     }
-    if (auto* cell = dynamic_cast<PlayerCell*>(row->getChildByTag(kCellTag))) cell->setSelected(on);
-    if (on) m_selectedRow = row;
+    if (PlayerCell* cell = cellOf(row)) cell->setSelected(on);
+    if (on) m_row = row;
+}
+
+bool stepPage(CCObject* sender, uint8_t& page, uint8_t pageCount) {
+    auto* node = dynamic_cast<CCNode*>(sender);
+    const int tag = node ? node->getTag() : 0;
+    CCLog("change page: %d, %d, %d", tag, pageCount, page);
+    if (tag < 0 && page > 1) {
+        --page;
+    } else if (tag > 0 && page < pageCount) {
+        ++page;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PlayerListView::onEnter() {
+    CCNode::onEnter();
+    if (m_notification) {
+        CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(PlayerListView::listChanged),
+                                                                      m_notification, nullptr);
+    }
+    reload();
+}
+
+void PlayerListView::onExit() {
+    if (m_notification) CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, m_notification);
+    CCNode::onExit();
 }
 
 void PlayerListView::tableCellTouched(CCTableView* table, CCTableViewCell* row) {
@@ -136,7 +164,7 @@ void PlayerListView::tableCellTouched(CCTableView* table, CCTableViewCell* row) 
 }
 
 void PlayerListView::reload() {
-    m_selectedRow = nullptr;
+    m_selection.forgetRow();
     if (m_table) m_table->reloadData();
 }
 
@@ -149,23 +177,10 @@ PlayerCell* PlayerListView::cellAt(unsigned int index) {
 
 bool FriendView::init() {
     if (!PlayerListView::init()) return false;
+    m_notification = kBuddyList;
     send(GameMessageFactory::construct_MENTOR_BUTTON_REQ(kFriendList, -1));
     return true;
 }
-
-void FriendView::onEnter() {
-    PlayerListView::onEnter();
-    CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(FriendView::listChanged),
-                                                                  kBuddyList, nullptr);
-    reload();
-}
-
-void FriendView::onExit() {
-    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kBuddyList);
-    PlayerListView::onExit();
-}
-
-void FriendView::listChanged(CCObject* object) { reload(); }
 
 unsigned int FriendView::numberOfCellsInTableView(CCTableView* table) {
     return static_cast<unsigned int>(OrganizationManager::Instance()->getFriendVector().size());
@@ -199,23 +214,10 @@ void FriendView::rowTouched(int index) {
 
 bool BlackListView::init() {
     if (!PlayerListView::init()) return false;
+    m_notification = kBlackList;
     send(GameMessageFactory::construct_MENTOR_BUTTON_REQ(kBlackListKind, -1));
     return true;
 }
-
-void BlackListView::onEnter() {
-    PlayerListView::onEnter();
-    CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(BlackListView::listChanged),
-                                                                  kBlackList, nullptr);
-    reload();
-}
-
-void BlackListView::onExit() {
-    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kBlackList);
-    PlayerListView::onExit();
-}
-
-void BlackListView::listChanged(CCObject* object) { reload(); }
 
 unsigned int BlackListView::numberOfCellsInTableView(CCTableView* table) {
     return static_cast<unsigned int>(OrganizationManager::Instance()->getBlackListVector().size());
@@ -258,19 +260,8 @@ bool TeamApplyView::init() {
     }
     m_backdrop->setPosition(CCPoint(kWidth / 2, kHeight / 2));
     addChild(m_backdrop);
+    m_notification = Team::kNotification;
     return true;
-}
-
-void TeamApplyView::onEnter() {
-    PlayerListView::onEnter();
-    CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(TeamApplyView::teamChanged),
-                                                                  Team::kNotification, nullptr);
-    reload();
-}
-
-void TeamApplyView::onExit() {
-    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, Team::kNotification);
-    PlayerListView::onExit();
 }
 
 unsigned int TeamApplyView::numberOfCellsInTableView(CCTableView* table) {
@@ -280,7 +271,7 @@ unsigned int TeamApplyView::numberOfCellsInTableView(CCTableView* table) {
     return count;
 }
 
-void TeamApplyView::teamChanged(CCObject* object) {
+void TeamApplyView::listChanged(CCObject* object) {
     reload();
     const Team* team = Team::getTeam();
     if ((!team || team->getReqListIds().empty()) && DynamicMenu::openedView) {
@@ -356,17 +347,9 @@ void AroundPlayer::onExit() {
 }
 
 void AroundPlayer::changePage(CCObject* sender) {
-    auto* node = dynamic_cast<CCNode*>(sender);
-    const int tag = node ? node->getTag() : 0;
-    CCLog("change page: %d, %d, %d", tag, m_pageCount, m_page);
-    if (tag < 0 && m_page > 1) {
-        --m_page;
-    } else if (tag > 0 && m_page < m_pageCount) {
-        ++m_page;
-    } else {
-        return;
+    if (stepPage(sender, m_page, m_pageCount)) {
+        send(GameMessageFactory::construct_GET_AROUND_PLAYERS_REQ(kAroundList, static_cast<int32_t>(m_page)));
     }
-    send(GameMessageFactory::construct_GET_AROUND_PLAYERS_REQ(kAroundList, m_page));
 }
 
 void AroundPlayer::recvAroundPlayers(int8_t kind, int page, int pageCount,

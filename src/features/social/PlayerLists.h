@@ -19,6 +19,33 @@ class CCSprite;
 }  // namespace cocos2d
 class PlayerCell;
 
+// The one selected row of a table of wide player cells (tag 100 in each row): selecting a row
+// clears the old one; a recycled row is redrawn in its state.
+class PlayerRowSelection {
+public:
+    void select(cocos2d::extension::CCTableViewCell* row, bool on, int index);
+    // A row made for an index: selected when it is the selected index (the first row at first).
+    void selectIfNeed(cocos2d::extension::CCTableViewCell* row, int index);
+    // A row the table takes back for reuse.
+    void recycled(cocos2d::extension::CCTableViewCell* row) {
+        if (row == m_row) m_row = nullptr;
+    }
+    void reset() {
+        m_row = nullptr;
+        m_index = -1;
+    }
+    void forgetRow() { m_row = nullptr; }
+    int index() const { return m_index; }
+
+private:
+    cocos2d::extension::CCTableViewCell* m_row = nullptr;
+    int m_index = -1;
+};
+
+// A "changePage" press: a negative tag pages back while above page 1, a positive one forward
+// while below the page count; false when the page stays.
+bool stepPage(cocos2d::CCObject* sender, uint8_t& page, uint8_t pageCount);
+
 class PlayerListView : public cocos2d::CCNode,
                        public cocos2d::extension::CCTableViewDataSource,
                        public cocos2d::extension::CCTableViewDelegate {
@@ -31,6 +58,10 @@ public:
     static constexpr const char* kBoxFrame = "textbox_blue.png";
 
     bool init() override;
+    // Observe the page's list notification while shown, and redraw on entering.
+    void onEnter() override;
+    void onExit() override;
+    virtual void listChanged(cocos2d::CCObject* object) { reload(); }
 
     cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableView* table) override;
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableView* table,
@@ -39,9 +70,9 @@ public:
     void scrollViewDidScroll(cocos2d::extension::CCScrollView* view) override {}
     void scrollViewDidZoom(cocos2d::extension::CCScrollView* view) override {}
 
-    void selectCell(cocos2d::extension::CCTableViewCell* row, bool on, int index);
+    void selectCell(cocos2d::extension::CCTableViewCell* row, bool on, int index) { m_selection.select(row, on, index); }
     void reload();
-    int getSelectedIndex() const { return m_selectedIndex; }
+    int getSelectedIndex() const { return m_selection.index(); }
     cocos2d::extension::CCTableView* getTable() const { return m_table; }
     // The widget of a shown row, or null.
     PlayerCell* cellAt(unsigned int index);
@@ -51,23 +82,20 @@ protected:
     virtual void setUpCell(PlayerCell* cell) = 0;
     virtual void fill(PlayerCell* cell, unsigned int index) = 0;
     virtual void rowTouched(int index) {}
-    void selectCellIfNeed(cocos2d::extension::CCTableViewCell* row, int index);
 
     cocos2d::extension::CCTableView* m_table = nullptr;
-    cocos2d::extension::CCTableViewCell* m_selectedRow = nullptr;
-    int m_selectedIndex = -1;
+    PlayerRowSelection m_selection;
+    // The store's notification the page redraws on.
+    const char* m_notification = nullptr;
 };
 
 class FriendView : public PlayerListView {
 public:
     CREATE_FUNC(FriendView)
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableView* table) override;
     // The row button: a private chat with that friend.
     void chatClicked(cocos2d::CCNode* cell);
-    void listChanged(cocos2d::CCObject* object);
 
 protected:
     void setUpCell(PlayerCell* cell) override;
@@ -79,12 +107,9 @@ class BlackListView : public PlayerListView {
 public:
     CREATE_FUNC(BlackListView)
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableView* table) override;
     // The row button: off the black list.
     void deleteClicked(cocos2d::CCNode* cell);
-    void listChanged(cocos2d::CCObject* object);
 
 protected:
     void setUpCell(PlayerCell* cell) override;
@@ -97,12 +122,11 @@ public:
     static constexpr int kNoticeButton = 3;
     CREATE_FUNC(TeamApplyView)
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableView* table) override;
     // The row button: the applicant joins the team.
     void allowClicked(cocos2d::CCNode* cell);
-    void teamChanged(cocos2d::CCObject* object);
+    // On "team": also takes the notice button away once nobody asks any more.
+    void listChanged(cocos2d::CCObject* object) override;
     cocos2d::CCNode* getBackdrop() const { return m_backdrop; }
 
 protected:

@@ -199,17 +199,7 @@ void TeamView::showPageLabel() {
 }
 
 void TeamView::changePage(CCObject* sender) {
-    auto* node = dynamic_cast<CCNode*>(sender);
-    const int tag = node ? node->getTag() : 0;
-    CCLog("change page: %d, %d, %d", tag, m_pageCount, m_page);
-    if (tag < 0 && m_page > 1) {
-        --m_page;
-    } else if (tag > 0 && m_page < m_pageCount) {
-        ++m_page;
-    } else {
-        return;
-    }
-    selectSegment(m_segment, false);
+    if (stepPage(sender, m_page, m_pageCount)) selectSegment(m_segment, false);
 }
 
 void TeamView::recvAroundPlayers(int8_t kind, int page, int pageCount,
