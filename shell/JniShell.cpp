@@ -234,7 +234,7 @@ bool JniShell::cToJavaCallBack(const std::string& json) {
     return !call.threw();
 }
 
-bool JniShell::startTalkRecord() {
+bool JniShell::tryStartTalkRecord() {
     JavaCall call(m_vm);
     jmethodID method = call.method(m_gameJni, "startTalkRecord", "()V");
     if (!method) return false;
@@ -242,7 +242,12 @@ bool JniShell::startTalkRecord() {
     return !call.threw();
 }
 
-std::optional<std::vector<uint8_t>> JniShell::endTalkRecord() {
+std::string JniShell::endTalkRecord() {
+    const std::optional<std::vector<uint8_t>> bytes = tryEndTalkRecord();
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+std::optional<std::vector<uint8_t>> JniShell::tryEndTalkRecord() {
     JavaCall call(m_vm);
     jmethodID method = call.method(m_gameJni, "endTalkRecord", "()[B");
     if (!method) return std::nullopt;
@@ -260,7 +265,7 @@ std::optional<std::vector<uint8_t>> JniShell::endTalkRecord() {
     return bytes;
 }
 
-bool JniShell::playSound(const uint8_t* bytes, size_t size) {
+bool JniShell::tryPlaySound(const uint8_t* bytes, size_t size) {
     if (!bytes || size < 1 || size > size_t(INT32_MAX)) return false;
     JavaCall call(m_vm);
     jmethodID method = call.method(m_gameJni, "playSound", "([B)V");
@@ -277,7 +282,7 @@ bool JniShell::playSound(const uint8_t* bytes, size_t size) {
     return !call.threw();
 }
 
-bool JniShell::stopPlay() {
+bool JniShell::tryStopPlay() {
     JavaCall call(m_vm);
     jmethodID method = call.method(m_gameJni, "stopPlay", "()V");
     if (!method) return false;

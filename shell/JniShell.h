@@ -52,12 +52,20 @@ public:
     bool cancleAlarmNotify(int8_t repeat, int8_t code) override;
     bool cToJavaCallBack(const std::string& json) override;
 
-    // Voice recording and playback (startTalkRecord, endTalkRecord, playSound, stopPlay). The
-    // recorded bytes come back as a copy; an empty optional when the shell has no such method.
-    bool startTalkRecord();
-    std::optional<std::vector<uint8_t>> endTalkRecord();
-    bool playSound(const uint8_t* bytes, size_t size);
-    bool stopPlay();
+    // Voice recording and playback for the voice manager, through the four calls below.
+    void startTalkRecord() override { tryStartTalkRecord(); }
+    std::string endTalkRecord() override;
+    void playSound(const std::string& wav) override {
+        tryPlaySound(reinterpret_cast<const uint8_t*>(wav.data()), wav.size());
+    }
+    void stopPlay() override { tryStopPlay(); }
+
+    // The Java calls themselves (startTalkRecord, endTalkRecord, playSound, stopPlay), false or an
+    // empty optional when the shell has no such method. The recorded bytes come back as a copy.
+    bool tryStartTalkRecord();
+    std::optional<std::vector<uint8_t>> tryEndTalkRecord();
+    bool tryPlaySound(const uint8_t* bytes, size_t size);
+    bool tryStopPlay();
 
 private:
     std::optional<std::string> callString(jclass cls, const char* name);

@@ -1,5 +1,6 @@
 // How the main page and its menus reach windows that other folders build.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,13 @@ using WindowMaker = std::function<cocos2d::CCNode*()>;
 // Filled at start-up by the folders whose windows need more than their layout read (a window
 // that fills itself from a store, or takes the id of what it shows).
 void registerWindow(const std::string& className, WindowMaker maker);
+
+// Makes the player menu of another player (level -1 hides it), for the caller to place; the
+// social windows install it.
+using PlayerMenuMaker = std::function<cocos2d::CCNode*(int32_t playerId, const std::string& name, int career, int level)>;
+void registerPlayerMenu(PlayerMenuMaker maker);
+// Null when none is installed or the menu cannot be made.
+cocos2d::CCNode* makePlayerMenu(int32_t playerId, const std::string& name, int career, int level);
 
 // The window of a class: through its registered maker, else from its layout when its loader is
 // registered; until then it only logs, so a window that is not built yet opens nothing.

@@ -445,7 +445,9 @@ void MainUIPage::button_activity(CCObject* sender) {
     NetworkLogic::send_message(GameMessageFactory::construct_GET_ACTIVE_TYPE_NAMES_REQ());
 }
 
-void MainUIPage::button_rank(CCObject* sender) { notBuilt("RankList"); }
+void MainUIPage::button_rank(CCObject* sender) {
+    if (CCNode* window = hud::readWindow("RankList", "ccb/ccb")) hud::openShaded(window, kRankTag);
+}
 
 void MainUIPage::button_competition(CCObject* sender) {
     const PlayerBattleAgent* info = heroInfo();

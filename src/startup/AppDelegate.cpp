@@ -7,6 +7,7 @@
 
 #include "app/DataCenter.h"
 #include "startup/GameNetworkEvents.h"
+#include "startup/VoiceDevice.h"
 #include "app/Global.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"
@@ -122,6 +123,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerRoleWindows();
     registerPetWindows();
     registerSocialWindows();
+    connectVoiceDevice();
     registerForgingWindows();
     installForgingQuickBuy();
     registerGangWindows();

@@ -219,11 +219,11 @@ TEST_F(JniShellTest, AShellWithoutTheMethodsGivesEveryFallback) {
     EXPECT_FALSE(bare.addAlarmNotify(1, 1, "x", 0, 1, 2, 0));
     EXPECT_FALSE(bare.cancleAlarmNotify(1, 1));
     EXPECT_FALSE(bare.copyGameLibrary("a", "b", "c"));
-    EXPECT_FALSE(bare.startTalkRecord());
-    EXPECT_EQ(bare.endTalkRecord(), std::nullopt);
+    EXPECT_FALSE(bare.tryStartTalkRecord());
+    EXPECT_EQ(bare.tryEndTalkRecord(), std::nullopt);
     const uint8_t wav[] = {1, 2};
-    EXPECT_FALSE(bare.playSound(wav, sizeof wav));
-    EXPECT_FALSE(bare.stopPlay());
+    EXPECT_FALSE(bare.tryPlaySound(wav, sizeof wav));
+    EXPECT_FALSE(bare.tryStopPlay());
     EXPECT_FALSE(bare.cToJavaCallBack("{}")) << "no kit class given";
 
     // A class that is not there at all: the same fallbacks.
@@ -235,15 +235,15 @@ TEST_F(JniShellTest, AShellWithoutTheMethodsGivesEveryFallback) {
 
 TEST_F(JniShellTest, VoiceBytesGoBothWaysWhole) {
     JniShell bridge(shell::loadedJavaVm(), JniShell::kGameJniClass, nullptr);
-    EXPECT_TRUE(bridge.startTalkRecord());
-    const std::optional<std::vector<uint8_t>> recorded = bridge.endTalkRecord();
+    EXPECT_TRUE(bridge.tryStartTalkRecord());
+    const std::optional<std::vector<uint8_t>> recorded = bridge.tryEndTalkRecord();
     ASSERT_TRUE(recorded.has_value());
     EXPECT_EQ(*recorded, (std::vector<uint8_t>{1, 2, 3, 0x80, 0x7F}));
     const uint8_t wav[] = {0x52, 0x49, 0xFF, 0x00};
-    EXPECT_TRUE(bridge.playSound(wav, sizeof wav));
-    EXPECT_FALSE(bridge.playSound(nullptr, 4)) << "nothing to hand over";
-    EXPECT_FALSE(bridge.playSound(wav, 0));
-    EXPECT_TRUE(bridge.stopPlay());
+    EXPECT_TRUE(bridge.tryPlaySound(wav, sizeof wav));
+    EXPECT_FALSE(bridge.tryPlaySound(nullptr, 4)) << "nothing to hand over";
+    EXPECT_FALSE(bridge.tryPlaySound(wav, 0));
+    EXPECT_TRUE(bridge.tryStopPlay());
     EXPECT_EQ(jvm().takeCalls(),
               (std::vector<std::string>{"startTalkRecord", "endTalkRecord", "playSound 82 73 -1 0", "stopPlay"}));
 }
