@@ -177,6 +177,37 @@ TEST_F(SkillBarTest, AnUnlearnedSkillWakesWhenTheHeroLearnsIt) {
     EXPECT_EQ(shade.b, ShortcutIcon::kTooDear.b);
 }
 
+// Anger is not announced: the button weighs it when the skill is learned and when it is tapped.
+TEST_F(SkillBarTest, AnAngerSkillWeighsTheHerosAngerWhenLearnedAndWhenTapped) {
+    makeHero(0, std::string("\1\1\0\1\1\1", 6));  // skill 2 not learned yet
+    auto rage = std::make_unique<SelfSkill>();
+    rage->setID(50000102);
+    rage->setMpSpend({0});
+    rage->setAngerSpend({10});
+    rage->setCdTime({4000});
+    SkillCenter::Instance()->setActiveSkill(std::move(rage));
+    openPage();
+    ShortcutIcon* icon = iconOn(2);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_FALSE(icon->spendsMp());
+    PlayerBattleAgent* hero = Hero::Instance()->getInfo();
+    hero->setCurAnger(20);
+    hero->setSkillCurLevels(std::string("\1\1\1\1\1\1", 6));
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(Hero::kSkillLevelChanged);
+    EXPECT_TRUE(icon->hasEnoughAnger()) << "learned with the anger to pay for it";
+    EXPECT_EQ(icon->getColor().b, 255);
+
+    SkillCenter* skills = SkillCenter::Instance();
+    hero->setCurAnger(5);
+    touch().tap(centreOf(icon));
+    EXPECT_EQ(skills->getSkillUseNext(), 50000102) << "too little anger: only queued";
+    EXPECT_FALSE(icon->IsColding());
+    skills->setSkillUseNext(SkillCenter::kNoSkill);
+    hero->setCurAnger(20);
+    touch().tap(centreOf(icon));
+    EXPECT_TRUE(icon->IsColding()) << "cast once the anger has come";
+}
+
 TEST_F(SkillBarTest, ACastSweepsTheButtonAndATapWhileCoolingOnlyQueues) {
     makeHero(0);
     addSkill(50000102, 0, 4000);
