@@ -17,6 +17,10 @@
 #include "gfx/CCMenuItem.h"
 #include "gfx/CCProgressTimer.h"
 #include "hud/MainUIPage.h"
+#include "hud/panels/RoleInfo.h"
+#include "roles/BuffPanel.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/ListView.h"
 #include "roles/Hero.h"
 #include "roles/HangSetting.h"
 #include "net/records/PlayerBattleAgent.h"
@@ -42,6 +46,9 @@ constexpr uint32_t kTargetSkillReq = 0x42;
 constexpr uint32_t kMultiItemInfoRes = 0x8000009Au;
 constexpr uint32_t kStartAutoBattleReq = 0x00000702u;
 constexpr uint32_t kStopAutoBattleReq = 0x00000703u;
+constexpr uint32_t kBuffAddReq = 0x50u;
+constexpr uint32_t kBuffRemoveReq = 0x51u;
+constexpr uint32_t kBuffInfoRes = 0x80000052u;
 constexpr int kPotionId = 3001;
 
 std::string shipped(const std::string& path) {
@@ -251,6 +258,33 @@ TEST_F(SkillBarTest, APotionTheServerUsedCoolsAndATapMeanwhileSendsNothing) {
     EXPECT_EQ(sentOfType(kEatMedicineReq), 1u);
     deliver(kEatMedicineRes, Wire().i8(7).i32(kPotionId));  // no such kind
     EXPECT_FALSE(page->getMedicineShortcut(2)->mask().isRunning());
+}
+
+// The hero's buffs from the server come into an open buff panel and leave it.
+TEST_F(SkillBarTest, HeroBuffsFromTheServerReachAnOpenBuffPanel) {
+    for (const char* layout : {"ccb/ccb/BuffPanel.ccbi", "ccb/ccb/BuffPanelCell.ccbi"}) writeFile(layout, shipped(layout));
+    ResManager::registerCCBClass();
+    registerRoleWindows();
+    makeHero(0);
+    openPage();
+    BuffPanel* panel = BuffPanel::createFile(BuffPanel::kClassName, "ccb/ccb");
+    ASSERT_NE(panel, nullptr);
+    UIHandle::Instance()->addChild(panel, RoleInfo::kBuffPanelTag);
+    ASSERT_EQ(panel->getList()->getRowCount(), 0);
+
+    auto buff = [](int64_t iid) { return Wire().i64(iid).i16(31).i64(-1).i8(1).str("takes hits"); };
+    deliver(kBuffAddReq, buff(0x100000900LL));
+    deliver(kBuffInfoRes, Wire().i16(31).str("Shield").str("Takes hits").i32(7).i8(0));
+    deliver(kBuffAddReq, buff(901));
+    EXPECT_EQ(panel->getList()->getRowCount(), 2) << "the first once its description came";
+    deliver(kBuffAddReq, buff(901));
+    EXPECT_EQ(panel->getList()->getRowCount(), 2) << "a renewed buff keeps its one row";
+
+    deliver(kBuffRemoveReq, Wire().i64(0x100000900LL).i16(0));
+    ASSERT_EQ(panel->getList()->getRowCount(), 1);
+    EXPECT_EQ(panel->getList()->getRowAtIndex(0)->getTag(), 901);
+    deliver(kBuffRemoveReq, Wire().i64(4242).i16(0));  // never stored
+    EXPECT_EQ(panel->getList()->getRowCount(), 1);
 }
 
 TEST_F(SkillBarTest, TheDungeonBlockCountsDownAndTurnsRedInTheLastFiveMinutes) {
