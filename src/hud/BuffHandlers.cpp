@@ -4,12 +4,15 @@
 
 #include "core/ccMacros.h"
 #include "hud/MainUIPage.h"
+#include "hud/panels/RoleInfo.h"
 #include "hud/panels/RoleInfoBase.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "roles/BuffPanel.h"
 #include "roles/Hero.h"
 #include "roles/RoleBase.h"
 #include "roles/SkillCenter.h"
+#include "ui/UIHandle.h"
 
 namespace {
 // A stored buff carries this target once it is attached (or was never waited for).
@@ -67,6 +70,45 @@ void clearTarget(Buff& buff)
     buff.setTargetId(kNoBuffTarget);
     buff.setTargetType(kNoBuffTarget);
 }
+
+BuffPanel* openBuffPanel()
+{
+    UIHandle* root = UIHandle::existing();
+    return root ? dynamic_cast<BuffPanel*>(root->getChildByTag(RoleInfo::kBuffPanelTag)) : nullptr;
+}
+
+int panelRowTag(int64_t iid)
+{
+    return static_cast<int>(static_cast<uint32_t>(iid & 0xffffffff));
+}
+
+// The skill centre keeps the list of the hero's shown buffs; the hero's head and an open buff
+// panel show the same list.
+void showOnHero(int64_t iid)
+{
+    SkillCenter* skills = SkillCenter::Instance();
+    const Buff* buff = skills->getBuff(iid);
+    if (buff == nullptr) {
+        return;
+    }
+    BuffPanel* panel = openBuffPanel();
+    if (skills->isBuffShowing(iid)) {
+        // Renewed: the panel's row starts again with the new time.
+        if (panel != nullptr) {
+            panel->removeBuffWithIid(panelRowTag(iid));
+            panel->addBuffCell(*buff);
+        }
+        return;
+    }
+    skills->addBuff(iid);
+    if (RoleInfoBase* hero = heroHead()) {
+        const BuffDescription* description = skills->getBuffDes(buff->getDescriptionId());
+        hero->addBuff(iid, description ? description->icon : 0);
+    }
+    if (panel != nullptr) {
+        panel->addBuffCell(*buff);
+    }
+}
 } // namespace
 
 void MessageHandler::handle_BUFF_ADD_REQ(std::unique_ptr<Buff>& buff)
@@ -93,7 +135,7 @@ void MessageHandler::handle_BUFF_ADD_REQ(std::unique_ptr<Buff>& buff)
             clearTarget(stored);
         });
         CCLOG("add buff to hero %d", buff->getDescriptionId());
-        skills->addBuff(iid);
+        showOnHero(iid);
     } else {
         // The buff waits for its description with the hero as its target.
         changeStored(iid, [&](Buff& stored) {
@@ -108,7 +150,17 @@ void MessageHandler::handle_BUFF_ADD_REQ(std::unique_ptr<Buff>& buff)
 void MessageHandler::handle_BUFF_REMOVE_REQ(int64_t iid, int16_t)
 {
     CCLOG("%s", "handle_BUFF_REMOVE_REQ");
-    SkillCenter::Instance()->removeBuff(iid);
+    SkillCenter* skills = SkillCenter::Instance();
+    if (!skills->isBuffExist(iid)) {
+        return;
+    }
+    if (RoleInfoBase* hero = heroHead()) {
+        hero->removeBuff(iid);
+    }
+    if (BuffPanel* panel = openBuffPanel()) {
+        panel->removeBuffWithIid(panelRowTag(iid));
+    }
+    skills->removeBuff(iid);
 }
 
 void MessageHandler::handle_BUFF_INFOMATION_RES(int16_t descriptionId, std::unique_ptr<BuffDescription>& description)
@@ -125,7 +177,7 @@ void MessageHandler::handle_BUFF_INFOMATION_RES(int16_t descriptionId, std::uniq
     for (const Buff& waiting : skills->getBuffsById(descriptionId)) {
         if (isHeroTarget(waiting.getTargetId(), waiting.getTargetType())) {
             CCLOG("add buff to hero %d", descriptionId);
-            skills->addBuff(waiting.getIid());
+            showOnHero(waiting.getIid());
         } else if (RoleInfoBase* target = targetHeadShowing(waiting.getTargetId(), waiting.getTargetType())) {
             CCLOG("add buff to target %d", descriptionId);
             target->addBuff(waiting.getIid(), icon);
@@ -170,7 +222,7 @@ void MessageHandler::handle_BUFF_QUERY_RES(int8_t targetType, int32_t targetId, 
         if (forHero) {
             changeStored(iid, [&](Buff& stored) { stored.setTime(buff->getTime()); });
             CCLOG("add buff to hero %d", descriptionId);
-            skills->addBuff(iid);
+            showOnHero(iid);
         } else if (RoleInfoBase* target = targetHeadShowing(targetId, targetType)) {
             // The message's role, not the stored buff's: a buff that never waited has no target.
             const int icon = skills->getBuffDes(descriptionId)->icon;

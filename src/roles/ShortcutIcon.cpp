@@ -124,6 +124,8 @@ void ShortcutIcon::levelChanged(CCObject*) {
     m_learned = true;
     setEnabled(true);
     mpChanged();
+    // An anger skill learned after the bar was made would keep the cost of level 0.
+    angerChanged();
     if (m_observesLevel) {
         notifications()->removeObserver(this, Hero::kSkillLevelChanged);
         m_observesLevel = false;
@@ -165,6 +167,8 @@ void ShortcutIcon::skillUsed(CCObject* object) {
 
 void ShortcutIcon::tapped(CCObject*) {
     SkillCenter* skills = SkillCenter::Instance();
+    // Anger changes are not announced: weigh it again when the finger lifts.
+    angerChanged();
     if (m_spendsMp ? !m_enoughMp : !m_enoughAnger) {
         tip(m_spendsMp ? "noEnoughMagic" : "noEnoughAnger");
         skills->setSkillUseNext(m_skillId);

@@ -17,6 +17,10 @@
 #include "gfx/CCMenuItem.h"
 #include "gfx/CCProgressTimer.h"
 #include "hud/MainUIPage.h"
+#include "hud/panels/RoleInfo.h"
+#include "roles/BuffPanel.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/ListView.h"
 #include "roles/Hero.h"
 #include "roles/HangSetting.h"
 #include "net/records/PlayerBattleAgent.h"
@@ -42,6 +46,9 @@ constexpr uint32_t kTargetSkillReq = 0x42;
 constexpr uint32_t kMultiItemInfoRes = 0x8000009Au;
 constexpr uint32_t kStartAutoBattleReq = 0x00000702u;
 constexpr uint32_t kStopAutoBattleReq = 0x00000703u;
+constexpr uint32_t kBuffAddReq = 0x50u;
+constexpr uint32_t kBuffRemoveReq = 0x51u;
+constexpr uint32_t kBuffInfoRes = 0x80000052u;
 constexpr int kPotionId = 3001;
 
 std::string shipped(const std::string& path) {
@@ -177,6 +184,37 @@ TEST_F(SkillBarTest, AnUnlearnedSkillWakesWhenTheHeroLearnsIt) {
     EXPECT_EQ(shade.b, ShortcutIcon::kTooDear.b);
 }
 
+// Anger is not announced: the button weighs it when the skill is learned and when it is tapped.
+TEST_F(SkillBarTest, AnAngerSkillWeighsTheHerosAngerWhenLearnedAndWhenTapped) {
+    makeHero(0, std::string("\1\1\0\1\1\1", 6));  // skill 2 not learned yet
+    auto rage = std::make_unique<SelfSkill>();
+    rage->setID(50000102);
+    rage->setMpSpend({0});
+    rage->setAngerSpend({10});
+    rage->setCdTime({4000});
+    SkillCenter::Instance()->setActiveSkill(std::move(rage));
+    openPage();
+    ShortcutIcon* icon = iconOn(2);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_FALSE(icon->spendsMp());
+    PlayerBattleAgent* hero = Hero::Instance()->getInfo();
+    hero->setCurAnger(20);
+    hero->setSkillCurLevels(std::string("\1\1\1\1\1\1", 6));
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(Hero::kSkillLevelChanged);
+    EXPECT_TRUE(icon->hasEnoughAnger()) << "learned with the anger to pay for it";
+    EXPECT_EQ(icon->getColor().b, 255);
+
+    SkillCenter* skills = SkillCenter::Instance();
+    hero->setCurAnger(5);
+    touch().tap(centreOf(icon));
+    EXPECT_EQ(skills->getSkillUseNext(), 50000102) << "too little anger: only queued";
+    EXPECT_FALSE(icon->IsColding());
+    skills->setSkillUseNext(SkillCenter::kNoSkill);
+    hero->setCurAnger(20);
+    touch().tap(centreOf(icon));
+    EXPECT_TRUE(icon->IsColding()) << "cast once the anger has come";
+}
+
 TEST_F(SkillBarTest, ACastSweepsTheButtonAndATapWhileCoolingOnlyQueues) {
     makeHero(0);
     addSkill(50000102, 0, 4000);
@@ -220,6 +258,33 @@ TEST_F(SkillBarTest, APotionTheServerUsedCoolsAndATapMeanwhileSendsNothing) {
     EXPECT_EQ(sentOfType(kEatMedicineReq), 1u);
     deliver(kEatMedicineRes, Wire().i8(7).i32(kPotionId));  // no such kind
     EXPECT_FALSE(page->getMedicineShortcut(2)->mask().isRunning());
+}
+
+// The hero's buffs from the server come into an open buff panel and leave it.
+TEST_F(SkillBarTest, HeroBuffsFromTheServerReachAnOpenBuffPanel) {
+    for (const char* layout : {"ccb/ccb/BuffPanel.ccbi", "ccb/ccb/BuffPanelCell.ccbi"}) writeFile(layout, shipped(layout));
+    ResManager::registerCCBClass();
+    registerRoleWindows();
+    makeHero(0);
+    openPage();
+    BuffPanel* panel = BuffPanel::createFile(BuffPanel::kClassName, "ccb/ccb");
+    ASSERT_NE(panel, nullptr);
+    UIHandle::Instance()->addChild(panel, RoleInfo::kBuffPanelTag);
+    ASSERT_EQ(panel->getList()->getRowCount(), 0);
+
+    auto buff = [](int64_t iid) { return Wire().i64(iid).i16(31).i64(-1).i8(1).str("takes hits"); };
+    deliver(kBuffAddReq, buff(0x100000900LL));
+    deliver(kBuffInfoRes, Wire().i16(31).str("Shield").str("Takes hits").i32(7).i8(0));
+    deliver(kBuffAddReq, buff(901));
+    EXPECT_EQ(panel->getList()->getRowCount(), 2) << "the first once its description came";
+    deliver(kBuffAddReq, buff(901));
+    EXPECT_EQ(panel->getList()->getRowCount(), 2) << "a renewed buff keeps its one row";
+
+    deliver(kBuffRemoveReq, Wire().i64(0x100000900LL).i16(0));
+    ASSERT_EQ(panel->getList()->getRowCount(), 1);
+    EXPECT_EQ(panel->getList()->getRowAtIndex(0)->getTag(), 901);
+    deliver(kBuffRemoveReq, Wire().i64(4242).i16(0));  // never stored
+    EXPECT_EQ(panel->getList()->getRowCount(), 1);
 }
 
 TEST_F(SkillBarTest, TheDungeonBlockCountsDownAndTurnsRedInTheLastFiveMinutes) {
