@@ -13,7 +13,7 @@ class CCLabelTTF;
 class CCSprite;
 }  // namespace cocos2d
 
-class ClientTradeItem;
+struct ClientTradeItem;
 
 namespace activityui {
 
