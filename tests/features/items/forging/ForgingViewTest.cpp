@@ -323,6 +323,28 @@ TEST_F(ForgingViewTest, AMissingMaterialIsBoughtAndTheUpdateFollowsItsArrival) {
     EXPECT_EQ(ofType(sent(), kUpdateReq).size(), 1u);
 }
 
+TEST_F(ForgingViewTest, AChosenRefineMaterialThatLeftTheBagIsNotBoughtByItsItemId) {
+    equipment(kWeapon, kWeaponArticle);
+    material(30, 700);
+    wear({kWeapon});
+    carry({30});
+    static int asks = 0;
+    ForgingView::setQuickBuy([](int32_t, int32_t) { ++asks; }, nullptr);
+    ForgingView* view = openFromMenu();
+    ASSERT_NE(view, nullptr);
+    conditions();  // no refine ranges: nothing to preselect
+    ASSERT_TRUE(view->openSegByIndex(kForgingRefine));
+    choose(view, 0);
+    view->selectGoodsCallBack(30);
+    ASSERT_EQ(view->getGoodsSource(), ForgingView::kSourceItem);
+    deliver(kCellNotify, Wire().i8(kContainerBag).i32(0).i64(-1));
+    EXPECT_EQ(view->getGoodsId(), -1) << "a material gone from the bag with none to take its place is cleared";
+    sent();
+    view->forgingConfirm();
+    EXPECT_EQ(asks, 0);
+    EXPECT_TRUE(ofType(sent(), kUpdateReq).empty());
+}
+
 TEST_F(ForgingViewTest, TheBagsResolveActionHandsThePieceToTheResolvePage) {
     const int8_t qualityOf[] = {3, 1, 4, 2, 0, 5, 1};
     for (int i = 0; i < 7; ++i) equipment(100 + i, 950 + i, qualityOf[i]);
