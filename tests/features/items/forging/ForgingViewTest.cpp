@@ -399,6 +399,27 @@ TEST_F(ForgingViewTest, TheBagsResolveActionHandsThePieceToTheResolvePage) {
     EXPECT_TRUE(list->getSelectIndexVec().empty());
 }
 
+TEST_F(ForgingViewTest, ResolveMarksFollowThePiecesWhenTheBagsEquipmentChanges) {
+    equipment(300, 970, 3);
+    equipment(301, 971, 2);
+    carry({300, 301, -1});
+    UICenter::Instance()->openWindows(32, -1);
+    stepFrames(60);
+    Forging_break_Node* page = Forging_break_Node::openedView;
+    ASSERT_NE(page, nullptr);
+    Forging_equipList* list = ForgingView::openedView->getEquipListCCB();
+    ASSERT_EQ(list->getEquipItemIdList(), (std::vector<long long>{301, 300}));
+    page->addItemToPutInByBagIdx(0);  // piece 300, the second row
+    ASSERT_EQ(list->getSelectIndexVec(), std::vector<int>{1});
+
+    // A plainer piece arrives and sorts in first: the mark stays on piece 300.
+    equipment(302, 972, 0);
+    deliver(kCellNotify, Wire().i8(kContainerBag).i32(2).i64(302));
+    ASSERT_EQ(list->getEquipItemIdList(), (std::vector<long long>{302, 301, 300}));
+    EXPECT_EQ(list->getSelectIndexVec(), std::vector<int>{2});
+    EXPECT_EQ(page->getPutInIds(), std::vector<int64_t>{300});
+}
+
 TEST_F(ForgingViewTest, APreciousPieceAsksBeforeItIsResolved) {
     struct Case { int8_t quality; bool asks; };
     for (const Case& c : {Case{5, true}, Case{4, false}, Case{0, false}}) {
