@@ -420,6 +420,21 @@ TEST_F(ForgingViewTest, ResolveMarksFollowThePiecesWhenTheBagsEquipmentChanges) 
     EXPECT_EQ(page->getPutInIds(), std::vector<int64_t>{300});
 }
 
+TEST_F(ForgingViewTest, RowsBlinkAgainOnceTheResolveTabIsLeft) {
+    equipment(kWeapon, kWeaponArticle);
+    carry({kWeapon});
+    ForgingView* view = openFromMenu();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->openSegByIndex(kForgingResolve));
+    ASSERT_NE(view->getEquipListCCB()->getCellAtIdx(0), nullptr);
+    EXPECT_FALSE(view->getEquipListCCB()->getCellAtIdx(0)->getItem()->getIsShine());
+    ASSERT_TRUE(view->openSegByIndex(kForgingRefine));
+    view->getEquipListCCB()->setSelectByType(Forging_equipList::kMenuBag);  // the carried pieces
+    Forging_equipItemCell* cell = view->getEquipListCCB()->getCellAtIdx(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->getItem()->getIsShine()) << "a chosen row blinks on the other tabs";
+}
+
 TEST_F(ForgingViewTest, APreciousPieceAsksBeforeItIsResolved) {
     struct Case { int8_t quality; bool asks; };
     for (const Case& c : {Case{5, true}, Case{4, false}, Case{0, false}}) {
