@@ -167,7 +167,11 @@ void RandomPickupManager::removeTipByDropItem(CCObject* drop) {
         stopTimerIfIdle();
         return;
     }
-    if (RandomPickupTip* tip = tipOf(drop)) removeRandomPickupTip(tip);
+    if (RandomPickupTip* tip = tipOf(drop)) {
+        removeRandomPickupTip(tip);
+        // A full bag sets the closed roll aside; one that left the map is never offered again.
+        m_reserved->removeObject(drop);
+    }
 }
 
 void RandomPickupManager::removeAllTip() {

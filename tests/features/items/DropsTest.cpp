@@ -429,6 +429,22 @@ TEST_F(RollTipsTest, AFullBagHoldsTheRollBackUntilACellFrees) {
     EXPECT_EQ(rolls()->getReserved()->count(), 0u);
 }
 
+TEST_F(RollTipsTest, ARollWhoseDropLeftTheMapWithAFullBagIsNotOfferedAgain) {
+    bagOf(1, {item(1, 600)});
+    offer(26, {9000});
+    land();
+    ASSERT_NE(shown(0), nullptr);
+    Wire w;
+    w.i64(26).i8(0);
+    dispatch(*MessageHandler::shared(), 0x87u, w.bytes());  // the drop left the map
+    EXPECT_EQ(rolls()->getShown()->count(), 0u);
+    EXPECT_EQ(rolls()->getReserved()->count(), 0u) << "a drop gone from the map is not set aside";
+    bag()->checkCapacity();
+    bag()->setItemIdAtIndexInContainer(kContainerBag, 0, -1);
+    bag()->checkCapacity();
+    EXPECT_EQ(rolls()->getShown()->count(), 0u);
+}
+
 TEST_F(RollTipsTest, LeavingTheMapGivesUpEveryShownRoll) {
     offer(24, {9000, 9000, 9000});
     land();

@@ -203,8 +203,12 @@ void BaGuaStovePanel::waitingResp(float) { stopWaitingResp(); }
 
 void BaGuaStovePanel::showNewItems(const std::vector<int8_t>& indexes) {
     if (indexes.empty()) return;
-    m_newItemIdxs = indexes;
+    // Only the stove's input cells are lit: other numbers would name the layout's places or the lights.
+    m_newItemIdxs.clear();
     for (int8_t index : indexes) {
+        if (index >= 0 && index < kInputCells) m_newItemIdxs.push_back(index);
+    }
+    for (int8_t index : m_newItemIdxs) {
         CCNode* cell = getChildByTag(kCellTagBase + index);
         if (!cell || getChildByTag(kLightTagBase + index)) continue;
         if (OutsideLight* light = OutsideLight::create(cell->getContentSize())) {

@@ -344,8 +344,10 @@ void ForgingView::makeEnhanceInfo() {
         articleId = data->getRebuildCondition(equip);
     }
     if (articleId <= 0) {
-        // A piece past the last step keeps no material of the step before.
-        if (m_goodsSource == kSourceArticle) cleanGoods();
+        // A piece past the last step keeps no material of the step before, nor one gone from the bag.
+        if (m_goodsSource == kSourceArticle || (m_goodsSource == kSourceItem && !bag()->isItemInBag(m_goodsId))) {
+            cleanGoods();
+        }
         return;
     }
     Article* article = bag()->getArticleById(articleId, true);

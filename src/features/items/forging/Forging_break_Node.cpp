@@ -282,5 +282,10 @@ void Forging_break_Node::bagChanged(CCObject* payload) {
     if (!event || event->getContainerType() != kContainerBag) return;
     const long long id = event->getItemId() > 0 ? event->getItemId() : event->getOrigItemId();
     if (!dynamic_cast<EquipItem*>(bag()->getItem(id))) return;
-    if (Forging_equipList* list = equipList()) list->initEquipListByType(kContainerBag, kResolveFilter);
+    Forging_equipList* list = equipList();
+    if (!list) return;
+    list->initEquipListByType(kContainerBag, kResolveFilter);
+    // The marks are rows, and the refilled list has moved them: mark the pieces put in again.
+    list->reloadListView(true);
+    for (long long putIn : m_putInIds) list->setSelectedInBreak(putIn);
 }

@@ -273,8 +273,9 @@ CCTableViewCell* Forging_equipList::tableCellAtIndex(CCTableView* table, unsigne
     Forging_equipItem* row = cell->getItem();
     row->setDelegate(this);
     const int index = static_cast<int>(idx);
+    // A row reused from the resolve tab blinks again on the others.
+    row->setIsShine(m_filterType != kResolveFilter);
     if (m_filterType == kResolveFilter) {
-        row->setIsShine(false);
         const bool chosen = std::find(m_selectIndexVec.begin(), m_selectIndexVec.end(), index) != m_selectIndexVec.end();
         row->setSelectedInBreak(chosen);
         if (CCNode* layer = row->getCellLayer()) layer->removeChildByTag(kEnhanceMarkTag, true);

@@ -323,6 +323,28 @@ TEST_F(ForgingViewTest, AMissingMaterialIsBoughtAndTheUpdateFollowsItsArrival) {
     EXPECT_EQ(ofType(sent(), kUpdateReq).size(), 1u);
 }
 
+TEST_F(ForgingViewTest, AChosenRefineMaterialThatLeftTheBagIsNotBoughtByItsItemId) {
+    equipment(kWeapon, kWeaponArticle);
+    material(30, 700);
+    wear({kWeapon});
+    carry({30});
+    static int asks = 0;
+    ForgingView::setQuickBuy([](int32_t, int32_t) { ++asks; }, nullptr);
+    ForgingView* view = openFromMenu();
+    ASSERT_NE(view, nullptr);
+    conditions();  // no refine ranges: nothing to preselect
+    ASSERT_TRUE(view->openSegByIndex(kForgingRefine));
+    choose(view, 0);
+    view->selectGoodsCallBack(30);
+    ASSERT_EQ(view->getGoodsSource(), ForgingView::kSourceItem);
+    deliver(kCellNotify, Wire().i8(kContainerBag).i32(0).i64(-1));
+    EXPECT_EQ(view->getGoodsId(), -1) << "a material gone from the bag with none to take its place is cleared";
+    sent();
+    view->forgingConfirm();
+    EXPECT_EQ(asks, 0);
+    EXPECT_TRUE(ofType(sent(), kUpdateReq).empty());
+}
+
 TEST_F(ForgingViewTest, TheBagsResolveActionHandsThePieceToTheResolvePage) {
     const int8_t qualityOf[] = {3, 1, 4, 2, 0, 5, 1};
     for (int i = 0; i < 7; ++i) equipment(100 + i, 950 + i, qualityOf[i]);
@@ -375,6 +397,42 @@ TEST_F(ForgingViewTest, TheBagsResolveActionHandsThePieceToTheResolvePage) {
     EXPECT_FALSE(page->isWaiting());
     EXPECT_TRUE(page->getPutInIds().empty());
     EXPECT_TRUE(list->getSelectIndexVec().empty());
+}
+
+TEST_F(ForgingViewTest, ResolveMarksFollowThePiecesWhenTheBagsEquipmentChanges) {
+    equipment(300, 970, 3);
+    equipment(301, 971, 2);
+    carry({300, 301, -1});
+    UICenter::Instance()->openWindows(32, -1);
+    stepFrames(60);
+    Forging_break_Node* page = Forging_break_Node::openedView;
+    ASSERT_NE(page, nullptr);
+    Forging_equipList* list = ForgingView::openedView->getEquipListCCB();
+    ASSERT_EQ(list->getEquipItemIdList(), (std::vector<long long>{301, 300}));
+    page->addItemToPutInByBagIdx(0);  // piece 300, the second row
+    ASSERT_EQ(list->getSelectIndexVec(), std::vector<int>{1});
+
+    // A plainer piece arrives and sorts in first: the mark stays on piece 300.
+    equipment(302, 972, 0);
+    deliver(kCellNotify, Wire().i8(kContainerBag).i32(2).i64(302));
+    ASSERT_EQ(list->getEquipItemIdList(), (std::vector<long long>{302, 301, 300}));
+    EXPECT_EQ(list->getSelectIndexVec(), std::vector<int>{2});
+    EXPECT_EQ(page->getPutInIds(), std::vector<int64_t>{300});
+}
+
+TEST_F(ForgingViewTest, RowsBlinkAgainOnceTheResolveTabIsLeft) {
+    equipment(kWeapon, kWeaponArticle);
+    carry({kWeapon});
+    ForgingView* view = openFromMenu();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->openSegByIndex(kForgingResolve));
+    ASSERT_NE(view->getEquipListCCB()->getCellAtIdx(0), nullptr);
+    EXPECT_FALSE(view->getEquipListCCB()->getCellAtIdx(0)->getItem()->getIsShine());
+    ASSERT_TRUE(view->openSegByIndex(kForgingRefine));
+    view->getEquipListCCB()->setSelectByType(Forging_equipList::kMenuBag);  // the carried pieces
+    Forging_equipItemCell* cell = view->getEquipListCCB()->getCellAtIdx(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->getItem()->getIsShine()) << "a chosen row blinks on the other tabs";
 }
 
 TEST_F(ForgingViewTest, APreciousPieceAsksBeforeItIsResolved) {

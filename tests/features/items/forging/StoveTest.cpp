@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UiFrames.h"
+#include "core/CCArray.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/forging/BaGuaStovePanel.h"
@@ -165,6 +166,30 @@ TEST_F(StoveTest, StonesGoInAreFusedOnceAndTheResultsComeOut) {
     EXPECT_EQ(moves[0].from, kContainerStoveOutput);
     EXPECT_EQ(moves[0].index, 2);
     EXPECT_EQ(moves[0].to, kContainerBag);
+}
+
+TEST_F(StoveTest, AResultNamingNoInputCellLightsNothing) {
+    std::vector<long long> input{5, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    bag()->setItemIdsInContainer(kContainerStoveInput, input);
+    BaGuaStovePanel* stove = openFromMenu();
+    ASSERT_NE(stove, nullptr);
+    // -100 and 100 would name the layout's places and the lights themselves.
+    deliver(kFusionRes, Wire().block(std::string("\x00\x9c\x64", 3)).str(""));
+    int cellTagged = 0;
+    int stray = 0;
+    CCArray* children = stove->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        const int tag = static_cast<CCNode*>(children->objectAtIndex(i))->getTag();
+        if (tag >= BaGuaStovePanel::kCellTagBase && tag < BaGuaStovePanel::kCellTagBase + BaGuaStovePanel::kInputCells) {
+            ++cellTagged;
+        }
+        if (tag >= BaGuaStovePanel::kLightTagBase + BaGuaStovePanel::kInputCells && tag != BaGuaStovePanel::kEffectTag) {
+            ++stray;
+        }
+    }
+    EXPECT_EQ(cellTagged, 1) << "no light takes an input cell's tag";
+    EXPECT_EQ(stray, 0);
+    EXPECT_NE(stove->getChildByTag(BaGuaStovePanel::kLightTagBase), nullptr) << "cell 0 is lit";
 }
 
 TEST_F(StoveTest, CompoundAllAsksForEverythingAndAnyBagChangeEndsTheWait) {
