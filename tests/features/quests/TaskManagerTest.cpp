@@ -23,6 +23,7 @@
 #include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
 #include "resources/ResManager.h"
+#include "roles/BattleSystem.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
@@ -100,6 +101,7 @@ protected:
             m_map->removeFromParentAndCleanup(true);
             m_map->release();
         }
+        BattleSystem::Instance()->releaseChoosedEffect();
         RoleManager::DestoryInstance();
         ActivityDataManager::DestoryInstance();
         MovieHouse::isShowing = false;
@@ -531,6 +533,21 @@ TEST_F(TaskManagerTest, TheQuestsNpcIsChosenWhenItStandsOnTheMap) {
     EXPECT_TRUE(hero->getIsDoubleChoosedTarget());
 }
 
+TEST_F(TaskManagerTest, AHandInGoesToTheDeliverNpcTheHeroChose) {
+    loadMap("town", 1000);
+    Hero* hero = makeHero(5);
+    place(44, kRoleTypeNPC, "Clerk", CCPoint(200, 300));
+    QuestRole* chosen = place(45, kRoleTypeNPC, "Clerk", CCPoint(800, 300));
+    Task task = makeTask(3, 1, 0, "", 4);
+    task.setDeliverNPC("Clerk");
+    task.getCurProcess()[0].mapName = "town";
+    tasks()->addTask(task);
+    tasks()->setCurTaskId(3);
+    hero->setTarget(chosen);
+    EXPECT_EQ(tasks()->getTargetPosOnTargetMap().x, 800);
+    EXPECT_EQ(hero->getTarget(), chosen);
+}
+
 TEST_F(TaskManagerTest, DoingAnObjectiveTalksOrAttacksOnlyWhileItIsOpen) {
     loadMap("town", 1000);
     Hero* hero = makeHero(5);
@@ -542,6 +559,7 @@ TEST_F(TaskManagerTest, DoingAnObjectiveTalksOrAttacksOnlyWhileItIsOpen) {
     talk.getCurProcess()[0].text2 = "Smith";
     tasks()->doTask(&talk);
     EXPECT_EQ(hero->getTarget(), smith);
+    EXPECT_EQ(BattleSystem::Instance()->getChoosedId(), 41) << "the NPC is shown as chosen";
     EXPECT_EQ(notes().count(TaskManager::kContact), 1);
 
     Task hunt = makeTask(2, 1, 0, "", 0);
@@ -554,7 +572,14 @@ TEST_F(TaskManagerTest, DoingAnObjectiveTalksOrAttacksOnlyWhileItIsOpen) {
     hunt.getCurProcess()[0].curNum = 2;
     tasks()->doTask(&hunt);
     EXPECT_EQ(hero->getTarget(), wolf);
+    EXPECT_EQ(BattleSystem::Instance()->getChoosedId(), 42);
     EXPECT_TRUE(SkillCenter::Instance()->getIsAutoAttack());
+
+    // The hero's own choice among monsters of that name is kept.
+    QuestRole* farWolf = place(43, kRoleTypeMonster, "Wolf", CCPoint(900, 300));
+    hero->setTarget(farWolf);
+    tasks()->doTask(&hunt);
+    EXPECT_EQ(hero->getTarget(), farWolf);
     EXPECT_EQ(notes().count(TaskManager::kContact), 1);
 }
 
@@ -608,6 +633,29 @@ TEST_F(TaskManagerTest, AMissingMonsterIsWaitedForUntilItComesNear) {
     tasks()->scheduleForMonster("Boar");
     tasks()->taskBreak();
     EXPECT_EQ(tasks()->getSearchingMonster(), "");
+}
+
+TEST_F(TaskManagerTest, AHeroThatContactsFromFarWaitsForTheMonsterFartherOff) {
+    loadMap("forest", 1000);
+    Hero* hero = makeHero(5);
+    hero->setPosition(CCPoint(500, 500));
+    hero->setContactDistance(400);  // reach 400 - 150
+    Task hunt = makeTask(9, 1, 0, "", 0);
+    QuestCurProcess& goal = hunt.getCurProcess()[0];
+    goal.text2 = "Boar";
+    goal.mapName = "forest";
+    goal.setPosition(520, 480);
+    goal.totalNum = 5;
+    tasks()->addTask(hunt);
+    tasks()->beginTask(9, true);
+    QuestRole* boar = place(50, kRoleTypeMonster, "Boar", CCPoint(760, 500));
+    stepFrames(45);
+    EXPECT_EQ(tasks()->getSearchingMonster(), "Boar") << "260 away is still too far";
+    boar->setPosition(CCPoint(700, 500));
+    stepFrames(45);
+    EXPECT_EQ(tasks()->getSearchingMonster(), "");
+    EXPECT_EQ(hero->getTarget(), boar);
+    EXPECT_EQ(BattleSystem::Instance()->getChoosedId(), 50);
 }
 
 TEST_F(TaskManagerTest, ArrivalChoosesTheNpcOfTheStationOnThisMap) {
