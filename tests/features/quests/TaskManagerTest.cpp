@@ -134,6 +134,23 @@ protected:
         return hero;
     }
     TaskManager* tasks() { return TaskManager::Instance(); }
+
+    // A hunt for a boar on this map, the hero at (500, 500) and no boar about yet.
+    Hero* startBoarHunt(int contactDistance) {
+        loadMap("forest", 1000);
+        Hero* hero = makeHero(5);
+        hero->setPosition(CCPoint(500, 500));
+        hero->setContactDistance(contactDistance);
+        Task hunt = makeTask(9, 1, 0, "", 0);
+        QuestCurProcess& goal = hunt.getCurProcess()[0];
+        goal.text2 = "Boar";
+        goal.mapName = "forest";
+        goal.setPosition(520, 480);
+        goal.totalNum = 5;
+        tasks()->addTask(hunt);
+        tasks()->beginTask(9, true);
+        return hero;
+    }
     // Map coordinates (y up from the bottom of the map).
     QuestRole* place(int id, int kind, const std::string& name, const CCPoint& mapPoint) {
         QuestRole* role = QuestRole::create(id, kind, name);
@@ -603,17 +620,7 @@ TEST_F(TaskManagerTest, AnEscortObjectiveFollowsTheHerosOwnSummonUntilTheQuestBr
 }
 
 TEST_F(TaskManagerTest, AMissingMonsterIsWaitedForUntilItComesNear) {
-    loadMap("forest", 1000);
-    Hero* hero = makeHero(5);
-    hero->setPosition(CCPoint(500, 500));
-    Task hunt = makeTask(9, 1, 0, "", 0);
-    QuestCurProcess& goal = hunt.getCurProcess()[0];
-    goal.text2 = "Boar";
-    goal.mapName = "forest";
-    goal.setPosition(520, 480);
-    goal.totalNum = 5;
-    tasks()->addTask(hunt);
-    tasks()->beginTask(9, true);
+    Hero* hero = startBoarHunt(RoleBase::kDefaultContactDistance);
     EXPECT_EQ(tasks()->getSearchingMonster(), "Boar");
     EXPECT_EQ(hero->getMoveManager()->getDestination().y, 520) << "the objective point, turned into map y";
 
@@ -636,18 +643,7 @@ TEST_F(TaskManagerTest, AMissingMonsterIsWaitedForUntilItComesNear) {
 }
 
 TEST_F(TaskManagerTest, AHeroThatContactsFromFarWaitsForTheMonsterFartherOff) {
-    loadMap("forest", 1000);
-    Hero* hero = makeHero(5);
-    hero->setPosition(CCPoint(500, 500));
-    hero->setContactDistance(400);  // reach 400 - 150
-    Task hunt = makeTask(9, 1, 0, "", 0);
-    QuestCurProcess& goal = hunt.getCurProcess()[0];
-    goal.text2 = "Boar";
-    goal.mapName = "forest";
-    goal.setPosition(520, 480);
-    goal.totalNum = 5;
-    tasks()->addTask(hunt);
-    tasks()->beginTask(9, true);
+    Hero* hero = startBoarHunt(400);  // reach 400 - 150
     QuestRole* boar = place(50, kRoleTypeMonster, "Boar", CCPoint(760, 500));
     stepFrames(45);
     EXPECT_EQ(tasks()->getSearchingMonster(), "Boar") << "260 away is still too far";
