@@ -326,7 +326,15 @@ void GameScene::enterGame() {
             UIHandle::Instance()->addChildWithShader(welcome);
             MainUIPage::_showDailyActiveView = false;
             MainUIPage::_showGameNoticeView = false;
+            return;
         }
+    }
+    // The notice or the daily activity comes first; the first quest starts once they are closed.
+    MainUIPage* page = MainUIPage::existing();
+    if (page && page->haveShortcutUI()) {
+        page->showShortcutUI();
+    } else if (TaskManager* tasks = TaskManager::existing()) {
+        tasks->firstBeginTask();
     }
 }
 

@@ -161,8 +161,7 @@ void TaskManager::showTaskGuide(const int& id) {
 void TaskManager::talkTo(RoleBase* npc) {
     Hero* hero = Hero::Instance();
     if (!npc || !hero) return;
-    hero->setTarget(npc);
-    BattleSystem::Instance()->setRoleChoosed(npc);
+    RoleManager::Instance()->setRoleChoosed(npc);
     BattleSystem::Instance()->contactWithNPCDelay(npc->getId());
 }
 
@@ -384,7 +383,7 @@ void TaskManager::doTask(Task* task) {
         if (goal->curNum >= goal->totalNum) return;
         RoleBase* monster = targetOf(target, kRoleTypeMonster);
         if (!monster) return;
-        hero->setTarget(monster);
+        RoleManager::Instance()->setRoleChoosed(monster);
         SkillCenter::Instance()->setIsAutoAttack(true);
         break;
     }
@@ -392,7 +391,7 @@ void TaskManager::doTask(Task* task) {
     case kKindTalkByName: {
         RoleBase* npc = goal->conditionKey == kKindTalk ? targetOf(target, kRoleTypeNPC) : findRole(target, kRoleTypeNPC);
         if (!npc) return;
-        hero->setTarget(npc);
+        RoleManager::Instance()->setRoleChoosed(npc);
         CCNotificationCenter::sharedNotificationCenter()->postNotification(kContact);
         break;
     }
@@ -507,7 +506,7 @@ CCPoint TaskManager::getTargetPosOnTargetMap() {
     case kKindTalk: npc = targetOf(target, kRoleTypeNPC); break;
     case kKindHandIn: {
         RoleBase* current = hero ? hero->getTarget() : nullptr;
-        if (current && current->getTargetType() == kRoleTypeNPC && current->getName() == task->getDeliverNPC()) {
+        if (current && current->getRoleType() == kRoleTypeNPC && current->getName() == task->getDeliverNPC()) {
             hero->setIsDoubleChoosedTarget(true);
             return current->getPosition();
         }
@@ -528,7 +527,8 @@ RoleBase* TaskManager::findRole(const std::string& name, int kind) {
 RoleBase* TaskManager::targetOf(const std::string& name, int kind) {
     Hero* hero = Hero::Instance();
     RoleBase* current = hero ? hero->getTarget() : nullptr;
-    if (current && current->getTargetType() == kind && current->getName() == name) return current;
+    // The kind of the role itself (its target type is what that role aims at).
+    if (current && current->getRoleType() == kind && current->getName() == name) return current;
     return findRole(name, kind);
 }
 
@@ -549,8 +549,11 @@ void TaskManager::stopScheduleForMonster() {
 void TaskManager::searchTick(float) {
     Hero* hero = Hero::Instance();
     RoleBase* monster = hero ? findRole(m_searchingMonster, kRoleTypeMonster) : nullptr;
-    if (!monster || ccpDistance(monster->getPosition(), hero->getPosition()) > kMonsterReach) return;
-    hero->setTarget(monster);
+    // A hero that contacts from far waits for the monster farther off too.
+    const int contact = hero ? hero->getContactDistance() : 0;
+    const float reach = contact >= kFarContactDistance ? static_cast<float>(contact - kFarContactMargin) : kMonsterReach;
+    if (!monster || ccpDistance(monster->getPosition(), hero->getPosition()) > reach) return;
+    RoleManager::Instance()->setRoleChoosed(monster);
     if (m_curTaskId == kNoTask) return;
     int id = m_curTaskId;
     stopScheduleForMonster();

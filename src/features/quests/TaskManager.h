@@ -29,6 +29,8 @@ public:
     static constexpr const char* kContact = "contact";
     static constexpr float kSearchInterval = 0.5f;
     static constexpr float kMonsterReach = 100;
+    static constexpr int kFarContactDistance = 250;
+    static constexpr int kFarContactMargin = 150;
     static constexpr int kRoleSearchDistance = 50;
 
     ~TaskManager() override;

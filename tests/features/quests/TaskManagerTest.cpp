@@ -24,6 +24,7 @@
 #include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
 #include "resources/ResManager.h"
+#include "roles/BattleSystem.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
@@ -101,6 +102,7 @@ protected:
             m_map->removeFromParentAndCleanup(true);
             m_map->release();
         }
+        BattleSystem::Instance()->releaseChoosedEffect();
         RoleManager::DestoryInstance();
         ActivityDataManager::DestoryInstance();
         MovieHouse::isShowing = false;
@@ -133,6 +135,23 @@ protected:
         return hero;
     }
     TaskManager* tasks() { return TaskManager::Instance(); }
+
+    // A hunt for a boar on this map, the hero at (500, 500) and no boar about yet.
+    Hero* startBoarHunt(int contactDistance) {
+        loadMap("forest", 1000);
+        Hero* hero = makeHero(5);
+        hero->setPosition(CCPoint(500, 500));
+        hero->setContactDistance(contactDistance);
+        Task hunt = makeTask(9, 1, 0, "", 0);
+        QuestCurProcess& goal = hunt.getCurProcess()[0];
+        goal.text2 = "Boar";
+        goal.mapName = "forest";
+        goal.setPosition(520, 480);
+        goal.totalNum = 5;
+        tasks()->addTask(hunt);
+        tasks()->beginTask(9, true);
+        return hero;
+    }
     // Map coordinates (y up from the bottom of the map).
     QuestRole* place(int id, int kind, const std::string& name, const CCPoint& mapPoint) {
         QuestRole* role = QuestRole::create(id, kind, name);
@@ -532,6 +551,21 @@ TEST_F(TaskManagerTest, TheQuestsNpcIsChosenWhenItStandsOnTheMap) {
     EXPECT_TRUE(hero->getIsDoubleChoosedTarget());
 }
 
+TEST_F(TaskManagerTest, AHandInGoesToTheDeliverNpcTheHeroChose) {
+    loadMap("town", 1000);
+    Hero* hero = makeHero(5);
+    place(44, kRoleTypeNPC, "Clerk", CCPoint(200, 300));
+    QuestRole* chosen = place(45, kRoleTypeNPC, "Clerk", CCPoint(800, 300));
+    Task task = makeTask(3, 1, 0, "", 4);
+    task.setDeliverNPC("Clerk");
+    task.getCurProcess()[0].mapName = "town";
+    tasks()->addTask(task);
+    tasks()->setCurTaskId(3);
+    hero->setTarget(chosen);
+    EXPECT_EQ(tasks()->getTargetPosOnTargetMap().x, 800);
+    EXPECT_EQ(hero->getTarget(), chosen);
+}
+
 TEST_F(TaskManagerTest, DoingAnObjectiveTalksOrAttacksOnlyWhileItIsOpen) {
     loadMap("town", 1000);
     Hero* hero = makeHero(5);
@@ -543,6 +577,7 @@ TEST_F(TaskManagerTest, DoingAnObjectiveTalksOrAttacksOnlyWhileItIsOpen) {
     talk.getCurProcess()[0].text2 = "Smith";
     tasks()->doTask(&talk);
     EXPECT_EQ(hero->getTarget(), smith);
+    EXPECT_EQ(BattleSystem::Instance()->getChoosedId(), 41) << "the NPC is shown as chosen";
     EXPECT_EQ(notes().count(TaskManager::kContact), 1);
 
     Task hunt = makeTask(2, 1, 0, "", 0);
@@ -555,7 +590,14 @@ TEST_F(TaskManagerTest, DoingAnObjectiveTalksOrAttacksOnlyWhileItIsOpen) {
     hunt.getCurProcess()[0].curNum = 2;
     tasks()->doTask(&hunt);
     EXPECT_EQ(hero->getTarget(), wolf);
+    EXPECT_EQ(BattleSystem::Instance()->getChoosedId(), 42);
     EXPECT_TRUE(SkillCenter::Instance()->getIsAutoAttack());
+
+    // The hero's own choice among monsters of that name is kept.
+    QuestRole* farWolf = place(43, kRoleTypeMonster, "Wolf", CCPoint(900, 300));
+    hero->setTarget(farWolf);
+    tasks()->doTask(&hunt);
+    EXPECT_EQ(hero->getTarget(), farWolf);
     EXPECT_EQ(notes().count(TaskManager::kContact), 1);
 }
 
@@ -579,17 +621,7 @@ TEST_F(TaskManagerTest, AnEscortObjectiveFollowsTheHerosOwnSummonUntilTheQuestBr
 }
 
 TEST_F(TaskManagerTest, AMissingMonsterIsWaitedForUntilItComesNear) {
-    loadMap("forest", 1000);
-    Hero* hero = makeHero(5);
-    hero->setPosition(CCPoint(500, 500));
-    Task hunt = makeTask(9, 1, 0, "", 0);
-    QuestCurProcess& goal = hunt.getCurProcess()[0];
-    goal.text2 = "Boar";
-    goal.mapName = "forest";
-    goal.setPosition(520, 480);
-    goal.totalNum = 5;
-    tasks()->addTask(hunt);
-    tasks()->beginTask(9, true);
+    Hero* hero = startBoarHunt(RoleBase::kDefaultContactDistance);
     EXPECT_EQ(tasks()->getSearchingMonster(), "Boar");
     EXPECT_EQ(hero->getMoveManager()->getDestination().y, 520) << "the objective point, turned into map y";
 
@@ -609,6 +641,18 @@ TEST_F(TaskManagerTest, AMissingMonsterIsWaitedForUntilItComesNear) {
     tasks()->scheduleForMonster("Boar");
     tasks()->taskBreak();
     EXPECT_EQ(tasks()->getSearchingMonster(), "");
+}
+
+TEST_F(TaskManagerTest, AHeroThatContactsFromFarWaitsForTheMonsterFartherOff) {
+    Hero* hero = startBoarHunt(400);  // reach 400 - 150
+    QuestRole* boar = place(50, kRoleTypeMonster, "Boar", CCPoint(760, 500));
+    stepFrames(45);
+    EXPECT_EQ(tasks()->getSearchingMonster(), "Boar") << "260 away is still too far";
+    boar->setPosition(CCPoint(700, 500));
+    stepFrames(45);
+    EXPECT_EQ(tasks()->getSearchingMonster(), "");
+    EXPECT_EQ(hero->getTarget(), boar);
+    EXPECT_EQ(BattleSystem::Instance()->getChoosedId(), 50);
 }
 
 TEST_F(TaskManagerTest, ArrivalChoosesTheNpcOfTheStationOnThisMap) {

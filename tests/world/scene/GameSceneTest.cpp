@@ -237,6 +237,16 @@ TEST_F(GameSceneTest, HigherLevelsNeverSeeTheWelcomePanel) {
     EXPECT_FALSE(WelcomeView::showUIFlag);
 }
 
+TEST_F(GameSceneTest, AnEntryWithoutTheWelcomePanelAsksForTheGameNoticeFirst) {
+    constexpr uint32_t kServerNoticeReq = 0x980;
+    makeHero(2);
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    MainUIPage::_showGameNoticeView = true;
+    scene->enterGame();
+    EXPECT_TRUE(waitForRequest(kServerNoticeReq));
+}
+
 TEST_F(GameSceneTest, MusicTypeByMapName) {
     struct Case { const char* map; int type; };
     for (const Case& c : {Case{"hangzhou", 1}, Case{"youzhou", 1}, Case{"xinshoucun", 2}, Case{"youmingdong", 2},
