@@ -27,7 +27,6 @@ USING_NS_CC_EXT;
 namespace {
 constexpr int kPlayerKind = 0;
 // The player menu of a player target, on the window root.
-constexpr int kPlayerMenuTag = 36;
 constexpr int kMonsterKind = 1;
 constexpr int kNpcKind = 4;
 const CCPoint kPercentPosition(170, 75);

@@ -46,7 +46,6 @@ constexpr int kPlayerRole = 0;
 // After the buttons and cells, so they see their touches first.
 constexpr int kTouchPriority = 1;
 constexpr const char* kCellButtonFont = "font/font_label.fnt";
-constexpr const char* kTipFrame = "tips_panel.png";
 const CCSize kPetTipSize(350, 410);
 const CCPoint kPartnerLine(230, 510);
 const CCPoint kHeroLine(230, 287);
