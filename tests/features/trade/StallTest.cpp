@@ -100,6 +100,11 @@ TEST_F(StallTest, AStallSetUpFromTheBagWithGoodsAndAPet) {
     EXPECT_TRUE(slot0->hasItem());
     own->pageCellTouchedForTimes(own->getStallGrid(), slot0, 1);
     EXPECT_EQ(std::string(own->getPriceLabel()->getString()), "250");
+    // The touched stall cell is lit in the stall grid, not a bag cell at the same place.
+    ASSERT_NE(own->getStallLight(), nullptr);
+    EXPECT_EQ(own->getStallLight()->getParent(), own->getStallGrid()->getContainer());
+    EXPECT_TRUE(own->getStallLight()->getPosition().equals(slot0->getPosition()));
+    EXPECT_EQ(box->getHighlight(), nullptr) << "touching the stall lights nothing in the bag";
     own->pageCellTouchedForTimes(own->getStallGrid(), slot0, 2);
     out = sent();
     ASSERT_EQ(out.size(), 1u);
