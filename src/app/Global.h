@@ -147,6 +147,10 @@ public:
     std::string getUniqueKey() { return m_curServ + m_curRole; }
     bool isNetMessageRecvFinished() const;
     static int64_t getSystemTime();
+    // Times and delays the server sends (milliseconds) are taken only within this magnitude, so
+    // the clock arithmetic built on them cannot overflow (about 285,000 years either way).
+    static constexpr int64_t kMaxTimeMagnitude = int64_t(1) << 53;
+    static bool isPlausibleTime(int64_t ms) { return ms > -kMaxTimeMagnitude && ms < kMaxTimeMagnitude; }
     int64_t getServerTime() { return getSystemTime() + m_timeAdjust; }
     static std::string formatMicToSec(int64_t ms);
 

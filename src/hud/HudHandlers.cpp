@@ -7,6 +7,11 @@
 
 void MessageHandler::handle_TIME_SETTING_REQ(int64_t serverTime, int64_t delay)
 {
+    if (!Global::isPlausibleTime(serverTime) || !Global::isPlausibleTime(delay)) {
+        cocos2d::CCLog("[WARNING] time setting out of range: %lld, %lld", static_cast<long long>(serverTime),
+              static_cast<long long>(delay));
+        return;
+    }
     Global* global = Global::Instance();
     global->setNetwordDelay(delay);
     global->setTimeAdjust(serverTime + delay - Global::getSystemTime());

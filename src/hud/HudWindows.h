@@ -9,6 +9,13 @@ namespace hud {
 // Sound type of the HUD's menu items and tabs.
 constexpr int kClickSound = 18;
 
+// A window under one of the HUD's page tab bars that switches its own content when a tab is chosen.
+class TabbedPage {
+public:
+    virtual ~TabbedPage() = default;
+    virtual void changeViewType(int tab) = 0;
+};
+
 // Makes a window the HUD opens by its class name; null when it cannot be made.
 using WindowMaker = std::function<cocos2d::CCNode*()>;
 // Filled at start-up by the folders whose windows need more than their layout read (a window

@@ -160,7 +160,7 @@ CCNode* MainMenuPage::makeWindow(int view, int index) {
         case kViewStove:
             return centredWindow("BaGuaStovePanel", "ccb/person");
         case kViewForging:
-            return hud::notBuilt("ForgingView");
+            return centredWindow("ForgingView", "ccb/forging/");
         case kViewTeam:
             return tabBarOver("team_panel", index);
         case kViewGang: {

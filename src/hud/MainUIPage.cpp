@@ -423,12 +423,13 @@ void MainUIPage::shortcutUIAction(float dt) {
 
 void MainUIPage::button_welfare(CCObject* sender) {
     ButtonSounds::playEffect(hud::kClickSound);
-    notBuilt("GameActivity");
+    if (CCNode* hub = hud::readWindow("GameActivity", "ccb/ccb/")) hud::openShaded(hub, kWelfareTag);
 }
 
 void MainUIPage::button_redwelfare(CCObject* sender) {
     m_redWelfareOpened = true;
-    notBuilt("BonusView");
+    // The hub closes the other windows first.
+    if (CCNode* hub = hud::readWindow("BonusView", "")) UIHandle::Instance()->addChild(hub, -1, UIHandle::kChildExclusive, 0);
     removeOutsideLightForHUDMenuItem(kHUDMenuRedWelfare);
 }
 

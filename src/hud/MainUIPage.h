@@ -63,8 +63,8 @@ public:
     static constexpr int kViewTypeNpcShop = 0;
     static constexpr int kVipTag = 33;
     static constexpr int kMoneyExchangeTag = 37;
-    static constexpr int kWelfareTag = 45;
     static constexpr int kRechargeTag = 34;
+    static constexpr int kWelfareTag = 45;
     static constexpr int kRankTag = 39;
     static constexpr int kHangTag = 46;
     static constexpr int kMysteryShopTag = 24;

@@ -5,6 +5,7 @@
 #include "hud/MainUIPage.h"
 #include "ui/UICenter.h"
 #include "ui/widgets/ButtonSounds.h"
+#include "ui/widgets/UDTabBar.h"
 #include "world/MiniMap.h"
 
 USING_NS_CC;
@@ -27,9 +28,12 @@ void MainUIPage::button_recharge(CCObject* sender) {
 }
 
 CCNode* MainUIPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {
-    // The first view comes with the bar; switching tabs is the view's own (its class is not
-    // built here yet), so later tabs bring no new view.
+    // The first view comes with the bar; a view that switches its own content takes later tabs.
     ButtonSounds::playEffect(hud::kClickSound);
+    if (auto* shown = bar ? dynamic_cast<hud::TabbedPage*>(bar->getCurNode()) : nullptr) {
+        shown->changeViewType(index);
+        return nullptr;
+    }
     if (index != 0) return nullptr;
     switch (m_curViewType) {
         case kViewTypeVip:

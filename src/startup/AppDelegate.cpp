@@ -19,8 +19,13 @@
 #include "ext/CCLuaEngine.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
+#include "features/items/forging/ForgingView.h"
+#include "features/items/forging/ForgingWindows.h"
+#include "features/activities/welfare/WelfareWindows.h"
 #include "features/pets/PetWindows.h"
+#include "features/trade/mall/FastStore.h"
 #include "features/social/SocialWindows.h"
+#include "features/gangs/ui/GangWindows.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/ui/QuestWindows.h"
 #include "gfx/CCFileUtils.h"
@@ -39,6 +44,27 @@
 
 USING_NS_CC;
 
+namespace {
+// The forging window buys a missing material through the mall's quick buy; the answer goes to
+// the window that is open when it comes.
+class ForgingQuickBuy : public FastStoreDelegate {
+public:
+    static ForgingQuickBuy& shared() {
+        static ForgingQuickBuy bridge;
+        return bridge;
+    }
+    void buyResultCallBack(int articleId, int count, QuickBuyResultType result) override {
+        if (ForgingView* forging = ForgingView::openedView) forging->buyResultCallBack(articleId, count, result);
+    }
+};
+
+void installForgingQuickBuy() {
+    ForgingView::setQuickBuy([](int32_t articleId, int32_t count) { FastStore::Instance()->quickBuy(articleId, count, &ForgingQuickBuy::shared()); },
+                             [] {
+                                 if (FastStore* store = FastStore::existing()) store->clearDelegate(&ForgingQuickBuy::shared());
+                             });
+}
+}  // namespace
 
 AppDelegate::AppDelegate() = default;
 
@@ -95,6 +121,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerRoleWindows();
     registerPetWindows();
     registerSocialWindows();
+    registerForgingWindows();
+    installForgingQuickBuy();
+    registerGangWindows();
+    registerWelfareWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

@@ -12,6 +12,7 @@
 #include "ext/CCNodeLoaderLibrary.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/DepotPanel.h"
+#include "features/items/forging/Forging_equipList.h"
 #include "features/pets/PetBar.h"
 #include "features/pets/PetPropertyBar.h"
 #include "features/quests/movie/MovieLayer.h"
@@ -100,6 +101,7 @@ const Row kStartUpClasses[] = {
     {"PetBar", &loadOf<PetBarLoader>},
     {"PetPropertyBar", &loadOf<PetPropertyBarLoader>},
     {"UDTextView", &loadOf<UDTextViewLoader>},
+    {"Forging_equipList", &loadOf<Forging_equipListLoader>},
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
     {"NewSkillViewCell", &loadOf<NewSkillViewCellLoader>},
     {"MovieFragmentLayer", &loadOf<MovieFragmentLayerLoader>},

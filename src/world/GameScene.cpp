@@ -25,6 +25,7 @@
 #include "features/gangs/GangDynamicMenuManager.h"
 #include "features/gangs/OrganizationManager.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/DroppingManager.h"
 #include "features/pets/PetDataManager.h"
 #include "features/quests/ShortGuideManager.h"
 #include "features/quests/MovieHouse.h"
@@ -216,6 +217,8 @@ void GameScene::loadScene() {
 }
 
 void GameScene::discardMapConfigs() {
+    // Drops and their open rolls belong to the map that goes.
+    if (DroppingManager* drops = DroppingManager::existing()) drops->removeAllFromScene();
     if (m_floaterLayer) m_floaterLayer->removeAllChildrenWithCleanup(true);
     if (Hero* hero = Hero::Instance(); hero && hero->getParent()) hero->removeFromParentAndCleanup(false);
     if (m_map) {

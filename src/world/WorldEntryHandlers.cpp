@@ -10,6 +10,8 @@
 #include "core/CCDirector.h"
 #include "core/ccMacros.h"
 #include "features/gangs/LJ_ArenaJoin.h"
+#include "features/gangs/Lj_ArenaBattleReport.h"
+#include "ui/UIHandle.h"
 #include "features/pets/PetDataManager.h"
 #include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
@@ -76,6 +78,10 @@ void MessageHandler::handle_ENTER_GAME_RES(const std::string& showName, std::vec
         CCLOG("set map show name: %s", showName.c_str());
         if (showName == std::string(Strings::shared()->strForKey(kArenaMapKey)) && LJ_ArenaJoin::m_instance != nullptr) {
             LJ_ArenaJoin::m_instance->removeFromParent();
+        }
+        if (Lj_ArenaBattleReport::openedView != nullptr) {
+            CCLOG("Lj_ArenaBattleReport::should close");
+            UIHandle::Instance()->closeViews();
         }
         if (GMapLayer* map = Global::Instance()->getMap()) {
             map->setMapType(mapType);

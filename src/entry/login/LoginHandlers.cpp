@@ -26,6 +26,10 @@ void hideWaiting()
 void MessageHandler::handle_TIME_SYNC_REQ(int32_t seqNum, int64_t serverTime)
 {
     // The receive thread answers these itself; this covers one that reaches the pump anyway.
+    if (!Global::isPlausibleTime(serverTime)) {
+        cocos2d::CCLog("[WARNING] time sync out of range: %lld", static_cast<long long>(serverTime));
+        return;
+    }
     Global* global = Global::Instance();
     const int64_t localTime = Global::getSystemTime();
     int64_t estimate = serverTime;

@@ -3,6 +3,10 @@
 
 #include "core/ccMacros.h"
 #include "features/gangs/GangDataManager.h"
+#include "features/gangs/ui/Competition.h"
+#include "features/gangs/ui/GangList.h"
+#include "features/gangs/ui/MyGang.h"
+#include "features/gangs/ui/MyGangMember.h"
 #include "hud/DynamicMenu.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
@@ -12,15 +16,16 @@
 
 namespace {
 constexpr int8_t kApplyAccepted = 1;
+constexpr int8_t kApplyMembersChanged = 2;
+constexpr int8_t kApplyListAskAgain = 1;
 constexpr int8_t kApplyListData = 0;
 constexpr int8_t kApplyListNotice = 2;
 constexpr int kGangApplyButton = 5;
 constexpr int8_t kMemberInfoSet = 0;
 constexpr int8_t kMemberInfoChanged = 1;
+constexpr int8_t kMemberInfoRemoved = 2;
 constexpr int8_t kFightAccepted = 1;
 constexpr int8_t kRecordFightEnded = 1;
-// The window root's tag of the arena's fight result.
-constexpr int kCompetitionResultTag = 48;
 } // namespace
 
 void MessageHandler::handle_SEND_GANG_BATTLE_SIGNUP_LIST_REQ(std::vector<std::unique_ptr<GangBattlePassport>>&,
@@ -43,13 +48,24 @@ void MessageHandler::handle_CREATE_GANG1_RES(int8_t result, const std::string& t
     if (result == 0) {
         return;
     }
-    // The creation window that holds the typed name and the gang window are not built yet: a hero
-    // with a gang is shown the main menu's gang view.
+    std::string name;
+    if (GangCreate* dialog = GangCreate::singleton) {
+        name = dialog->getGangName();
+        dialog->closeView();
+    }
     Hero* hero = Hero::Instance();
-    if (hero == nullptr || hero->getInfo()->getGangName().empty()) {
+    if (hero == nullptr) {
         return;
     }
-    if (MainMenuPage* menu = MainMenuPage::openedView) {
+    if (hero->getInfo()->getGangName().empty()) {
+        hero->getInfo()->setGangName(name);
+    }
+    if (hero->getInfo()->getGangName().empty()) {
+        return;
+    }
+    if (MyGang* window = MyGang::singleton) {
+        window->openSegByIndex(0);
+    } else if (MainMenuPage* menu = MainMenuPage::openedView) {
         menu->openViewForType(kViewGang, 0);
     }
 }
@@ -64,6 +80,8 @@ void MessageHandler::handle_APPLY_JOIN_GANG1_RES(const std::string& gangName, in
 {
     if (state == kApplyAccepted) {
         GangDataManager::Instance()->applyStatuChange(gangName, kApplyAccepted);
+    } else if (state == kApplyMembersChanged) {
+        if (MyGang_member* page = MyGang_member::singleton) MyGang_member::requestMemberListByPage(page->getPage());
     }
 }
 
@@ -72,6 +90,8 @@ void MessageHandler::handle_GET_GANG1_APPLY_LIST_RES(int8_t operation, int32_t f
 {
     if (operation == kApplyListData) {
         GangDataManager::Instance()->addApplyData(firstValue, secondValue, requests);
+    } else if (operation == kApplyListAskAgain) {
+        if (MyGang_applyList* window = MyGang_applyList::singleton) MyGang_applyList::requestApplyListByPage(window->getPage());
     } else if (operation == kApplyListNotice) {
         if (DynamicMenu* menu = DynamicMenu::openedView) {
             menu->addButton(kGangApplyButton);
@@ -83,13 +103,24 @@ void MessageHandler::handle_GET_GANG1_MEMBER_INFO_RES(int8_t operation, int32_t 
                                                       int32_t helpTribute, int32_t post)
 {
     Hero* hero = Hero::Instance();
-    if (hero == nullptr || hero->getId() != playerId) {
+    if (hero == nullptr) {
+        return;
+    }
+    if (hero->getId() != playerId) {
+        // Another member changed: the member page shows its page again.
+        MyGang_member* page = MyGang_member::singleton;
+        if (page && (operation == kMemberInfoChanged || operation == kMemberInfoRemoved)) {
+            MyGang_member::requestMemberListByPage(page->getPage());
+        }
         return;
     }
     if (operation == kMemberInfoSet || operation == kMemberInfoChanged) {
         hero->setGangBuild(build);
         hero->setGangHelptribute(helpTribute);
         hero->setGangPost(post);
+    } else if (operation == kMemberInfoRemoved && MyGang::singleton) {
+        // The hero left the gang: the gang tab turns to the gang list.
+        if (MainMenuPage* menu = MainMenuPage::openedView) menu->openViewForType(kViewGang, 1);
     }
 }
 
@@ -107,12 +138,20 @@ void MessageHandler::handle_WANT_COMPETITION_FIGHT_RES(int8_t result, const std:
 
 void MessageHandler::handle_QUERY_COMPETITION_RECORD_RES(int8_t kind, std::vector<std::unique_ptr<PlayerCompetitionRecordPojo>>& records)
 {
-    if (records.empty() || kind != kRecordFightEnded) {
+    if (records.empty()) {
+        return;
+    }
+    if (kind != kRecordFightEnded) {
+        if (CompetitionReport* panel = CompetitionReport::singleton) panel->showReport(records);
         return;
     }
     if (MainUIPage* page = MainUIPage::existing()) {
         page->handleNodesForCompetition(false);
     }
-    // The result of the fight before goes; the result window of this one is not built yet.
-    UIHandle::Instance()->removeChildByTag(kCompetitionResultTag, true);
+    // The result of the fight before goes; this one's shows for a few seconds.
+    UIHandle::Instance()->removeChildByTag(CompetitionResult::kRootTag, true);
+    if (CompetitionResult* result = CompetitionResult::createFromLayout()) {
+        result->setRecord(*records.front());
+        UIHandle::Instance()->addChildAtCenter(result, CompetitionResult::kRootTag, UIHandle::kChildNormal, 0);
+    }
 }

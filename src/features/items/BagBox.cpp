@@ -10,6 +10,7 @@
 #include "core/CCDirector.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCString.h"
+#include "features/items/forging/Forging_break_Node.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/OpenBagGrid.h"
 #include "features/items/SliptItemDialog.h"
@@ -367,8 +368,9 @@ void BagBox::splitChosen(SliptItemDialog* dialog, int amount) {
 }
 
 void BagBox::resolveItem(int index) {
-    // The resolve panel belongs to the forging window; it takes the item when it is open.
+    // The resolve page belongs to the forging window, opened on its last tab.
     UICenter::Instance()->openWindows(kResolveWindow, -1);
+    if (Forging_break_Node* page = Forging_break_Node::openedView) page->addItemToPutInByBagIdx(index);
 }
 
 void BagBox::doThingWithItem(const int& index, const int& action) {

@@ -389,20 +389,8 @@ void PetDevelopView::goodsItemInfoViewCallBack(ItemInfoView* view) {
 }
 
 void PetDevelopView::selectGoodsCallBack(long long itemId) {
-    Item* item = bag()->getItem(itemId);
-    Article* article = item ? bag()->getArticleById(item->articleId, false) : nullptr;
-    if (!article) return;
-    const std::vector<int32_t>& counts = article->getInputNum();
-    if (counts.size() < 2) {
-        setGoods(item, counts.empty() ? 1 : counts.front());
-        return;
-    }
-    if (CertainNumKeyboard* keyboard = CertainNumKeyboard::create(counts, itemId)) {
-        keyboard->setDelegate(this);
-        const CCSize size = getContentSize();
-        keyboard->setPosition(CCPoint(size.width / 2, size.height / 2));
-        addChild(keyboard, kHelpZ);
-    }
+    const int count = Forging_goodsList::countOfChosenGoods(itemId, this, this, kHelpZ);
+    if (count > 0) setGoods(bag()->getItem(itemId), count);
 }
 
 void PetDevelopView::certainNumSelected(const int32_t& number, int64_t identity) {

@@ -4,6 +4,7 @@
 
 #include "core/CCNumbers.h"
 #include "core/ccMacros.h"
+#include "features/pets/OtherPetListener.h"
 #include "features/pets/PetDataManager.h"
 #include "features/pets/PetFeed.h"
 #include "features/pets/PetView.h"
@@ -72,8 +73,13 @@ void MessageHandler::handle_PET_QUERY_DATA_RES(int8_t operation, int32_t ownerId
         } else {
             CCLOG("operation error! operation = %d", operation);
         }
-    } else if (pet_look_detail::openedView != nullptr) {
-        pet_look_detail::openedView->show(pet);
+    } else {
+        if (pet_look_detail::openedView != nullptr) {
+            pet_look_detail::openedView->show(pet);
+        }
+        if (otherpets::listener()) {
+            otherpets::listener()(pet);
+        }
     }
     if (operation == kOperationAdd) {
         PetDataManager::SetPetInfo(pet);

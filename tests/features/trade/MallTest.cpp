@@ -21,6 +21,7 @@
 #include "features/items/BagDataManager.h"
 #include "features/trade/MallView.h"
 #include "features/trade/goods/GoodsInfoView.h"
+#include "features/trade/market/CurrencyTransaction.h"
 #include "features/trade/mall/LimitShopCell.h"
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/shop/shop_manager.h"
@@ -76,6 +77,7 @@ protected:
         writeFile("ccb/consumerMall/MallPage.ccbi", shipped("ccb/consumerMall/MallPage.ccbi"));
         writeFile("ccb/consumerMall/GoodsBuyOptBox.ccbi", shipped("ccb/consumerMall/GoodsBuyOptBox.ccbi"));
         writeFile("ccb/ccb/NumberInputView.ccbi", shipped("ccb/ccb/NumberInputView.ccbi"));
+        writeFile("ccb/consumerMall/CurrencyTransaction.ccbi", shipped("ccb/consumerMall/CurrencyTransaction.ccbi"));
         ResManager::registerCCBClass();
         writeStrings();
         writeDigitFont();
@@ -202,6 +204,20 @@ TEST_F(MallTest, TabsPickTheCurrencyAndSegmentsPickTheShop) {
     bool askedOffers = false;
     for (const wire::Request& r : link.server.requests()) askedOffers |= r.type == 0x904u;
     EXPECT_TRUE(askedOffers);
+
+    // The market button opens the currency market, which asks for its book.
+    const size_t asked = link.server.requests().size();
+    page->marketButtonClicked();
+    ASSERT_NE(CurrencyTransaction::openedView, nullptr);
+    EXPECT_EQ(root()->getChildByTag(CurrencyTransaction::kTag), CurrencyTransaction::openedView);
+    ASSERT_TRUE(link.server.waitForRequests(asked + 2));
+    bool askedBook = false;
+    for (size_t wait = asked + 2; !askedBook && link.server.waitForRequests(wait); ++wait) {
+        for (const wire::Request& r : link.server.requests()) askedBook |= r.type == 0x420u;
+    }
+    EXPECT_TRUE(askedBook);
+    CurrencyTransaction::openedView->ExitUIView();
+    EXPECT_NE(root()->getChildByTag(MallView::kTag), nullptr) << "closing the market leaves the mall";
 
     page->rechargeButtonClicked();
     EXPECT_NE(dynamic_cast<RechargeCenter*>(root()->getChildByTag(34)), nullptr);
@@ -333,7 +349,14 @@ TEST_F(MallTest, TimedOffersCountDownUnderADay) {
     root()->addChild(longOne);
     root()->addChild(shortOne);
     EXPECT_EQ(longOne->getInfoLabel()->numberOfRunningActions(), 0u);
-    EXPECT_NE(longOne->getBadge(), nullptr);
+    EXPECT_EQ(longOne->getBadge(), nullptr);
+    EXPECT_NE(longOne->getTimedBadge(), nullptr);
+    // Limited in quantity as well: both badges, the time's on top.
+    LimitShopCell* both = LimitShopCell::create(*offer(3, 600, 1), LimitShopCell::kTimedOffers);
+    ASSERT_NE(both, nullptr);
+    ASSERT_NE(both->getBadge(), nullptr);
+    ASSERT_NE(both->getTimedBadge(), nullptr);
+    EXPECT_GT(both->getTimedBadge()->getZOrder(), both->getBadge()->getZOrder());
     EXPECT_STREQ(shortOne->getInfoLabel()->getString(), "00:01:05");
     const ccColor3B red = shortOne->getInfoLabel()->getColor();
     EXPECT_EQ(red.r, 255);

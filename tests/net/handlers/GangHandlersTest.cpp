@@ -3,6 +3,7 @@
 
 #include "features/gangs/GangDataManager.h"
 #include "roles/Hero.h"
+#include "resources/ResManager.h"
 #include "net/records/PlayerBattleAgent.h"
 #include "ui/AlertView.h"
 #include "ui/UIHandle.h"
@@ -100,8 +101,12 @@ TEST_F(GangHandlersTest, ArenaAnswers)
     UIHandle::Instance()->addChild(oldResult, 0, 48);
     deliver(kRecordRes, Wire().i8(1).count(0));
     EXPECT_EQ(UIHandle::Instance()->getChildByTag(48), oldResult) << "an empty record list does nothing";
+    ResManager::registerCCBClass();
+    useShippedLayout("ccb/ccb/CompetitionResult.ccbi");
     deliver(kRecordRes, Wire().i8(1).count(1).str("Lin").i8(1).i8(0).i32(3).i32(4).i64(5));
-    EXPECT_EQ(UIHandle::Instance()->getChildByTag(48), nullptr) << "the last fight's result goes";
+    cocos2d::CCNode* shown = UIHandle::Instance()->getChildByTag(48);
+    EXPECT_NE(shown, oldResult) << "the last fight's result goes";
+    EXPECT_NE(shown, nullptr) << "this fight's result shows";
 }
 
 } // namespace

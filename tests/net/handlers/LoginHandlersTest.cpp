@@ -1,6 +1,10 @@
 // Login, time and system messages through the real dispatch.
 #include "HandlerWorld.h"
 
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 #include "app/Global.h"
 #include "net/MessageUpdate.h"
 #include "net/NetworkLogic.h"
@@ -98,6 +102,24 @@ TEST_F(LoginHandlersTest, ATimeSettingStoresTheDelayAndTheClockAdjustment)
     EXPECT_EQ(Global::Instance()->getNetwordDelay(), 1001);
     EXPECT_EQ(Global::Instance()->getTimeAdjust(), 91'001);
     EXPECT_EQ(Global::Instance()->getServerTime(), Global::getSystemTime() + 91'001);
+}
+
+// A hostile clock must not overflow the arithmetic built on it: such a message changes nothing.
+TEST_F(LoginHandlersTest, TimesOutOfRangeAreIgnored)
+{
+    deliver(kTimeSettingReq, Wire().i64(Global::getSystemTime()).i64(250));
+    const int64_t adjust = Global::Instance()->getTimeAdjust();
+    const int64_t huge = std::numeric_limits<int64_t>::max() - 5;
+    for (const auto& [serverTime, delay] : {std::pair{huge, int64_t(0)}, std::pair{int64_t(0), -huge},
+                                             std::pair{std::numeric_limits<int64_t>::min(), int64_t(7)}}) {
+        deliver(kTimeSettingReq, Wire().i64(serverTime).i64(delay));
+        EXPECT_EQ(Global::Instance()->getTimeAdjust(), adjust);
+        EXPECT_EQ(Global::Instance()->getNetwordDelay(), 250);
+    }
+    deliver(kTimeSyncReq, Wire().i64(std::numeric_limits<int64_t>::min()));
+    EXPECT_EQ(Global::Instance()->getDeltaTime(), 0) << "no offset learnt from it";
+    EXPECT_TRUE(sent().empty()) << "and no answer";
+    expectLogLines();
 }
 
 TEST_F(LoginHandlersTest, AFailureClosesTheWaitingLayerAndShowsItsMessage)

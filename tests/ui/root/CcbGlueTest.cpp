@@ -37,6 +37,14 @@
 #include "features/trade/stall/Stall_self.h"
 #include "features/trade/stall/Stall_title.h"
 #include "features/activities/GetMultiExp.h"
+#include "features/activities/bonus/BonusView.h"
+#include "features/activities/bonus/VipZaDan.h"
+#include "features/activities/recharge/FirstRecharge.h"
+#include "features/activities/recharge/RechargeAwards.h"
+#include "features/activities/vip/VIPView.h"
+#include "features/activities/welfare/GetGiftBag.h"
+#include "features/activities/welfare/SignInView.h"
+#include "features/activities/welfare/WelfareDaily.h"
 #include "features/activities/RedPacketView.h"
 #include "features/pets/AttachedInfoView.h"
 #include "features/pets/PetAptitude.h"
@@ -47,6 +55,10 @@
 #include "features/pets/PetItem.h"
 #include "features/pets/PetPotential.h"
 #include "features/pets/PetDevelopPanels.h"
+#include "features/items/forging/BaGuaStovePanel.h"
+#include "features/items/forging/EquipOpenHole.h"
+#include "features/items/forging/ForgingView.h"
+#include "features/items/forging/Forging_break_Node.h"
 #include "features/pets/PetView.h"
 #include "features/pets/pet_look_detail.h"
 #include "features/quests/movie/DialogScene.h"
@@ -58,6 +70,8 @@
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
+#include "features/trade/market/CurrencyTransaction.h"
+#include "features/trade/transaction/player_transaction.h"
 #include "gfx/CCSprite.h"
 #include "entry/CheckVersionLayer.h"
 #include "resources/ResManager.h"
@@ -90,6 +104,13 @@
 #include "world/TouchEffect.h"
 #include "ui/widgets/UDCutNode.h"
 #include "world/LoadingLayer.h"
+#include "features/gangs/LJ_ArenaJoin.h"
+#include "features/gangs/Lj_ArenaBattleReport.h"
+#include "features/gangs/ui/Competition.h"
+#include "features/gangs/ui/GangList.h"
+#include "features/gangs/ui/GangPvP.h"
+#include "features/gangs/ui/MyGang.h"
+#include "features/gangs/ui/MyGangMember.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -279,12 +300,21 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<PetDevelop_skillLevelUpLoader>(PetDevelop_skillLevelUp::kClassName);
     registerLayoutClass<Forging_goodsListLoader>(Forging_goodsList::kClassName);
     registerLayoutClass<Forging_goodsItemLoader>(Forging_goodsItem::kClassName);
+    registerLayoutClass<ForgingViewLoader>(ForgingView::kClassName);
+    registerLayoutClass<Forging_equipItemLoader>(Forging_equipItem::kClassName);
+    registerLayoutClass<Forging_break_NodeLoader>(Forging_break_Node::kClassName);
+    registerLayoutClass<BaGuaStovePanelLoader>(BaGuaStovePanel::kClassName);
+    registerLayoutClass<MeltingItemsViewLoader>(MeltingItemsView::kClassName);
+    registerLayoutClass<EquipOpenHoleLoader>(EquipOpenHole::kClassName);
     registerLayoutClass<PetFeedLoader>(PetFeed::kClassName);
     registerLayoutClass<pet_look_detailLoader>(pet_look_detail::kClassName);
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
     registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
     registerLayoutClass<MallPageLoader>(MallPage::kClassName);
     registerLayoutClass<npc_shop_buy_panelLoader>(npc_shop_buy_panel::kClassName);
+    registerLayoutClass<player_transactionLoader>(player_transaction::kClassName);
+    registerLayoutClass<CurrencyTransactionLoader>(CurrencyTransaction::kClassName);
+    registerLayoutClass<CurrencyTransactionAddOrderLoader>(CurrencyTransactionAddOrder::kClassName);
     registerLayoutClass<BagViewLoader>(BagView::kClassName);
     registerLayoutClass<DepotPanelLoader>(DepotPanel::kClassName);
     registerLayoutClass<MoneyDialogLoader>(MoneyDialog::kClassName);
@@ -316,6 +346,17 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<DialogSceneLoader>(DialogScene::kClassName);
     registerLayoutClass<RedPacketViewLoader>(RedPacketView::kClassName);
     registerLayoutClass<GetMultiExpLoader>(GetMultiExp::kClassName);
+    registerLayoutClass<SignInViewLoader>(SignInView::kClassName);
+    registerLayoutClass<GetGiftBagLoader>(GetGiftBag::kClassName);
+    registerLayoutClass<WelfareDailyLoader>(WelfareDaily::kClassName);
+    ActiveCode::registerLoader();
+    registerLayoutClass<VIPViewLoader>(VIPView::kClassName);
+    registerLayoutClass<VIPDetailNodeLoader>(VIPDetailNode::kClassName);
+    registerLayoutClass<FirstRechargeLoader>(FirstRecharge::kClassName);
+    registerLayoutClass<AccumRechargeLoader>(AccumRecharge::kClassName);
+    registerLayoutClass<DailyRechargeLoader>(DailyRecharge::kClassName);
+    Worship::registerLoader();
+    VipZaDan::registerLoader();
     registerLayoutClass<npcDialogLoader>(npcDialog::kClassName);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     registerLayoutClass<DoTaskPromptViewLoader>(DoTaskPromptView::kClassName);
@@ -333,6 +374,25 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerRoleWindows();
     registerLayoutClass<BuffPanelCellLoader>(BuffPanelCell::kClassName);
     registerLayoutClass<WorldMapLoader>(WorldMap::kClassName);
+    registerLayoutClass<GangListLoader>(GangList::kClassName);
+    registerLayoutClass<CompetitionLoader>(Competition::kClassName);
+    registerLayoutClass<GangPvPListLoader>(GangPvPList::kClassName);
+    registerLayoutClass<GangPvPListCellLoader>(GangPvPListCell::kClassName);
+    registerLayoutClass<GangPvPResultLoader>(GangPvPResult::kClassName);
+    registerLayoutClass<GangPvPResultCellLoader>(GangPvPResultCell::kClassName);
+    registerLayoutClass<LJ_ArenaJoinLoader>(LJ_ArenaJoin::kLayoutName);
+    registerLayoutClass<LJ_ArenaJoinBarLoader>(LJ_ArenaJoinBar::kLayoutName);
+    registerLayoutClass<Lj_ArenaBattleReportLoader>(Lj_ArenaBattleReport::kLayoutName);
+    registerLayoutClass<CompetitionCellLoader>(CompetitionCell::kClassName);
+    registerLayoutClass<CompetitionResultLoader>(CompetitionResult::kClassName);
+    registerLayoutClass<GangListCellLoader>(GangListCell::kClassName);
+    registerLayoutClass<GangCreateLoader>(GangCreate::kClassName);
+    registerLayoutClass<MyGangLoader>(MyGang::kClassName);
+    registerLayoutClass<MyGang_infoLoader>(MyGang_info::kClassName);
+    registerLayoutClass<MyGang_memberLoader>(MyGang_member::kClassName);
+    registerLayoutClass<MyGang_applyListLoader>(MyGang_applyList::kClassName);
+    registerLayoutClass<GangMemberCellLoader>(GangMemberCell::kClassName);
+    registerLayoutClass<GangApplyCellLoader>(GangApplyCell::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
     // So do the skill panel's cells.
     for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/ccb/NewSkillViewCell.ccbi"}) {

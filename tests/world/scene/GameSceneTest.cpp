@@ -12,6 +12,7 @@
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
 #include "features/gangs/OrganizationManager.h"
+#include "features/items/DroppingManager.h"
 #include "features/pets/PetDataManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/WelcomeView.h"
@@ -210,6 +211,22 @@ TEST_F(GameSceneTest, NewPlayerSeesTheWelcomePanelOnTheFirstEntryOnly) {
     ASSERT_TRUE(stepUntil([&] { return !scene->getAdjustingHeroPos(); }));
     EXPECT_EQ(welcomePanels(), 0);
     EXPECT_TRUE(MainUIPage::_showDailyActiveView);
+}
+
+TEST_F(GameSceneTest, AMapChangeTakesTheOldMapsDropsAway) {
+    makeHero(2);
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    std::vector<std::unique_ptr<DropItem>> items;
+    auto drop = std::make_unique<DropItem>();
+    drop->setIndexOfContainer(0);
+    drop->setClearTime(Global::Instance()->getServerTime() + 60000);
+    items.push_back(std::move(drop));
+    DroppingManager::onContainerAdded(6, 100, 100, 1, items);
+    ASSERT_EQ(DroppingManager::Instance()->containerCount(), 1u);
+    scene->exchangeMap(kMapName);
+    EXPECT_EQ(DroppingManager::Instance()->containerCount(), 0u);
+    DroppingManager::DestoryInstance();
 }
 
 TEST_F(GameSceneTest, HigherLevelsNeverSeeTheWelcomePanel) {

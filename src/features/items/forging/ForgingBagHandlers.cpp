@@ -10,7 +10,11 @@
 #include "features/items/BagBox.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagView.h"
+#include "features/items/forging/BaGuaStovePanel.h"
+#include "features/items/forging/EquipOpenHole.h"
 #include "features/items/forging/ForgingDataManager.h"
+#include "features/items/forging/ForgingView.h"
+#include "features/items/forging/Forging_break_Node.h"
 #include "hud/DynamicMenu.h"
 #include "ui/TipsCenter.h"
 
@@ -36,7 +40,9 @@ void MessageHandler::handle_OUTFIT_UPDATE_RES(int8_t operation, int64_t itemId, 
             item->description = description;
         }
     }
-    if (operation > kLastForgingOperation && operation <= kLastSoundOperation) {
+    if (operation >= 0 && operation <= kLastForgingOperation) {
+        if (ForgingView* forging = ForgingView::openedView) forging->forgingResult(result == 1);
+    } else if (operation > kLastForgingOperation && operation <= kLastSoundOperation) {
         media_manager::Instance()->playGameMusicByType(result == 1 ? kForgingSuccessSound : kForgingFailureSound, -1, false);
     }
 }
@@ -67,7 +73,11 @@ void MessageHandler::handle_QUERY_ARTICLE_DESCRIPTION_RES(int32_t articleId, con
 
 void MessageHandler::handle_FUSION_OPERATE_RES(const std::string& newItems, const std::string& text)
 {
-    CCLOG("fusion: %ld bytes of new items", static_cast<long>(newItems.size()));
+    if (BaGuaStovePanel* stove = BaGuaStovePanel::openedView) {
+        const std::vector<int8_t> indexes(newItems.begin(), newItems.end());
+        stove->showNewItems(indexes);
+        stove->playResultEffect(!indexes.empty());
+    }
     if (!text.empty()) {
         TipsCenter::Instance()->addMessage(text, TipsCenter::kInstant);
     }
@@ -93,8 +103,21 @@ void MessageHandler::handle_NOTIFY_EXTEND_PACKAGE_REQ(int8_t container, int16_t 
 
 void MessageHandler::handle_EQUIP_RESOLVE_RES(std::vector<std::unique_ptr<EquipResolveData>>& entries)
 {
-    // Without the resolve window open nobody shows the preview; the entries are freed with the message.
-    CCLOG("resolve preview: %ld entries", static_cast<long>(entries.size()));
+    // The open page takes the records over; without one they are freed with the message.
+    if (Forging_break_Node* page = Forging_break_Node::openedView) page->updatePreviewData(entries);
+}
+
+void MessageHandler::handle_QUERY_OUTFIT_CURRENT_RES(int64_t equipmentId, int8_t operation, const std::string& description)
+{
+    if (ForgingView* forging = ForgingView::openedView) forging->setForgingDetil(equipmentId, operation, description, -1, "");
+}
+
+void MessageHandler::handle_QUERY_OUTFIT_PREVIEW_RES(int64_t equipmentId, int8_t operation, int64_t previewId,
+                                                     const std::string& description, const std::string& previewDescription)
+{
+    if (ForgingView* forging = ForgingView::openedView) {
+        forging->setForgingDetil(equipmentId, operation, description, previewId, previewDescription);
+    }
 }
 
 void MessageHandler::handle_QUERY_ENHANCE_DATA_RES(std::vector<std::unique_ptr<OutfitEnhanceData>>& enhance,
@@ -103,4 +126,13 @@ void MessageHandler::handle_QUERY_ENHANCE_DATA_RES(std::vector<std::unique_ptr<O
 {
     // The store takes the records over; the decoder frees only what is left in the lists.
     ForgingDataManager::Instance()->setEnhanceConditionList(enhance, rebuild, refining);
+}
+
+void MessageHandler::handle_OUTFIT_SCORE_OPENHOLE_VIEW_RES(int64_t equipmentId, int32_t valueD, int32_t valueE, int8_t valueA,
+                                                           int8_t valueX, int8_t valueC)
+{
+    if (EquipOpenHole* holes = EquipOpenHole::singleton) {
+        const CEquipHoleInfo info = CEquipHoleInfo::fromAnswer(equipmentId, valueD, valueE, valueA, valueX, valueC);
+        holes->refreshHoleInfo(&info);
+    }
 }

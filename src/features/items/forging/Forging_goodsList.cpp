@@ -196,3 +196,19 @@ void Forging_goodsList::selectGoodsCallBack(long long itemId) {
 }
 
 void Forging_goodsList::menuCallBack(CCObject* sender) { removeFromParentAndCleanup(true); }
+
+int Forging_goodsList::countOfChosenGoods(long long itemId, CCNode* host, CertainNumKeyboardDelegate* delegate, int z) {
+    BagDataManager* bag = BagDataManager::Instance();
+    Item* item = bag->getItem(itemId);
+    Article* article = item ? bag->getArticleById(item->articleId, false) : nullptr;
+    if (!article) return 0;
+    const std::vector<int32_t>& counts = article->getInputNum();
+    if (counts.size() < 2) return counts.empty() ? 1 : counts.front();
+    if (CertainNumKeyboard* keyboard = CertainNumKeyboard::create(counts, itemId); keyboard && host) {
+        keyboard->setDelegate(delegate);
+        const CCSize size = host->getContentSize();
+        keyboard->setPosition(CCPoint(size.width / 2, size.height / 2));
+        host->addChild(keyboard, z);
+    }
+    return 0;
+}

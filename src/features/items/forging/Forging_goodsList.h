@@ -10,6 +10,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "ext/CCTableView.h"
 #include "ui/ccb/CcbObject.h"
+#include "ui/widgets/CertainNumKeyboard.h"
 
 namespace cocos2d {
 class CCLabelBMFont;
@@ -110,6 +111,10 @@ public:
     cocos2d::extension::CCTableView* getTableView() const { return m_table; }
     // The first shown row with an item of that template, null when none is shown.
     Forging_goodsItemCell* getCellByArticleId(int articleId);
+    // How many of a chosen item an operation takes: the template's only count (1 without one), or 0
+    // while the number keyboard it opened over the host (centred, at that z) waits for the player,
+    // whose pick comes through the delegate; 0 also without the item or its cached template.
+    static int countOfChosenGoods(long long itemId, cocos2d::CCNode* host, CertainNumKeyboardDelegate* delegate, int z);
 
     cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableView* table) override;
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableView* table,

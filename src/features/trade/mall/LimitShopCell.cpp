@@ -156,9 +156,10 @@ bool LimitShopCell::init(const ActivityComodity& offer, int8_t listKind) {
     if (timed) {
         m_secondsLeft = offer.extraValue;
         CCLog("_lastTime = %d", m_secondsLeft);
-        if (m_secondsLeft >= 1 && !m_badge && (m_badge = CCSprite::createWithSpriteFrameName(kTimedBadge))) {
-            m_badge->setPosition(ccp(242, 77));
-            addChild(m_badge, 2);
+        // Over the quantity badge when the offer is limited both ways: the time is what runs out.
+        if (m_secondsLeft >= 1 && (m_timedBadge = CCSprite::createWithSpriteFrameName(kTimedBadge))) {
+            m_timedBadge->setPosition(ccp(242, 77));
+            addChild(m_timedBadge, 3);
         }
         m_infoLabel->setString(timeLeftText(m_secondsLeft).c_str());
         m_infoLabel->setColor(timeColor(m_secondsLeft));

@@ -47,6 +47,7 @@ public:
     // The sold count or the time left.
     cocos2d::CCLabelTTF* getInfoLabel() const { return m_infoLabel; }
     cocos2d::CCSprite* getBadge() const { return m_badge; }
+    cocos2d::CCSprite* getTimedBadge() const { return m_timedBadge; }
 
 private:
     bool init(const ActivityComodity& offer, int8_t listKind);
@@ -61,4 +62,5 @@ private:
     cocos2d::CCSprite* m_currencyIcon = nullptr;
     cocos2d::CCLabelTTF* m_infoLabel = nullptr;
     cocos2d::CCSprite* m_badge = nullptr;
+    cocos2d::CCSprite* m_timedBadge = nullptr;
 };

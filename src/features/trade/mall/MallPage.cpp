@@ -16,6 +16,7 @@
 #include "features/trade/MallView.h"
 #include "features/trade/goods/GoodsInfoView.h"
 #include "features/trade/mall/LimitShopCell.h"
+#include "features/trade/market/CurrencyTransaction.h"
 #include "features/trade/shop/shop_manager.h"
 #include "gfx/CCLabelBMFont.h"
 #include "net/GameMessageFactory.h"
@@ -105,12 +106,14 @@ bool MallPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberV
     CCB_MEMBER_ASSIGN("_bindMoneyBox", CCSprite, m_bindMoneyBox)
     CCB_MEMBER_ASSIGN("close", UDButton, m_close)
     CCB_MEMBER_ASSIGN("rechargeBtn", UDButton, m_rechargeBtn)
+    CCB_MEMBER_ASSIGN("marketBtn", UDButton, m_marketBtn)
     return false;
 }
 
 void MallPage::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
     if (m_close) m_close->registerCallFunc(this, callfunc_selector(MallPage::closeClicked));
     if (m_rechargeBtn) m_rechargeBtn->registerCallFunc(this, callfunc_selector(MallPage::rechargeButtonClicked));
+    if (m_marketBtn) m_marketBtn->registerCallFunc(this, callfunc_selector(MallPage::marketButtonClicked));
     rebuildSegmentBar(kPayIngot);
     shop_manager* shops = shop_manager::shared();
     showNumber(m_moneyLabel, shops->getCurrencyHolding(shop_manager::kCurrencyIngot));
@@ -277,6 +280,9 @@ void MallPage::rechargeButtonClicked() {
     if (RechargeCenter* centre = RechargeCenter::create())
         UIHandle::Instance()->addChildWithShader(centre, kRechargeTag, 0, true, UIHandle::kChildNormal, true);
 }
+
+// The ingot and coin market opens over the mall.
+void MallPage::marketButtonClicked() { CurrencyTransaction::EnterUIView(); }
 
 void MallPage::onEnter() {
     ccbClass::onEnter();

@@ -53,6 +53,7 @@ public:
     UDStackSegment* getSegmentBar() const { return m_segmentBar; }
     UDButton* getColseBtn() const { return m_close; }
     UDButton* getRechargeBtn() const { return m_rechargeBtn; }
+    UDButton* getMarketBtn() const { return m_marketBtn; }
     cocos2d::CCLabelBMFont* getMoneyLabel() const { return m_moneyLabel; }
     cocos2d::CCLabelBMFont* getBindMoneyLabel() const { return m_bindMoneyLabel; }
     cocos2d::CCSprite* getMoneyIcon() const { return m_moneyIcon; }
@@ -63,6 +64,7 @@ public:
 
     void closeClicked();
     void rechargeButtonClicked();
+    void marketButtonClicked();
     void propertyChanged(cocos2d::CCObject* object);
 
     void segmentChoosedAtIndexCallback(UDStackSegment* segment, int index) override;
@@ -105,6 +107,7 @@ private:
     cocos2d::CCSprite* m_bindMoneyBox = nullptr;
     UDButton* m_close = nullptr;
     UDButton* m_rechargeBtn = nullptr;
+    UDButton* m_marketBtn = nullptr;
     bool m_makingTimedGrid = false;
     bool m_observing = false;
 };

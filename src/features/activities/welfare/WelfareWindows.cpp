@@ -1,0 +1,27 @@
+#include "features/activities/welfare/WelfareWindows.h"
+
+#include "features/activities/bonus/BonusView.h"
+#include "features/activities/bonus/VipZaDan.h"
+#include "features/activities/recharge/FirstRecharge.h"
+#include "features/activities/vip/VIPView.h"
+#include "features/activities/welfare/GameActivity.h"
+#include "features/activities/welfare/GetGiftBag.h"
+#include "hud/HudWindows.h"
+#include "ui/UICenter.h"
+
+void registerWelfareWindows() {
+    hud::registerWindow(GameActivity::kClassName, []() -> cocos2d::CCNode* {
+        // One hub at a time.
+        if (GameActivity* open = GameActivity::singleton; open && open->getParent()) return nullptr;
+        return GameActivity::create(GameActivity::kDailyWelfare);
+    });
+    hud::registerWindow(FirstRecharge::kClassName, []() -> cocos2d::CCNode* { return FirstRecharge::createCCBNode(); });
+    hud::registerWindow(VIPView::kClassName, []() -> cocos2d::CCNode* { return VIPView::createCCBNode(); });
+    hud::registerWindow(BonusView::kClassName, []() -> cocos2d::CCNode* {
+        if (BonusView* open = BonusView::singleton; open && open->getParent()) return nullptr;
+        return BonusView::create();
+    });
+    UICenter::registerWindowLoader(ActiveCode::kClassName, &ActiveCode::registerLoader);
+    UICenter::registerWindowLoader(Worship::kClassName, &Worship::registerLoader);
+    UICenter::registerWindowLoader(VipZaDan::kClassName, &VipZaDan::registerLoader);
+}

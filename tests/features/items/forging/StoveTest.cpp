@@ -1,0 +1,206 @@
+// The stove as the main menu opens it: moves between the bag and the stove as requests, the
+// compound request and its answer through the real dispatch, and the melting recipes.
+#include "net/handlers/HandlerWorld.h"
+
+#include "ForgingTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "UiFrames.h"
+#include "features/items/BagDataManager.h"
+#include "features/items/BagItemCell.h"
+#include "features/items/forging/BaGuaStovePanel.h"
+#include "features/items/forging/ForgingWindows.h"
+#include "gfx/CCFileUtils.h"
+#include "gfx/CCImage.h"
+#include "gfx/CCTextureCache.h"
+#include "hud/MainMenuPage.h"
+#include "resources/ResManager.h"
+#include "roles/Hero.h"
+#include "support/StringPack.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/UDButton.h"
+
+USING_NS_CC;
+
+namespace handlertest {
+namespace {
+
+using forgingtest::get32;
+using forgingtest::get64;
+using forgingtest::get16;
+using forgingtest::ofType;
+
+constexpr uint32_t kExchangeReq = 0x35u;
+constexpr uint32_t kFusionReq = 0x724u;
+constexpr uint32_t kFusionRes = 0x80000723u;
+constexpr uint32_t kCellNotify = 0x34u;
+constexpr int kStoneArticle = 11000100;
+
+
+struct Move { int from; int index; int to; int target; };
+
+std::vector<Move> movesIn(const std::vector<wire::Request>& all) {
+    std::vector<Move> out;
+    for (const wire::Request& r : all) {
+        if (r.type == kExchangeReq && r.body.size() >= 10) {
+            out.push_back({static_cast<int8_t>(r.body[0]), get32(r.body, 1), static_cast<int8_t>(r.body[5]), get32(r.body, 6)});
+        }
+    }
+    return out;
+}
+
+class StoveTest : public HandlerWorld {
+protected:
+    void SetUp() override {
+        HandlerWorld::SetUp();
+        ResManager::registerCCBClass();
+        registerForgingWindows();
+        for (const char* frame : {"article_green.png", "article_blue.png", "bag_empty.png", "bag_locked.png",
+                                  UDPageCell::kEmptyFrame, UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame,
+                                  "panel_box_02.png"}) {
+            uitest::addFrame(frame, 80, 40);
+        }
+        forgingtest::addItemIcons();
+        for (const char* layout : {"person/BaGuaStovePanel", "person/MeltingItemsView", "ccb/bagualu", "ccb/MainMenuPage"}) {
+            useShippedLayout(std::string("ccb/") + layout + ".ccbi");
+        }
+        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
+        std::filesystem::create_directories(pack);
+        std::ofstream(pack / "meltingDesc.json")
+            << R"([{"items": ["two stones make one", "three make a gem"]}, {"items": ["a pet item"]}])";
+        ASSERT_TRUE(fixtures::writeStringPack(
+            resourceRoot(), "<key>meltingItemsSegment</key><array><string>Stones</string><string>Pets</string></array>"
+                            "<key>PutInStove</key><string>In</string><key>depotGet</key><string>Out</string>"));
+        Hero::makeInstance();
+        Article stone;
+        stone.setId(kStoneArticle);
+        stone.setColorType(1);
+        bag()->addNormalArticle(stone);
+        for (int64_t id : {5, 6, 7}) {
+            auto* item = new Item();
+            item->itemId = id;
+            item->articleId = kStoneArticle;
+            item->count = 2;
+            bag()->addItem(item);
+        }
+        std::vector<long long> carried{5, 6, -1}, input(10, -1), output(10, -1);
+        bag()->setItemIdsInContainer(kContainerBag, carried);
+        bag()->setItemIdsInContainer(kContainerStoveInput, input);
+        bag()->setItemIdsInContainer(kContainerStoveOutput, output);
+    }
+    void TearDown() override {
+        UIHandle::Instance()->closeViews();
+        root()->removeAllChildren();
+        stepFrames(1);
+        Hero::clearInstance();
+        HandlerWorld::TearDown();
+    }
+    BagDataManager* bag() { return BagDataManager::Instance(); }
+
+    BaGuaStovePanel* openFromMenu() {
+        MainMenuPage* menu = MainMenuPage::createFromLayout();
+        if (!menu) return nullptr;
+        root()->addChild(menu);
+        menu->openViewForType(kViewStove, 0);
+        stepFrames(60);
+        return BaGuaStovePanel::openedView;
+    }
+    void cell(int container, int index, int64_t id) { deliver(kCellNotify, Wire().i8(container).i32(index).i64(id)); }
+    void press(CCNode* button) {
+        ASSERT_NE(button, nullptr);
+        const CCSize size = button->getContentSize();
+        touch().tap(button->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+        stepFrames(1);
+    }
+};
+
+TEST_F(StoveTest, StonesGoInAreFusedOnceAndTheResultsComeOut) {
+    BaGuaStovePanel* stove = openFromMenu();
+    ASSERT_NE(stove, nullptr);
+    auto* once = dynamic_cast<UDButton*>(stove->getOnceCompoundBtn());
+    ASSERT_NE(once, nullptr);
+    EXPECT_FALSE(once->isEnabled()) << "an empty stove fuses nothing";
+
+    // The second tap of a bag cell puts it in; the server moves it.
+    UDPageCell* first = stove->getBagBox()->getCellAtIndex(0);
+    ASSERT_NE(first, nullptr);
+    stove->bagCellTouchedForTimes(stove->getBagBox(), first, 2);
+    std::vector<Move> moves = movesIn(sent());
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].from, kContainerBag);
+    EXPECT_EQ(moves[0].index, 0);
+    EXPECT_EQ(moves[0].to, kContainerStoveInput);
+    EXPECT_EQ(moves[0].target, -1);
+    cell(kContainerBag, 0, -1);
+    cell(kContainerStoveInput, 0, 5);
+    EXPECT_NE(dynamic_cast<BagItemCell*>(stove->getChildByTag(BaGuaStovePanel::kCellTagBase)), nullptr);
+    EXPECT_TRUE(once->isEnabled());
+
+    press(once);
+    press(once);
+    std::vector<wire::Request> out = sent();
+    ASSERT_EQ(typesOf(out), std::vector<uint32_t>{kFusionReq}) << "one request while waiting";
+    EXPECT_EQ(out[0].body, (std::vector<uint8_t>{1}));
+    EXPECT_TRUE(stove->isWaiting());
+    EXPECT_FALSE(once->isEnabled());
+
+    // The answer lights the result's input cell (not an empty one) and plays the effect.
+    deliver(kFusionRes, Wire().block(std::string("\x00\x03", 2)).str("Fused"));
+    EXPECT_FALSE(stove->isWaiting());
+    EXPECT_NE(stove->getChildByTag(BaGuaStovePanel::kLightTagBase), nullptr);
+    EXPECT_EQ(stove->getChildByTag(BaGuaStovePanel::kLightTagBase + 3), nullptr);
+    EXPECT_NE(stove->getChildByTag(BaGuaStovePanel::kEffectTag), nullptr);
+
+    cell(kContainerStoveInput, 0, -1);
+    cell(kContainerStoveOutput, 2, 7);
+    EXPECT_EQ(stove->getChildByTag(BaGuaStovePanel::kLightTagBase), nullptr) << "the emptied cell's light goes";
+    EXPECT_FALSE(once->isEnabled());
+    press(stove->getGetAllBtn());
+    moves = movesIn(sent());
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].from, kContainerStoveOutput);
+    EXPECT_EQ(moves[0].index, 2);
+    EXPECT_EQ(moves[0].to, kContainerBag);
+}
+
+TEST_F(StoveTest, CompoundAllAsksForEverythingAndAnyBagChangeEndsTheWait) {
+    std::vector<long long> input{5, 6, -1, -1, -1, -1, -1, -1, -1, -1};
+    bag()->setItemIdsInContainer(kContainerStoveInput, input);
+    BaGuaStovePanel* stove = openFromMenu();
+    ASSERT_NE(stove, nullptr);
+    press(stove->getCompoundAllBtn());
+    std::vector<wire::Request> out = sent();
+    ASSERT_EQ(typesOf(out), std::vector<uint32_t>{kFusionReq});
+    EXPECT_EQ(out[0].body, (std::vector<uint8_t>{255}));
+    cell(kContainerStoveInput, 1, -1);
+    EXPECT_FALSE(stove->isWaiting());
+
+    // The tutorial empties the stove.
+    stove->getAllBaGuaStoveItems();
+    std::vector<Move> moves = movesIn(sent());
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].from, kContainerStoveInput);
+    EXPECT_EQ(moves[0].index, 0);
+}
+
+TEST_F(StoveTest, TheRecipesShowTheFilesListsPerTab) {
+    BaGuaStovePanel* stove = openFromMenu();
+    ASSERT_NE(stove, nullptr);
+    press(stove->getRecipeBtn());
+    stepFrames(3);
+    MeltingItemsView* recipes = once_singleton<MeltingItemsView>::singleton;
+    ASSERT_NE(recipes, nullptr);
+    ASSERT_NE(recipes->getTableView(), nullptr);
+    EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 2u) << "the first tab shows element 0";
+    recipes->tabBarSelectAtIndex(nullptr, 1);
+    EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 1u);
+    recipes->tabBarSelectAtIndex(nullptr, 2);
+    EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 1u) << "no such tab in the file";
+}
+
+}  // namespace
+}  // namespace handlertest
