@@ -11,7 +11,10 @@
 #include "roles/Effect.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
+#include "roles/TargetHeadView.h"
 #include "roles/Wing.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
 
 USING_NS_CC;
 
@@ -282,10 +285,21 @@ void PlayerBase::playerValueChanged(kPlayerMem member) { reactToMember(member); 
 
 void PlayerBase::reactToMember(kPlayerMem member) {
     HeadTitle* plate = getTitleLabel();
+    TargetHeadView* head = TargetHeadView::current();
+    const bool inTargetHead = head && head->shownRole() == this;
     switch (member) {
     case kPlayerMem_BuffFlag:
+        if (inTargetHead) {
+            CCLOG("plyer buff changed");
+            NetworkLogic::send_message(GameMessageFactory::construct_BUFF_QUERY_REQ(kRoleTypePlayer, getId()));
+        }
+        updateStallState();
+        break;
     case kPlayerMem_StallName:
         updateStallState();
+        break;
+    case kPlayerMem_Slaughter:
+        if (inTargetHead) head->showKillerMode(m_info->getSlaughter());
         break;
     case kPlayerMem_Level:
         if (Effect* effect = Effect::create(kLevelUpEffect)) effect->addToRole(this);

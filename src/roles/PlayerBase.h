@@ -44,6 +44,7 @@ public:
     bool getDead() override { return m_info->getDead(); }
     int politicalCamp() override { return m_info->getPoliticalCamp(); }
     int getRoleLevel() override { return m_info->getLevel(); }
+    int buffControlFlags() override { return controlFlagBits(*m_info); }
     // A dead player always stands dead.
     void setState(int state) override;
     // Another direction is written and walks; 8 stands.
