@@ -100,6 +100,11 @@ TEST_F(StallTest, AStallSetUpFromTheBagWithGoodsAndAPet) {
     EXPECT_TRUE(slot0->hasItem());
     own->pageCellTouchedForTimes(own->getStallGrid(), slot0, 1);
     EXPECT_EQ(std::string(own->getPriceLabel()->getString()), "250");
+    // The touched stall cell is lit in the stall grid, not a bag cell at the same place.
+    ASSERT_NE(own->getStallLight(), nullptr);
+    EXPECT_EQ(own->getStallLight()->getParent(), own->getStallGrid()->getContainer());
+    EXPECT_TRUE(own->getStallLight()->getPosition().equals(slot0->getPosition()));
+    EXPECT_EQ(box->getHighlight(), nullptr) << "touching the stall lights nothing in the bag";
     own->pageCellTouchedForTimes(own->getStallGrid(), slot0, 2);
     out = sent();
     ASSERT_EQ(out.size(), 1u);
@@ -253,4 +258,67 @@ TEST_F(StallTest, TheHerosBoardOpensTheOwnStallOnce) {
     tapOn(board);
     EXPECT_EQ(Stall_self::openedView(), first);
     EXPECT_TRUE(sent().empty()) << "the hero's own board asks the server nothing";
+}
+
+TEST_F(StallTest, OwnStallMessagesAtTheEdges) {
+    bagOf(10, {item(1, kStone, 3)});
+    ResManager::registerCCBClass();
+    deliver(kStallStateNotify, Wire().str("Bazaar").i8(0));
+    Stall_self* own = Stall_self::openedView();
+    ASSERT_NE(own, nullptr);
+    stepFrames(1);
+
+    // A second open message only renames the window that is open.
+    deliver(kStallStateNotify, Wire().str("Fair").i8(0));
+    EXPECT_EQ(Stall_self::openedView(), own);
+    EXPECT_EQ(std::string(own->getStallNameLabel()->getString()), "Fair");
+
+    // Goods no longer in the bag keep their slot but show as an empty place.
+    deliver(kStallUpdateRes, Wire().i8(1).i64(77).i32(3).i32(10).i32(1));
+    EXPECT_NE(StallDataManager::shared()->getStallItemById(77), nullptr);
+    auto* cell = dynamic_cast<BagItemCell*>(own->getStallGrid()->getCellAtIndex(3));
+    EXPECT_TRUE(cell == nullptr || !cell->hasItem());
+
+    // A pet the hero does not have, and an unknown kind: nothing changes.
+    deliver(kStallUpdateRes, Wire().i8(0).i64(999).i32(0).i32(5).i32(1));
+    deliver(kStallUpdateRes, Wire().i8(7).i64(1).i32(0).i32(5).i32(1));
+    EXPECT_FALSE(PetDataManager::shared()->getPet(kPetId)->getOnStall());
+    EXPECT_EQ(StallDataManager::shared()->getStallItemById(1), nullptr);
+
+    // Another tab resets the price label.
+    own->getPriceLabel()->setString("12");
+    own->getTabs()->segmentClicked(own->getTabs()->segmentAt(1));
+    EXPECT_EQ(std::string(own->getPriceLabel()->getString()), "0");
+}
+
+TEST_F(StallTest, AnotherPlayersStallAtTheEdges) {
+    ResManager::registerCCBClass();
+    Wire answer;
+    answer.i32(kOwnerId).str(std::string(80, 'W')).count(0);
+    answer.count(1).i64(kPetId + 100).str("Tiger").i32(0).i32(1500).i32(9).i32(1).i32(20).i32(9000).i8(1);
+    deliver(kCheckStallRes, answer);
+    Stall_player* stall = Stall_player::openedView();
+    ASSERT_NE(stall, nullptr);
+    CCLabelTTF* title = stall->getTitleLabel();
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->getContentSize().width * title->getScaleX(), Stall_player::kTitleWidth, 0.5f)
+        << "a long stall name is squeezed to fit";
+    stepFrames(1);
+
+    // The pet is sold while the question is up: the refill drops it and the answer sends nothing.
+    stall->getTabs()->segmentClicked(stall->getTabs()->segmentAt(1));
+    StallPetCell* row = petRow(stall->getPetTable(), 0);
+    ASSERT_NE(row, nullptr);
+    stall->petButtonClicked(row->getItem()->getButton());
+    Wire after;
+    after.i32(kOwnerId).str("Shop").count(0).count(0);
+    deliver(kCheckStallRes, after);
+    EXPECT_FLOAT_EQ(title->getScaleX(), 1.0f) << "a short name keeps its size";
+    answerAlert(0);
+
+    // Contact with an owner who is not on the map does nothing.
+    const unsigned windows = root()->getChildrenCount();
+    press(stall, Stall_player::kContactTag);
+    EXPECT_EQ(root()->getChildrenCount(), windows);
+    EXPECT_TRUE(sent().empty());
 }

@@ -26,6 +26,7 @@
 #include "roles/RoleManager.h"
 #include "ui/InputView.h"
 #include "ui/TotalInputView.h"
+#include "ui/widgets/OutsideLight.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDEditBox.h"
 #include "world/GMapLayer.h"

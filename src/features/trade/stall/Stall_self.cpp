@@ -19,6 +19,7 @@
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/TipsCenter.h"
+#include "ui/widgets/OutsideLight.h"
 #include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/SensitiveLabel.h"
 #include "ui/widgets/UDButton.h"
@@ -41,6 +42,7 @@ constexpr unsigned kPetEmptyRows = 5;
 constexpr unsigned kStallPetEmptyRows = 3;
 constexpr int kRenameId = 0;
 constexpr int kTipKind = 2;
+constexpr int kLightZOrder = 10;
 }  // namespace
 
 void Stall_self::registerLoader() {
@@ -179,6 +181,7 @@ void Stall_self::initStallBagList() {
         }
     }
     dropStallTip();
+    m_stallLight = nullptr;  // goes with the grid's cells
     if (m_stallGrid) m_stallGrid->reloadData();
 }
 
@@ -210,6 +213,18 @@ void Stall_self::placeTip(CCNode* tip, const CCPoint& anchor) {
     const CCPoint world = convertToWorldSpace(kTipAt);
     tip->setPosition(parent ? parent->convertToNodeSpace(world) : kTipAt);
     if (!parent) addChild(tip, 2);
+}
+
+void Stall_self::lightStallCell(UDPageCell* cell) {
+    CCNode* container = m_stallGrid ? m_stallGrid->getContainer() : nullptr;
+    if (!cell || !container) return;
+    if (!m_stallLight) {
+        m_stallLight = OutsideLight::create(cell->getContentSize());
+        if (!m_stallLight) return;
+        container->addChild(m_stallLight, kLightZOrder);
+    }
+    m_stallLight->setAnchorPoint(cell->getAnchorPoint());
+    m_stallLight->setPosition(cell->getPosition());
 }
 
 void Stall_self::dropStallTip() {
@@ -254,7 +269,7 @@ void Stall_self::pageCellTouchedForTimes(UDPageViewGrid* grid, UDPageCell* touch
     m_lastStallIndex = index;
     setPrice(slot.price);
     cell->showButton(stalltext::top("depotGet"), kButtonFont);
-    if (m_bagBox) m_bagBox->showOutsideLight(cell);
+    lightStallCell(cell);
     dropStallTip();
     if (ItemInfoView* tip = ItemInfoView::create(cell, slot.id, index, false)) {
         m_stallTip = tip;

@@ -21,6 +21,7 @@
 namespace cocos2d {
 class CCLabelTTF;
 }  // namespace cocos2d
+class OutsideLight;
 class SensitiveLabel;
 class StallPetCell;
 class UDButton;
@@ -69,6 +70,7 @@ public:
     int getTab() const { return m_tab; }
     BagBox* getBagBox() const { return m_bagBox; }
     UDPageViewGrid* getStallGrid() const { return m_stallGrid; }
+    OutsideLight* getStallLight() const { return m_stallLight; }
     cocos2d::extension::CCTableView* getPetTable() const { return m_petTable; }
     cocos2d::extension::CCTableView* getStallPetTable() const { return m_stallPetTable; }
     UDStackSegment* getTabs() const { return m_tabs; }
@@ -108,6 +110,8 @@ private:
     void select(StallPetCell*& held, StallPetCell* cell);
     void placeTip(cocos2d::CCNode* tip, const cocos2d::CCPoint& anchor);
     void dropStallTip();
+    // Lights a stall cell in the stall grid (the bag box lights only its own cells).
+    void lightStallCell(UDPageCell* cell);
     void bindMoney(bool on);
     static void send(class Message* message);
 
@@ -123,6 +127,7 @@ private:
     StallPetCell* m_selectedPet = nullptr;       // retained while selected
     StallPetCell* m_selectedStallPet = nullptr;  // retained while selected
     cocos2d::CCNode* m_stallTip = nullptr;       // retained while shown
+    OutsideLight* m_stallLight = nullptr;        // a child of the stall grid's container, which owns it
     int m_lastStallIndex = -1;
 
     SensitiveLabel* m_goldIngot = nullptr;
