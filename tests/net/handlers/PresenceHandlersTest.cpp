@@ -598,6 +598,9 @@ TEST_F(RoleShowTest, APlayerInTheTargetHeadRefreshesItsBuffsAndKillerMode)
     EXPECT_EQ(TargetHeadView::current(), head);
     head->setTarget(role(501, kRoleTypePlayer));
     ASSERT_TRUE(waitForRequest(kBuffQuery));
+    // Counted once the link is quiet: under load the first show's requests may still be arriving.
+    while (link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(300))) {
+    }
     const int queried = countRequests(kBuffQuery);
 
     // Field 0 is the buff mark; only the player in the head asks again.
