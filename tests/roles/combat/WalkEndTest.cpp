@@ -19,6 +19,17 @@ protected:
         hero->getInfo()->setSpeed(200);
     }
     MoveManager* move() { return hero->getMoveManager(); }
+    // A player of another camp on the map, right of the hero.
+    Player* raiderOnMap(int id) {
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setId(id);
+        record->setName("raider");
+        record->setPoliticalCamp(2);
+        Player* raider = Player::create(std::move(record));
+        raider->setPosition(CCPoint(900, 500));
+        map->addChild(raider);
+        return raider;
+    }
     // A walk to the right, just to its end (200 pixels a second).
     void walk(float pixels = 100, int style = 0) {
         const float x = hero->getPositionX() + pixels;
@@ -62,13 +73,7 @@ TEST_F(WalkEndTest, AnAutoBattleWalkEndsTheFightBackAndLooksRoundAgain) {
     hang->startHang();
     skills->stopAutoAttack();
     // A player of another camp attacked the hero, so auto-battle fights back.
-    auto record = std::make_unique<PlayerBattleAgent>();
-    record->setId(40);
-    record->setName("raider");
-    record->setPoliticalCamp(2);
-    Player* raider = Player::create(std::move(record));
-    raider->setPosition(CCPoint(900, 500));
-    map->addChild(raider);
+    Player* raider = raiderOnMap(40);
     hang->fightBack(40);
     ASSERT_TRUE(hang->getIsFightingBack());
     raider->removeFromParentAndCleanup(true);
@@ -107,13 +112,7 @@ TEST_F(WalkEndTest, AutoBattleWalksHomeOnlyWhereTheMapAllowsAndEndsItsFightBackE
         EXPECT_EQ(move()->getIsMoving(), c.walksHome);
         move()->stopMove();
 
-        auto record = std::make_unique<PlayerBattleAgent>();
-        record->setId(41);
-        record->setName("raider");
-        record->setPoliticalCamp(2);
-        Player* raider = Player::create(std::move(record));
-        raider->setPosition(CCPoint(900, 500));
-        map->addChild(raider);
+        Player* raider = raiderOnMap(41);
         hang->fightBack(41);
         ASSERT_TRUE(hang->getIsFightingBack());
         raider->removeFromParentAndCleanup(true);
