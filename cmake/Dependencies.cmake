@@ -9,6 +9,12 @@ find_package(EXPAT REQUIRED)
 # Tests only: the local HTTPS service.
 find_package(OpenSSL REQUIRED)
 find_package(JNI COMPONENTS JVM)
+# The javac of the JDK whose libjvm the JVM tests load: their Java stand-ins are compiled with it.
+if(JAVA_JVM_LIBRARY)
+  get_filename_component(client_jdk_home "${JAVA_JVM_LIBRARY}" DIRECTORY)
+  get_filename_component(client_jdk_home "${client_jdk_home}/../.." ABSOLUTE)
+  find_program(CLIENT_JAVAC javac HINTS "${client_jdk_home}/bin" NO_DEFAULT_PATH)
+endif()
 
 pkg_check_modules(dep_jsoncpp REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(dep_minizip REQUIRED IMPORTED_TARGET minizip)

@@ -5,6 +5,9 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <utility>
+
+#include "shell/DesktopVoice.h"
 
 namespace shell {
 
@@ -273,6 +276,68 @@ void DesktopShell::runJavaSide() {
         auto native = answer.loginResult ? natives.setLoginReslutInfo : natives.javaToCCallBack;
         if (native) native(answer.json);
     }
+}
+
+}  // namespace shell
+
+namespace shell {
+
+namespace {
+// A minute of 8000-sample 16-bit voice is under 1 MB; nothing a player records comes near this.
+constexpr size_t kMaxRecordingFile = 16u << 20;
+}  // namespace
+
+void DesktopShell::startTalkRecord() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    record("startTalkRecord");
+    m_recording = true;
+}
+
+std::string DesktopShell::endTalkRecord() {
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        record("endTalkRecord");
+        if (!std::exchange(m_recording, false)) return {};
+        path = m_settings.voiceRecordWav;
+    }
+    if (path.empty()) return {};
+    std::string wav;
+    if (!readWholeFile(path, kMaxRecordingFile, wav)) {
+        std::fprintf(stderr, "voice: cannot read the recording %s\n", path.c_str());
+        return {};
+    }
+    std::string error;
+    std::string pcm = pcmOfWav(wav, error);
+    if (pcm.empty()) std::fprintf(stderr, "voice: %s: %s\n", path.c_str(), error.c_str());
+    return pcm;
+}
+
+void DesktopShell::playSound(const std::string& wav) {
+    std::string path;
+    bool device = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        record("playSound", {std::to_string(wav.size())});
+        path = m_settings.voicePlayWav;
+        device = m_settings.soundDevice;
+    }
+    if (wav.empty()) return;
+    if (!path.empty()) {
+        if (!writeWholeFile(path, wav)) std::fprintf(stderr, "voice: cannot write %s\n", path.c_str());
+        return;
+    }
+    if (device) playOnSoundDevice(wav);
+}
+
+void DesktopShell::stopPlay() {
+    bool device = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        record("stopPlay");
+        device = m_settings.soundDevice;
+    }
+    if (device) stopSoundDevice();
 }
 
 }  // namespace shell

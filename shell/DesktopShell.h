@@ -40,6 +40,13 @@ struct DesktopShellSettings {
     bool kitAnswers = false;
     // Without an account the SDK's login fails (code -1).
     std::optional<DesktopAccount> account;
+    // The microphone: a recording is this WAV file (16-bit mono PCM at 8000 samples per second);
+    // none records nothing.
+    std::string voiceRecordWav;
+    // The speaker: each clip played is written to this WAV file; without one it goes to the sound
+    // device when soundDevice is on (the desktop program), else nowhere.
+    std::string voicePlayWav;
+    bool soundDevice = false;
 };
 
 struct ShellCall {
@@ -84,6 +91,10 @@ public:
     bool cancleAlarmNotify(int8_t repeat, int8_t code) override;
     bool cToJavaCallBack(const std::string& json) override;
     void runJavaSide() override;
+    void startTalkRecord() override;
+    std::string endTalkRecord() override;
+    void playSound(const std::string& wav) override;
+    void stopPlay() override;
     // Answers waiting for runJavaSide.
     size_t pendingAnswers() const;
 
@@ -102,6 +113,7 @@ private:
     std::vector<ShellCall> m_calls;
     LinkOpener m_opener;
     std::vector<JavaAnswer> m_answers;
+    bool m_recording = false;
 };
 
 }  // namespace shell

@@ -35,6 +35,9 @@ public:
     // Decimal bytes: memory free on the device, and memory this process uses.
     virtual std::optional<std::string> getDeceiveFreeMemorySize() { return std::nullopt; }
     virtual std::optional<std::string> getAppUsedMemorySize() { return std::nullopt; }
+    // The device's clock: whole seconds, and milliseconds as a decimal text.
+    virtual std::optional<int> toGetSystemSecondTime() { return std::nullopt; }
+    virtual std::optional<std::string> toGetSystemMillisecond() { return std::nullopt; }
     // False when the shell has no such method. The text is a JSON object whose "head" names the
     // request: 1003 install the package at "path", 1004 open "url" outside the game, 1005 open
     // "url" in a web view over it.
@@ -49,6 +52,14 @@ public:
     // The SDK kit's Java side: JavaLogic.cToJavaCallBack with a {"notifyType":T,"notifyCode":C}
     // text. A shell without the kit answers false.
     virtual bool cToJavaCallBack(const std::string& json) { return false; }
+    // Voice: the microphone records from startTalkRecord until endTalkRecord, which hands over the
+    // clip as 16-bit mono PCM at 8000 samples per second (empty when nothing was recorded);
+    // playSound plays a whole WAV byte block, stopPlay cuts it off. A shell without them records
+    // nothing and plays nothing.
+    virtual void startTalkRecord() {}
+    virtual std::string endTalkRecord() { return {}; }
+    virtual void playSound(const std::string& wav) {}
+    virtual void stopPlay() {}
     // Gives the Java side's pending answers their turn; the game calls it once a frame on the main
     // thread. A device's Java side answers from its own threads, so by default nothing waits.
     virtual void runJavaSide() {}

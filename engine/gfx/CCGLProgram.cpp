@@ -234,6 +234,27 @@ void CCShaderCache::reloadDefaultShaders() {
     loadDefaultShaders();
 }
 
+CCGLProgram* CCShaderCache::programWithFragment(const char* key, const char* fragmentSource) {
+    if (!key || !fragmentSource) return nullptr;
+    if (CCGLProgram* program = programForKey(key)) return program;
+    auto* program = new CCGLProgram();
+    bool ok = program->initWithVertexShaderByteArray(ccPositionTextureColor_vert, fragmentSource);
+    if (ok) {
+        program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
+        program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+        program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
+        ok = program->link();
+    }
+    if (!ok) {
+        program->release();
+        return nullptr;
+    }
+    program->updateUniforms();
+    addProgram(program, key);
+    program->release();
+    return programForKey(key);
+}
+
 CCGLProgram* CCShaderCache::programForKey(const char* key) {
     if (!key) return nullptr;
     if (!m_defaultsLoaded) loadDefaultShaders();

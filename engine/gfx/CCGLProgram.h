@@ -96,6 +96,9 @@ public:
     // Null when no program has that key. The standard ones load on first lookup.
     CCGLProgram* programForKey(const char* key);
     void addProgram(CCGLProgram* program, const char* key);
+    // A game's colour program: the fragment source over the standard textured vertex stage,
+    // built once and kept under the key. Null without GL or when the source does not compile.
+    CCGLProgram* programWithFragment(const char* key, const char* fragmentSource);
 
 private:
     CCShaderCache() = default;

@@ -60,6 +60,13 @@ cocos2d::CCArray* Strings::strArrayForKey(const std::string& key) const {
     return dynamic_cast<cocos2d::CCArray*>(strObjectKey(key));
 }
 
+std::vector<std::string> Strings::textsForKey(const std::string& key) const {
+    std::vector<std::string> texts;
+    cocos2d::CCArray* array = strArrayForKey(key);
+    for (unsigned i = 0; array && i < array->count(); ++i) texts.emplace_back(textOf(array->objectAtIndex(i)));
+    return texts;
+}
+
 cocos2d::CCArray* Strings::strArrayForKey(const std::string& key, const std::string& subKey) const {
     return dynamic_cast<cocos2d::CCArray*>(objectByKey(key, subKey));
 }

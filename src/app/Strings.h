@@ -3,6 +3,7 @@
 // arrays and objects), never a failure.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/Singleton.h"
 
@@ -28,6 +29,8 @@ public:
     const char* strForKey(const std::string& key, int& index) const;
     cocos2d::CCArray* strArrayForKey(const std::string& key) const;
     cocos2d::CCArray* strArrayForKey(const std::string& key, const std::string& subKey) const;
+    // The texts of an array as strings; empty for a missing key.
+    std::vector<std::string> textsForKey(const std::string& key) const;
     cocos2d::CCObject* objectByKey(const std::string& key, const std::string& subKey) const;
     cocos2d::CCObject* strObjectKey(const std::string& key) const;
 

@@ -19,3 +19,31 @@ std::string formatText(const char* pattern, ...) {
     va_end(again);
     return text;
 }
+
+std::string fillNumbers(const char* format, std::initializer_list<long long> numbers) {
+    std::string out;
+    if (!format) return out;
+    const long long* next = numbers.begin();
+    for (const char* p = format; *p; ++p) {
+        if (p[0] != '%') {
+            out += *p;
+            continue;
+        }
+        if (p[1] == '%') {
+            out += '%';
+            ++p;
+            continue;
+        }
+        size_t length = 0;
+        if (p[1] == 'd') length = 1;
+        else if (p[1] == 'l' && p[2] == 'd') length = 2;
+        else if (p[1] == 'l' && p[2] == 'l' && p[3] == 'd') length = 3;
+        if (length == 0) {
+            out += *p;
+            continue;
+        }
+        if (next != numbers.end()) out += std::to_string(*next++);
+        p += length;
+    }
+    return out;
+}

@@ -16,7 +16,18 @@ std::map<std::string, WindowMaker>& makers() {
     static std::map<std::string, WindowMaker> registered;
     return registered;
 }
+PlayerMenuMaker& playerMenuMaker() {
+    static PlayerMenuMaker maker;
+    return maker;
+}
 }  // namespace
+
+void registerPlayerMenu(PlayerMenuMaker maker) { playerMenuMaker() = std::move(maker); }
+
+CCNode* makePlayerMenu(int32_t playerId, const std::string& name, int career, int level) {
+    if (!playerMenuMaker()) return notBuilt("PlayerMenu");
+    return playerMenuMaker()(playerId, name, career, level);
+}
 
 void registerWindow(const std::string& className, WindowMaker maker) { makers()[className] = std::move(maker); }
 
@@ -33,6 +44,23 @@ CCNode* readWindow(const char* className, const char* folder) {
 CCNode* notBuilt(const char* className) {
     CCLog("MainUIPage: %s is not built yet", className);
     return nullptr;
+}
+
+namespace {
+ActivityEntrance& activityEntrance() {
+    static ActivityEntrance opener;
+    return opener;
+}
+}  // namespace
+
+void registerActivityEntrance(ActivityEntrance opener) { activityEntrance() = std::move(opener); }
+
+void openActivityEntrance(int tab, int key) {
+    if (activityEntrance()) {
+        activityEntrance()(tab, key);
+        return;
+    }
+    notBuilt("ActiveView");
 }
 
 void centre(CCNode* node) {

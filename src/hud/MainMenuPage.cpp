@@ -198,7 +198,9 @@ CCNode* MainMenuPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {
                 MainWindow* window = MainWindow::createFile("MainWindow", "ccb/ccb/");
                 if (!window) return nullptr;
                 window->setTitle(Strings::shared()->strForKey("team"));
-                hud::notBuilt("TeamApplyView");
+                if (CCNode* requests = hud::readWindow("TeamApplyView", "ccb/team/")) {
+                    window->addChild(requests, 0, kSocialContentTag);
+                }
                 return window;
             }
             return nullptr;
@@ -239,7 +241,7 @@ CCNode* MainMenuPage::socialTab(UDTabBar* bar, int index) {
         case 3:
             window->showBoundingLine(true);
             window->setTitle(Strings::shared()->strForKey("player_panel", element));
-            content = hud::notBuilt(index == 0 ? "FriendView" : "BlackListView");
+            content = hud::readWindow(index == 0 ? "FriendView" : "BlackListView", "ccb/player/");
             break;
         case 1:
             window->showBoundingLine(true);

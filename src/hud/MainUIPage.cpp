@@ -435,14 +435,19 @@ void MainUIPage::button_redwelfare(CCObject* sender) {
 
 void MainUIPage::button_normalday(CCObject* sender) {
     ButtonSounds::playEffect(hud::kClickSound);
-    notBuilt("ActiveView");
+    if (CCNode* window = hud::readWindow("ActiveView", "ccb/ccb/")) {
+        hud::centre(window);
+        UIHandle::Instance()->addChildWithShader(window);
+    }
 }
 
 void MainUIPage::button_activity(CCObject* sender) {
     NetworkLogic::send_message(GameMessageFactory::construct_GET_ACTIVE_TYPE_NAMES_REQ());
 }
 
-void MainUIPage::button_rank(CCObject* sender) { notBuilt("RankList"); }
+void MainUIPage::button_rank(CCObject* sender) {
+    if (CCNode* window = hud::readWindow("RankList", "ccb/ccb")) hud::openShaded(window, kRankTag);
+}
 
 void MainUIPage::button_competition(CCObject* sender) {
     const PlayerBattleAgent* info = heroInfo();

@@ -279,6 +279,6 @@ void MainUIPage::unityEnteranceMenuCallBack(CCObject* sender) {
     } else if (entrance.type <= kLastActivityEntrance) {
         // The activity view opens on its dungeon segment with this item chosen.
         CCLOG("activity entrance %d, segment %d", parameter, kActivityInstanceSegment);
-        hud::notBuilt("ActiveView");
+        hud::openActivityEntrance(kActivityInstanceSegment, parameter);
     }
 }

@@ -7,6 +7,12 @@ namespace {
 constexpr const char* kMissingFreeStorage = "9223372036854775807";
 }
 
+int toGetSystemSecondTimeJNI() { return shell::ShellBridge::current().toGetSystemSecondTime().value_or(0); }
+
+std::string toGetSystemMillisecondJNI() {
+    return shell::ShellBridge::current().toGetSystemMillisecond().value_or("");
+}
+
 std::string getFreeStorageJNI() {
     return shell::ShellBridge::current().getFreeStorage().value_or(kMissingFreeStorage);
 }
@@ -54,3 +60,27 @@ void addLocalNotifyJNI(int8_t repeat, int8_t code, const std::string& message, i
 void cancleAlarmNotifyJNI(int8_t repeat, int8_t code) { shell::ShellBridge::current().cancleAlarmNotify(repeat, code); }
 
 bool cToJavaCallBackJNI(const std::string& json) { return shell::ShellBridge::current().cToJavaCallBack(json); }
+
+void startTalkRecordJNI() {
+    cocos2d::CCLog("startTalkRecordJNI");
+    shell::ShellBridge::current().startTalkRecord();
+}
+
+std::string endTalkRecordJNI() {
+    cocos2d::CCLog("endTalkRecordJNI");
+    std::string clip = shell::ShellBridge::current().endTalkRecord();
+    cocos2d::CCLog("cstr size: %ld", static_cast<long>(clip.size()));
+    return clip;
+}
+
+void playSoundJNI(const std::string& wav) {
+    cocos2d::CCLog("playSoundJNI");
+    if (wav.empty()) return;
+    cocos2d::CCLog("wavData size: %d", static_cast<int>(wav.size()));
+    shell::ShellBridge::current().playSound(wav);
+}
+
+void stopPlaySoundJNI() {
+    cocos2d::CCLog("stopPlaySoundJNI");
+    shell::ShellBridge::current().stopPlay();
+}

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+int toGetSystemSecondTimeJNI();           // 0 when missing
+std::string toGetSystemMillisecondJNI();  // "" when missing
 std::string getFreeStorageJNI();   // decimal bytes; "9223372036854775807" when missing
 std::string getSdCardPathJNI();    // "" when missing
 int getVersionCodeJNI();           // 0 when missing
@@ -24,3 +26,9 @@ void addLocalNotifyJNI(int8_t repeat, int8_t code, const std::string& message, i
 void cancleAlarmNotifyJNI(int8_t repeat, int8_t code);
 // The SDK kit's JavaLogic.cToJavaCallBack; false when the shell has no such method.
 bool cToJavaCallBackJNI(const std::string& json);
+// Voice: the microphone's clip as 16-bit mono PCM at 8000 samples per second ("" when none), and
+// the speaker, which takes a whole WAV byte block (an empty one plays nothing).
+void startTalkRecordJNI();
+std::string endTalkRecordJNI();
+void playSoundJNI(const std::string& wav);
+void stopPlaySoundJNI();

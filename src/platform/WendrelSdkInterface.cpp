@@ -8,6 +8,10 @@
 #include <memory>
 
 #include "app/Global.h"
+#include "app/Strings.h"
+#include "app/TextFormat.h"
+#include "gfx/CCTextureCache.h"
+#include "resources/ResTextureCache.h"
 #include "core/CCDirector.h"
 #include "core/CCTime.h"
 #include "core/ccMacros.h"
@@ -209,4 +213,42 @@ void WendrelSdkInterface::addLocalNotifyFromCurData(int8_t repeat, int8_t code, 
 void WendrelSdkInterface::cancleLocalNotify(int8_t repeat, int8_t code) {
     cancleAlarmNotifyJNI(repeat, code);
     cocos2d::CCLog("[WARNING] currently local notification service only for iOS and Android platform");
+}
+
+std::string WendrelSdkInterface::getClockTime(int64_t ms) {
+    constexpr int64_t kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+    if (ms < 0) return "";
+    Strings* strings = Strings::shared();
+    auto text = [&](const char* key) { return strings->strForKey("clockTimeStr", key); };
+    if (ms < kMinute) return fillNumbers(text("format_1"), {ms / kSecond});
+    if (ms < kHour) return fillNumbers(text("format_2"), {ms / kMinute, ms % kMinute / kSecond});
+    if (ms < kDay) return fillNumbers(text("format_3"), {ms / kHour, ms % kHour / kMinute, ms % kMinute / kSecond});
+    return fillNumbers(text("format_4"), {ms / kDay, ms % kDay / kHour, ms % kHour / kMinute, ms % kMinute / kSecond});
+}
+
+std::string WendrelSdkInterface::getEstimateTimeStr(int64_t timestamp) {
+    constexpr int64_t kMinute = 60000, kHour = 60 * kMinute, kDay = 24 * kHour, kMonth = 30 * kDay,
+                      kYear = 365 * kDay;
+    Strings* strings = Strings::shared();
+    auto text = [&](const char* key) { return strings->strForKey("estimateTimeStr", key); };
+    const int64_t now = Global::Instance()->getServerTime();
+    if (now < timestamp) return fillNumbers(text("unknown"), {});
+    const int64_t d = now - timestamp;
+    if (d < kMinute) return fillNumbers(text("someSecBefore"), {d / 1000});
+    if (d < kHour) return fillNumbers(text("someMinuteBefore"), {d / kMinute});
+    if (d < kDay) return fillNumbers(text("someHoursBefore"), {d / kHour});
+    if (d < kMonth) return fillNumbers(text("someDaysBefore"), {d / kDay});
+    if (d < kYear) return fillNumbers(text("someMoonBefore"), {d / kMonth});
+    return fillNumbers(text("someYearBefore"), {d / kYear});
+}
+
+void WendrelSdkInterface::printMemoryStatus() {
+    cocos2d::CCLog("/************** print memory status **************");
+    cocos2d::CCLog("--------------- CCTextureCache -----------------");
+    cocos2d::CCTextureCache::sharedTextureCache()->dumpCachedTextureInfo();
+    cocos2d::CCLog("--------------- ResTextureCache -----------------");
+    ResTextureCache::shared()->dumpCachedTextureInfo();
+    cocos2d::CCLog("[ ----- app used memory ----- ] %ld", static_cast<long>(getAppUsedMemory()));
+    cocos2d::CCLog("[ ----- device free memory ----- ] %ld", static_cast<long>(getDeviceFreeMemory()));
+    cocos2d::CCLog("/************** print memory end **************");
 }

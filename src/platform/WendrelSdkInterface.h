@@ -63,6 +63,14 @@ public:
                                           int8_t weekMask);
     static void cancleLocalNotify(int8_t repeat, int8_t code);
 
+    // A duration of milliseconds as the string table's "clockTimeStr" texts say it ("" below 0).
+    static std::string getClockTime(int64_t ms);
+    // How long before the server's now the moment was, by the "estimateTimeStr" texts; a moment
+    // after now is "unknown".
+    static std::string getEstimateTimeStr(int64_t timestamp);
+    // Logs the texture caches and the memory figures of the device and the app.
+    static void printMemoryStatus();
+
     // Reads a decimal 64-bit count; text that is not one gives 0, too many digits the largest.
     static int64_t parseDecimal64(const std::string& text);
 };

@@ -50,6 +50,7 @@ public:
     int politicalCamp() override { return m_info ? m_info->getPoliticalCamp() : 255; }
     bool getDead() override { return m_info && m_info->getDead(); }
     int getRoleLevel() override { return m_info ? m_info->getLevel() : -1; }
+    int buffControlFlags() override { return m_info ? controlFlagBits(*m_info) : -1; }
     void setState(int state) override;
     void moveWithDirectionID(int direction) override;
     void attack(char kind) override;

@@ -20,6 +20,8 @@
 #include "ui/UIHandle.h"
 #include "roles/HeadTitle.h"
 #include "roles/RoleManager.h"
+#include "roles/SkillCenter.h"
+#include "ui/widgets/RatioBar.h"
 #include "ui/TagParser.h"
 #include "ui/player_status_prompt.h"
 #include "world/GMapLayer.h"
@@ -78,8 +80,7 @@ Hero* Hero::makeInstance(std::unique_ptr<PlayerBattleAgent> record) {
     PlayerBattleAgent* info = hero->getInfo();
     info->setInited(true);
     hero->getMoveManager()->speedChanged();
-    // The default skill's cast range becomes the contact distance once the skill records hold
-    // range skills; until then the hero keeps the base distance.
+    hero->takeDefaultSkillRange();
     if (AccessPlatform* platform = AccessPlatform::existing()) {
         sp_platform::_Wendrel_Role_Info role;
         role.balance = info->getGoldingot();
@@ -94,6 +95,19 @@ Hero* Hero::makeInstance(std::unique_ptr<PlayerBattleAgent> record) {
         platform->setRoleInfo(role);
     }
     return hero;
+}
+
+void Hero::takeDefaultSkillRange() {
+    const int career = getInfo()->getCareer();
+    const int id = career == 0 || career == 2 ? kDefaultRangeSkillA : kDefaultRangeSkillB;
+    SkillCenter* skills = SkillCenter::existing();
+    auto* range = skills ? dynamic_cast<RangeSkill*>(skills->getActiveSkillById(id)) : nullptr;
+    // Without the skill records yet the hero keeps the distance it has.
+    if (!range || range->getCastRange().empty()) return;
+    const std::vector<int16_t>& ranges = range->getCastRange();
+    const int level = skills->getSkillLevelBySkillId(id, true);
+    const size_t index = level >= 1 && size_t(level) <= ranges.size() ? size_t(level) - 1 : 0;
+    setContactDistance(ranges[index]);
 }
 
 void Hero::purgeInstance() {
@@ -113,6 +127,7 @@ void Hero::discardDatas() {
     clearFigure();
     m_currentAnimationId = -1;
     stopWaitingForImages();
+    removeStallBoard();
     removeTitleLabel();
     m_stallShown = false;
     removeWing();
@@ -201,6 +216,10 @@ void Hero::playerValueChanged(kPlayerMem member) {
         }
         break;
     case kPlayerMem_NextLevelExp:
+        if (MainUIPage* page = MainUIPage::existing()) {
+            if (RatioBar* bar = page->getExpBar()) bar->setRatio(0.f, false);
+        }
+        [[fallthrough]];
     case kPlayerMem_Exp: {
         const bool ready = info->getNextLevelExp() != 0 && info->getExp() >= info->getNextLevelExp();
         post(kCanUpgrade, CCBool::create(ready && info->getLevel() >= kUpgradeLevel));

@@ -107,6 +107,9 @@ public:
     void setSummonId(int v) { m_summonId = v; }
 
     void redNameTick(float dt);
+    // The cast range of the career's default skill, when it is a range skill, becomes the
+    // contact distance.
+    void takeDefaultSkillRange();
 
 private:
     void deadChanged();

@@ -50,7 +50,8 @@ void Player::onExit() {
     Team* team = Team::getTeam();
     if (team && team->contains(getId()))
         team->playerLeftScene(getId(), int32_t(getPositionX()), getPositionY(), m_info->getMapShowName());
-    // The base's exit takes the player off the registry and drops every observer.
+    // The base's exit takes the player off the registry, drops every observer and every timer.
+    m_preparedSkillId = SkillCenter::kNoSkill;
     RoleBase::onExit();
 }
 
@@ -99,4 +100,26 @@ void Player::skillBreakoff() {
         setIsRushing(false);
     }
     removeRape();
+    if (hasPreparedSkill()) {
+        unschedule(schedule_selector(Player::preparedSkillDue));
+        m_preparedSkillId = SkillCenter::kNoSkill;
+    }
+}
+
+void Player::prepareForSkill(const SkillArguments& arguments, float delay) {
+    if (!arguments.skill) return;
+    m_prepared = arguments;
+    m_preparedSkillId = arguments.skill->getID();
+    unschedule(schedule_selector(Player::preparedSkillDue));
+    scheduleOnce(schedule_selector(Player::preparedSkillDue), delay);
+}
+
+void Player::preparedSkillDue(float) {
+    const int id = m_preparedSkillId;
+    m_preparedSkillId = SkillCenter::kNoSkill;
+    stopFaceToTarget();
+    if (m_info->getState() == kRoleStateAttack2) setState(kRoleStateStand);
+    SkillCenter* skills = SkillCenter::Instance();
+    if (ActiveSkill* skill = skills->getActiveSkillById(id))
+        skills->doSkill(skill, getId(), kRoleTypePlayer, m_prepared.targetId, m_prepared.targetType, m_prepared.level);
 }

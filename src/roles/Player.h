@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "roles/PlayerBase.h"
+#include "roles/SkillCenter.h"
 
 class Player : public PlayerBase {
 public:
@@ -21,9 +22,18 @@ public:
     void playerValueChanged(kPlayerMem member) override;
     void animationFinish(int kind) override;
     void attack(char kind) override;
-    // Drops what the player was casting: facing, a second attack, a rush and the rope.
+    // Drops what the player was casting: facing, a second attack, a rush, the rope and the skill
+    // waiting for its preparation.
     void skillBreakoff();
+    // Plays the skill for this player once the preparation (seconds) is over: facing stops, a
+    // second attack returns to standing, and the skill centre plays the skill.
+    void prepareForSkill(const SkillArguments& arguments, float delay);
+    bool hasPreparedSkill() const { return m_preparedSkillId != SkillCenter::kNoSkill; }
 
 private:
+    void preparedSkillDue(float dt);
+    SkillArguments m_prepared;
+    // The skill is looked up again when due: the store may have been refilled meanwhile.
+    int m_preparedSkillId = SkillCenter::kNoSkill;
     void teamChanged(cocos2d::CCObject*);
 };

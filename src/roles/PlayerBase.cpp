@@ -11,7 +11,10 @@
 #include "roles/Effect.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
+#include "roles/TargetHeadView.h"
 #include "roles/Wing.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
 
 USING_NS_CC;
 
@@ -201,8 +204,23 @@ void PlayerBase::anchorPositionUpdate(const CCPoint& position) {
 
 // ---- stall
 
+void PlayerBase::updateStallBoard() {
+    if (isStalling() && !m_stallBoard && s_stallBoardMaker) m_stallBoard = s_stallBoardMaker(this);
+    if (m_stallBoard) m_stallBoard->update();
+    if (!isStalling()) removeStallBoard();
+}
+
+void PlayerBase::removeStallBoard() {
+    if (!m_stallBoard) return;
+    PlayerStallBoard* board = m_stallBoard;
+    m_stallBoard = nullptr;
+    if (CCNode* node = board->boardNode()) node->removeFromParentAndCleanup(true);
+    HeadTitle* plate = getTitleLabel();
+    if (plate) plate->setVisible(true);
+}
+
 void PlayerBase::updateStallState() {
-    // The stall board itself belongs to the player shops; the role keeps whether one stands.
+    updateStallBoard();
     if (isStalling()) m_stallShown = true;
     if (!m_stallShown) return;
     if (m_info->getDead()) {
@@ -267,10 +285,21 @@ void PlayerBase::playerValueChanged(kPlayerMem member) { reactToMember(member); 
 
 void PlayerBase::reactToMember(kPlayerMem member) {
     HeadTitle* plate = getTitleLabel();
+    TargetHeadView* head = TargetHeadView::current();
+    const bool inTargetHead = head && head->shownRole() == this;
     switch (member) {
     case kPlayerMem_BuffFlag:
+        if (inTargetHead) {
+            CCLOG("plyer buff changed");
+            NetworkLogic::send_message(GameMessageFactory::construct_BUFF_QUERY_REQ(kRoleTypePlayer, getId()));
+        }
+        updateStallState();
+        break;
     case kPlayerMem_StallName:
         updateStallState();
+        break;
+    case kPlayerMem_Slaughter:
+        if (inTargetHead) head->showKillerMode(m_info->getSlaughter());
         break;
     case kPlayerMem_Level:
         if (Effect* effect = Effect::create(kLevelUpEffect)) effect->addToRole(this);

@@ -11,6 +11,15 @@
 
 class Wing;
 
+// The board over a stalling player (the stall windows build it; the role only holds it).
+class PlayerStallBoard {
+public:
+    virtual ~PlayerStallBoard() = default;
+    virtual cocos2d::CCNode* boardNode() = 0;
+    // Brings the board in line with the role's record.
+    virtual void update() = 0;
+};
+
 class PlayerBase : public RoleBase, public PlayerDelegate {
 public:
     // Name colours, as red, green, blue.
@@ -35,6 +44,7 @@ public:
     bool getDead() override { return m_info->getDead(); }
     int politicalCamp() override { return m_info->getPoliticalCamp(); }
     int getRoleLevel() override { return m_info->getLevel(); }
+    int buffControlFlags() override { return controlFlagBits(*m_info); }
     // A dead player always stands dead.
     void setState(int state) override;
     // Another direction is written and walks; 8 stands.
@@ -67,6 +77,11 @@ public:
     void setStallName(const std::string& name) { m_info->setStallName(name); }
     virtual void updateStallState();
     bool getStallShown() const { return m_stallShown; }
+    // Who makes the stall board; installed at start-up, none before.
+    using StallBoardMaker = PlayerStallBoard* (*)(PlayerBase* role);
+    static void setStallBoardMaker(StallBoardMaker maker) { s_stallBoardMaker = maker; }
+    PlayerStallBoard* getStallBoard() const { return m_stallBoard; }
+    void removeStallBoard();
 
     bool getReturnToStand() const { return m_returnToStand; }
     // Whether a team flag belongs on this player's plate, and the plate showing it.
@@ -89,4 +104,9 @@ protected:
     bool m_moving = false;
     bool m_stallShown = false;
     Wing* m_wing = nullptr;  // a child of the role
+    PlayerStallBoard* m_stallBoard = nullptr;  // its node is a child of the role
+
+private:
+    void updateStallBoard();
+    static inline StallBoardMaker s_stallBoardMaker = nullptr;
 };

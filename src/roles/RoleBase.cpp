@@ -14,7 +14,12 @@
 #include "core/CCDirector.h"
 #include "core/CCTouchDispatcher.h"
 #include "gfx/CCImage.h"
+#include "gfx/CCGLProgram.h"
 #include "gfx/CCRenderTexture.h"
+#include "gfx/CCSprite.h"
+#include "gfx/CCSpriteBatchNode.h"
+#include "app/Scheduler.h"
+#include "roles/Effect.h"
 #include "world/CutScene.h"
 #include "roles/Team.h"
 #include "roles/BattleSystem.h"
@@ -44,10 +49,15 @@ float segmentSum(const std::vector<int16_t>& lengths, size_t from = 0) {
 bool walkable(float speed) { return std::isfinite(speed) && speed > 0; }
 }  // namespace
 
+const char* const RoleBase::kBuffEffectNames[kBuffTypeCount] = {"xuanyun", "dingshen", "chenmo",
+                                                                 "jiasu",   "jiansu",   "ranshao"};
+
 RoleBase::RoleBase() : m_animationCache(new CCDictionary()) {}
 
 RoleBase::~RoleBase() {
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
+    removeAllBuffEffect();
+    stopAddMotionStreak();
     m_animationCache->release();
     setTarget(nullptr);
     for (Floater* floater : m_floaters) floater->release();
@@ -226,6 +236,11 @@ void RoleBase::onExit() {
         m_titleLabel->removeFromParentAndCleanup(true);
     }
     if (m_rape) removeRape();
+    for (Floater* floater : m_floaters) floater->release();
+    m_floaters.clear();
+    removeAllBuffEffect();
+    // The trail stands on the parent; it must not stay behind the role.
+    stopAddMotionStreak();
     m_isPulling = m_isBeingPull = m_isRushing = m_willRush = false;
     m_pendingStart = false;
     m_pendingKey = -1;
@@ -464,12 +479,14 @@ void RoleBase::rushToTarget(const CCPoint& point, RoleBase*, bool) {
     trace->arrivalTime = Global::Instance()->getServerTime() + static_cast<int64_t>(total * 1000.f / kRushSpeed);
     trace->startTime = 0;
     m_isRushing = true;
+    addMotionStreak();
     setTrace(std::move(trace));
 }
 
 void RoleBase::flashMoveTo(const CCPoint& point) {
     stopAllActions();
     if (m_profile) m_profile->stopAllActions();
+    addMotionStreak();
     const float seconds = getPosition().getDistance(point) / kFlashSpeed;
     runAction(CCSequence::createWithTwoActions(CCMoveTo::create(seconds, point),
                                                CCCallFunc::create(this, callfunc_selector(RoleBase::flashMoveEnd))));
@@ -559,6 +576,7 @@ void RoleBase::draw() {
             clearAnimationCache();
         }
     }
+    applyBuffFlags();
 }
 
 void RoleBase::visit() {
@@ -571,19 +589,150 @@ void RoleBase::visit() {
             m_hiddenByMovie |= 2;
             m_shadow->setVisible(false);
         }
+        if (m_titleLabel && m_titleLabel->isVisible()) {
+            m_hiddenByMovie |= 4;
+            m_titleLabel->setVisible(false);
+        }
     } else if (m_hiddenByMovie) {
         if (m_hiddenByMovie & 1) setVisible(true);
         if ((m_hiddenByMovie & 2) && m_shadow) m_shadow->setVisible(true);
+        if ((m_hiddenByMovie & 4) && m_titleLabel) m_titleLabel->setVisible(true);
         m_hiddenByMovie = 0;
     }
-    if (isVisible() && m_profile) {
-        if (CCArray* sprites = m_profile->getChildren()) {
-            for (unsigned i = 0; i < sprites->count(); ++i)
-                if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(sprites->objectAtIndex(i))) rgba->setOpacity(m_opacity);
-        }
-    }
+    if (isVisible()) paintFigure();
     CCNode::visit();
 }
+
+void RoleBase::paintFigure() {
+    CCArray* sprites = m_profile ? m_profile->getChildren() : nullptr;
+    if (!sprites) return;
+    CCGLProgram* program = m_redTint ? redTintProgram()
+                                     : CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
+    for (unsigned i = 0; i < sprites->count(); ++i) {
+        CCObject* child = sprites->objectAtIndex(i);
+        if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(child)) rgba->setOpacity(m_opacity);
+        auto* sprite = dynamic_cast<CCSprite*>(child);
+        if (sprite && program && sprite->getShaderProgram() != program) sprite->setShaderProgram(program);
+    }
+}
+
+CCGLProgram* RoleBase::redTintProgram() {
+    static const char* const kFragment = R"(
+varying lowp vec4 v_fragmentColor;
+varying mediump vec2 v_texCoord;
+void main() {
+    vec4 colour = v_fragmentColor * texture2D(CC_Texture0, v_texCoord);
+    if (colour.a != 0.0) colour.r += 0.3;
+    gl_FragColor = colour;
+}
+)";
+    return CCShaderCache::sharedShaderCache()->programWithFragment(kRedTintProgram, kFragment);
+}
+
+void RoleBase::callDelay(SEL_CallFunc selector) {
+    if (!selector) return;
+    CCObject* target = this;
+    if (isHero()) target = Hero::Instance();
+    Scheduler::Instance()->performOnceFor(target, selector, kCallDelaySeconds);
+}
+
+// ---- buff effects
+
+void RoleBase::applyBuffFlags() {
+    const int flags = buffControlFlags();
+    if (flags < 0) return;
+    for (int type = 0; type < kBuffTypeCount; ++type) checkBuffState(type, (flags >> type) & 1);
+}
+
+void RoleBase::checkBuffState(int type, bool on) {
+    if (type < 0 || type >= kBuffTypeCount) return;
+    if (on) {
+        if (m_buffShown[type]) return;
+        m_buffShown[type] = true;
+        if (isHero()) {
+            if (type == 0) Global::Instance()->breakoffByAction(kStunBreakoff);
+            if (type == 1) Global::Instance()->breakoffByAction(kBindBreakoff);
+        }
+        Effect* effect = Effect::create(kBuffEffectNames[type]);
+        if (!effect) {
+            CCLOG("[WARN] can't found buff effect file%s", kBuffEffectNames[type]);
+            return;
+        }
+        effect->addToRole(this);
+        effect->retain();
+        m_buffEffects[type] = effect;
+        return;
+    }
+    m_buffShown[type] = false;
+    if (CCNode* effect = m_buffEffects[type]) {
+        m_buffEffects[type] = nullptr;
+        effect->removeFromParentAndCleanup(true);
+        effect->release();
+    }
+}
+
+CCNode* RoleBase::getBuffEffectByType(int type) const {
+    return type >= 0 && type < kBuffTypeCount ? m_buffEffects[type] : nullptr;
+}
+
+void RoleBase::removeAllBuffEffect() {
+    for (int type = 0; type < kBuffTypeCount; ++type) {
+        m_buffShown[type] = false;
+        if (CCNode* effect = m_buffEffects[type]) {
+            m_buffEffects[type] = nullptr;
+            effect->removeFromParentAndCleanup(true);
+            effect->release();
+        }
+    }
+}
+
+// ---- motion trail
+
+void RoleBase::addMotionStreak() {
+    if (m_trailBatch || !m_pParent) return;
+    const CCRect bounds = getMaxBounding();
+    if (bounds.size.width < 1 || bounds.size.height < 1) return;
+    CCRenderTexture* canvas = CCRenderTexture::create(int(std::ceil(bounds.size.width)), int(std::ceil(bounds.size.height)));
+    if (!canvas) return;
+    // The bounds' corner at the texture's origin.
+    drawInto(canvas, CCPoint(-bounds.origin.x, -bounds.origin.y));
+    CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(canvas->getTexture(), kTrailCapacity);
+    if (!batch) return;
+    canvas->retain();
+    batch->retain();
+    m_trailTexture = canvas;
+    m_trailBatch = batch;
+    m_pParent->addChild(batch, getZOrder());
+    schedule(schedule_selector(RoleBase::motionStreakTick));
+}
+
+void RoleBase::motionStreakTick(float) {
+    if (!m_trailTexture || !m_trailBatch) {
+        unschedule(schedule_selector(RoleBase::motionStreakTick));
+        return;
+    }
+    const CCRect bounds = getMaxBounding();
+    CCSprite* copy = CCSprite::createWithTexture(m_trailTexture->getTexture());
+    if (!copy || bounds.size.width < 1 || bounds.size.height < 1) return;
+    copy->setFlipY(true);
+    copy->setAnchorPoint(CCPoint(-bounds.origin.x / copy->getContentSize().width,
+                                 -bounds.origin.y / copy->getContentSize().height));
+    copy->setPosition(getPosition());
+    copy->runAction(CCSequence::createWithTwoActions(CCFadeOut::create(kTrailFadeSeconds), CCRemoveSelf::create()));
+    m_trailBatch->addChild(copy);
+}
+
+void RoleBase::stopAddMotionStreak() {
+    unschedule(schedule_selector(RoleBase::motionStreakTick));
+    if (m_trailBatch) {
+        m_trailBatch->removeFromParentAndCleanup(true);
+        m_trailBatch->release();
+        m_trailBatch = nullptr;
+    }
+    CC_SAFE_RELEASE_NULL(m_trailTexture);
+}
+
+bool RoleBase::isMoveWithMotionStreak() const { return m_trailBatch && m_trailBatch->isRunning(); }
 
 bool RoleBase::ccTouchBegan(CCTouch* touch, CCEvent*) {
     if (!isVisible() || !m_pParent) return false;
@@ -593,19 +742,24 @@ bool RoleBase::ccTouchBegan(CCTouch* touch, CCEvent*) {
     return true;
 }
 
-bool RoleBase::hitsFigureAt(const CCPoint& parentPoint) {
-    CCRenderTexture* canvas = CCRenderTexture::create(kHitTestSize, kHitTestSize);
-    // Without a canvas (no GL context) the bounds alone decide.
-    if (!canvas) return true;
+void RoleBase::drawInto(CCRenderTexture* canvas, const CCPoint& at) {
+    // The per-frame logic stays out of this drawing, and the role goes back where it stood.
     const CCPoint keep = getPosition();
-    const float half = kHitTestSize / 2.f;
-    setPosition(CCPoint(keep.x - parentPoint.x + half, keep.y - parentPoint.y + half));
+    setPosition(at);
     m_hitTesting = true;
     canvas->beginWithClear(0, 0, 0, 0);
     visit();
     canvas->end();
     m_hitTesting = false;
     setPosition(keep);
+}
+
+bool RoleBase::hitsFigureAt(const CCPoint& parentPoint) {
+    CCRenderTexture* canvas = CCRenderTexture::create(kHitTestSize, kHitTestSize);
+    // Without a canvas (no GL context) the bounds alone decide.
+    if (!canvas) return true;
+    const float half = kHitTestSize / 2.f;
+    drawInto(canvas, CCPoint(getPositionX() - parentPoint.x + half, getPositionY() - parentPoint.y + half));
     CCImage* image = canvas->newCCImage(false);
     if (!image) return true;
     bool hit = false;
@@ -648,6 +802,8 @@ void RoleBase::addFloater(Floater* floater) {
     }
     m_pParent->addChild(floater, kFloaterZ);
     floater->show();
+    const int kind = floater->getKind();
+    if ((kind >= 0 && kind <= 3) || kind == 5 || kind == 6 || kind == 7) flashRed();
 }
 
 void RoleBase::floaterMoveEnd(Floater* floater) {
@@ -672,6 +828,7 @@ void RoleBase::removeRape() {
     if (!rope) return;
     if (auto* target = dynamic_cast<RoleBase*>(rope->getTarget())) {
         target->setIsBeingPull(false);
+        target->stopAddMotionStreak();
         if (!m_pullPos.equals(CCPointZero)) {
             CCLOG("pull end: local pos %g, %g, serv pos %g, %g", target->getPositionX(), target->getPositionY(),
                   m_pullPos.x, m_pullPos.y);
@@ -718,6 +875,7 @@ void RoleBase::pullTarget() {
         return;
     }
     target->setIsBeingPull(true);
+    target->addMotionStreak();
     if (target->getTrace()) {
         target->stopMoveInTrace();
     } else {

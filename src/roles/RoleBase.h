@@ -17,6 +17,9 @@
 
 namespace cocos2d {
 class CCDictionary;
+class CCGLProgram;
+class CCRenderTexture;
+class CCSpriteBatchNode;
 }
 
 class GMapLayer;
@@ -36,6 +39,13 @@ enum kRoleState {
     kRoleStateAttack2 = 4,
     kRoleStateStall = 5,
 };
+
+// The six control flags of a role record as the bits of the buff types.
+template <class Record>
+int controlFlagBits(const Record& record) {
+    return (record.getDizz() ? 1 : 0) | (record.getHorde() ? 2 : 0) | (record.getSilence() ? 4 : 0) |
+           (record.getAccelerate() ? 8 : 0) | (record.getDecelerate() ? 16 : 0) | (record.getIgnition() ? 32 : 0);
+}
 
 class RoleBase : public cocos2d::CCNode,
                  public cocos2d::CCTargetedTouchDelegate,
@@ -173,9 +183,15 @@ public:
     // Straight at the point (engine coordinates), or around the map's collision lines.
     void rushToTarget(const cocos2d::CCPoint& point, RoleBase* target = nullptr, bool unused = false);
     void flashMoveTo(const cocos2d::CCPoint& point);
-    // The trail is not drawn yet: no trail ever runs, so stopping one does nothing.
-    void stopAddMotionStreak() {}
-    bool isMoveWithMotionStreak() const { return false; }
+    // The trail of a fast move: the role is drawn once into a texture, and every frame a copy of
+    // it is left where the role stands, fading out in 0.4 s. Nothing while one runs or before the
+    // figure is measured.
+    static constexpr float kTrailFadeSeconds = 0.4f;
+    static constexpr unsigned kTrailCapacity = 29;
+    void addMotionStreak();
+    void stopAddMotionStreak();
+    bool isMoveWithMotionStreak() const;
+    cocos2d::CCSpriteBatchNode* getMotionStreakBatch() const { return m_trailBatch; }
 
     // Faces the target every 0.1 s while it stays on stage within the distance.
     void keepFaceToTarget(int distance);
@@ -213,6 +229,32 @@ public:
     // The rope's target is drawn in to 100 pixels from this role; the rope goes when it arrives.
     void pullTarget();
 
+    // Buffs that show on the role, by type: 0 stun, 1 bind, 2 silence, 3 speed-up, 4 slow-down,
+    // 5 burning. Each frame the record's six control flags switch them.
+    static constexpr int kBuffTypeCount = 6;
+    static const char* const kBuffEffectNames[kBuffTypeCount];
+    // Breaking off the hero's action as a stun or a bind begins.
+    static constexpr int kStunBreakoff = 5;
+    static constexpr int kBindBreakoff = 11;
+    void checkBuffState(int type, bool on);
+    // The effect shown for the type; null when off or when its file is missing.
+    cocos2d::CCNode* getBuffEffectByType(int type) const;
+    void removeAllBuffEffect();
+    // The six flags of the record as bits (bit n for type n); -1 for roles without them (NPCs).
+    virtual int buffControlFlags() { return -1; }
+
+    // While set, the figure draws through the red-tint program ("node_red": red plus 0.3 where
+    // a texel shows). Nothing in the game sets it: a hit's flash is a hook without effect.
+    static constexpr const char* kRedTintProgram = "node_red";
+    void setRedTint(bool on) { m_redTint = on; }
+    bool getRedTint() const { return m_redTint; }
+    static cocos2d::CCGLProgram* redTintProgram();
+    virtual void flashRed() {}
+
+    // Runs the role's selector once, 0.01 s later, on the game's own timers.
+    static constexpr float kCallDelaySeconds = 0.01f;
+    void callDelay(cocos2d::SEL_CallFunc selector);
+
     bool isDoingAnimation() const { return m_profile && m_profile->getChildrenCount() > 0; }
     int getCurrentAnimationId() const { return m_currentAnimationId; }
     void setCurrentAnimationId(int id) { m_currentAnimationId = id; }
@@ -235,6 +277,8 @@ protected:
     void jumpToTraceEnd();
     void delayedBegin(float dt);
     void stopRush();
+    // Draws the role alone into the texture, placed at the point for the drawing.
+    void drawInto(cocos2d::CCRenderTexture* canvas, const cocos2d::CCPoint& at);
     // Whether the figure has a painted pixel within the small square around the point.
     bool hitsFigureAt(const cocos2d::CCPoint& parentPoint);
     // Waiting for "aniLoaded" with the key; -1 stops waiting.
@@ -242,6 +286,11 @@ protected:
     void stopWaitingForImages();
     // Empties the figure node and lets the next frame measure the bounds again.
     void clearFigure();
+    void motionStreakTick(float dt);
+    // Applies the record's control flags to the buff effects.
+    void applyBuffFlags();
+    // The figure's sprites take the role's opacity and the tint's program.
+    void paintFigure();
 
     std::unique_ptr<MoveTrace4Client> m_trace;
     int m_traceIndex = 0;
@@ -266,7 +315,7 @@ protected:
     cocos2d::CCNode* m_shadow = nullptr;
     bool m_isActor = false;
     char m_movieAct = 0;
-    // Bits of what a cut-scene hid: 1 role, 2 shadow.
+    // Bits of what a cut-scene hid: 1 role, 2 shadow, 4 name plate.
     int m_hiddenByMovie = 0;
     bool m_isPulling = false;
     bool m_isBeingPull = false;
@@ -275,6 +324,12 @@ protected:
     bool m_willRush = false;
 
 private:
+    cocos2d::CCNode* m_buffEffects[kBuffTypeCount] = {};  // retained
+    // Switched on without a file to show: not tried again until switched off.
+    bool m_buffShown[kBuffTypeCount] = {};
+    cocos2d::CCRenderTexture* m_trailTexture = nullptr;  // retained
+    cocos2d::CCSpriteBatchNode* m_trailBatch = nullptr;  // retained
+    bool m_redTint = false;
     HeadTitle* m_titleLabel = nullptr;
     std::vector<Floater*> m_floaters;  // retained
     RapeEffect* m_rape = nullptr;

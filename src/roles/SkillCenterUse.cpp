@@ -289,8 +289,11 @@ ActiveSkill* SkillCenter::useOtherRoleSkill(ActiveSkill* skill, RoleBase* caster
                 caster->keepFaceToTarget(castRange(skill, level));
             }
             caster->setState(kPreparingState);
-            queueDelayed({caster->getId(), casterType, target->getId(), targetType, skill->getID(), level,
-                          static_cast<float>(remaining), true});
+            if (auto* player = dynamic_cast<Player*>(caster))
+                player->prepareForSkill({skill, target->getId(), targetType, level}, static_cast<float>(remaining));
+            else
+                queueDelayed({caster->getId(), casterType, target->getId(), targetType, skill->getID(), level,
+                              static_cast<float>(remaining), true});
         } else {
             caster->setTarget(target);
             caster->faceToTarget(0);

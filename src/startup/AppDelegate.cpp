@@ -7,6 +7,7 @@
 
 #include "app/DataCenter.h"
 #include "startup/GameNetworkEvents.h"
+#include "startup/VoiceDevice.h"
 #include "app/Global.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"
@@ -17,6 +18,7 @@
 #include "entry/SdkLogo.h"
 #include "ext/CCLuaBindings.h"
 #include "ext/CCLuaEngine.h"
+#include "features/activities/ActiveView.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
 #include "features/items/forging/ForgingView.h"
@@ -121,10 +123,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerRoleWindows();
     registerPetWindows();
     registerSocialWindows();
+    connectVoiceDevice();
     registerForgingWindows();
     installForgingQuickBuy();
     registerGangWindows();
     registerWelfareWindows();
+    registerActivityWindows();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

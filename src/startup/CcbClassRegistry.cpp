@@ -22,6 +22,7 @@
 #include "features/social/ChatInputBox.h"
 #include "features/trade/MallView.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
+#include "features/trade/stall/Stall_title.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "ui/UICenter.h"
@@ -127,6 +128,8 @@ void registerWindowsByType() {
     UICenter::registerWindow(23, &openMall);
     UICenter::registerWindow(24, &openMoneyExchange);
     UICenter::registerWindow(25, &openVip);
+    // Stalling players wear the stall board.
+    PlayerBase::setStallBoardMaker(&Stall_title::makeBoard);
 }
 }  // namespace
 

@@ -327,7 +327,7 @@ void MessageHandler::handle_MONSTER_DIE_REQ(int8_t roleType, int32_t roleId, int
     CCPoint target = hero->getMoveManager()->getExtendDestinationByDelta(from - killer->getPosition());
     const float distance = from.getDistance(target);
     if (distance < kDieFlashDistance) {
-        // Only the red flash, which the roles keep as a hook without an effect.
+        dying->flashRed();
         return;
     }
     if (distance > kDieThrowDistance) {

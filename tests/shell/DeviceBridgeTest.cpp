@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include "NpkWriter.h"
+#include "support/StringPack.h"
 #include "support/OpenedLinks.h"
+#include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "core/CCTime.h"
@@ -349,4 +351,48 @@ TEST(DesktopOpener, XdgOpenGetsTheAddressAsItsOneArgument) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("http://example.org/"), std::string::npos) << "logged";
     setenv("PATH", savedPath.c_str(), 1);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(DeviceBridgeTest, DurationsAndAgesReadAsTheStringTableSaysThem) {
+    namespace fs = std::filesystem;
+    fs::path base = fs::path(CLIENT_BINARY_DIR) / "shell-tests" / "time-texts";
+    fs::remove_all(base);
+    auto member = [](const char* key, const char* text) {
+        return std::string("<key>") + key + "</key><string>" + text + "</string>";
+    };
+    // The last age text carries a %s: it must not read an argument that is not there.
+    const std::string entries =
+        "<key>clockTimeStr</key><dict>" + member("format_1", "%llds") + member("format_2", "%lldm%llds") +
+        member("format_3", "%lldh%lldm%llds") + member("format_4", "%lldd%lldh%lldm%llds") +
+        "</dict><key>estimateTimeStr</key><dict>" + member("unknown", "unknown time") +
+        member("someSecBefore", "%lld s ago") + member("someMinuteBefore", "%lld min ago") +
+        member("someHoursBefore", "%lld h ago") + member("someDaysBefore", "%lld d ago") +
+        member("someMoonBefore", "%lld months ago") + member("someYearBefore", "%lld years %s ago") + "</dict>";
+    ASSERT_TRUE(fixtures::writeStringPack((base / "res").string() + "/", entries));
+    cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths({(base / "res").string()});
+    Strings::purgeShared();
+    ResManager::purgeShared();
+
+    constexpr int64_t kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+    struct Clock {
+        int64_t ms;
+        const char* text;
+    };
+    for (const Clock& c : {Clock{-1, ""}, Clock{999, "0s"}, Clock{59999, "59s"}, Clock{61000, "1m1s"},
+                           Clock{kHour + 2 * kMinute + 3 * kSecond, "1h2m3s"},
+                           Clock{kDay + kHour + kMinute + kSecond, "1d1h1m1s"}})
+        EXPECT_EQ(WendrelSdkInterface::getClockTime(c.ms), c.text) << c.ms;
+
+    const int64_t now = Global::Instance()->getServerTime();
+    struct Age {
+        int64_t before;
+        const char* text;
+    };
+    for (const Age& a : {Age{-5000, "unknown time"}, Age{30 * kSecond, "30 s ago"}, Age{5 * kMinute, "5 min ago"},
+                         Age{3 * kHour, "3 h ago"}, Age{29 * kDay, "29 d ago"}, Age{65 * kDay, "2 months ago"},
+                         Age{800 * kDay, "2 years %s ago"}})
+        EXPECT_EQ(WendrelSdkInterface::getEstimateTimeStr(now - a.before), a.text) << a.before;
+
+    Strings::purgeShared();
+    ResManager::purgeShared();
 }

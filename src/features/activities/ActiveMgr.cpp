@@ -177,15 +177,17 @@ void ActiveMgr::updateActiveState(int32_t type, int32_t id, int8_t state) {
 
 void ActiveMgr::gainActiveResponse(int32_t id, int8_t ok, const std::string& message) {
     if (ok != 0) {
-        if (ActiveResData* r = getActiveDataForId(id)) {
+        ActiveResData* r = getActiveDataForId(id);
+        if (r) {
             if (r->getLeftCount() > 0) {
                 r->setLeftCount(static_cast<int8_t>(r->getLeftCount() - 1));
             } else {
                 r->setState(kStateClaimed);
             }
-            postActiveNotification(kAwardGained, id);
         }
+        // The claimable set first, so windows that recount their marks on the notice see the claim.
         setUngainedActiveGained(id);
+        if (r) postActiveNotification(kAwardGained, id);
     }
     if (!message.empty()) TipsCenter::Instance()->addMessage(message, TipsCenter::kInstant);
 }

@@ -8,6 +8,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "resources/ResManager.h"
+#include "roles/BattleSystem.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "ui/WaitingLayer.h"
@@ -301,6 +302,11 @@ CCPoint ActivityDataManager::getTargetPosOnTargetMap() {
 }
 
 void ActivityDataManager::autoFindingWayFinished() {
+    // Arrived: the activity's NPC is chosen and talked to.
+    if (RoleBase* npc = findNPC(m_searchingNPC)) {
+        RoleManager::Instance()->setRoleChoosed(npc);
+        BattleSystem::Instance()->contactWithNPCDelay(npc->getId());
+    }
     m_searchingMap.clear();
     m_searchingNPC.clear();
     m_searchingPoint = CCPoint(0, 0);

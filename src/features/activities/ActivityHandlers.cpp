@@ -4,12 +4,20 @@
 
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
+#include "features/activities/ActiveDetailDialog.h"
 #include "features/activities/ActiveMgr.h"
+#include "features/activities/ActiveView.h"
 #include "features/activities/ActivityDataManager.h"
 #include "features/activities/GetMultiExp.h"
+#include "features/activities/MarketActive.h"
 #include "features/activities/RechargeRecord.h"
 #include "features/activities/RedPacketDataManager.h"
 #include "features/activities/recharge_data_manager.h"
+#include "ui/TipsCenter.h"
+
+namespace {
+constexpr int kBuyPowerTipKind = 2;
+}  // namespace
 
 void MessageHandler::handle_TIMES_EXP_INFO_RES(int32_t doubleBank, int32_t doubleCapacity, const std::string& doubleText,
                                                int32_t trebleBank, int32_t trebleCapacity, const std::string& trebleText)
@@ -90,3 +98,35 @@ void MessageHandler::handle_GET_RECHARGE_RECORD_RES(int32_t page, int32_t pageCo
 void MessageHandler::handle_GET_LAST_RECHARGE_INFO_REQ(std::vector<std::unique_ptr<PlayerRechargeOrderInfo>>& orders) {}
 
 void MessageHandler::handle_GET_ACTIVE_NOTICE_RES(const std::string& text) {}
+
+// The detail dialog shows the dungeon's sign-up and keeps its reset information.
+void MessageHandler::handle_INSTANCE_SIGN_UP_RES(const std::string& instanceId, int8_t state)
+{
+    if (ActiveDetailDialog* detail = ActiveDetailDialog::openedView) detail->updateSignUpState(instanceId, state);
+}
+
+void MessageHandler::handle_RESET_ISNTANCE_INFO_RES(const std::string& instanceId, int32_t value1, int32_t value2)
+{
+    if (ActiveDetailDialog* detail = ActiveDetailDialog::openedView) detail->updateResetInfo(instanceId, value1, value2);
+}
+
+// A power purchase says how it went and the power line shows the new value.
+void MessageHandler::handle_BUY_POWER_RES(int8_t result, const std::string& text)
+{
+    if (!text.empty()) TipsCenter::Instance()->addMessage(text, kBuyPowerTipKind);
+    if (ActiveView* view = ActiveView::openedView) view->refreshPower();
+}
+
+void MessageHandler::handle_GET_ACTIVE_TYPE_NAMES_RES(std::vector<std::string>& names)
+{
+    // An open window keeps its segments.
+    MarketActive::openWithNames(names);
+}
+
+void MessageHandler::handle_GET_ACTIVE_RES_TYPE_DATA_RES(const std::string& segmentName,
+                                                         std::vector<std::unique_ptr<ActiveResTypeData>>& types)
+{
+    cocos2d::CCLog("typeName: %s", segmentName.c_str());
+    cocos2d::CCLog("Active size: %ld", static_cast<long>(types.size()));
+    if (MarketActive* window = MarketActive::openedView()) window->setActiveTypesBySegName(segmentName, types);
+}

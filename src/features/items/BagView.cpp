@@ -14,6 +14,8 @@
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/MoneyLabels.h"
+#include "features/trade/stall/Stall_create.h"
+#include "features/trade/stall/Stall_self.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -332,8 +334,21 @@ void BagView::placeStall() {
         AlertView::Instance()->show(text ? text : "");
         return;
     }
-    // The stall windows come with the stalls themselves.
-    CCLog("BagView::placeStall: the stall windows are not built");
+    if (hero->isStalling()) {
+        if (!Stall_self::openedView()) {
+            if (Stall_self* view = Stall_self::createFromLayout()) {
+                view->initWiteTitle(hero->getInfo()->getStallName());
+                view->setPosition(ScreenCenter());
+                UIHandle::Instance()->addChild(view, -1);
+            }
+        }
+        return;
+    }
+    if (Stall_create::openedView()) return;
+    if (Stall_create* dialog = Stall_create::create()) {
+        dialog->setPosition(ScreenCenter());
+        UIHandle::Instance()->addChildWithShader(dialog);
+    }
 }
 
 void BagView::closeClicked() {

@@ -1,4 +1,5 @@
 #include "features/quests/TaskManager.h"
+#include "features/quests/TaskLookup.h"
 #include "features/quests/ui/DoTaskPromptView.h"
 #include "features/quests/ui/TaskView.h"
 #include "features/quests/ui/TeamTaskWindow.h"
@@ -16,6 +17,7 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "core/CCScheduler.h"
+#include "features/activities/ActiveDetailDialog.h"
 #include "features/activities/ActivityDataManager.h"
 #include "features/items/BagDataManager.h"
 #include "features/quests/MovieHouse.h"
@@ -323,11 +325,19 @@ void TaskManager::beginTask(int id, bool reportNoWay) {
     QuestCurProcess* goal = task->getProcessWithIndex(0);
     if (!goal) return;
     if (!task->getInstanceId().empty()) {
-        // Inside a dungeon (map type 1) there is nothing to start. The lookup asks the server for
-        // the entry's state; its detail window comes with the activity pages.
+        // Inside a dungeon (map type 1) there is nothing to start; an open detail stays. The lookup
+        // asks the server for the entry's state, which refreshes the dialog.
         GMapLayer* map = Global::Instance()->getMap();
         if (map && map->getMapType() == kDungeonMapType) return;
-        ActivityDataManager::Instance()->getActivityItemByValue(task->getInstanceId());
+        if (ActiveDetailDialog::openedView) return;
+        ActivityItem* entry = ActivityDataManager::Instance()->getActivityItemByValue(task->getInstanceId());
+        if (!entry) return;
+        if (ActiveDetailDialog* detail = ActiveDetailDialog::createCCBNode()) {
+            detail->updateByData(entry);
+            const CCSize win = CCDirector::sharedDirector()->getWinSize();
+            detail->setPosition(CCPoint(win.width / 2, win.height / 2));
+            UIHandle::Instance()->addChild(detail, 0, UIHandle::kChildExclusive, 0);
+        }
         return;
     }
     if (goal->conditionKey == kKindSlayerOrder) {
@@ -735,4 +745,10 @@ CCPoint TaskManager::convert(const CCPoint& point) {
     GMapLayer* map = Global::Instance()->getMap();
     float height = map ? static_cast<float>(map->getMapHeight()) : 0;
     return CCPoint(point.x, height - point.y);
+}
+
+std::string taskInstanceId(int taskId) {
+    TaskManager* quests = TaskManager::existing();
+    Task* quest = quests ? quests->getTaskWithId(taskId) : nullptr;
+    return quest ? quest->getInstanceId() : std::string();
 }

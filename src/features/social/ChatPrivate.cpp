@@ -14,6 +14,7 @@
 #include "core/CCDirector.h"
 #include "features/social/ChatBubble.h"
 #include "features/social/ChatManager.h"
+#include "features/social/PlayerMenu.h"
 #include "gfx/CCLabelTTF.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/TagNode.h"
@@ -53,22 +54,23 @@ bool ChatPrivate::onAssignCCBMemberVariable(CCObject* pTarget, const char* name,
         const char* name;
         CCNode** slot;
     };
-    const Member members[] = {{"_name", &m_name},       {"_head", &m_head}, {"_maxView", &m_maxView},
-                              {"_minView", &m_minView}, {"close", &m_close}, {"minBtn", &m_minBtn}};
+    const Member members[] = {{"_name", &m_name},       {"_head", &m_head},   {"_maxView", &m_maxView},
+                              {"_minView", &m_minView}, {"close", &m_close},  {"minBtn", &m_minBtn},
+                              {"_maxNameBg", &m_maxNameBg}, {"titleBtn", &m_titleBtn}};
     for (const Member& member : members) {
         if (std::strcmp(name, member.name) == 0) {
             *member.slot = pNode;
             return true;
         }
     }
-    // Bound by the layout, used once the conversation panel is built.
-    return std::strcmp(name, "_maxNameBg") == 0 || std::strcmp(name, "titleBtn") == 0;
+    return false;
 }
 
 SEL_MenuHandler ChatPrivate::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* name) {
     if (pTarget != this) return nullptr;
     if (std::strcmp(name, "minimizeWindow") == 0) return menu_selector(ChatPrivate::minimizeWindow);
     if (std::strcmp(name, "closeClicked") == 0) return menu_selector(ChatPrivate::closeClicked);
+    if (std::strcmp(name, "titleBtnClicked") == 0) return menu_selector(ChatPrivate::titleBtnClicked);
     return nullptr;
 }
 
@@ -83,6 +85,22 @@ void ChatPrivate::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
     if (UDButton* minimise = dynamic_cast<UDButton*>(m_minBtn)) {
         minimise->registerMenuHandler(this, menu_selector(ChatPrivate::minimizeWindow));
     }
+    if (UDButton* title = dynamic_cast<UDButton*>(m_titleBtn)) {
+        title->registerMenuHandler(this, menu_selector(ChatPrivate::titleBtnClicked));
+    }
+}
+
+void ChatPrivate::titleBtnClicked(CCObject* sender) {
+    // The system channel's windows have no player behind them.
+    if (m_channelType == kSystemChannel || !m_maxView || m_maxView->getChildByTag(kPlayerMenuTag)) return;
+    PlayerMenu* menu = PlayerMenu::createMenu(m_targetId, m_targetName, 0, -1);
+    if (!menu) return;
+    menu->setAnchorPoint(CCPoint(0.5f, 1));
+    if (m_maxNameBg) {
+        const CCRect box = m_maxNameBg->boundingBox();
+        menu->setPosition(CCPoint(box.getMidX(), box.getMinY()));
+    }
+    m_maxView->addChild(menu, 0, kPlayerMenuTag);
 }
 
 void ChatPrivate::onEnter() {

@@ -24,6 +24,9 @@ public:
     static constexpr const char* kLayoutName = "ChatPrivate";
     static constexpr const char* kLayoutFolder = "ccb/ccb";
     static constexpr int kDefaultChannel = 7;
+    // The system channel: its windows have no player menu.
+    static constexpr int kSystemChannel = 9;
+    static constexpr int kPlayerMenuTag = 10;
     // Loaded centred this far above the middle: both the minimised and the maximised place.
     static constexpr float kRaise = 90;
     static constexpr float kShineInterval = 0.3f;
@@ -67,6 +70,8 @@ public:
     int getViewState() const { return m_viewState; }
     void minimizeWindow(cocos2d::CCObject* sender = nullptr);
     void closeClicked(cocos2d::CCObject* sender = nullptr);
+    // The partner's player menu under the name (not for the system channel's windows).
+    void titleBtnClicked(cocos2d::CCObject* sender = nullptr);
 
     int32_t getTargetId() const { return m_targetId; }
     void setTargetId(int32_t id) { m_targetId = id; }
@@ -98,6 +103,8 @@ private:
     cocos2d::CCNode* m_minView = nullptr;
     cocos2d::CCNode* m_close = nullptr;
     cocos2d::CCNode* m_minBtn = nullptr;
+    cocos2d::CCNode* m_maxNameBg = nullptr;
+    cocos2d::CCNode* m_titleBtn = nullptr;
     int32_t m_targetId = -1;
     std::string m_targetName;
     int m_channelType = kDefaultChannel;

@@ -1,21 +1,26 @@
 #include "features/social/PlayerMenu.h"
 
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCTouchDispatcher.h"
+#include "features/gangs/GangDataManager.h"
 #include "features/gangs/OrganizationManager.h"
 #include "features/social/MailWrite.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/MainMenuPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "net/records/GangRecords.h"
 #include "roles/Hero.h"
 #include "features/items/player_look_detail.h"
 #include "ui/UICenter.h"
+#include "ui/UIHandle.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -43,6 +48,24 @@ PlayerMenu* PlayerMenu::createMenu(int32_t playerId, const std::string& name, in
     if (!menu) return nullptr;
     menu->initMenu(playerId, name, career, level);
     if (OrganizationManager::Instance()->isFriend(playerId)) menu->setShowType(1);
+    return menu;
+}
+
+PlayerMenu* PlayerMenu::createGangMenu(const GangMemberPojo* member) {
+    registerLayoutClass<PlayerMenuLoader>(kClassName);
+    auto* menu = dynamic_cast<PlayerMenu*>(ccb::readLayout(kClassName, kFolder));
+    if (!menu) return nullptr;
+    // Autoreleased: a refused menu simply goes.
+    return menu->initGangMenu(member) ? menu : nullptr;
+}
+
+PlayerMenu* PlayerMenu::openAtCentre(int32_t playerId, const std::string& name, int career, int level) {
+    PlayerMenu* menu = createMenu(playerId, name, career, level);
+    if (!menu) return nullptr;
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    menu->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    menu->setPosition(CCPoint(win.width / 2, win.height / 2));
+    UIHandle::Instance()->addChild(menu);
     return menu;
 }
 
@@ -126,17 +149,61 @@ void PlayerMenu::initMenu(int32_t playerId, const std::string& name, int career,
             m_levelLabel->setString((std::to_string(level) + Strings::shared()->strForKey("level")).c_str());
         }
     }
-    // A long name ends just before the level.
-    if (m_nameLabel && m_levelLabel && m_levelLabel->isVisible()) {
-        const float width = m_nameLabel->getContentSize().width;
-        const float nameLeft = m_nameLabel->getPositionX() - width * m_nameLabel->getAnchorPoint().x;
-        const float levelLeft =
-            m_levelLabel->getPositionX() - m_levelLabel->getContentSize().width * m_levelLabel->getAnchorPoint().x;
-        if (width > 0 && nameLeft + width > levelLeft - kNameGap) {
-            m_nameLabel->setScaleX((levelLeft - kNameGap - nameLeft) / width);
-        }
-    }
+    squeezeName();
     setNormalMenu_gangType();
+}
+
+void PlayerMenu::squeezeName() {
+    // A long name ends just before the level.
+    if (!m_nameLabel || !m_levelLabel || !m_levelLabel->isVisible()) return;
+    const float width = m_nameLabel->getContentSize().width;
+    const float nameLeft = m_nameLabel->getPositionX() - width * m_nameLabel->getAnchorPoint().x;
+    const float levelLeft =
+        m_levelLabel->getPositionX() - m_levelLabel->getContentSize().width * m_levelLabel->getAnchorPoint().x;
+    if (width > 0 && nameLeft + width > levelLeft - kNameGap) {
+        m_nameLabel->setScaleX((levelLeft - kNameGap - nameLeft) / width);
+    }
+}
+
+bool PlayerMenu::initGangMenu(const GangMemberPojo* member) {
+    const Hero* hero = Hero::Instance();
+    const int32_t heroId = hero && hero->getInfo() ? hero->getInfo()->getId() : -1;
+    if (!member || member->memberId == heroId) return false;
+    CCArray* entries = Strings::shared()->strArrayForKey("gang_member_menu");
+    if (!entries || entries->count() != kButtonCount) return false;
+    m_menuType = kGangMenu;
+    m_playerId = member->memberId;
+    m_gangMemberId = member->memberId;
+    m_playerName = member->name;
+    m_career = member->byte1;
+    if (m_nameLabel) m_nameLabel->setString(member->name.c_str());
+    CCLog("career: %d", m_career);
+    if (m_careerLabel) m_careerLabel->setString(Strings::shared()->strForKey("careerMgr", m_career));
+    if (m_levelLabel) {
+        char level[64];
+        std::snprintf(level, sizeof level, Strings::shared()->strForKey("gangText", "levelFormat"), member->value1);
+        m_levelLabel->setString(level);
+    }
+    squeezeName();
+    for (int tag = 0; tag < kButtonCount; ++tag) {
+        CCNode* button = getButton(tag);
+        auto* label = button ? dynamic_cast<CCLabelProtocol*>(button->getChildByTag(kButtonLabelTag)) : nullptr;
+        if (!label) break;
+        label->setString(Strings::shared()->strForKey("gang_member_menu", tag));
+    }
+    if (OrganizationManager::Instance()->isFriend(m_playerId)) setGangShowType(1);
+    GangDataManager* gang = GangDataManager::Instance();
+    const bool master = gang->isGangMaster(heroId);
+    const bool canKick = master || (gang->moreThanAssistantMaster(heroId) && !gang->moreThanAssistantMaster(m_playerId));
+    for (auto [tag, on] : {std::pair{1, master}, std::pair{3, master}, std::pair{5, canKick}}) {
+        if (auto* button = dynamic_cast<UDButton*>(getButton(tag))) button->setEnabled(on, true, true);
+    }
+    return true;
+}
+
+void PlayerMenu::setGangShowType(int state) {
+    m_friendState = state != 0 ? 1 : 0;
+    setButtonText(kGangFriendButton, "friendOpt", m_friendState);
 }
 
 void PlayerMenu::setShowType(int state) {
@@ -160,6 +227,16 @@ void PlayerMenu::buttonClicked(CCObject* sender) {
     const int tag = node ? node->getTag() : -1;
     // Kept alive through actions that may close every window.
     retain();
+    if (m_menuType == kGangMenu) {
+        gangAction(tag);
+    } else {
+        normalAction(tag);
+    }
+    if (getParent()) closeView();
+    release();
+}
+
+void PlayerMenu::normalAction(int tag) {
     switch (tag) {
         case 0:
             player_look_detail::show(m_playerId);
@@ -196,8 +273,39 @@ void PlayerMenu::buttonClicked(CCObject* sender) {
         default:
             break;
     }
-    if (getParent()) closeView();
-    release();
+}
+
+void PlayerMenu::gangAction(int tag) {
+    switch (tag) {
+        case 0:
+            player_look_detail::show(m_playerId);
+            break;
+        case 1:
+            if (gangMemberPage().setOfferByMemberId) gangMemberPage().setOfferByMemberId(m_gangMemberId);
+            break;
+        case 2:
+            send(GameMessageFactory::construct_ORGANIZATION_INVITE_REQ(kInviteToTeam, m_playerId));
+            break;
+        case 3:
+            if (GangDataManager::Instance()->getMemberById(m_gangMemberId)) {
+                send(GameMessageFactory::construct_GANG1_POST_REQ(m_gangMemberId, 0));
+            }
+            break;
+        case 4:
+            normalAction(4);
+            break;
+        case 5:
+            if (gangMemberPage().KickOutMember) gangMemberPage().KickOutMember(m_playerId);
+            break;
+        case 6:
+            normalAction(5);
+            break;
+        case 7:
+            UICenter::Instance()->openMessage(m_playerId, m_playerName, m_career);
+            break;
+        default:
+            break;
+    }
 }
 
 void PlayerMenu::closeView(CCObject* sender) {

@@ -4,6 +4,7 @@
 // the card closes it.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/CCNode.h"
@@ -14,6 +15,7 @@
 namespace cocos2d {
 class CCLabelTTF;
 }
+struct GangMemberPojo;
 
 class PlayerMenu : public ccbClass<PlayerMenu, cocos2d::CCNode>, public cocos2d::CCTargetedTouchDelegate {
 public:
@@ -25,9 +27,25 @@ public:
     static constexpr int kGangButton = 7;
     static constexpr int kTouchPriority = -150;
     static constexpr int kNormalMenu = 0;
+    static constexpr int kGangMenu = 2;
+    static constexpr int kGangFriendButton = 6;
+
+    // What the gang member page does for two of the gang menu's entries; the gang windows install
+    // them while that page is open and clear them when it closes.
+    struct GangMemberPage {
+        std::function<void(int32_t memberId)> setOfferByMemberId;
+        std::function<void(int32_t memberId)> KickOutMember;
+    };
+    static void setGangMemberPage(GangMemberPage page) { gangMemberPage() = std::move(page); }
 
     // The menu of a player (level -1 hides the level); null when the layout cannot be read.
     static PlayerMenu* createMenu(int32_t playerId, const std::string& name, int career, int level);
+    // The menu of a player, centred at the middle of the screen on the window root (the lists' and
+    // heads' way of opening it); null when it cannot be made.
+    static PlayerMenu* openAtCentre(int32_t playerId, const std::string& name, int career, int level);
+    // The gang menu on a member of the hero's gang; null for the hero himself, no member, a
+    // "gang_member_menu" array of another size than eight, or no layout.
+    static PlayerMenu* createGangMenu(const GangMemberPojo* member);
 
     bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                    cocos2d::CCNode* pNode) override;
@@ -39,6 +57,8 @@ public:
     bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
 
     void initMenu(int32_t playerId, const std::string& name, int career, int level);
+    bool initGangMenu(const GangMemberPojo* member);
+    void setGangShowType(int state);
     // Friend state 1 or 0: the friend button's label follows.
     void setShowType(int state);
     void setNormalMenu_gangType();
@@ -61,8 +81,17 @@ public:
     cocos2d::CCLabelTTF* getCareerLabel() const { return m_careerLabel; }
     cocos2d::CCNode* getButton(int tag);
 
+    int32_t getGangMemberId() const { return m_gangMemberId; }
+
 private:
+    static GangMemberPage& gangMemberPage() {
+        static GangMemberPage page;
+        return page;
+    }
     void setButtonText(int tag, const char* arrayKey, int element);
+    void squeezeName();
+    void normalAction(int tag);
+    void gangAction(int tag);
 
     cocos2d::CCLabelTTF* m_nameLabel = nullptr;
     cocos2d::CCLabelTTF* m_levelLabel = nullptr;
@@ -74,6 +103,7 @@ private:
     int m_menuType = kNormalMenu;
     int m_friendState = 0;
     int m_gangState = 0;
+    int32_t m_gangMemberId = -1;
     bool m_touchInside = true;
 };
 

@@ -5,14 +5,18 @@
 #include "core/ccMacros.h"
 #include "features/gangs/OrganizationManager.h"
 #include "features/social/ChatManager.h"
+#include "features/social/ExileStudent.h"
 #include "features/social/TalkingRecordeManager.h"
 #include "roles/Team.h"
 #include "features/items/player_look_detail.h"
+#include "ui/UIHandle.h"
 
 USING_NS_CC;
 
 namespace {
 constexpr int8_t kChatText = 0;
+// FIRE_STUDENT_REQ kind of the whole student list; others name a dismissed student.
+constexpr int8_t kStudentList = 0;
 // NOTIFY_ONLINE_REQ kind of a player going offline; the team board hears it.
 constexpr int8_t kWentOffline = 2;
 constexpr const char* kTeamOfflineNotification = "uiOffline";
@@ -35,8 +39,26 @@ void MessageHandler::handle_MY_STUDENT_REQ(std::vector<std::unique_ptr<Student>>
 
 void MessageHandler::handle_FIRE_STUDENT_REQ(int8_t kind, std::vector<std::unique_ptr<FireStuInfo>>& infos)
 {
-    // Only the dismissal window shows these; the records go with the message otherwise.
     CCLOG("msg fun =%s, type = %d, size =%ld", "handle_FIRE_STUDENT_REQ", kind, static_cast<long>(infos.size()));
+    if (infos.empty()) {
+        return;
+    }
+    auto* dialog = dynamic_cast<ExileStudent*>(UIHandle::Instance()->getChildByTag(ExileStudent::kTag));
+    // The student list opens the dialog; a removal notice acts only on an open one.
+    if (!dialog && kind == kStudentList) {
+        dialog = ExileStudent::createDialog();
+        if (dialog) {
+            UIHandle::Instance()->addChildAtCenter(dialog, ExileStudent::kTag, 0, 0);
+        }
+    }
+    if (!dialog) {
+        return;
+    }
+    if (kind == kStudentList) {
+        dialog->initSelf(infos);
+    } else if (infos.front()) {
+        dialog->removeStudent(*infos.front());
+    }
 }
 
 void MessageHandler::handle_ONE_MENTOR_REQ(MentorInfo& info) {}

@@ -1,10 +1,7 @@
-// NPC shops, stalls and player shops: goods lists into the shop store, stall pets and shop prices
-// into the pet and bag stores, and the server's answers as alerts.
+// NPC shops: goods lists into the shop store, and the server's answers as alerts.
 #include "net/handlers/MessageHandler.h"
 
 #include "core/ccMacros.h"
-#include "features/items/BagDataManager.h"
-#include "features/pets/PetDataManager.h"
 #include "features/trade/mall/FastStore.h"
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/shop/shop_manager.h"
@@ -12,24 +9,8 @@
 #include "ui/AlertView.h"
 
 namespace {
-constexpr int8_t kStallPet = 0;
-constexpr int8_t kEditSucceeded = 1;
 // No icon of its own: the item tip keeps the one it shows.
 constexpr int32_t kKeepIcon = -1;
-
-void alertIfAny(const std::string& text)
-{
-    if (!text.empty()) {
-        AlertView::Instance()->show(text.c_str());
-    }
-}
-
-void setShopPrice(int64_t itemId, int32_t price)
-{
-    if (Item* item = BagDataManager::Instance()->getItem(itemId)) {
-        item->shopPrice = price;
-    }
-}
 } // namespace
 
 void MessageHandler::handle_SHOP_GET_CARGO_LIST_RES(int32_t shopId, int8_t flag, std::vector<std::unique_ptr<GameCommodity>>& goods)
@@ -90,55 +71,4 @@ void MessageHandler::handle_SHOP_WINDOW_INFO_NPC_REQ(int32_t shopId, const std::
 void MessageHandler::handle_GOLD_INGOT_SHOP_OPEN_RES(const std::string& text)
 {
     GameAlert::Instance()->shoppingGuide(text);
-}
-
-void MessageHandler::handle_PLAYER_ITEM_UPDATE_ON_STALL_RES(int8_t kind, StallItem& item)
-{
-    if (kind != kStallPet) {
-        return;
-    }
-    // A pet entry carries the pet's id in the low 32 bits of its id.
-    const int petId = static_cast<int32_t>(static_cast<uint64_t>(item.id) & 0xFFFFFFFFu);
-    if (Pet* pet = PetDataManager::Instance()->getPet(petId)) {
-        const bool onStall = item.count > 0;
-        pet->setOnStall(onStall);
-        pet->setStallPrice(onStall ? item.price : 0);
-    }
-}
-
-void MessageHandler::handle_QUERY_PLAYER_SHOP_COMMODITY_RES(int32_t value, int8_t container,
-                                                            std::vector<std::unique_ptr<RealItemCommodity>>& commodities)
-{
-    std::vector<long long> ids;
-    ids.reserve(commodities.size());
-    for (const std::unique_ptr<RealItemCommodity>& entry : commodities) {
-        if (entry) {
-            setShopPrice(entry->itemId, entry->price);
-            ids.push_back(entry->itemId);
-        }
-    }
-    BagDataManager::Instance()->setItemIdsInContainer(static_cast<kItemsContainerType>(container), ids);
-}
-
-void MessageHandler::handle_EDIT_PLAYER_SHOP_COMMODITY_RES(int8_t result, const std::string& text, int64_t itemId, int32_t price)
-{
-    alertIfAny(text);
-    if (result == kEditSucceeded) {
-        setShopPrice(itemId, price);
-    }
-}
-
-void MessageHandler::handle_MY_SHOP_EDIT_RES(int8_t result, const std::string& text)
-{
-    alertIfAny(text);
-}
-
-void MessageHandler::handle_MY_SHOP_MONEY_OPERATE_RES(int8_t result, const std::string& text)
-{
-    alertIfAny(text);
-}
-
-void MessageHandler::handle_MY_SHOP_OPERATE_RES(int8_t result, const std::string& text)
-{
-    alertIfAny(text);
 }

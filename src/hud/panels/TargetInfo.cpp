@@ -18,6 +18,7 @@
 #include "roles/Player.h"
 #include "net/records/PlayerBattleAgent.h"
 #include "ui/MonsterInfoTip.h"
+#include "ui/UIHandle.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -25,6 +26,8 @@ USING_NS_CC_EXT;
 
 namespace {
 constexpr int kPlayerKind = 0;
+// The player menu of a player target, on the window root.
+constexpr int kPlayerMenuTag = 36;
 constexpr int kMonsterKind = 1;
 constexpr int kNpcKind = 4;
 const CCPoint kPercentPosition(170, 75);
@@ -161,8 +164,14 @@ void TargetInfo::ccTouchEnded(CCTouch* touch, CCEvent* event) {
     RoleBase* role = getTarget();
     if (!role || !touchInRect(touch)) return;
     if (role->getRoleType() == kPlayerKind) {
-        // The player menu belongs to the social windows, which are not built yet.
-        hud::notBuilt("PlayerMenu");
+        auto* player = dynamic_cast<PlayerBase*>(role);
+        const PlayerBattleAgent* record = player ? player->getInfo() : nullptr;
+        if (!record) return;
+        CCNode* menu = hud::makePlayerMenu(record->getId(), record->getName(), record->getCareer(), record->getLevel());
+        if (!menu) return;
+        menu->setAnchorPoint(CCPoint(0, 1));
+        menu->setPosition(convertToWorldSpace(CCPoint(0, 0)));
+        UIHandle::Instance()->addChild(menu, kPlayerMenuTag);
     } else if (role->getRoleType() == kMonsterKind) {
         const Monster* record = monsterRecord(role);
         if (!record || getChildByTag(kMonsterTipTag) || MonsterInfoTip::singleton) return;
@@ -171,4 +180,14 @@ void TargetInfo::ccTouchEnded(CCTouch* touch, CCEvent* event) {
         tip->setPosition(kMonsterTipPosition);
         addChild(tip, 0, kMonsterTipTag);
     }
+}
+
+void TargetInfo::onEnter() {
+    RoleInfoBase::onEnter();
+    TargetHeadView::setCurrent(this);
+}
+
+void TargetInfo::onExit() {
+    TargetHeadView::clearCurrent(this);
+    RoleInfoBase::onExit();
 }

@@ -3,6 +3,7 @@
 // a monster. It also drives the main page's challenge button for slaughter-mode players.
 #pragma once
 #include "hud/panels/RoleInfoBase.h"
+#include "roles/TargetHeadView.h"
 #include "ext/CCStandardLoaders.h"
 #include "ui/ccb/CcbObject.h"
 
@@ -10,7 +11,7 @@ namespace cocos2d {
 class CCLabelTTF;
 }  // namespace cocos2d
 
-class TargetInfo : public ccbClass<TargetInfo, RoleInfoBase> {
+class TargetInfo : public ccbClass<TargetInfo, RoleInfoBase>, public TargetHeadView {
 public:
     static constexpr const char* kClassName = "TargetInfo";
     static constexpr int kPlayerMenuTag = 36;
@@ -28,6 +29,10 @@ public:
     virtual void setBloodRatio(cocos2d::CCLabelBMFont* label) { m_bloodRatio = label; }
 
     void updateKillerModeFlag(bool on);
+    RoleBase* shownRole() override { return getTarget(); }
+    void showKillerMode(bool on) override { updateKillerModeFlag(on); }
+    void onEnter() override;
+    void onExit() override;
     bool isTargetInVisibleRect(cocos2d::CCNode* node) { return isNodeInVisibleMapRect(node); }
 
     bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,

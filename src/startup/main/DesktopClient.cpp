@@ -53,6 +53,8 @@ bool validUser(const std::string& user) {
 void printHelp(const char* program) {
     std::printf("usage: %s [options]\n%s", program, cocos2d::ccDesktopOptionsHelp());
     std::printf("  --user NAME   the desktop SDK's account; its token is the first line of --token-file FILE\n");
+    std::printf("  --voice-in FILE   a voice recording is this WAV file (16-bit mono, 8000 Hz)\n");
+    std::printf("  --voice-out FILE  voice clips are written to this WAV file instead of the sound device\n");
 }
 
 }  // namespace
@@ -61,10 +63,14 @@ int runClient(int argc, const char* const* argv) {
     std::vector<const char*> engineArgs{argc > 0 ? argv[0] : "client_demo"};
     std::string user;
     std::string tokenFile;
+    std::string voiceIn;
+    std::string voiceOut;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         if ((name == "--user" || name == "--token-file") && i + 1 < argc) {
             (name == "--user" ? user : tokenFile) = argv[++i];
+        } else if ((name == "--voice-in" || name == "--voice-out") && i + 1 < argc) {
+            (name == "--voice-in" ? voiceIn : voiceOut) = argv[++i];
         } else {
             engineArgs.push_back(argv[i]);
         }
@@ -81,6 +87,9 @@ int runClient(int argc, const char* const* argv) {
     }
     shell::DesktopShellSettings settings = shell::DesktopShell::shared().settings();
     settings.kitAnswers = true;
+    settings.voiceRecordWav = voiceIn;
+    settings.voicePlayWav = voiceOut;
+    settings.soundDevice = true;
     if (!user.empty() || !tokenFile.empty()) {
         shell::DesktopAccount account;
         if (!validUser(user)) {

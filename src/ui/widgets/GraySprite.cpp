@@ -38,25 +38,9 @@ void main() {
 
 // Built once over the standard vertex stage and kept in the shader cache under its key.
 CCGLProgram* programFor(const char* key, const char* fragment) {
-    CCShaderCache* cache = CCShaderCache::sharedShaderCache();
-    if (CCGLProgram* program = cache->programForKey(key)) return program;
-    CCGLProgram* program = new CCGLProgram();
-    bool made = program->initWithVertexShaderByteArray(ccPositionTextureColor_vert, fragment);
-    if (made) {
-        program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
-        program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
-        program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
-        made = program->link();
-    }
-    if (!made) {
-        program->release();
-        CCLog("shader program is null");
-        return nullptr;
-    }
-    program->updateUniforms();
-    cache->addProgram(program, key);
-    program->release();
-    return cache->programForKey(key);
+    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programWithFragment(key, fragment);
+    if (!program) CCLog("shader program is null");
+    return program;
 }
 
 void useProgram(CCNode* node, CCGLProgram* program) {

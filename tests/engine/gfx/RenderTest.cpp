@@ -309,6 +309,34 @@ void main() {
     EXPECT_EQ(CCShaderCache::sharedShaderCache()->programForKey("no such program"), nullptr);
 }
 
+TEST_F(GfxScene, ColourProgramsBuildOnceOverTheStandardVertexStage) {
+    const char* tint = R"(
+varying lowp vec4 v_fragmentColor;
+varying mediump vec2 v_texCoord;
+void main() {
+    vec4 c = v_fragmentColor * texture2D(CC_Texture0, v_texCoord);
+    gl_FragColor = vec4(c.r + 0.5, c.g, c.b, c.a);
+})";
+    CCShaderCache* cache = CCShaderCache::sharedShaderCache();
+    CCGLProgram* program = cache->programWithFragment("test_tint", tint);
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(cache->programWithFragment("test_tint", "not even read the second time"), program);
+    EXPECT_EQ(cache->programForKey("test_tint"), program);
+    EXPECT_EQ(cache->programWithFragment("test_broken", "void main() { nonsense; }"), nullptr);
+    EXPECT_EQ(cache->programForKey("test_broken"), nullptr);
+
+    CCSprite* sprite = CCSprite::create(solidPng("dim.png", 10, 10, {0, 0, 200, 255}).c_str());
+    sprite->setPosition(ccp(20, 20));
+    sprite->setShaderProgram(program);
+    scene->addChild(sprite);
+    frameAndScreenshot();
+    EXPECT_EQ(CCGLRenderer::sharedRenderer()->findInLastFrame(sprite)->program, "test_tint");
+    const std::vector<int> seen = pixel(20, 20);
+    EXPECT_NEAR(seen[0], 128, 1);
+    EXPECT_EQ(seen[1], 0);
+    EXPECT_EQ(seen[2], 200);
+}
+
 TEST_F(GfxScene, AsyncLoadsDecodeOnAWorkerAndArriveInAFrame) {
     struct Loaded : CCObject {
         std::vector<CCTexture2D*> got;

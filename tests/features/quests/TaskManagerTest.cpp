@@ -18,6 +18,7 @@
 #include "net/GameMessageFactory.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCScene.h"
+#include "features/activities/ActiveDetailDialog.h"
 #include "features/activities/ActivityDataManager.h"
 #include "features/items/BagDataManager.h"
 #include "features/quests/MovieHouse.h"
@@ -668,6 +669,35 @@ TEST_F(TaskRequestTest, ADungeonQuestAsksForItsActivityOutsideDungeons) {
     EXPECT_EQ(body.u8(), 4u);
     EXPECT_EQ(body.str(), "crypt1");
     EXPECT_EQ(tasks()->getCurTaskId(), 12);
+    expectLogLines();  // the detail's layout is not part of this case
+}
+
+TEST_F(TaskRequestTest, ADungeonQuestOpensTheDetailOfItsActivityOnce) {
+    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/ActiveDetailDialog.ccbi");
+    std::stringstream layout;
+    layout << shipped.rdbuf();
+    writeFile("ccb/ccb/ActiveDetailDialog.ccbi", layout.str());
+    ResManager::registerCCBClass();
+    loadMap("town");
+    makeHero(5);
+    ActivityDataManager::Instance()->readJsonText(
+        R"([{"name": "Crypt", "key": 3, "page": 1, "activityType": 4, "value": "crypt1"}])");
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    link.server.clearRequests();
+    Task task = makeTask(12, 1, 0, "", 0);
+    task.getCurProcess()[0].mapName = "crypt";
+    task.setInstanceId("crypt1");
+    tasks()->addTask(task);
+    tasks()->beginTask(12, true);
+    ActiveDetailDialog* detail = ActiveDetailDialog::openedView;
+    ASSERT_NE(detail, nullptr) << "the quest log's dungeon quest shows its activity";
+    EXPECT_EQ(detail->getEntry(), ActivityDataManager::Instance()->getActivityItem(3));
+    EXPECT_EQ(detail->labelText("_name"), "Crypt");
+    tasks()->beginTask(12, true);
+    EXPECT_EQ(ActiveDetailDialog::openedView, detail) << "an open detail stays the only one";
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    EXPECT_EQ(link.server.requests().size(), 1u) << "the state is asked for once";
+    detail->removeFromParentAndCleanup(true);
 }
 
 }  // namespace

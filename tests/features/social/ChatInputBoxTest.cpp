@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,6 +29,11 @@
 #include "gfx/CCLabelTTF.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "net/decoders/Wire.h"
+#include "net/handlers/MessageHandler.h"
+#include "shell/DesktopShell.h"
+#include "shell/DesktopVoice.h"
+#include "startup/VoiceDevice.h"
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
 #include "ui/TipsCenter.h"
@@ -443,6 +450,115 @@ TEST_F(ChatInputWorld, HoldingTheSpeakButtonRecordsAndSendsClipsOfTwoSecondsOrMo
     touch().up(0, onButton);
     link.stop();
     EXPECT_EQ(server.requests().size(), sent) << "the late release sends nothing more";
+}
+
+// A 440 Hz tone of that many samples as a voice WAV file.
+std::string toneWav(size_t samples) {
+    WavHead head;
+    head.setSize(static_cast<uint32_t>(samples * 2));
+    std::string wav(reinterpret_cast<const char*>(head.bytes()), WavHead::kSize);
+    for (size_t i = 0; i < samples; ++i) {
+        const auto v = static_cast<int16_t>(8000 * std::sin(2 * 3.14159265358979 * 440 * static_cast<double>(i) / 8000));
+        wav.push_back(static_cast<char>(v & 0xFF));
+        wav.push_back(static_cast<char>((v >> 8) & 0xFF));
+    }
+    return wav;
+}
+
+double energy(const std::string& pcm) {
+    double sum = 0;
+    for (size_t i = 0; i + 1 < pcm.size(); i += 2) {
+        const auto v = static_cast<int16_t>(static_cast<unsigned char>(pcm[i]) | static_cast<unsigned char>(pcm[i + 1]) << 8);
+        sum += static_cast<double>(v) * v;
+    }
+    return pcm.size() >= 2 ? sum / static_cast<double>(pcm.size() / 2) : 0;
+}
+
+TEST_F(ChatInputWorld, AVoiceClipMakesARoundTripFromAWavFileThroughSpeexToAWavFile) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    constexpr uint32_t kVoiceSendReq = 0x0000201Bu;
+    constexpr uint32_t kVoiceDataRes = 0x8000201Eu;
+    const std::string in = resourceRoot() + "voice_in.wav";
+    const std::string out = resourceRoot() + "voice_out.wav";
+    const std::string tone = toneWav(3 * 8000);
+    writeFile("voice_in.wav", tone);
+    shell::DesktopShell& desktop = shell::DesktopShell::shared();
+    const shell::DesktopShellSettings before = desktop.settings();
+    shell::DesktopShellSettings settings = before;
+    settings.voiceRecordWav = in;
+    settings.voicePlayWav = out;
+    settings.soundDevice = false;
+    desktop.setSettings(settings);
+    desktop.clearCalls();
+    connectVoiceDevice();
+
+    // Held for three seconds on the speak button: recorded from the file, encoded and sent.
+    chat()->setSendChannelType(2);
+    ChatInputBox* bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    bar->changeChatMode();
+    const CCSize speek = bar->getSpeekBtn()->getContentSize();
+    const CCPoint onButton = bar->getSpeekBtn()->convertToWorldSpace(CCPoint(speek.width / 2, speek.height / 2));
+    touch().down(0, onButton);
+    stepFrames(20);
+    touch().up(0, onButton);
+    EXPECT_EQ(desktop.callsOf("startTalkRecord").size(), 1u);
+    EXPECT_EQ(desktop.callsOf("endTalkRecord").size(), 1u);
+    const SoundRecordeData clip = bar->getUserRecorde();
+    ASSERT_FALSE(clip.empty()) << "the file's samples were encoded";
+    EXPECT_EQ(clip.getPlayTime(), 3);
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    EXPECT_EQ(link.server.requests().back().type, kVoiceSendReq);
+
+    // The server hands the clip back; it plays into the output file.
+    MessageHandler handler;
+    Wire answer;
+    answer.i32(77).str("").block(clip.getData());
+    dispatch(handler, kVoiceDataRes, answer.bytes());
+    ASSERT_EQ(desktop.callsOf("playSound").size(), 1u);
+    std::string played;
+    ASSERT_TRUE(shell::readWholeFile(out, 1u << 20, played));
+    std::string error;
+    const std::string pcm = shell::pcmOfWav(played, error);
+    ASSERT_FALSE(pcm.empty()) << error;
+    std::string original = shell::pcmOfWav(tone, error);
+    EXPECT_NEAR(static_cast<double>(pcm.size()), static_cast<double>(original.size()), 8000.0 * 2 * 0.05)
+        << "three seconds come back";
+    // Speex keeps the tone: the decoded clip carries much of its energy, not silence or noise bursts.
+    const double kept = energy(pcm) / energy(original);
+    EXPECT_GT(kept, 0.3);
+    EXPECT_LT(kept, 3.0);
+    TalkingRecordeManager::share()->stopPlay();
+    EXPECT_FALSE(desktop.callsOf("stopPlay").empty()) << "stopping reaches the speaker";
+    link.stop();
+    desktop.setSettings(before);
+    desktop.clearCalls();
+}
+
+TEST(DesktopVoice, ARecordingFileMustBeAVoiceWav) {
+    std::string error;
+    EXPECT_EQ(shell::pcmOfWav(toneWav(800), error).size(), 1600u);
+    struct Case {
+        const char* name;
+        std::string wav;
+    };
+    std::string stereo = toneWav(800);
+    stereo[22] = 2;
+    std::string truncated = toneWav(800);
+    truncated.resize(200);
+    std::string fast = toneWav(800);
+    fast[24] = 0x44;
+    fast[25] = static_cast<char>(0xAC);
+    const Case cases[] = {
+        {"empty", ""}, {"not RIFF", std::string(64, 'x')}, {"stereo", stereo}, {"truncated data", truncated},
+        {"44.1 kHz", fast}, {"header only", toneWav(0)},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_TRUE(shell::pcmOfWav(c.wav, error).empty()) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "features/social/ChatInputBox.h"
 #include "features/social/ChatManager.h"
 #include "features/social/ChatPrivate.h"
+#include "features/social/PlayerMenu.h"
+#include "features/gangs/OrganizationManager.h"
+#include "gfx/CCLabelTTF.h"
 #include "features/social/ChatView.h"
 #include "features/social/TalkingRecordeManager.h"
 #include "resources/ResManager.h"
@@ -64,6 +67,7 @@ protected:
             const std::string path = std::string("ccb/ccb/") + layout + ".ccbi";
             writeFile(path, shipped(path));
         }
+        writeFile("ccb/player/PlayerMenu.ccbi", shipped("ccb/player/PlayerMenu.ccbi"));
         registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
         registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
         for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
@@ -188,6 +192,25 @@ TEST_F(ChatWindowsWorld, APrivateWindowIsDraggedWhenSmallAndOpenedOrShrunkByTaps
     stepFrames(1);
     EXPECT_EQ(ann->getViewState(), kChatPrivMin);
     EXPECT_FLOAT_EQ(ann->getPosition().x, start.x - 100);
+}
+
+TEST_F(ChatWindowsWorld, ThePrivateWindowsTitleButtonOpensThePartnersMenuOnce) {
+    ChatPrivate* ann = openWindowFor(7, "Ann");
+    ASSERT_NE(ann, nullptr);
+    ann->titleBtnClicked();
+    auto* menu = dynamic_cast<PlayerMenu*>(ann->getMaxView()->getChildByTag(ChatPrivate::kPlayerMenuTag));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getPlayerId(), 7);
+    EXPECT_EQ(menu->getPlayerName(), "Ann");
+    EXPECT_FALSE(menu->getLevelLabel()->isVisible());
+    ann->titleBtnClicked();
+    EXPECT_EQ(ann->getMaxView()->getChildByTag(ChatPrivate::kPlayerMenuTag), menu) << "not twice";
+    menu->closeView();
+
+    ann->setChannelType(ChatPrivate::kSystemChannel);
+    ann->titleBtnClicked();
+    EXPECT_EQ(ann->getMaxView()->getChildByTag(ChatPrivate::kPlayerMenuTag), nullptr) << "no menu for the system channel";
+    OrganizationManager::DestoryInstance();
 }
 
 TEST_F(ChatWindowsWorld, TheChatPanelShowsSavedLinesByTabAndFollowsTheNewest) {

@@ -11,7 +11,9 @@
 #include "ui/widgets/UDTabBar.h"
 #include "UiFrames.h"
 #include "app/Strings.h"
+#include "features/gangs/GangDataManager.h"
 #include "features/gangs/OrganizationManager.h"
+#include "net/records/GangRecords.h"
 #include "features/social/ChatView.h"
 #include "features/social/MailWrite.h"
 #include "features/social/PlayerMenu.h"
@@ -168,6 +170,51 @@ TEST_F(PlayerMenuTest, TheMailEntryOpensTheWritingWindowForThePlayer) {
     ASSERT_NE(MailWrite::openedView, nullptr);
     EXPECT_EQ(MailWrite::openedView->getReceiverField()->getString(), "Ann");
     EXPECT_FALSE(MailWrite::toWrite) << "the next mail tab opens the mail box again";
+}
+
+TEST_F(PlayerMenuTest, TheGangMenuOfAMemberActsOnTheGangAndRefusesTheHeroOrAWrongMenuText) {
+    GangMemberPojo member;
+    member.memberId = kAnn;
+    member.name = "Ann";
+    member.byte1 = 2;
+    member.value1 = 33;
+    EXPECT_EQ(PlayerMenu::createGangMenu(&member), nullptr) << "no eight-entry gang menu text";
+    std::string entries = "<key>gang_member_menu</key><array>";
+    for (int i = 0; i < 8; ++i) entries += "<string>G" + std::to_string(i) + "</string>";
+    entries += "</array><key>gangText</key><dict><key>levelFormat</key><string>Lv %d</string></dict>";
+    ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) + entries));
+    Strings::purgeShared();
+    ResManager::purgeShared();
+    GangMemberPojo hero = member;
+    hero.memberId = 7001;
+    EXPECT_EQ(PlayerMenu::createGangMenu(&hero), nullptr) << "not for the hero himself";
+    EXPECT_EQ(PlayerMenu::createGangMenu(nullptr), nullptr);
+
+    std::vector<int32_t> offered;
+    std::vector<int32_t> kicked;
+    PlayerMenu::setGangMemberPage({[&](int32_t id) { offered.push_back(id); }, [&](int32_t id) { kicked.push_back(id); }});
+    sent();
+    for (int tag : {1, 2, 3, 5, 6}) {
+        PlayerMenu* menu = PlayerMenu::createGangMenu(&member);
+        ASSERT_NE(menu, nullptr);
+        root()->addChild(menu);
+        EXPECT_EQ(menu->getPlayerMenuType(), PlayerMenu::kGangMenu);
+        EXPECT_STREQ(menu->getLevelLabel()->getString(), "Lv 33");
+        auto* label = dynamic_cast<CCLabelTTF*>(menu->getButton(tag)->getChildByTag(PlayerMenu::kButtonLabelTag));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(std::string(label->getString()), "G" + std::to_string(tag));
+        EXPECT_EQ(dynamic_cast<UDButton*>(menu->getButton(3))->isEnabled(), false) << "only the master appoints";
+        click(menu, tag);
+    }
+    PlayerMenu::setGangMemberPage({});
+    EXPECT_EQ(offered, (std::vector<int32_t>{kAnn}));
+    EXPECT_EQ(kicked, (std::vector<int32_t>{kAnn}));
+    std::vector<Sent> got = playerRequests();
+    ASSERT_EQ(got.size(), 2u) << "an unknown member gets no post";
+    EXPECT_EQ(got[0].type, kInviteReq);
+    EXPECT_EQ(got[1].type, kFriendReq);
+    EXPECT_EQ(got[1].operation, 0) << "befriend";
+    GangDataManager::DestoryInstance();
 }
 
 }  // namespace

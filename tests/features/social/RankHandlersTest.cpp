@@ -3,8 +3,15 @@
 #include <vector>
 
 #include "HandlerWorld.h"
+#include "SocialFixture.h"
+#include "features/social/PlayerMenu.h"
 #include "features/social/RankList.h"
+#include "features/social/SocialWindows.h"
+#include "gfx/CCLabelTTF.h"
+#include "hud/MainUIPage.h"
+#include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "ui/UIHandle.h"
 
 namespace handlertest {
 namespace {
@@ -19,6 +26,7 @@ void row(Wire& w, int32_t id, const std::string& name, int32_t place) {
 class RankHandlersTest : public HandlerWorld {
 protected:
     void TearDown() override {
+        root()->removeAllChildrenWithCleanup(true);
         RankList::reset();
         HandlerWorld::TearDown();
     }
@@ -63,6 +71,68 @@ TEST_F(RankHandlersTest, TheCatalogueIsSplitAndRowsCarryTheOwnEntryLastUnlessGan
         Hero::clearInstance();
     }
     EXPECT_EQ(RankList::placeText(51), "50+");
+}
+
+TEST_F(RankHandlersTest, TheRankButtonShowsTheChosenRankingsRowsAndTheOwnPlace) {
+    ResManager::registerCCBClass();
+    registerSocialWindows();
+    useShippedLayout("ccb/ccb/RankList.ccbi");
+    useShippedLayout("ccb/player/PlayerMenu.ccbi");
+    ASSERT_TRUE(socialtest::writeStrings(
+        resourceRoot(), "<key>careerMgr</key><array><string>None</string><string>Blade</string></array>"
+                        "<key>gang</key><string>Gang</string><key>career</key><string>Career</string>"
+                        "<key>roleTitle</key><string>Name</string><key>gangNameTitle</key><string>Gang name</string>"));
+    Hero::makeInstance();
+    Hero::Instance()->getInfo()->setId(7001);
+    hud()->button_rank(nullptr);
+    EXPECT_EQ(RankList::openedView, nullptr) << "nothing without the catalogue";
+
+    Wire catalogue;
+    catalogue.count(4).str("Players").strs({"Level,Lv", "Power"}).str("Pets").strs({"Pet"}).str("Misc").strs({"A"});
+    catalogue.str("Gangs").strs({"Wealth,Funds", "Size"});
+    deliver(kRankStructRes, catalogue);
+    sent();
+    hud()->button_rank(nullptr);
+    RankList* window = RankList::openedView;
+    ASSERT_NE(window, nullptr);
+    std::vector<wire::Request> got = sent();
+    ASSERT_EQ(got.size(), 1u) << "the first ranking is asked for";
+    wire::Reader ask(got[0].body);
+    EXPECT_EQ(ask.u32(), 0u) << "group 0, ranking 0 as two 16-bit numbers";
+    EXPECT_STREQ(window->getValueTitle(2)->getString(), "Lv");
+
+    Wire body;
+    body.i16(0).i16(0).str("Level");
+    row(body, 7001, "Me", 51);
+    body.count(2);
+    row(body, 1, "Ann", 1);
+    row(body, 2, "Bo", 2);
+    deliver(kRankInfoRes, body);
+    ASSERT_NE(window->getTable(), nullptr);
+    EXPECT_EQ(window->numberOfCellsInTableView(window->getTable()), 2u) << "the own entry is not a table row";
+    EXPECT_EQ(window->rowTexts(window->getTable()->cellAtIndex(1)),
+              (std::vector<std::string>{"2", "Bo", "Blade", "998"}));
+    ASSERT_NE(window->getOwnRow(), nullptr);
+    auto* ownPlace = dynamic_cast<cocos2d::CCLabelTTF*>(window->getOwnRow()->getChildByTag(20));
+    ASSERT_NE(ownPlace, nullptr);
+    EXPECT_STREQ(ownPlace->getString(), "50+");
+
+    // Touching another player's row opens his menu.
+    window->tableCellTouched(window->getTable(), window->getTable()->cellAtIndex(0));
+    EXPECT_EQ(window->getSelectedRow(), 0);
+    PlayerMenu* menu = nullptr;
+    cocos2d::CCArray* children = window->getChildren();
+    for (unsigned i = 0; children && i < children->count() && !menu; ++i) menu = dynamic_cast<PlayerMenu*>(children->objectAtIndex(i));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getPlayerId(), 1);
+
+    // The gang ranking of the last group: titles follow, a ranking past the group sends nothing.
+    window->touchedNode(3, 1);
+    EXPECT_STREQ(window->getValueTitle(3)->getString(), "Gang name");
+    EXPECT_FALSE(window->getValueTitle(1)->isVisible());
+    EXPECT_EQ(sent().size(), 1u);
+    window->touchedNode(3, 5);
+    EXPECT_TRUE(sent().empty());
 }
 
 }  // namespace

@@ -6,7 +6,14 @@
 #include "HandlerWorld.h"
 #include "UiFrames.h"
 #include "app/Global.h"
+#include "SocialFixture.h"
+#include "features/social/RoleTitle.h"
 #include "features/social/RoleTitleManager.h"
+#include "features/social/SocialWindows.h"
+#include "hud/panels/RoleInfo.h"
+#include "resources/ResManager.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/UDSelectBox.h"
 #include "core/CCScene.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
@@ -19,7 +26,11 @@ USING_NS_CC;
 namespace handlertest {
 namespace {
 
+constexpr uint32_t kPlayerTitlesRes = 0x80000430u;
 constexpr uint32_t kTitleDataRes = 0x80000431u;
+constexpr uint32_t kPlayerTitlesReq = 0x00000430u;
+constexpr uint32_t kTitleDataReq = 0x00000431u;
+constexpr uint32_t kUpdateTitleReq = 0x00000432u;
 constexpr uint32_t kUpdateTitleRes = 0x80000432u;
 constexpr uint32_t kBasicTitlesRes = 0x80000433u;
 constexpr const char* kStarFrame = "title_star.png";
@@ -54,6 +65,7 @@ protected:
                                             {7, "Old Guard", "1", "", ""}}));
     }
     void TearDown() override {
+        root()->removeAllChildrenWithCleanup(true);
         m_map->removeFromParentAndCleanup(true);
         RoleTitleManager::DestoryInstance();
         HandlerWorld::TearDown();
@@ -147,6 +159,86 @@ TEST_F(RoleTitleTest, ANamePlateShowsTheTitleItsRecordNames) {
     HeadTitle* plate = playerWithTitle(200, "42,-1")->getTitleLabel();
     EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagTitle), nullptr);
     EXPECT_EQ(plate->getPlayerTitleId(), -1);
+}
+
+TEST_F(RoleTitleTest, TheTitlePageOfTheCharacterPanelListsTitlesAndSwitchesShowing) {
+    ResManager::registerCCBClass();
+    registerSocialWindows();
+    useShippedLayout("ccb/person/RoleTitle.ccbi");
+    useShippedLayout("ccb/person/RoleTitleBar.ccbi");
+    for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", RoleTitleBar::kIncompleteFrame}) {
+        uitest::addFrame(frame, 40, 40);
+    }
+    ASSERT_TRUE(socialtest::writeStrings(resourceRoot(),
+                                         "<key>roleTitleType</key><array><string>A</string><string>B</string>"
+                                         "<string>C</string></array><key>roleTitleGetRule</key><string>How</string>"));
+    RoleInfo* panel = RoleInfo::create();
+    ASSERT_NE(panel, nullptr);
+    CCNode* tab = panel->tabBarSelectAtIndex(nullptr, 2);
+    auto* page = dynamic_cast<RoleTitle*>(tab);
+    ASSERT_NE(page, nullptr) << "tab 2 of the character panel";
+    sent();
+    root()->addChild(page);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kPlayerTitlesReq}));
+    EXPECT_FALSE(page->getShowBox()->isVisible());
+
+    deliver(kPlayerTitlesRes, Wire().count(1).i32(5));
+    ASSERT_EQ(page->getTitleList().size(), 2u) << "category 1";
+    ASSERT_NE(page->getSelectedBar(), nullptr) << "the first row starts selected";
+    EXPECT_EQ(page->getSelectedBar()->getID(), 5);
+    std::vector<wire::Request> got = sent();
+    ASSERT_EQ(typesOf(got), (std::vector<uint32_t>{kTitleDataReq})) << "the shown title's detail is missing";
+    wire::Reader ask(got[0].body);
+    EXPECT_EQ(ask.u32(), 1u);
+    EXPECT_EQ(ask.u32(), 5u);
+    EXPECT_TRUE(page->getShowBox()->isVisible()) << "an owned title";
+    EXPECT_FALSE(page->getShowBox()->isSelected());
+
+    Wire details;
+    details.count(1).i32(5).str("Vale Hero").i32(1).i32(2).str("Won at the vale").str("Win 10 duels");
+    deliver(kTitleDataRes, details);
+    ASSERT_EQ(page->getTitleAtt()->getChildrenCount(), 1u);
+    auto* look = dynamic_cast<CCLabelTTF*>(page->getTitleAtt()->getChildren()->objectAtIndex(0));
+    ASSERT_NE(look, nullptr);
+    EXPECT_STREQ(look->getString(), "Vale Hero");
+    EXPECT_EQ(look->getColor().r, 255);
+    EXPECT_EQ(look->getColor().g, 0);
+    EXPECT_EQ(page->getObtainText(), "Won at the vale\n\nHow\n\nWin 10 duels");
+
+    // Showing the title: the box sends operation 0, the server's answer selects it.
+    page->getShowBox()->setSelected(true);
+    page->selectShowNameBoxCallBack(page->getShowBox());
+    got = sent();
+    ASSERT_EQ(typesOf(got), (std::vector<uint32_t>{kUpdateTitleReq}));
+    wire::Reader update(got[0].body);
+    EXPECT_EQ(update.u32(), 5u);
+    EXPECT_EQ(update.u8(), 0);
+    deliver(kUpdateTitleRes, Wire().i32(5).i32(-1));
+    EXPECT_TRUE(page->getShowBox()->isSelected());
+    EXPECT_FALSE(page->getApplyBox()->isSelected());
+    page->getApplyBox()->setSelected(false);
+    page->selectApplyEffectBoxCallBack(page->getApplyBox());
+    got = sent();
+    ASSERT_EQ(got.size(), 1u);
+    wire::Reader unapply(got[0].body);
+    EXPECT_EQ(unapply.u32(), 5u);
+    EXPECT_EQ(unapply.u8(), 3);
+
+    // A title the hero does not own: marked, and its boxes hidden.
+    page->tableCellTouched(page->getTable(), page->getTable()->cellAtIndex(1));
+    ASSERT_NE(page->getSelectedBar(), nullptr);
+    EXPECT_EQ(page->getSelectedBar()->getID(), 7);
+    EXPECT_NE(page->getSelectedBar()->getChildByTag(RoleTitleBar::kIncompleteTag), nullptr);
+    EXPECT_FALSE(page->getShowBox()->isVisible());
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kTitleDataReq})) << "its detail is asked for";
+    page->tableCellTouched(page->getTable(), page->getTable()->cellAtIndex(1));
+    EXPECT_TRUE(sent().empty()) << "touching the same row again sends nothing";
+
+    // A category without titles clears the look and the obtain text.
+    page->segmentChoosedAtIndexCallback(nullptr, 2);
+    EXPECT_TRUE(page->getTitleList().empty());
+    EXPECT_EQ(page->getTitleAtt()->getChildrenCount(), 0u);
+    EXPECT_EQ(page->getObtainText(), "");
 }
 
 }  // namespace

@@ -9,7 +9,16 @@
 #include "resources/CBAnimationManager.h"
 #include "resources/ResTextureCache.h"
 #include "roles/CMonster.h"
+#include "roles/Effect.h"
+#include "roles/TargetHeadView.h"
+#include "hud/MainUIPage.h"
+#include "hud/panels/TargetInfo.h"
+#include "ui/widgets/UDButton.h"
+#include "net/messages/SkillMessages.h"
 #include "roles/Floater.h"
+#include "gfx/CCSpriteBatchNode.h"
+#include "LayoutBuilder.h"
+#include "UiFrames.h"
 #include "roles/HangSettingManager.h"
 #include "roles/HeadTitle.h"
 #include "roles/NPC.h"
@@ -402,4 +411,214 @@ TEST_F(PresenceBeforeTheMapTest, NoRolesAndASavedTeamMove)
 }
 
 } // namespace
+} // namespace handlertest
+
+namespace handlertest {
+namespace {
+
+// A plain figure, so the role has bounds to draw a trail from.
+void giveFigure(RoleBase* role)
+{
+    cocos2d::CCSprite* figure = cocos2d::CCSprite::createWithSpriteFrameName("wolf_figure.png");
+    ASSERT_NE(figure, nullptr);
+    role->getProfile()->addChild(figure);
+}
+
+class RoleShowTest : public PresenceHandlersTest {
+protected:
+    // A buff effect that loops on the role until the buff ends.
+    void writeBuffEffect(const char* name)
+    {
+        LayoutNode root(Effect::kClassName);
+        root.child(LayoutNode("CCNode").tag(7));
+        LayoutBuilder builder(root);
+        builder.sequence("start", 0.5f, true, "start");
+        writeFile(std::string(Effect::kFolder) + "/" + name + ".ccbi", builder.text());
+    }
+};
+
+} // namespace
+
+TEST_F(RoleShowTest, ControlFlagsFromTheServerShowTheirBuffEffects)
+{
+    for (const char* name : {"xuanyun", "dingshen", "chenmo", "jiasu", "jiansu"}) writeBuffEffect(name);
+    deliver(kAroundChange, aroundBody(Around().withMonsters({{77, 600, 500}, {78, 650, 500}})));
+    RoleBase* wolf = role(77, kRoleTypeMonster);
+    ASSERT_NE(wolf, nullptr);
+    const std::string on(1, '\x01'), off(1, '\x00');
+
+    // Monster fields 7 to 12 are bind, stun, silence, speed-up, slow-down and burning.
+    struct Case { int field; int type; };
+    for (const Case& c : {Case{8, 0}, Case{7, 1}, Case{9, 2}, Case{10, 3}, Case{11, 4}}) {
+        SCOPED_TRACE(c.type);
+        deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypeMonster).i32(77).i8(c.field).i8(0).block(on));
+        stepFrames(1);
+        cocos2d::CCNode* effect = wolf->getBuffEffectByType(c.type);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->getParent(), wolf);
+        EXPECT_EQ(dynamic_cast<Effect*>(effect)->getName(), RoleBase::kBuffEffectNames[c.type]);
+        stepFrames(2);
+        EXPECT_EQ(wolf->getBuffEffectByType(c.type), effect) << "shown once while the flag stays on";
+    }
+    EXPECT_EQ(role(78, kRoleTypeMonster)->getBuffEffectByType(0), nullptr) << "only the role the change names";
+
+    deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypeMonster).i32(77).i8(8).i8(0).block(off));
+    stepFrames(1);
+    EXPECT_EQ(wolf->getBuffEffectByType(0), nullptr);
+    EXPECT_NE(wolf->getBuffEffectByType(1), nullptr);
+
+    // Burning has no effect file here: logged once, nothing shown, the other buffs stay.
+    deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypeMonster).i32(77).i8(12).i8(0).block(on));
+    stepFrames(3);
+    EXPECT_EQ(wolf->getBuffEffectByType(5), nullptr);
+    EXPECT_NE(wolf->getBuffEffectByType(1), nullptr);
+
+    // Leaving the view takes every effect with the role.
+    cocos2d::CCNode* bind = wolf->getBuffEffectByType(1);
+    bind->retain();
+    wolf->retain();
+    deliver(kAroundChange, aroundBody(Around().left({}, {77})));
+    EXPECT_EQ(wolf->getBuffEffectByType(1), nullptr);
+    EXPECT_EQ(bind->getParent(), nullptr);
+    bind->release();
+    wolf->release();
+}
+
+TEST_F(RoleShowTest, AStunOrABindBreaksOffTheHerosActionOnce)
+{
+    writeBuffEffect("xuanyun");
+    deliver(kAroundChange, aroundBody(Around().withMonsters({{77, 600, 500}})));
+    Hero* hero = Hero::Instance();
+    RoleBase* wolf = role(77, kRoleTypeMonster);
+    hero->setTarget(wolf);
+    // The hero's public field 16 is the stun.
+    deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypePlayer).i32(kHeroId).i8(16).i8(0).block(std::string(1, '\x01')));
+    stepFrames(1);
+    EXPECT_NE(hero->getBuffEffectByType(0), nullptr);
+    EXPECT_EQ(hero->getTarget(), nullptr) << "the stun broke off what the hero was doing";
+    hero->setTarget(wolf);
+    stepFrames(3);
+    EXPECT_EQ(hero->getTarget(), wolf) << "not broken off again every frame";
+    // Field 13, the bind, has no effect file: it still breaks off once.
+    deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypePlayer).i32(kHeroId).i8(13).i8(0).block(std::string(1, '\x01')));
+    stepFrames(1);
+    EXPECT_EQ(hero->getTarget(), nullptr);
+    EXPECT_EQ(hero->getBuffEffectByType(1), nullptr);
+    hero->setTarget(wolf);
+    stepFrames(3);
+    EXPECT_EQ(hero->getTarget(), wolf);
+    hero->setTarget(nullptr);
+}
+
+TEST_F(RoleShowTest, AThrownMonsterLeavesAFadingTrailThatGoesWithIt)
+{
+    uitest::addFrame("wolf_figure.png", 40, 60);
+    deliver(kAroundChange, aroundBody(Around().withMonsters({{77, 600, 500}, {78, 650, 500}})));
+    RoleBase* dying = role(77, kRoleTypeMonster);
+    RoleBase* killer = role(78, kRoleTypeMonster);
+    giveFigure(dying);
+    stepFrames(1);
+    dying->retain();
+    dying->stopAllActions();
+    const cocos2d::CCPoint target = Hero::Instance()->getMoveManager()->getExtendDestinationByDelta(cocos2d::CCPoint(10, 0));
+    dying->setPosition(target + cocos2d::CCPoint(300, 0));
+    killer->setPosition(dying->getPosition() - cocos2d::CCPoint(10, 0));
+    deliver(kMonsterDie, Wire().i8(kRoleTypeMonster).i32(77).i8(kRoleTypeMonster).i32(78));
+    ASSERT_TRUE(dying->isMoveWithMotionStreak());
+    cocos2d::CCSpriteBatchNode* trail = dying->getMotionStreakBatch();
+    trail->retain();
+    EXPECT_EQ(trail->getParent(), map);
+    stepFrames(5);
+    EXPECT_EQ(trail->getChildrenCount(), 5u) << "one copy a frame";
+    auto* newest = dynamic_cast<cocos2d::CCSprite*>(trail->getChildren()->lastObject());
+    ASSERT_NE(newest, nullptr);
+    EXPECT_TRUE(newest->isFlipY());
+    EXPECT_TRUE(newest->getTexture() == trail->getTexture());
+    auto* oldest = dynamic_cast<cocos2d::CCSprite*>(trail->getChildren()->objectAtIndex(0));
+    EXPECT_LT(oldest->getOpacity(), newest->getOpacity()) << "older copies have faded further";
+
+    // A monster in its trail stays on the map when the server says it left.
+    deliver(kAroundChange, aroundBody(Around().left({}, {77})));
+    EXPECT_EQ(dying->getParent(), map);
+    // It lands 150 away, leaves the map, and its trail goes too.
+    director()->advance(1.0);
+    EXPECT_EQ(dying->getParent(), nullptr);
+    EXPECT_EQ(trail->getParent(), nullptr);
+    EXPECT_FALSE(dying->isMoveWithMotionStreak());
+    trail->release();
+    dying->release();
+}
+
+TEST_F(RoleShowTest, AnotherPlayersPreparedCastPlaysWhenDueUnlessTheServerBreaksIt)
+{
+    constexpr uint32_t kTargetSkillBroadcast = 0x43u;
+    constexpr uint32_t kSkillBreak = 0x44u;
+    constexpr int kSkill = 50000203;
+    auto skill = std::make_unique<RangeSkill>();
+    skill->setID(kSkill);
+    skill->setPrepareTime({1000});
+    skill->setCastRange({400});
+    SkillCenter::Instance()->setActiveSkill(std::move(skill));
+    deliver(kAroundChange, aroundBody(Around().with({{501, "Caster", 20, 560, 500}}).withMonsters({{77, 600, 500}})));
+    auto* caster = dynamic_cast<Player*>(role(501, kRoleTypePlayer));
+    ASSERT_NE(caster, nullptr);
+    const Wire cast = Wire().i8(kRoleTypePlayer).i32(501).i8(kRoleTypeMonster).i32(77).i32(0).i32(0).i32(kSkill).i32(1);
+
+    deliver(kTargetSkillBroadcast, cast);
+    EXPECT_TRUE(caster->hasPreparedSkill());
+    EXPECT_EQ(caster->getInfo()->getState(), 4) << "preparing";
+    EXPECT_TRUE(caster->isFaceToTarget()) << "a range skill keeps facing its target while it prepares";
+    director()->advance(0.5);
+    EXPECT_TRUE(caster->hasPreparedSkill());
+    director()->advance(0.6);
+    EXPECT_FALSE(caster->hasPreparedSkill()) << "played once the preparation is over";
+    EXPECT_FALSE(caster->isFaceToTarget());
+
+    deliver(kTargetSkillBroadcast, cast);
+    ASSERT_TRUE(caster->hasPreparedSkill());
+    deliver(kSkillBreak, Wire().i8(kRoleTypePlayer).i32(501).i32(0));
+    EXPECT_FALSE(caster->hasPreparedSkill()) << "the break cancels the waiting skill";
+    EXPECT_NE(caster->getInfo()->getState(), 4);
+}
+
+TEST_F(RoleShowTest, APlayerInTheTargetHeadRefreshesItsBuffsAndKillerMode)
+{
+    constexpr uint32_t kBuffQuery = 0x53u;
+    deliver(kAroundChange, aroundBody(Around().with({{501, "Shown", 20, 560, 500}, {502, "Aside", 20, 600, 500}})));
+    MainUIPage* page = MainUIPage::existing();
+    ASSERT_NE(page, nullptr);
+    // The head and the challenge button as the main page's layout binds them.
+    TargetInfo* head = TargetInfo::create();
+    page->addChild(head);
+    page->onAssignCCBMemberVariable(page, "targetInfo", head);
+    UDButton* challenge = UDButton::create();
+    page->addChild(challenge);
+    page->onAssignCCBMemberVariable(page, "challengeBtn", challenge);
+    ASSERT_TRUE(head->isRunning());
+    EXPECT_EQ(TargetHeadView::current(), head);
+    head->setTarget(role(501, kRoleTypePlayer));
+    ASSERT_TRUE(waitForRequest(kBuffQuery));
+    const int queried = countRequests(kBuffQuery);
+
+    // Field 0 is the buff mark; only the player in the head asks again.
+    deliver(kAroundFieldChange, Wire().count(2)
+        .i8(kRoleTypePlayer).i32(502).i8(0).i8(0).block(be32(3))
+        .i8(kRoleTypePlayer).i32(501).i8(0).i8(0).block(be32(3)));
+    link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(500));
+    EXPECT_EQ(countRequests(kBuffQuery), queried + 1);
+    const std::vector<wire::Request> requests = link.server.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().type, kBuffQuery);
+    EXPECT_EQ(requests.back().body, wire::Bytes({0, 0, 0, 1, 0xF5})) << "kind 0, id 501";
+
+    // Field 24, slaughter mode, shows on the head's killer-mode flag.
+    deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypePlayer).i32(501).i8(24).i8(0).block(std::string(1, '\x01')));
+    EXPECT_TRUE(challenge->isVisible());
+    deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypePlayer).i32(501).i8(24).i8(0).block(std::string(1, '\x00')));
+    EXPECT_FALSE(challenge->isVisible());
+    head->setTarget(nullptr);
+    head->removeFromParent();
+    EXPECT_EQ(TargetHeadView::current(), nullptr);
+}
+
 } // namespace handlertest

@@ -170,6 +170,9 @@ TEST_F(SkillCenterTest, SilencedHeroKeepsTheNormalAttackAndADizzyOneRetries) {
     EXPECT_EQ(skills->useSkill(kBolt, true), nullptr);
     advance(0.5);
     hero->getInfo()->setDizz(false);
+    // The stun's start broke off what the hero did, its target too; the player chooses it again.
+    EXPECT_EQ(hero->getTarget(), nullptr);
+    hero->setTarget(wolf);
     // The retry a second later casts the normal attack on the hero's target.
     advance(1.2);
     EXPECT_EQ(sentSkills(), std::vector<int32_t>{kNormal});

@@ -10,6 +10,9 @@
 #include "features/social/ChatManager.h"
 #include "resources/ResManager.h"
 #include "roles/HeadTitle.h"
+#include "roles/ShiningLabel.h"
+#include "gfx/CCImage.h"
+#include <filesystem>
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "UiFrames.h"
@@ -161,4 +164,41 @@ TEST_F(HeadTitleTest, PictureTitlesAndTheVipStar) {
 
     plate->setNPCTitle("title_hero.png");
     EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagTitle), picture) << "NPC titles only on NPCs";
+}
+
+TEST_F(HeadTitleTest, ShiningLabelsGlowSweepsLeftToRightOnceEveryThreeSeconds) {
+    // A 40 x 40 glow picture; the button font is not shipped, so the label falls back to text.
+    std::vector<unsigned char> pixels(40 * 40 * 4, 255);
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageData(pixels.data(), int(pixels.size()), CCImage::kFmtRawData, 40, 40, 8));
+    std::filesystem::create_directories(resourceRoot() + "/data/particle");
+    ASSERT_TRUE(image.saveToFile((resourceRoot() + "/" + ShiningLabel::kGlowPicture).c_str(), false));
+
+    ShiningLabel* label = ShiningLabel::create("Champion");
+    ASSERT_NE(label, nullptr);
+    director()->getRunningScene()->addChild(label);
+    EXPECT_EQ(label->getString(), "Champion");
+    label->setColor(ccc3(255, 185, 115));
+    EXPECT_EQ(label->getColor().g, 185);
+    CCSprite* glow = label->getGlow();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_FLOAT_EQ(glow->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(glow->getScaleY(), 0.6f);
+    EXPECT_FLOAT_EQ(glow->getSkewX(), 20);
+    EXPECT_EQ(glow->getOpacity(), 150);
+    EXPECT_EQ(glow->getBlendFunc().dst, 1u) << "additive";
+    const float half = label->getLabel()->getContentSize().width / 2;
+    ASSERT_GT(half, 0);
+    stepFrames(1);
+    EXPECT_NEAR(glow->getPositionX(), -half, half * 0.1f);
+    director()->advance(0.5);
+    EXPECT_NEAR(glow->getPositionX(), 0, half * 0.1f) << "halfway across after half a second";
+    director()->advance(1.0);
+    EXPECT_NEAR(glow->getPositionX(), half, 0.5f) << "stays at the right edge until the period ends";
+    director()->advance(1.6);
+    EXPECT_LT(glow->getPositionX(), 0) << "the next sweep starts from the left";
+    label->setString("Longer champion name");
+    EXPECT_EQ(label->getString(), "Longer champion name");
+    EXPECT_NEAR(glow->getPositionX(), -label->getLabel()->getContentSize().width / 2, 0.5f);
+    label->removeFromParent();
 }

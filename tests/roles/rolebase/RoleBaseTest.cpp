@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Global.h"
+#include "app/Scheduler.h"
 #include "core/CCDirector.h"
 #include "core/CCScene.h"
 #include "gfx/CCImage.h"
@@ -20,7 +21,11 @@
 #include "roles/RoleManager.h"
 #include "roles/Shadow.h"
 #include "roles/HeadTitle.h"
+#include "UiFrames.h"
 #include "UiWorld.h"
+#include "gfx/CCGLProgram.h"
+#include "gfx/CCGLRenderer.h"
+#include "gfx/CCSpriteBatchNode.h"
 #include "world/GMapLayer.h"
 
 USING_NS_CC;
@@ -222,16 +227,23 @@ TEST_F(RoleBaseTest, HeroWalksOnlyItsOwnRushes) {
         float distance;
         float expectEndX;
     };
-    // A rush further than 80 px stops 80 px short; a shorter one is walked whole.
+    // A rush further than 80 px stops 80 px short; a shorter one is walked whole. A figure gives
+    // the rush its trail.
+    uitest::addFrame("hero_figure.png", 40, 80);
+    hero->getProfile()->addChild(CCSprite::createWithSpriteFrameName("hero_figure.png"));
     for (const Case& c : {Case{50, 550}, Case{300, 720}}) {
         hero->setSynPosition(500, 500);
         hero->rushToTarget(CCPoint(500 + c.distance, kMapHeight - 500));
         ASSERT_NE(hero->getTrace(), nullptr) << c.distance;
         EXPECT_TRUE(hero->getIsRushing());
+        EXPECT_TRUE(hero->isMoveWithMotionStreak()) << c.distance;
+        EXPECT_EQ(hero->getMotionStreakBatch()->getParent(), map);
         EXPECT_EQ(hero->getTrace()->xs.back(), int16_t(c.expectEndX)) << c.distance;
         stepSeconds(0.5f);
         EXPECT_FLOAT_EQ(hero->getSynPosition().x, c.expectEndX) << c.distance;
         EXPECT_FALSE(hero->getIsRushing()) << "the rush ends with its trace";
+        EXPECT_FALSE(hero->isMoveWithMotionStreak()) << "and so does its trail";
+        EXPECT_EQ(hero->getMotionStreakBatch(), nullptr);
     }
     hero->rushToTarget(hero->getPosition());
     EXPECT_EQ(hero->getTrace(), nullptr) << "rushing to where it stands is nothing";
@@ -247,10 +259,13 @@ TEST_F(RoleBaseTest, CutSceneHidesAllButActorsAndRestoresThem) {
     MovieHouse::isShowing = true;
     stepFrames(1);
     EXPECT_FALSE(extra->isVisible());
+    EXPECT_FALSE(extra->getTitleLabel()->isVisible()) << "its name plate goes too";
     EXPECT_TRUE(actor->isVisible());
+    EXPECT_TRUE(actor->getTitleLabel()->isVisible());
     MovieHouse::isShowing = false;
     stepFrames(1);
     EXPECT_TRUE(extra->isVisible());
+    EXPECT_TRUE(extra->getTitleLabel()->isVisible());
     EXPECT_FALSE(hidden->isVisible()) << "only what the cut-scene hid comes back";
 }
 
@@ -431,4 +446,53 @@ TEST_F(RoleBaseTest, ShadowLiesUnderEveryRoleAndFollowsIt) {
     EXPECT_EQ(shadow->getParent(), nullptr) << "the shadow goes with its role";
     EXPECT_EQ(shadow->getTarget(), nullptr);
     shadow->release();
+}
+
+namespace {
+// Counts the calls the game's timers make of it.
+class CountingRole : public TestRole {
+public:
+    static CountingRole* create() {
+        auto* role = new CountingRole();
+        role->init();
+        role->setRoleType(kRoleTypeMonster);
+        role->autorelease();
+        return role;
+    }
+    void later() { ++calls; }
+    int calls = 0;
+};
+}  // namespace
+
+TEST_F(RoleBaseTest, RedTintDrawsTheFigureRedderAndCallsWaitATick) {
+    uitest::addFrame("grey_figure.png", 20, 20);
+    TestRole* role = addRole(5, CCPoint(300, 1700));
+    CCSprite* figure = CCSprite::createWithSpriteFrameName("grey_figure.png");
+    role->getProfile()->addChild(figure);
+    stepFrames(1);
+    ASSERT_NE(drawn(figure), nullptr);
+    EXPECT_EQ(drawn(figure)->program, kCCShader_PositionTextureColor);
+    role->setRedTint(true);
+    stepFrames(1);
+    EXPECT_EQ(drawn(figure)->program, RoleBase::kRedTintProgram);
+    ASSERT_NE(RoleBase::redTintProgram(), nullptr);
+    EXPECT_EQ(RoleBase::redTintProgram(), CCShaderCache::sharedShaderCache()->programForKey("node_red"));
+    // Hits only call the flash hook: nothing in the game turns the tint on.
+    TestRole* other = addRole(6, CCPoint(400, 1700));
+    other->flashRed();
+    EXPECT_FALSE(other->getRedTint());
+    role->setRedTint(false);
+    stepFrames(1);
+    EXPECT_EQ(drawn(figure)->program, kCCShader_PositionTextureColor);
+
+    CountingRole* counting = CountingRole::create();
+    map->addChild(counting);
+    counting->callDelay(callfunc_selector(CountingRole::later));
+    EXPECT_EQ(counting->calls, 0);
+    stepFrames(1);
+    EXPECT_EQ(counting->calls, 1);
+    stepFrames(3);
+    EXPECT_EQ(counting->calls, 1) << "once";
+    counting->removeFromParentAndCleanup(true);
+    Scheduler::DestoryInstance();
 }

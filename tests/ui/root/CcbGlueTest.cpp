@@ -29,6 +29,13 @@
 #include "features/quests/ui/InstanceSchedule.h"
 #include "features/quests/ui/npcDialog.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
+#include "features/trade/playershop/PlayerShop_maintain.h"
+#include "features/trade/playershop/PlayerShop_player.h"
+#include "features/trade/playershop/PlayerShop_self.h"
+#include "features/trade/stall/Stall_petItem.h"
+#include "features/trade/stall/Stall_player.h"
+#include "features/trade/stall/Stall_self.h"
+#include "features/trade/stall/Stall_title.h"
 #include "features/activities/GetMultiExp.h"
 #include "features/activities/bonus/BonusView.h"
 #include "features/activities/bonus/VipZaDan.h"
@@ -38,6 +45,11 @@
 #include "features/activities/welfare/GetGiftBag.h"
 #include "features/activities/welfare/SignInView.h"
 #include "features/activities/welfare/WelfareDaily.h"
+#include "features/activities/ActiveDetailDialog.h"
+#include "features/activities/ActiveView.h"
+#include "features/activities/DailyActiveView.h"
+#include "features/activities/LivenessView.h"
+#include "features/activities/MarketActive.h"
 #include "features/activities/RedPacketView.h"
 #include "features/pets/AttachedInfoView.h"
 #include "features/pets/PetAptitude.h"
@@ -58,7 +70,15 @@
 #include "features/social/ChatPrivate.h"
 #include "features/social/MailBox.h"
 #include "features/social/MailWrite.h"
+#include "features/social/DungeonTeamPanel.h"
+#include "features/social/ExileStudent.h"
+#include "features/social/PlayerCells.h"
+#include "features/social/PlayerLists.h"
 #include "features/social/PlayerMenu.h"
+#include "features/social/RankList.h"
+#include "features/social/RoleTitle.h"
+#include "features/social/TeamBoard.h"
+#include "features/social/TeamView.h"
 #include "features/social/ChatView.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/mall/MallPage.h"
@@ -276,6 +296,16 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MailBoxLoader>(MailBox::kClassName);
     registerLayoutClass<MailWriteLoader>(MailWrite::kClassName);
     registerLayoutClass<PlayerMenuLoader>(PlayerMenu::kClassName);
+    registerLayoutClass<PlayerCellLoader>(PlayerCell::kClassName);
+    registerLayoutClass<PlayerNarrowCellLoader>(PlayerNarrowCell::kClassName);
+    registerLayoutClass<AroundPlayerLoader>(AroundPlayer::kClassName);
+    registerLayoutClass<TeamViewLoader>(TeamView::kClassName);
+    registerLayoutClass<main_team_member_cellLoader>(main_team_member_cell::kClassName);
+    registerLayoutClass<temp_team_panelLoader>(temp_team_panel::kClassName);
+    registerLayoutClass<RankListLoader>(RankList::kClassName);
+    registerLayoutClass<ExileStudentLoader>(ExileStudent::kClassName);
+    registerLayoutClass<RoleTitleLoader>(RoleTitle::kClassName);
+    registerLayoutClass<RoleTitleBarLoader>(RoleTitleBar::kClassName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
@@ -315,6 +345,21 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<NewGoodThingPromptLoader>(NewGoodThingPrompt::kClassName);
     registerLayoutClass<RandomPickupTipLoader>(RandomPickupTip::kClassName);
     registerLayoutClass<npc_shop_sell_panelLoader>(npc_shop_sell_panel::kClassName);
+    Stall_self::registerLoader();
+    Stall_player::registerLoader();
+    Stall_petItem::registerLoader();
+    Stall_title::registerLoader();
+    PlayerShop_player::registerLoader();
+    registerLayoutClass<PlayerShop_shopItemLoader>(PlayerShop_shopItem::kClassName);
+    PlayerShop_maintain::registerLoader();
+    registerLayoutClass<PlayerShop_itemLoader>(PlayerShop_item::kClassName);
+    PlayerShop_create::registerLoader();
+    PlayerShop_guide::registerLoader();
+    ChooseShopType::registerLoader();
+    PlayerShop_self::registerLoader();
+    PlayerShop_MoneyAction::registerLoader();
+    PlayerShop_detail::registerLoader();
+    PlayerShop_retype::registerLoader();
     registerLayoutClass<LoginSceneLoader>(LoginScene::kClassName);
     registerLayoutClass<LoginViewLoader>(LoginView::kClassName);
     registerLayoutClass<ServerListLoader>(ServerList::kClassName);
@@ -335,6 +380,13 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<DailyRechargeLoader>(DailyRecharge::kClassName);
     Worship::registerLoader();
     VipZaDan::registerLoader();
+    registerLayoutClass<ActiveViewLoader>(ActiveView::kClassName);
+    registerLayoutClass<ActiveDetailDialogLoader>(ActiveDetailDialog::kClassName);
+    registerLayoutClass<DailyActiveCellLoader>(DailyActiveCell::kClassName);
+    registerLayoutClass<LivenessViewLoader>(LivenessView::kClassName);
+    registerLayoutClass<MarketActiveLoader>(MarketActive::kClassName);
+    registerLayoutClass<OpActiveViewLoader>(OpActiveView::kClassName);
+    registerLayoutClass<OpActiveNodeLoader>(OpActiveNode::kClassName);
     registerLayoutClass<npcDialogLoader>(npcDialog::kClassName);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     registerLayoutClass<DoTaskPromptViewLoader>(DoTaskPromptView::kClassName);

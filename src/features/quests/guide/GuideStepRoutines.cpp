@@ -11,6 +11,7 @@
 #include "features/quests/GuideDataManager.h"
 #include "features/quests/GuideStep.h"
 #include "features/quests/NewGuideManager.h"
+#include "features/quests/TaskLookup.h"
 #include "features/quests/guide/GuideView.h"
 #include "features/quests/guide/GuideWindows.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
@@ -408,7 +409,11 @@ bool GuideStep::GuideId_instance_2_step() {
         if (activities) pointAt(activities->getPageSwitch());
         return false;
     case 4:
-        if (activities && activities->getCurPageIndex() == 1) pointAt(activities->getCellByTaskId(triggerKey()));
+        if (activities && activities->getCurPageIndex() == 1) {
+            // The quest of the trigger leads to its dungeon's entry.
+            const std::string dungeon = taskInstanceId(triggerKey());
+            if (!dungeon.empty()) pointAt(activities->getCellByInstanceId(dungeon));
+        }
         return false;
     case 5:
         if (ActiveDetailDialog* detail = open<ActiveDetailDialog>()) pointAt(detail->getActionBtn());

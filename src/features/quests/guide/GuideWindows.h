@@ -6,6 +6,7 @@
 // there to be used.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/Singleton.h"
 #include "core/CCNode.h"
@@ -120,8 +121,8 @@ class ActiveView : public Slot<ActiveView> {
 public:
     virtual cocos2d::CCNode* getPageSwitch() = 0;
     virtual int getCurPageIndex() = 0;
-    // The cell of the activity that belongs to that quest.
-    virtual cocos2d::CCNode* getCellByTaskId(int taskId) = 0;
+    // The cell of the activity whose server identity is that (a dungeon quest's instance).
+    virtual cocos2d::CCNode* getCellByInstanceId(const std::string& instanceId) = 0;
 };
 
 class ActiveDetailDialog : public Slot<ActiveDetailDialog> {

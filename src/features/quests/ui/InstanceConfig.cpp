@@ -1,5 +1,7 @@
 #include "features/quests/ui/InstanceConfig.h"
 
+#include "app/TextFormat.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -16,26 +18,6 @@
 #include "world/GMapLayer.h"
 
 USING_NS_CC;
-
-std::string fillNumbers(const char* format, std::initializer_list<long long> numbers) {
-    std::string out;
-    if (!format) return out;
-    const std::vector<long long> values(numbers);
-    size_t next = 0;
-    for (const char* p = format; *p; ++p) {
-        if (p[0] == '%' && p[1] == 'd') {
-            if (next < values.size()) out += std::to_string(values[next]);
-            ++next;
-            ++p;
-        } else if (p[0] == '%' && p[1] == '%') {
-            out += '%';
-            ++p;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
 
 namespace {
 bool onArenaMap() {

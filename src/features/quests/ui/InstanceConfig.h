@@ -86,6 +86,3 @@ private:
     bool m_countDownModal = false;
 };
 
-// Fills the "%d" places of a table text with the numbers in order ("%%" is a percent sign);
-// other conversions are copied as they stand, so a table text cannot misread its arguments.
-std::string fillNumbers(const char* format, std::initializer_list<long long> numbers);

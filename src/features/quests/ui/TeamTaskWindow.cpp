@@ -110,10 +110,13 @@ void TeamTaskWindow::openTeamList() {
     if (m_page == kPageBoard) return;
     m_page = kPageBoard;
     if (m_list) m_list->setPositionX(kAwayX);
-    // The team board comes with the team panels; until then its page is an empty board.
     if (!m_board) {
-        m_board = CCNode::create();
-        m_board->setContentSize(getContentSize());
+        // An empty page when no board is installed.
+        m_board = boardMaker() ? boardMaker()() : nullptr;
+        if (!m_board) {
+            m_board = CCNode::create();
+            m_board->setContentSize(getContentSize());
+        }
         addChild(m_board);
     }
     m_board->setPositionX(0);

@@ -4,6 +4,7 @@
 // store keeps its rows up to date.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     };
 
     CREATE_FUNC(TeamTaskWindow)
+    // Makes the team page's board; the social windows install it at start-up.
+    using BoardMaker = std::function<cocos2d::CCNode*()>;
+    static void setBoardMaker(BoardMaker maker) { boardMaker() = std::move(maker); }
     ~TeamTaskWindow() override;
     bool init() override;
     void onEnter() override;
@@ -89,6 +93,10 @@ public:
     bool getTouchedByPlayer() const { return m_touched; }
 
 private:
+    static BoardMaker& boardMaker() {
+        static BoardMaker maker;
+        return maker;
+    }
     void addTaskCell(Task& task);
     // With keepPlace the quest's place in the show order stays for the row that replaces it.
     void removeTaskCell(int taskId, bool keepPlace);

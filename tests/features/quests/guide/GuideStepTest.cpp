@@ -153,7 +153,7 @@ class Activities : public TestWindow, public guide::ActiveView {
 public:
     CCNode* getPageSwitch() override { return control("pages"); }
     int getCurPageIndex() override { return page; }
-    CCNode* getCellByTaskId(int taskId) override { return taskId == 300 ? control("quest300") : nullptr; }
+    CCNode* getCellByInstanceId(const std::string& id) override { return id == "inst300" ? control("quest300") : nullptr; }
     int page = 0;
 };
 

@@ -1,0 +1,8 @@
+#include "startup/VoiceDevice.h"
+
+#include "features/social/TalkingRecordeManager.h"
+#include "platform/GameJni.h"
+
+void connectVoiceDevice() {
+    TalkingRecordeManager::setVoiceDevice({&startTalkRecordJNI, &endTalkRecordJNI, &playSoundJNI, &stopPlaySoundJNI});
+}

@@ -1,0 +1,4 @@
+// Connects the voice manager to the device bridge's microphone and speaker.
+#pragma once
+
+void connectVoiceDevice();
