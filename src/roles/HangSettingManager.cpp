@@ -105,10 +105,10 @@ void HangSettingManager::startHang() {
 void HangSettingManager::checkAutoPick(float) {
     Hero* hero = Hero::Instance();
     BagDataManager* bag = BagDataManager::existing();
-    if (hero && !(bag && bag->isBagFull())) {
-        const bool coins = getSettingByType(kHangPickFirst);
-        const bool items = getSettingByType(kHangPickSecond);
-        if (!coins && !items) return;
+    const bool coins = getSettingByType(kHangPickFirst);
+    const bool items = getSettingByType(kHangPickSecond);
+    // With neither pick-up kind on, the look round still fights and walks home.
+    if (hero && !(bag && bag->isBagFull()) && (coins || items)) {
         // The drop manager reads which drops auto-battle may take from these options.
         DroppingManager* drops = DroppingManager::Instance();
         drops->setAutoBattlePickup({coins, items, getPickQuality()});
@@ -137,12 +137,13 @@ void HangSettingManager::doFight() {
     walkHome();
 }
 
-void HangSettingManager::walkHome() {
+bool HangSettingManager::walkHome() {
     Hero* hero = Hero::Instance();
     GMapLayer* map = Global::Instance()->getMap();
-    if (!hero || !map || map->getMapType() == kNoWalkBackMapType) return;
-    if (hero->getPosition().getDistance(m_startPoint) > kHomePixels)
-        hero->getMoveManager()->moveTo(m_startPoint, kBackHomeMoveStyle);
+    if (!hero || !map || map->getMapType() == kNoWalkBackMapType) return false;
+    if (hero->getPosition().getDistance(m_startPoint) <= kHomePixels) return false;
+    hero->getMoveManager()->moveTo(m_startPoint, kBackHomeMoveStyle);
+    return true;
 }
 
 void HangSettingManager::fightBack(int attackerId) {
@@ -172,10 +173,8 @@ void HangSettingManager::checkFightBackState(float) {
         return;
     }
     skills->stopAutoAttack();
-    if (hero && hero->getPosition().getDistance(m_startPoint) > kHomePixels) {
-        walkHome();
-        return;
-    }
+    // Where the hero may not walk home (map type 1), the fight back ends where it stands.
+    if (walkHome()) return;
     m_fightBackId = kNoFightBack;
     if (m_clock) scheduler()->unscheduleSelector(schedule_selector(HangClock::checkFightBackState), m_clock);
     stopFightBack(0);

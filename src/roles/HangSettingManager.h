@@ -69,7 +69,8 @@ private:
     // The stored options are read at their first use, so a manager only asked whether it hangs
     // touches no settings store.
     void loadOnce() const;
-    void walkHome();
+    // Starts the walk back to the start point; false when the hero stays (near, or not allowed).
+    bool walkHome();
     HangClock* clock();
     void unscheduleAll();
 

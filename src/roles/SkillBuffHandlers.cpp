@@ -4,6 +4,8 @@
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
 #include "world/CutScene.h"
+#include "roles/HangSettingManager.h"
+#include "roles/RoleBase.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 
@@ -45,6 +47,9 @@ void MessageHandler::handle_TARGET_SKILL_BROADCAST_REQ(int8_t casterType, int32_
     if (CutScene::isShowing) {
         return;
     }
+    // A player casting at us while auto-battle runs is struck back.
+    if (HangSettingManager* hang = HangSettingManager::existing(); hang && hang->getIsHanging() && casterType == kRoleTypePlayer)
+        hang->fightBack(casterId);
     SkillCenter::Instance()->useSkill(skillId, skillLevel, casterId, casterType, targetId, targetType, false);
 }
 

@@ -7,7 +7,11 @@
 #include "resources/CBAnimationManager.h"
 #include "resources/ResTextureCache.h"
 #include "roles/CMonster.h"
+#include "roles/BattleSystem.h"
 #include "roles/HangSettingManager.h"
+#include "roles/Hero.h"
+#include "roles/Player.h"
+#include "net/records/PlayerBattleAgent.h"
 #include "roles/RapeEffect.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
@@ -33,6 +37,7 @@ constexpr uint32_t kBuffInfoRes = 0x80000052u;
 constexpr uint32_t kBuffQueryRes = 0x80000053u;
 constexpr uint32_t kBuffInfoReq = 0x52u;
 constexpr uint32_t kSkillBreak = 0x44u;
+constexpr uint32_t kTargetSkillBroadcast = 0x43u;
 constexpr uint32_t kSetPosition = 0xC1u;
 constexpr uint32_t kNextLocation = 0xC2u;
 constexpr uint32_t kArenaState = 0x00000603u;
@@ -187,6 +192,32 @@ TEST_F(SkillPositionHandlersTest, SkillBreaksReachOnlyPlayers)
     deliver(kSkillBreak, Wire().i8(kRoleTypePlayer).i32(kHeroId).i32(0));
     EXPECT_EQ(skills->getRunningSkillId(), SkillCenter::kNoSkill) << "the hero's cast is broken off";
     deliver(kSkillBreak, Wire().i8(kRoleTypePlayer).i32(4242).i32(0));
+}
+
+TEST_F(SkillPositionHandlersTest, APlayerCastingWhileAutoBattleRunsIsStruckBack)
+{
+    auto record = std::make_unique<PlayerBattleAgent>();
+    record->setId(4300);
+    record->setName("raider");
+    record->setPoliticalCamp(static_cast<int8_t>(Hero::Instance()->getInfo()->getPoliticalCamp() + 1));
+    Player* raider = Player::create(std::move(record));
+    raider->setPosition(Hero::Instance()->getPosition() + cocos2d::CCPoint(60, 0));
+    map->addChild(raider);
+    ASSERT_TRUE(BattleSystem::Instance()->isEnemy(raider, false));
+    auto cast = [&](int8_t casterType) {
+        deliver(kTargetSkillBroadcast,
+                Wire().i8(casterType).i32(4300).i8(kRoleTypePlayer).i32(kHeroId).i32(0).i32(0).i32(0).i32(1));
+    };
+    HangSettingManager* hang = HangSettingManager::Instance();
+    cast(kRoleTypePlayer);
+    EXPECT_FALSE(hang->getIsFightingBack()) << "no auto-battle, no fight back";
+    hang->startHang();
+    cast(kRoleTypeMonster);
+    EXPECT_FALSE(hang->getIsFightingBack()) << "only players are struck back";
+    cast(kRoleTypePlayer);
+    EXPECT_TRUE(hang->getIsFightingBack());
+    EXPECT_EQ(hang->getFightBackTarget(), 4300);
+    hang->doStopHang();
 }
 
 TEST_F(SkillPositionHandlersTest, ForcedPositionsStandTheRoleThere)

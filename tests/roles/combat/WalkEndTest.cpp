@@ -4,6 +4,7 @@
 
 #include "CombatWorld.h"
 #include "roles/Player.h"
+#include "ui/TipsCenter.h"
 #include "world/MoveManager.h"
 
 USING_NS_CC;
@@ -18,6 +19,17 @@ protected:
         hero->getInfo()->setSpeed(200);
     }
     MoveManager* move() { return hero->getMoveManager(); }
+    // A player of another camp on the map, right of the hero.
+    Player* raiderOnMap(int id) {
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setId(id);
+        record->setName("raider");
+        record->setPoliticalCamp(2);
+        Player* raider = Player::create(std::move(record));
+        raider->setPosition(CCPoint(900, 500));
+        map->addChild(raider);
+        return raider;
+    }
     // A walk to the right, just to its end (200 pixels a second).
     void walk(float pixels = 100, int style = 0) {
         const float x = hero->getPositionX() + pixels;
@@ -61,13 +73,7 @@ TEST_F(WalkEndTest, AnAutoBattleWalkEndsTheFightBackAndLooksRoundAgain) {
     hang->startHang();
     skills->stopAutoAttack();
     // A player of another camp attacked the hero, so auto-battle fights back.
-    auto record = std::make_unique<PlayerBattleAgent>();
-    record->setId(40);
-    record->setName("raider");
-    record->setPoliticalCamp(2);
-    Player* raider = Player::create(std::move(record));
-    raider->setPosition(CCPoint(900, 500));
-    map->addChild(raider);
+    Player* raider = raiderOnMap(40);
     hang->fightBack(40);
     ASSERT_TRUE(hang->getIsFightingBack());
     raider->removeFromParentAndCleanup(true);
@@ -84,6 +90,47 @@ TEST_F(WalkEndTest, AnAutoBattleWalkEndsTheFightBackAndLooksRoundAgain) {
     advance(0.7);
     EXPECT_NEAR(hero->getPositionX(), 500, 1);
     hang->doStopHang();
+    expectLogLines();
+}
+
+TEST_F(WalkEndTest, AutoBattleWalksHomeOnlyWhereTheMapAllowsAndEndsItsFightBackEitherWay) {
+    struct Case {
+        int8_t mapType;
+        bool walksHome;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.mapType);
+        map->setMapType(c.mapType);
+        HangSettingManager* hang = HangSettingManager::Instance();
+        // Neither pick-up kind on: the look round still fights or walks home.
+        for (int type = 0; type < HangSettingManager::kSettingCount; ++type) hang->setSettingByType(type, false);
+        hero->setPosition(CCPoint(500, 500));
+        hang->startHang();
+        skills->stopAutoAttack();
+        hero->setPosition(CCPoint(800, 500));
+        hang->checkAutoPick(1);
+        EXPECT_EQ(move()->getIsMoving(), c.walksHome);
+        move()->stopMove();
+
+        Player* raider = raiderOnMap(41);
+        hang->fightBack(41);
+        ASSERT_TRUE(hang->getIsFightingBack());
+        raider->removeFromParentAndCleanup(true);
+        hang->checkFightBackState(0.5f);
+        EXPECT_EQ(move()->getIsMoving(), c.walksHome);
+        // Walking home keeps the fight back open until the hero is back; staying ends it at once.
+        EXPECT_EQ(hang->getIsFightingBack(), c.walksHome);
+        EXPECT_EQ(hang->getFightBackTarget(), c.walksHome ? 41 : HangSettingManager::kNoFightBack);
+        move()->stopMove();
+
+        TipsCenter::Instance();
+        testing::internal::CaptureStderr();
+        hang->doStopHang();
+        hang->doStopHang();
+        EXPECT_EQ(tipsIn(testing::internal::GetCapturedStderr()), 1u) << "only a running auto-battle tells it stopped";
+        sent();
+    }
+    map->setMapType(0);
     expectLogLines();
 }
 
