@@ -107,15 +107,15 @@ bool playOnSoundDevice(const std::string& wav) {
         std::fprintf(stderr, "voice: no audio device: %s\n", SDL_GetError());
         return false;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
     SDL_RWops* source = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) {
+    if (!source || !SDL_LoadWAV_RW(source, 1, &format, &samples, &length)) {
         std::fprintf(stderr, "voice: the clip is no WAV: %s\n", SDL_GetError());
         return false;
     }
-    s_device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+    s_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     const bool queued = s_device != 0 && SDL_QueueAudio(s_device, samples, length) == 0;
     SDL_FreeWAV(samples);
     if (!queued) {
