@@ -561,6 +561,40 @@ TEST_F(TeamWindowsTest, TheDungeonTeamListOpensOnTheServersAnswerAndAppliesToALe
     EXPECT_EQ(temp_team_panel::singleton, nullptr);
 }
 
+TEST_F(TeamWindowsTest, PullingTheDungeonListDownAsksAgainAndAnEmptyAnswerClearsItsRows) {
+    Wire teams;
+    teams.count(2);
+    teams.str("Lea").i32(40).i8(5).i8(3).i32(90).i8(1);
+    teams.str("Max").i32(41).i8(4).i8(2).i32(91).i8(2);
+    deliver(kDungeonTeamsRes, teams);
+    temp_team_panel* panel = temp_team_panel::singleton;
+    ASSERT_NE(panel, nullptr);
+    CBTableView* table = panel->getTable();
+    ASSERT_NE(table, nullptr);
+    sent();
+
+    // The player pulls the list down past its top.
+    const CCSize view = table->getViewSize();
+    const CCPoint top = table->convertToWorldSpace(CCPoint(view.width / 2, view.height - 20));
+    touch().down(0, top);
+    for (float d = 10; d <= 120; d += 10) touch().move(0, CCPoint(top.x, top.y - d));
+    touch().up(0);
+    EXPECT_EQ(bodies(sent(), kDungeonTeamsReq).size(), 1u) << "a pull asks for the list again";
+    EXPECT_NE(table->getRefreshLayer(), nullptr) << "refreshing until the answer";
+
+    deliver(kDungeonTeamsRes, Wire().count(0));
+    EXPECT_TRUE(panel->getNoTeamTip()->isVisible());
+    EXPECT_EQ(table->getRefreshLayer(), nullptr) << "the answer ends the refresh";
+    EXPECT_EQ(table->cellAtIndex(0), nullptr) << "the gone teams' rows are cleared";
+
+    Wire one;
+    one.count(1).str("Lea").i32(40).i8(5).i8(3).i32(90).i8(1);
+    deliver(kDungeonTeamsRes, one);
+    EXPECT_FALSE(panel->getNoTeamTip()->isVisible());
+    EXPECT_NE(table->cellAtIndex(0), nullptr);
+    panel->close();
+}
+
 TEST_F(TeamWindowsTest, TheStudentListOpensTheDismissalDialogAndTheServerRemovesTheDismissed) {
     auto students = [](int kind, const std::vector<std::pair<int32_t, std::string>>& rows) {
         Wire w;
