@@ -528,6 +528,21 @@ TEST_F(TeamWindowsTest, TheTeamBoardShowsTheTeamMatesOnTheQuestTrackersTeamPage)
     Global::Instance()->setMap(nullptr);
 }
 
+TEST_F(TeamWindowsTest, TheBoardsSearchButtonOpensTheTeamWindowOnItsNearbyTeams) {
+    ASSERT_NE(mainMenu(), nullptr);
+    main_team_board* board = main_team_board::create();
+    ASSERT_NE(board, nullptr);
+    root()->addChild(board);
+    sent();
+    board->openAroundTeam();
+    TeamView* view = TeamView::openedView;
+    ASSERT_NE(view, nullptr) << "the team view opens";
+    EXPECT_EQ(view->getSegment(), 1);
+    ASSERT_NE(view->getSegmentControl(), nullptr);
+    EXPECT_EQ(view->getSegmentControl()->getSelectedIndex(), 1) << "the control shows the nearby teams' tab";
+    EXPECT_EQ(bodies(sent(), kAroundReq), (std::vector<std::pair<int, int32_t>>{{0, 1}}));
+}
+
 TEST_F(TeamWindowsTest, TheDungeonTeamListOpensOnTheServersAnswerAndAppliesToALeader) {
     Wire teams;
     teams.count(2);
