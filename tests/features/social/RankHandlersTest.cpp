@@ -133,6 +133,28 @@ TEST_F(RankHandlersTest, TheRankButtonShowsTheChosenRankingsRowsAndTheOwnPlace) 
     EXPECT_EQ(sent().size(), 1u);
     window->touchedNode(3, 5);
     EXPECT_TRUE(sent().empty());
+
+    // The gang group while the hero has no gang: no own entry, so every row is a ranked gang.
+    window->touchedNode(1, 0);
+    sent();
+    Wire gangs;
+    gangs.i16(1).i16(0).str("Pet");
+    row(gangs, 7001, "Me", 51);
+    gangs.count(2);
+    row(gangs, 1, "Ann", 1);
+    row(gangs, 2, "Bo", 2);
+    deliver(kRankInfoRes, gangs);
+    ASSERT_NE(window->getTable(), nullptr);
+    EXPECT_EQ(window->numberOfCellsInTableView(window->getTable()), 2u) << "the last ranked row is not hidden";
+    EXPECT_EQ(window->rowTexts(window->getTable()->cellAtIndex(1))[1], "Bo");
+    EXPECT_EQ(window->getOwnRow(), nullptr);
+    window->tableCellTouched(window->getTable(), window->getTable()->cellAtIndex(1));
+    PlayerMenu* last = nullptr;
+    children = window->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        if (auto* m = dynamic_cast<PlayerMenu*>(children->objectAtIndex(i)); m && m->getPlayerId() == 2) last = m;
+    }
+    EXPECT_NE(last, nullptr) << "its menu opens too";
 }
 
 }  // namespace
