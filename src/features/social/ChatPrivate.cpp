@@ -16,6 +16,7 @@
 #include "features/social/ChatManager.h"
 #include "features/social/PlayerMenu.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCSprite.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/TagNode.h"
 #include "ui/widgets/UDButton.h"
@@ -34,6 +35,7 @@ constexpr unsigned char kShineFull = 255;
 const ccColor3B kOtherNameColour = {0xa6, 0xa6, 0xa6};
 const CCPoint kListTop(-150, 170);
 constexpr const char* kTouchEndNote = "touchEnd";
+constexpr int kHeadKind = 0;
 
 bool touchIn(CCNode* node, CCTouch* touch) {
     if (!node || !node->isVisible()) return false;
@@ -126,8 +128,7 @@ void ChatPrivate::initTargetInfo(int32_t id, const std::string& name, int headId
     m_targetId = id;
     m_targetName = name;
     if (CCLabelProtocol* label = dynamic_cast<CCLabelProtocol*>(m_name)) label->setString(name.c_str());
-    // Head pictures come with the role portraits; until then the head stays hidden.
-    if (m_head) m_head->setVisible(false);
+    showHead(headId);
     ChatManager* chat = ChatManager::shared();
     chat->getPrivates()->setObject(this, id);
     if (const std::deque<ChatMsg>* saved = chat->loadSavedPrivateMsg(id)) {
@@ -135,6 +136,20 @@ void ChatPrivate::initTargetInfo(int32_t id, const std::string& name, int headId
             if (TagNode* line = ChatManager::makePrivateLine(msg)) addMessage(line, !ChatManager::isHero(msg.getSenderId()));
         }
     }
+}
+
+// The partner's head picture centred in "_head"; without a picture the head is hidden.
+void ChatPrivate::showHead(int headId) {
+    if (!m_head) return;
+    m_head->removeChildByTag(kHeadPictureTag, true);
+    CCTexture2D* texture = Global::shared()->getHeadTexture(kHeadKind, headId);
+    m_head->setVisible(texture != nullptr);
+    if (!texture) return;
+    CCSprite* picture = CCSprite::createWithTexture(texture);
+    if (!picture) return;
+    const CCSize size = m_head->getContentSize();
+    picture->setPosition(CCPoint(size.width / 2, size.height / 2));
+    m_head->addChild(picture, 0, kHeadPictureTag);
 }
 
 void ChatPrivate::addMessage(TagNode* line, bool fromPartner) {

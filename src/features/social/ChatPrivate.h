@@ -27,6 +27,8 @@ public:
     // The system channel: its windows have no player menu.
     static constexpr int kSystemChannel = 9;
     static constexpr int kPlayerMenuTag = 10;
+    // The partner's head picture inside "_head".
+    static constexpr int kHeadPictureTag = 1;
     // Loaded centred this far above the middle: both the minimised and the maximised place.
     static constexpr float kRaise = 90;
     static constexpr float kShineInterval = 0.3f;
@@ -84,6 +86,7 @@ public:
 
     cocos2d::CCNode* getNameLabel() const { return m_name; }
     cocos2d::CCNode* getMaxView() const { return m_maxView; }
+    cocos2d::CCNode* getHead() const { return m_head; }
     cocos2d::CCNode* getMinView() const { return m_minView; }
 
     const cocos2d::CCPoint& getMinPosition() const { return m_minPosition; }
@@ -92,6 +95,7 @@ public:
 private:
     void leaveMaximised();
     void openInputBar();
+    void showHead(int headId);
     void takeFocus();
     void recolourName(cocos2d::CCObject* object);
     void shine(float dt);

@@ -22,7 +22,11 @@
 #include "features/social/ChatPrivate.h"
 #include "features/social/PlayerMenu.h"
 #include "features/gangs/OrganizationManager.h"
+#include "gfx/CCFileUtils.h"
+#include "gfx/CCImage.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCSprite.h"
+#include "gfx/CCTextureCache.h"
 #include "features/social/ChatView.h"
 #include "features/social/TalkingRecordeManager.h"
 #include "resources/ResManager.h"
@@ -211,6 +215,26 @@ TEST_F(ChatWindowsWorld, ThePrivateWindowsTitleButtonOpensThePartnersMenuOnce) {
     ann->titleBtnClicked();
     EXPECT_EQ(ann->getMaxView()->getChildByTag(ChatPrivate::kPlayerMenuTag), nullptr) << "no menu for the system channel";
     OrganizationManager::DestoryInstance();
+}
+
+TEST_F(ChatWindowsWorld, ThePrivateWindowShowsThePartnersHeadWhenThereIsAPicture) {
+    ChatPrivate* none = openWindowFor(7, "Ann");
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->getHead()->isVisible()) << "no picture, no head";
+
+    // The partner's head picture (head id 1) in the texture cache under its file's full path.
+    const std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename("icon/head/head_role_1.pvr.ccz");
+    const unsigned char white[4 * 4 * 4] = {255};
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageData(const_cast<unsigned char*>(white), sizeof white, CCImage::kFmtRawData, 4, 4));
+    CCTexture2D* picture = CCTextureCache::sharedTextureCache()->addUIImage(&image, path.c_str());
+    ASSERT_NE(picture, nullptr);
+    ChatPrivate* bo = openWindowFor(8, "Bo");
+    ASSERT_NE(bo, nullptr);
+    ASSERT_TRUE(bo->getHead()->isVisible());
+    auto* head = dynamic_cast<CCSprite*>(bo->getHead()->getChildByTag(ChatPrivate::kHeadPictureTag));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getTexture(), picture);
 }
 
 TEST_F(ChatWindowsWorld, TheChatPanelShowsSavedLinesByTabAndFollowsTheNewest) {
