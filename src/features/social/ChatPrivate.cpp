@@ -5,6 +5,7 @@
 
 #include "app/Global.h"
 #include "app/GlobalUI.h"
+#include "core/CCArray.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCTouch.h"
 #include "features/social/ChatInputBox.h"
@@ -14,11 +15,13 @@
 #include "core/CCDirector.h"
 #include "features/social/ChatBubble.h"
 #include "features/social/ChatManager.h"
+#include "features/social/ChatView.h"
 #include "features/social/PlayerMenu.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/TagNode.h"
+#include "ui/widgets/TouchableLabel.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -36,6 +39,7 @@ const ccColor3B kOtherNameColour = {0xa6, 0xa6, 0xa6};
 const CCPoint kListTop(-150, 170);
 constexpr const char* kTouchEndNote = "touchEnd";
 constexpr int kHeadKind = 0;
+constexpr int kItemLink = 1;
 
 bool touchIn(CCNode* node, CCTouch* touch) {
     if (!node || !node->isVisible()) return false;
@@ -165,6 +169,14 @@ void ChatPrivate::addMessage(TagNode* line, bool fromPartner) {
         m_messages.front()->removeFromParentAndCleanup(true);
         m_messages.erase(m_messages.begin());
     }
+    // Links without an owner are the partner's; the window handles their taps.
+    CCArray* pieces = line->getChildren();
+    for (unsigned i = 0; pieces && i < pieces->count(); ++i) {
+        auto* link = dynamic_cast<TouchableLabel*>(pieces->objectAtIndex(i));
+        if (!link) continue;
+        if (link->getStrArgument().empty()) link->setStrArgument(m_targetName);
+        link->registerMenuHandler(this, touchablelabel_selector(ChatPrivate::touchableLabelTouched));
+    }
     m_messages.push_back(bubble);
     m_list->addChild(bubble);
     layoutMessages();
@@ -179,6 +191,10 @@ void ChatPrivate::layoutMessages() {
         const float x = bubble->getStyle() == kBubbleLeft ? 0 : -kListTop.x * 2 - bubble->getContentSize().width;
         bubble->setPosition(CCPoint(x, y));
     }
+}
+
+void ChatPrivate::touchableLabelTouched(TouchableLabel* label) {
+    if (label && label->getType() == kItemLink) openChatItemTip(label);
 }
 
 void ChatPrivate::beginShine() {

@@ -15,6 +15,7 @@
 
 class ChatBubble;
 class TagNode;
+class TouchableLabel;
 class UDButton;
 
 enum kChatPrivState { kChatPrivMin = 0, kChatPrivMax = 1 };
@@ -74,6 +75,8 @@ public:
     void closeClicked(cocos2d::CCObject* sender = nullptr);
     // The partner's player menu under the name (not for the system channel's windows).
     void titleBtnClicked(cocos2d::CCObject* sender = nullptr);
+    // Only item links act in a private window.
+    void touchableLabelTouched(TouchableLabel* label);
 
     int32_t getTargetId() const { return m_targetId; }
     void setTargetId(int32_t id) { m_targetId = id; }

@@ -240,12 +240,7 @@ void ChatView::registerTouchableLabelEvent(CCNode* line) {
 void ChatView::touchableLabelTouched(TouchableLabel* label) {
     if (!label) return;
     if (label->getType() == kItemLink) {
-        const long long itemId = label->getArgument();
-        if (label->getStrArgument() != heroName()) ItemInfoView::checkItemData(itemId, label->getStrArgument());
-        ItemInfoView* tip = ItemInfoView::create(label, itemId, 0, false);
-        if (!tip) return;
-        UIHandle::Instance()->addChild(tip);
-        ccnode_adjust_postion(tip, label, kTipMargins);
+        openChatItemTip(label);
         return;
     }
     if (isHeroId(label->getArgument())) return;
@@ -255,6 +250,16 @@ void ChatView::touchableLabelTouched(TouchableLabel* label) {
     if (!menu) return;
     UIHandle::Instance()->addChild(menu);
     ccnode_adjust_postion(menu, label, kMenuMargins);
+}
+
+void openChatItemTip(TouchableLabel* link) {
+    if (!link) return;
+    const long long itemId = link->getArgument();
+    if (link->getStrArgument() != heroName()) ItemInfoView::checkItemData(itemId, link->getStrArgument());
+    ItemInfoView* tip = ItemInfoView::create(link, itemId, 0, false);
+    if (!tip) return;
+    UIHandle::Instance()->addChild(tip);
+    ccnode_adjust_postion(tip, link, kTipMargins);
 }
 
 void ChatView::completedAnimationSequenceNamed(const char* name) {

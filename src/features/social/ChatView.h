@@ -90,3 +90,6 @@ private:
 };
 
 class ChatViewLoader : public ccbClassLoader<ChatView, ChatViewLoader, cocos2d::extension::CCLayerLoader> {};
+
+// An item link of a chat line: asks for another player's item and opens its tip beside the link.
+void openChatItemTip(TouchableLabel* link);

@@ -16,6 +16,7 @@
 #include "core/CCArray.h"
 #include "core/CCDictionary.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/ItemInfoView.h"
 #include "features/social/ChatFloatBox.h"
 #include "features/social/ChatInputBox.h"
 #include "features/social/ChatManager.h"
@@ -34,6 +35,7 @@
 #include "ui/UIHandle.h"
 #include "ui/widgets/InputBar.h"
 #include "ui/widgets/StrokeLabel.h"
+#include "ui/widgets/TouchableLabel.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -76,7 +78,7 @@ protected:
         registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
         for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
         for (const char* name : {"cursor.png", "bubble_up.png", "bubble_left.png", "bubble_right.png", "cm_tab_btn_normal.png",
-                                 "cm_tab_btn_selected.png", "empty.png"}) {
+                                 "cm_tab_btn_selected.png", "empty.png", ItemInfoView::kPanelFrame, ItemInfoView::kCloseFrame}) {
             uitest::addFrame(name, 20, 20);
         }
         writeStrings();
@@ -235,6 +237,35 @@ TEST_F(ChatWindowsWorld, ThePrivateWindowShowsThePartnersHeadWhenThereIsAPicture
     auto* head = dynamic_cast<CCSprite*>(bo->getHead()->getChildByTag(ChatPrivate::kHeadPictureTag));
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->getTexture(), picture);
+}
+
+// The first touchable label under a node, or null.
+TouchableLabel* firstLink(CCNode* node) {
+    if (auto* label = dynamic_cast<TouchableLabel*>(node)) return label;
+    CCArray* children = node ? node->getChildren() : nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        if (TouchableLabel* found = firstLink(static_cast<CCNode*>(children->objectAtIndex(i)))) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(ChatWindowsWorld, AnItemLinkInAPrivateLineOpensTheItemsTipForThePartnersItem) {
+    ChatMsg m = textLine(8, 7, "Ann", "<|t|ffffff|20|look >" "<|a|ffffff|20|55|[Sword]>", kHeroId);
+    chat()->showMessage(m);
+    ChatPrivate* ann = windowOf(7);
+    ASSERT_NE(ann, nullptr);
+    stepFrames(1);
+    touch().tap(worldCentre(ann->getMinView()));
+    stepFrames(45);  // opened, past the pop-in
+    ASSERT_EQ(ann->getViewState(), kChatPrivMax);
+    TouchableLabel* link = firstLink(ann->getMaxView());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getStrArgument(), "Ann") << "the partner owns the item";
+    touch().tap(worldCentre(link));
+    ItemInfoView* tip = nullptr;
+    CCArray* windows = root()->getChildren();
+    for (unsigned i = 0; windows && i < windows->count() && !tip; ++i) tip = dynamic_cast<ItemInfoView*>(windows->objectAtIndex(i));
+    EXPECT_NE(tip, nullptr) << "the tap opens the item's tip";
 }
 
 TEST_F(ChatWindowsWorld, TheChatPanelShowsSavedLinesByTabAndFollowsTheNewest) {
