@@ -14,6 +14,7 @@
 #include "roles/Hero.h"
 #include "ui/UIHandle.h"
 #include "ui/UIHelper.h"
+#include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/TouchableLabel.h"
 #include "ui/widgets/UDButton.h"
 
@@ -25,6 +26,8 @@ constexpr const char* kTabFont = "font/font_label.fnt";
 constexpr const char* kTabNormal = "cm_tab_btn_normal.png";
 constexpr const char* kTabSelected = "cm_tab_btn_selected.png";
 const CCPoint kTablePosition(42.5f, 125);
+constexpr float kIndicatorInset = 30;
+constexpr float kIndicatorY = 122;
 const CCRect kTipMargins(5, 5, 5, 20);
 const CCRect kMenuMargins(20, 20, 20, 20);
 constexpr int kItemLink = 1;
@@ -167,7 +170,13 @@ void ChatView::viewDidOpened() {
     m_table->setDirection(kCCScrollViewDirectionVertical);
     m_table->setVerticalFillOrder(kCCTableViewFillTopDown);
     m_table->setPosition(kTablePosition);
-    (m_msgWindow ? m_msgWindow : static_cast<CCNode*>(this))->addChild(m_table);
+    CCNode* frame = m_msgWindow ? m_msgWindow : static_cast<CCNode*>(this);
+    frame->addChild(m_table);
+    if ((m_indicator = ScrollIndicator::create(m_table))) {
+        m_indicator->setAnchorPoint(CCPoint(1, 0));
+        m_indicator->setPosition(CCPoint(frame->getContentSize().width - kIndicatorInset, kIndicatorY));
+        frame->addChild(m_indicator);
+    }
     reloadTable(false, 0);
 }
 

@@ -34,6 +34,7 @@
 #include "roles/Hero.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/InputBar.h"
+#include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/TouchableLabel.h"
 #include "ui/widgets/UDButton.h"
@@ -78,7 +79,8 @@ protected:
         registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
         for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
         for (const char* name : {"cursor.png", "bubble_up.png", "bubble_left.png", "bubble_right.png", "cm_tab_btn_normal.png",
-                                 "cm_tab_btn_selected.png", "empty.png", ItemInfoView::kPanelFrame, ItemInfoView::kCloseFrame}) {
+                                 "cm_tab_btn_selected.png", "empty.png", ItemInfoView::kPanelFrame, ItemInfoView::kCloseFrame,
+                                 ScrollIndicator::kTrackFrame, ScrollIndicator::kThumbFrame}) {
             uitest::addFrame(name, 20, 20);
         }
         writeStrings();
@@ -294,6 +296,8 @@ TEST_F(ChatWindowsWorld, TheChatPanelShowsSavedLinesByTabAndFollowsTheNewest) {
     stepFrames(1);
     CCTableView* table = panel->getTable();
     ASSERT_NE(table, nullptr) << "built on the second drawn frame";
+    ASSERT_NE(panel->getIndicator(), nullptr) << "with its scroll indicator";
+    EXPECT_EQ(panel->getIndicator()->getTarget(), table);
     EXPECT_EQ(panel->numberOfCellsInTableView(table), 30u);
     ASSERT_GT(table->getContentSize().height, table->getViewSize().height);
     EXPECT_FLOAT_EQ(table->getContentOffset().y, 0) << "the newest lines in view";
