@@ -94,6 +94,15 @@ Wire aroundAnswer(int kind, int page, int pages, const std::vector<Around>& rows
     return w;
 }
 
+// INSTANCE_TEAM_LIST_RES: Lea's full team of five on floor 3 and Max's team of four on floor 2.
+Wire dungeonTeams() {
+    Wire teams;
+    teams.count(2);
+    teams.str("Lea").i32(40).i8(5).i8(3).i32(90).i8(1);
+    teams.str("Max").i32(41).i8(4).i8(2).i32(91).i8(2);
+    return teams;
+}
+
 class TeamWindowsTest : public HandlerWorld {
 protected:
     void SetUp() override {
@@ -544,11 +553,7 @@ TEST_F(TeamWindowsTest, TheBoardsSearchButtonOpensTheTeamWindowOnItsNearbyTeams)
 }
 
 TEST_F(TeamWindowsTest, TheDungeonTeamListOpensOnTheServersAnswerAndAppliesToALeader) {
-    Wire teams;
-    teams.count(2);
-    teams.str("Lea").i32(40).i8(5).i8(3).i32(90).i8(1);
-    teams.str("Max").i32(41).i8(4).i8(2).i32(91).i8(2);
-    deliver(kDungeonTeamsRes, teams);
+    deliver(kDungeonTeamsRes, dungeonTeams());
     temp_team_panel* panel = temp_team_panel::singleton;
     ASSERT_NE(panel, nullptr) << "the answer opens the list";
     EXPECT_EQ(panel->getParent(), UIHandle::Instance());
@@ -577,11 +582,7 @@ TEST_F(TeamWindowsTest, TheDungeonTeamListOpensOnTheServersAnswerAndAppliesToALe
 }
 
 TEST_F(TeamWindowsTest, PullingTheDungeonListDownAsksAgainAndAnEmptyAnswerClearsItsRows) {
-    Wire teams;
-    teams.count(2);
-    teams.str("Lea").i32(40).i8(5).i8(3).i32(90).i8(1);
-    teams.str("Max").i32(41).i8(4).i8(2).i32(91).i8(2);
-    deliver(kDungeonTeamsRes, teams);
+    deliver(kDungeonTeamsRes, dungeonTeams());
     temp_team_panel* panel = temp_team_panel::singleton;
     ASSERT_NE(panel, nullptr);
     CBTableView* table = panel->getTable();
