@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -637,6 +641,45 @@ TEST(DesktopVoice, ARecordingFileMustBeAVoiceWav) {
         EXPECT_TRUE(shell::pcmOfWav(c.wav, error).empty()) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
+}
+
+// The desktop's sound device through SDL's file-writing audio driver: what SDL hands the device
+// lands in a raw file, so the test sees the samples that would reach the speaker.
+TEST(DesktopVoice, ThePlayedClipsSamplesReachTheSoundDevice) {
+    namespace fs = std::filesystem;
+    const fs::path device = fs::temp_directory_path() / ("voice-device-" + std::to_string(getpid()) + ".raw");
+    fs::remove(device);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", device.c_str(), 1);
+    shell::DesktopShellSettings settings;
+    settings.soundDevice = true;
+    shell::DesktopShell speaker(settings);
+
+    const std::string wav = toneWav(2000);
+    std::string error;
+    const std::string pcm = shell::pcmOfWav(wav, error);
+    ASSERT_EQ(pcm.size(), 4000u) << error;
+    speaker.playSound(wav);
+    // SDL's audio thread writes its first buffer (the whole clip and then silence) at once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::error_code ec;
+    while (fs::file_size(device, ec) < pcm.size() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    speaker.stopPlay();
+    std::string reached;
+    ASSERT_TRUE(shell::readWholeFile(device.string(), 64u << 20, reached)) << "no audio reached " << device;
+    ASSERT_GE(reached.size(), pcm.size());
+    EXPECT_TRUE(reached.compare(0, pcm.size(), pcm) == 0) << "the clip's samples, unconverted, in order";
+    EXPECT_EQ(reached.find_first_not_of('\0', pcm.size()), std::string::npos) << "then silence";
+
+    // Stopped, the device takes nothing more; a block that is no WAV never opens it.
+    const uintmax_t stoppedAt = fs::file_size(device, ec);
+    speaker.playSound(std::string(64, 'x'));
+    EXPECT_EQ(fs::file_size(device, ec), stoppedAt);
+    fs::remove(device);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
 }
 
 }  // namespace
