@@ -49,7 +49,7 @@ public final class GameJni {
     public static String getFreeStorage() { return answer("123456789012"); }
     public static String getDeviceInfo() { return answer("Pixel test device"); }
     public static String getDeviceParam() {
-        return "{\"deviceBrand\":\"Wendrel\",\"deviceName\":\"Tester\",\"deviceVersion\":\"14\","
+        return "{\"deviceBrand\":\"Wendrel\",\"deviceName\":\"Tester \uD83D\uDCF1\",\"deviceVersion\":\"14\","
             + "\"deviceModel\":\"W1\",\"deviceId\":\"id-42\"}";
     }
     public static boolean isNetworkOnline() { return false; }
