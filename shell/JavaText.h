@@ -4,7 +4,9 @@
 #pragma once
 #include <jni.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,36 +16,41 @@ namespace shell {
 // The text of a Java string; std::nullopt for a null one. A lone surrogate becomes U+FFFD.
 inline std::optional<std::string> utf8OfJava(JNIEnv* env, jstring text) {
     if (!env || !text) return std::nullopt;
-    const jsize length = env->GetStringLength(text);
-    std::vector<jchar> units(static_cast<size_t>(length > 0 ? length : 0));
-    if (!units.empty()) env->GetStringRegion(text, 0, length, units.data());
-    if (env->ExceptionCheck()) {
-        env->ExceptionClear();
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (!chars) {
+        if (env->ExceptionCheck()) env->ExceptionClear();
         return std::nullopt;
     }
+    std::string modified(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    // Only a zero (C0 80) and the surrogate halves (ED A0..BF xx) differ from UTF-8.
+    if (!std::memchr(modified.data(), 0xC0, modified.size()) && !std::memchr(modified.data(), 0xED, modified.size())) {
+        return modified;
+    }
+    const auto at = [&](size_t i) { return i < modified.size() ? static_cast<unsigned char>(modified[i]) : 0u; };
+    const auto half = [&](size_t i, unsigned lo, unsigned hi) {
+        return at(i) == 0xED && at(i + 1) >= lo && at(i + 1) <= hi && (at(i + 2) & 0xC0) == 0x80;
+    };
     std::string out;
-    out.reserve(units.size());
-    for (size_t i = 0; i < units.size(); ++i) {
-        uint32_t c = units[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
+    out.reserve(modified.size());
+    for (size_t i = 0; i < modified.size();) {
+        if (at(i) == 0xC0 && at(i + 1) == 0x80) {
+            out += '\0';
+            i += 2;
+        } else if (half(i, 0xA0, 0xAF) && half(i + 3, 0xB0, 0xBF)) {
+            const uint32_t high = (at(i + 1) & 0x0Fu) << 6 | (at(i + 2) & 0x3Fu);
+            const uint32_t low = (at(i + 4) & 0x0Fu) << 6 | (at(i + 5) & 0x3Fu);
+            const uint32_t c = 0x10000 + (high << 10) + low;
             out += static_cast<char>(0xF0 | (c >> 18));
             out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             out += static_cast<char>(0x80 | (c & 0x3F));
+            i += 6;
+        } else if (half(i, 0xA0, 0xBF)) {
+            out += "\xEF\xBF\xBD";
+            i += 3;
+        } else {
+            out += modified[i++];
         }
     }
     return out;
@@ -53,6 +60,12 @@ inline std::optional<std::string> utf8OfJava(JNIEnv* env, jstring text) {
 // Bytes that are not UTF-8 become U+FFFD each.
 inline jstring javaOfUtf8(JNIEnv* env, const std::string& text) {
     if (!env) return nullptr;
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        jstring made = env->NewStringUTF(text.c_str());
+        if (!made && env->ExceptionCheck()) env->ExceptionClear();
+        return made;
+    }
     std::vector<jchar> units;
     units.reserve(text.size());
     const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };

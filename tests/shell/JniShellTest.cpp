@@ -292,6 +292,10 @@ TEST_F(JniShellTest, TheNativesQueueWhatJavaSendsFromItsThreads) {
     EXPECT_EQ(shell::WendrelMsgContener::popMsg(), "{\"login\":\"ok\",\"name\":\"\xE5\xBC\xA0\xF0\x9F\x90\x89\"}");
     EXPECT_EQ(shell::WendrelMsgContener::popMsg(), "{\"pay\":7}");
     EXPECT_EQ(shell::WendrelMsgContener::popMsg(), "");
+    JNIEnv* env = jvm().env();
+    env->CallStaticVoidMethod(jvm().gameJni(), env->GetStaticMethodID(jvm().gameJni(), "sendOddText", "()V"));
+    ASSERT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(shell::WendrelMsgContener::popMsg(), std::string("a\0b\xEF\xBF\xBD" "c", 7)) << "a real zero; U+FFFD for the half";
 }
 
 TEST_F(JniShellTest, ManyCallsFromAnyThreadLeakNoLocalReference) {

@@ -608,6 +608,7 @@ TEST_F(ChatInputWorld, AVoiceClipMakesARoundTripFromAWavFileThroughSpeexAndTheSe
     EXPECT_NE(TalkingRecordeManager::share()->findSoundById(501), nullptr) << "kept for a later touch";
     EXPECT_EQ(link.server.requests().size(), 3u) << "no bytes asked for";
     EXPECT_EQ(relay.malformed(), 0) << "every request held exactly its fields";
+    EXPECT_EQ(link.server.malformedFrames(), 0) << "and every frame its length";
 
     TalkingRecordeManager::share()->stopPlay();
     EXPECT_FALSE(desktop.callsOf("stopPlay").empty()) << "stopping reaches the speaker";

@@ -44,6 +44,9 @@ public final class GameJni {
         second.join();
     }
 
+    // A zero and a lone surrogate, which only Java can put in a text.
+    public static void sendOddText() { callBackPay("a\u0000b\uD800c"); }
+
     public static int toGetSystemSecondTime() { return 1767225600; }
     public static String toGetSystemMillisecond() { return "1767225600123"; }
     public static String getFreeStorage() { return answer("123456789012"); }
