@@ -34,7 +34,7 @@ public:
     const std::string& getInstanceId() const { return m_instanceId; }
     int32_t getKey() const { return m_key; }
     GraySprite* getPicture() const { return m_picture; }
-    // What the cell says: the closed reason, or the count left.
+    // What the cell says: the closed reasons (level, then hours, a line each), or the count left.
     const std::string& getNote() const { return m_note; }
     bool isGrey() const { return m_grey; }
 
