@@ -111,6 +111,8 @@ public:
     UDStackSegment* getSegment() const { return m_segment; }
     VerticalGrid* getGrid() const { return m_grid; }
     UDButton* getCloseBtn() const { return _close; }
+    // Tab 0's button that opens the liveness panel.
+    UDButton* getLivenessBtn() const { return _livenessBtn; }
     cocos2d::CCNode* getBackground() const { return _background; }
     cocos2d::CCNode* getPowerLine() const { return m_powerLine; }
     cocos2d::CCLabelTTF* getPowerLabel() const { return m_powerLabel; }

@@ -566,7 +566,7 @@ TEST_F(ActivityWindowsTest, LivenessShowsItsPointsAndClaimsItsBoxes) {
     ActiveView* view = openFromHud();
     ASSERT_NE(view, nullptr);
     sent();
-    view->openLiveness();
+    tap(view->getLivenessBtn());
     LivenessView* liveness = once_singleton<LivenessView>::singleton;
     ASSERT_NE(liveness, nullptr);
     std::vector<wire::Request> asked = sentOf(kResDataReq);
