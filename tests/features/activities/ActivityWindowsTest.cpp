@@ -28,11 +28,7 @@
 #include "roles/RoleManager.h"
 #include "ui/TipsCenter.h"
 #include "ui/UIHandle.h"
-#include "ui/widgets/RatioBar.h"
-#include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/UDButton.h"
-#include "ui/widgets/UDCutNode.h"
-#include "ui/widgets/UDMenuItemImage.h"
 #include "world/GMapLayer.h"
 #include "world/MoveManager.h"
 
@@ -509,11 +505,6 @@ TEST_F(ActivityWindowsTest, DailyActivitiesClaimLeadAndMarkTheirTab) {
 }
 
 TEST_F(ActivityWindowsTest, TheHudsDailyButtonOpensTheWindowAndItsMarkFollowsTheClaimableAward) {
-    registerLayoutClass<UDMenuItemImageLoader>("UDMenuItemImage");
-    registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
-    registerLayoutClass<UDCutNodeLoader>("UDCutNode");
-    registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
-    registerLayoutClass<RatioBarLoader>(RatioBar::kLoaderName);
     useShippedLayout("ccb/ccb/MainUIPage.ccbi");
     useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
     MainUIPage* page = MainUIPage::Instance();
