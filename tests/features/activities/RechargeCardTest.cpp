@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +249,11 @@ TEST_F(RechargeCardWorld, CentreAsksForGoodsOnceAndBuysOnATap) {
 }
 
 TEST_F(RechargeCardWorld, CentreAndRecordsTakeEachOthersPlace) {
+    for (const char* layout : {"ccb/ccb/RechargeCenter.ccbi", "ccb/shop/RechargeRecord.ccbi"}) {
+        std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/" + layout);
+        writeFile(layout, std::string(std::istreambuf_iterator<char>(shipped), {}));
+    }
+    ResManager::registerCCBClass();
     ConnectedServer link;
     ASSERT_TRUE(link.start());
     std::vector<std::unique_ptr<RechargeItem>> list;

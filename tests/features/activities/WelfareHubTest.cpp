@@ -131,7 +131,8 @@ protected:
         for (const char* layout : {"ccb/ccb/MainWindow.ccbi", "ccb/ccb/SignInView.ccbi", "ccb/ccb/GetGiftBag.ccbi",
                                    "ccb/ccb/WelfareDaily.ccbi", "ccb/ccb/ActiveCode.ccbi", "ccb/ccb/NumberInputView.ccbi",
                                    "ccb/ccb/VIPView.ccbi", "ccb/ccb/VIPDetailNode.ccbi", "ccb/ccb/FirstRecharge.ccbi",
-                                   "ccb/ccb/AccumRecharge.ccbi", "ccb/ccb/Worship.ccbi", "ccb/ccb/VipZaDan.ccbi"}) {
+                                   "ccb/ccb/AccumRecharge.ccbi", "ccb/ccb/Worship.ccbi", "ccb/ccb/VipZaDan.ccbi",
+                                   "ccb/ccb/RechargeCenter.ccbi"}) {
             useShippedLayout(layout);
         }
         for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", "cm_tab_btn02_normal.png",

@@ -1,5 +1,6 @@
 #include "features/activities/welfare/WelfareWindows.h"
 
+#include "features/activities/RechargeCenter.h"
 #include "features/activities/bonus/BonusView.h"
 #include "features/activities/bonus/VipZaDan.h"
 #include "features/activities/recharge/FirstRecharge.h"
@@ -8,6 +9,11 @@
 #include "features/activities/welfare/GetGiftBag.h"
 #include "hud/HudWindows.h"
 #include "ui/UICenter.h"
+#include "ui/UIHandle.h"
+
+namespace {
+constexpr int kRechargeWindowType = 22;
+}  // namespace
 
 void registerWelfareWindows() {
     hud::registerWindow(GameActivity::kClassName, []() -> cocos2d::CCNode* {
@@ -24,4 +30,9 @@ void registerWelfareWindows() {
     UICenter::registerWindowLoader(ActiveCode::kClassName, &ActiveCode::registerLoader);
     UICenter::registerWindowLoader(Worship::kClassName, &Worship::registerLoader);
     UICenter::registerWindowLoader(VipZaDan::kClassName, &VipZaDan::registerLoader);
+    UICenter::registerWindow(kRechargeWindowType, [](int) {
+        if (RechargeCenter* centre = RechargeCenter::createInstance()) {
+            UIHandle::Instance()->addChildWithShader(centre, RechargeCenter::kTag, 0, true, UIHandle::kChildNormal, true);
+        }
+    });
 }
