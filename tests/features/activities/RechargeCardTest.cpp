@@ -103,6 +103,7 @@ TEST_F(RechargeCardWorld, FlagsAndTextsPickWhatTheCardShows) {
         SCOPED_TRACE(int(c.flag));
         EXPECT_EQ(cell->getIdentifier(), 20128);
         EXPECT_EQ(cell->getPrice(), 128);
+        EXPECT_FALSE(cell->getClipToBound()) << "the double sign hangs below the card";
         EXPECT_EQ(cell->getDoubleSign() != nullptr, c.sign);
         EXPECT_EQ(cell->getRibbon() != nullptr, c.ribbon);
         EXPECT_EQ(cell->getDescLabel() != nullptr, c.desc);
