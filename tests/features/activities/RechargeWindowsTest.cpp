@@ -11,6 +11,7 @@
 #include "features/activities/RechargePurchase.h"
 #include "features/activities/RechargeRecord.h"
 #include "features/activities/recharge_data_manager.h"
+#include "features/activities/recharge_item_cell.h"
 #include "features/activities/welfare/WelfareWindows.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/MainUIPage.h"
@@ -28,6 +29,7 @@ constexpr uint32_t kGoodsReq = 0x800u;
 constexpr uint32_t kGoodsRes = 0x80000800u;
 constexpr uint32_t kRecordReq = 0x871u;
 constexpr uint32_t kRecordRes = 0x80000871u;
+constexpr uint32_t kActiveStateUpdate = 0x923u;
 
 class RechargeWindowsTest : public HandlerWorld {
 protected:
@@ -37,6 +39,7 @@ protected:
                                    "ccb/ccb/MainMenuPage.ccbi"}) {
             useShippedLayout(layout);
         }
+        uitest::addFrame("sign_duosong.png", 40, 20);
         ResManager::registerCCBClass();
         registerWelfareWindows();
         RechargePurchase::shared()->setSubmitter([this](const sp_platform::_Wendrel_Pay_Param& pay) {
@@ -76,7 +79,9 @@ protected:
 Wire twoGoods() {
     Wire goods;
     goods.count(2);
-    for (const char* id : {"601", "3001"}) goods.str(id).str("Ingots").str(id[1] == '0' ? "6" : "30").i32(60).i32(0).i8(0).i8(0).str("").str("").str("");
+    // The second card carries the double-gift sign (flag 1).
+    goods.str("601").str("Ingots").str("6").i32(60).i32(0).i8(0).i8(0).str("").str("").str("");
+    goods.str("3001").str("Ingots").str("30").i32(300).i32(0).i8(1).i8(0).str("").str("").str("");
     return goods;
 }
 
@@ -110,6 +115,14 @@ TEST_F(RechargeWindowsTest, TheHudButtonOpensTheCentreWhoseButtonsCloseItAndLead
 
     tap(shown->getBox()->getCellAtIndex(1));
     EXPECT_EQ(m_bought, (std::vector<std::string>{"3001"})) << "a tapped card reaches the platform bridge";
+
+    // The server says the double gift of 30 yuan is used up: that card's sign goes.
+    auto* thirty = dynamic_cast<recharge_item_cell*>(shown->getBox()->getCellAtIndex(1));
+    ASSERT_NE(thirty, nullptr);
+    ASSERT_NE(thirty->getDoubleSign(), nullptr);
+    deliver(kActiveStateUpdate, Wire().i32(20013).i32(30).i8(2));
+    EXPECT_FALSE(thirty->getDoubleSign()->isVisible());
+    EXPECT_EQ(recharge_data_manager::Instance()->getRechargeInfo(1)->value3, 0);
 
     tap(shown->getRecordButton());
     EXPECT_EQ(centre(), nullptr) << "the records window takes the centre's place";
