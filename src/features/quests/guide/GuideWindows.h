@@ -1,9 +1,9 @@
 // What the tutorial's step routines need of the windows they walk the player through (the bag
-// window is read as it is, through BagView::openedView). A window takes part by deriving from its
-// interface here (next to its engine node base) and answering with
-// its own controls; the routines find the open one by its interface, so a guide simply waits in
-// its step while the window is not on screen. A getter answers null while its control is not
-// there to be used.
+// window, the goods purchase box and the role window's attribute tab are read as they are). A
+// window takes part by deriving from its interface here (next to its engine node base) and
+// answering with its own controls; the routines find the open one by its interface, so a guide
+// simply waits in its step while the window is not on screen. A getter answers null while its
+// control is not there to be used.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -112,7 +112,7 @@ class MeltingItemsView : public Slot<MeltingItemsView> {};
 class MallPage : public Slot<MallPage> {
 public:
     // The pay type of the shop shown.
-    virtual int getCurShopPayType() = 0;
+    virtual int getCurShopPayType() const = 0;
     virtual cocos2d::CCNode* getShopCellByIdx(int box, int index) = 0;
     virtual cocos2d::CCNode* getCloseBtn() = 0;
 };
@@ -159,7 +159,7 @@ public:
     virtual cocos2d::CCNode* getCloseBtn() = 0;
 };
 
-// The hero's attribute panel.
+// The hero's attribute panel (the role window's own tab is read as it is).
 class PropertyPanel : public Slot<PropertyPanel> {
 public:
     virtual cocos2d::CCNode* getUplevelSpr() = 0;

@@ -173,7 +173,7 @@ public:
 
 class Mall : public TestWindow, public guide::MallPage {
 public:
-    int getCurShopPayType() override { return payType; }
+    int getCurShopPayType() const override { return payType; }
     CCNode* getShopCellByIdx(int box, int index) override { return box == 0 && index == 0 ? control("goods") : nullptr; }
     CCNode* getCloseBtn() override { return control("close"); }
     int payType = 0;
@@ -315,6 +315,22 @@ TEST_F(GuideStepTest, TheSkillGuideWalksFromTheMenuToTheLearnButtonAndBack) {
     EXPECT_EQ(step(), 6);
     expectPointsAt(skills->getCloseBtn());
     passMenuEnding(0, skills);
+}
+
+TEST_F(GuideStepTest, AWindowPoppingInIsPointedAtOnceItStands) {
+    m_hud->menuOpen = true;
+    start(0);
+    stepFrames(2);
+    ASSERT_EQ(step(), 3);
+    SkillWindow* skills = make<SkillWindow>();
+    root()->addChildWithShader(skills);  // scales in from 0.9
+    stepFrames(1);
+    EXPECT_EQ(step(), 3) << "the window still grows";
+    stepFrames(45);
+    ASSERT_EQ(step(), 4);
+    EXPECT_FLOAT_EQ(skills->getScale(), 1);
+    expectPointsAt(skills->getSkillCell(0));
+    EXPECT_FLOAT_EQ(hole().size.height, 30) << "the cell's standing size";
 }
 
 TEST_F(GuideStepTest, TheSecondSkillGuidePointsAtTheSecondCellAndAClosedWindowKeepsTheStepWaiting) {
