@@ -8,15 +8,20 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "features/pets/PetDataManager.h"
+#include "features/quests/GuideDataManager.h"
+#include "features/quests/NewGuideManager.h"
+#include "features/quests/guide/GuideView.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/panels/PropertyPanel.h"
 #include "hud/panels/PropertyTips.h"
+#include "net/DataCollectManager.h"
 #include "net/records/AbstractPlayer.h"
 #include "ui/AlertView.h"
 #include "ui/widgets/RatioBar.h"
+#include "roles/SkillCenter.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -184,4 +189,45 @@ TEST_F(PropertyPanelTest, SecondTipButtonMovesTheSameBubbleAndAnyTouchFadesIt) {
     stepFrames(20);
     EXPECT_FALSE(tip->isVisible());
     EXPECT_EQ(tip->gettagNode(), nullptr);
+}
+
+// The tutorial's hand levelling finds the panel as the role window shows it: the level-up button,
+// then at level 51 the close button, and it ends once the panel is gone.
+TEST_F(PropertyPanelTest, TheHandLevellingGuidePointsAtTheLevelUpButtonThenTheCloseButton) {
+    hero->getInfo()->setLevel(50);
+    std::vector<std::unique_ptr<TriggerEventInfo>> entries;
+    entries.push_back(std::make_unique<TriggerEventInfo>());
+    entries.back()->setId(16);
+    GuideDataManager::Instance()->setTriggerEvents(entries);
+    NewGuideManager* guides = NewGuideManager::Instance();
+    guides->startGuide(16);
+    guides->addStep();  // the hero head was used
+    auto hole = []() {
+        GuideView* view = GuideView::existing();
+        return view && view->getShader() ? view->getShader()->getRect() : CCRect(-1, -1, 0, 0);
+    };
+    stepFrames(2);
+    EXPECT_EQ(guides->getCurStep(), 2) << "waits for the panel";
+
+    PropertyPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->setPosition(CCPoint(480, 320));  // on screen, as the role window shows it
+    stepFrames(1);
+    ASSERT_EQ(guides->getCurStep(), 3);
+    EXPECT_FLOAT_EQ(hole().origin.y, GuideView::targetRectOf(panel->getUplevelSpr()).origin.y);
+    stepFrames(2);
+    EXPECT_EQ(guides->getCurStep(), 3) << "still level 50";
+    hero->getInfo()->setLevel(51);
+    stepFrames(1);
+    ASSERT_EQ(guides->getCurStep(), 4);
+    EXPECT_FLOAT_EQ(hole().origin.y, GuideView::targetRectOf(panel->getCloseBtn()).origin.y);
+    panel->removeFromParentAndCleanup(true);
+    stepFrames(1);
+    EXPECT_FALSE(guides->isGuideing());
+    EXPECT_TRUE(guides->isGuideFinish(16));
+    GuideDataManager::DestoryInstance();
+    NewGuideManager::DestoryInstance();
+    DataCollectManager::DestoryInstance();
+    SkillCenter::DestoryInstance();
+    expectLogLines();
 }
