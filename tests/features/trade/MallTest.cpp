@@ -382,15 +382,6 @@ TEST_F(MallTest, TimedOffersCountDownUnderADay) {
 TEST_F(MallTest, TheMallGuideBuysTheFirstBoundIngotGoodsAndEndsWhenTheMallCloses) {
     ConnectedServer link;
     ASSERT_TRUE(link.start());
-    shop_manager::GoodsList list;
-    auto goods = std::make_unique<GameCommodity>();
-    goods->commodityId = 300;
-    goods->articleId = kArticleId;
-    goods->name = "cheap";
-    goods->realPrice = 5;
-    goods->currencyType = shop_manager::kCurrencyBoundIngot;
-    list.push_back(std::move(goods));
-    shop_manager::shared()->push_shop_data(MallPage::shopIdFor(MallPage::kPayBoundIngot, 0), 0, &list);
     std::vector<std::unique_ptr<TriggerEventInfo>> entries;
     entries.push_back(std::make_unique<TriggerEventInfo>());
     entries.back()->setId(7);
@@ -418,6 +409,20 @@ TEST_F(MallTest, TheMallGuideBuysTheFirstBoundIngotGoodsAndEndsWhenTheMallCloses
     EXPECT_FLOAT_EQ(holeOf().origin.x, GuideView::targetRectOf(mall->getTabBar()->getTabAtIndex(1)).origin.x);
     tapHole();
     ASSERT_EQ(page->getCurShopPayType(), MallPage::kPayBoundIngot);
+    stepFrames(3);
+    EXPECT_TRUE(guides->isGuideing()) << "the shop's goods are still on the way";
+    ASSERT_EQ(guides->getCurStep(), 4);
+    shop_manager::GoodsList list;
+    auto goods = std::make_unique<GameCommodity>();
+    goods->commodityId = 300;
+    goods->articleId = kArticleId;
+    goods->name = "cheap";
+    goods->realPrice = 5;
+    goods->currencyType = shop_manager::kCurrencyBoundIngot;
+    list.push_back(std::move(goods));
+    MessageHandler handler;
+    handler.handle_SHOP_GET_CARGO_LIST_RES(MallPage::shopIdFor(MallPage::kPayBoundIngot, 0), 0, list);
+    stepFrames(1);
     ASSERT_EQ(guides->getCurStep(), 5);
     ShopCell* first = page->getShopCellByIdx(0, 0);
     ASSERT_NE(first, nullptr);

@@ -538,7 +538,8 @@ bool GuideStep::GuideId_mall_step() {
         return false;
     }
     case 4: {
-        if (!mall || mall->getCurShopPayType() != kGuideShopPayType) return false;
+        // The shop's goods come from the server after the tab is chosen.
+        if (!mall || mall->getCurShopPayType() != kGuideShopPayType || !mall->hasFirstShopRow()) return false;
         CCNode* cell = mall->getShopCellByIdx(0, 0);
         if (!cell) return true;
         pointAt(cell);

@@ -113,6 +113,8 @@ class MallPage : public Slot<MallPage> {
 public:
     // The pay type of the shop shown.
     virtual int getCurShopPayType() const = 0;
+    // The shown shop's goods have arrived: its box holds a first row.
+    virtual bool hasFirstShopRow() = 0;
     virtual cocos2d::CCNode* getShopCellByIdx(int box, int index) = 0;
     virtual cocos2d::CCNode* getCloseBtn() = 0;
 };

@@ -46,6 +46,7 @@ public:
     int32_t getShopId() const;
     // The goods cell at a row and column of the goods grid, or null.
     ShopCell* getShopCellByIdx(int row, int column) override;
+    bool hasFirstShopRow() override;
     // Takes the offers over; only the first ingot shop shows them.
     void updateLimitCommodity(OfferList& quantityOffers, OfferList& timedOffers);
 

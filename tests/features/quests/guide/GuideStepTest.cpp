@@ -174,6 +174,7 @@ public:
 class Mall : public TestWindow, public guide::MallPage {
 public:
     int getCurShopPayType() const override { return payType; }
+    bool hasFirstShopRow() override { return true; }
     CCNode* getShopCellByIdx(int box, int index) override { return box == 0 && index == 0 ? control("goods") : nullptr; }
     CCNode* getCloseBtn() override { return control("close"); }
     int payType = 0;
