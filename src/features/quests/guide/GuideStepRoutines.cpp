@@ -245,7 +245,12 @@ bool forgingSteps(GuideId id) {
         }
         Forging_equipList* list = forging->getEquipListCCB();
         CCNode* first = list ? list->getCellAtIdx(0) : nullptr;
-        if (!first || !settled(first)) return false;
+        // Nothing worn at all: no entry to point beside, so the bag page's button itself.
+        if (!first) {
+            if (list) pointAt(list->getBagPageBtn());
+            return false;
+        }
+        if (!settled(first)) return false;
         CCRect rect = GuideView::targetRectOf(first);
         rect.origin.x += rect.size.width + kEquipRectShift;
         rect.origin.y -= kEquipRectShift;

@@ -82,6 +82,8 @@ public:
     // Moves the first weapon to the top; true when there is one.
     virtual bool resortByWeapon() = 0;
     virtual cocos2d::CCNode* getCellAtIdx(int index) = 0;
+    // The button of the page of equipment carried in the bag.
+    virtual cocos2d::CCNode* getBagPageBtn() = 0;
 };
 
 // The forging window; posts itself as the target click once its confirm sent its request.

@@ -102,8 +102,10 @@ public:
 class EquipList : public TestWindow, public guide::Forging_equipList {
 public:
     bool resortByWeapon() override { return hasWeapon; }
-    CCNode* getCellAtIdx(int index) override { return index == 0 && hasWeapon ? control("first") : nullptr; }
+    CCNode* getCellAtIdx(int index) override { return index == 0 && (hasWeapon || wearsSomething) ? control("first") : nullptr; }
+    CCNode* getBagPageBtn() override { return control("bagPage"); }
     bool hasWeapon = true;
+    bool wearsSomething = true;
 };
 
 class Forging : public TestWindow, public guide::ForgingView {
@@ -406,6 +408,22 @@ TEST_F(GuideStepTest, WithoutAWornWeaponTheForgingGuidePointsBesideTheListAndEnd
     stepFrames(2);
     EXPECT_FALSE(guides()->isGuideing()) << "no weapon to sort first: the guide ends";
     EXPECT_TRUE(guides()->isGuideFinish(5));
+}
+
+TEST_F(GuideStepTest, WithNothingWornTheForgingGuidePointsAtTheBagPageItself) {
+    m_hud->menuOpen = true;
+    start(5);
+    stepFrames(2);
+    Forging* forging = make<Forging>();
+    forging->list->hasWeapon = false;
+    forging->list->wearsSomething = false;
+    root()->addChild(forging, 1);
+    stepFrames(1);
+    ASSERT_EQ(step(), 4) << "the empty worn list holds the guide no longer";
+    expectPointsAt(forging->list->getBagPageBtn());
+    forging->page = 1;
+    stepFrames(2);
+    EXPECT_TRUE(guides()->isGuideFinish(5)) << "and without a weapon in the bag it ends";
 }
 
 TEST_F(GuideStepTest, TheStoveGuideEmptiesTheStoveWaitsForAnEmptyInputAndEndsAtTheRecipes) {
