@@ -21,6 +21,9 @@
 #include "features/quests/NewGuideManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/guide/GuideView.h"
+#include "features/quests/ui/QuestWindows.h"
+#include "features/quests/ui/TeamTaskWindow.h"
+#include "hud/MainMutualMenu.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
@@ -41,6 +44,7 @@ constexpr uint32_t kActivitiesInfoRes = 0x80000901u;
 constexpr uint32_t kResDataRes = 0x80000911u;
 constexpr uint32_t kAutoControlReq = 0x00000700u;
 constexpr uint32_t kTriggerOkReq = 0x00000322u;
+constexpr int kTrackerDungeonGuide = 2;
 constexpr int kDungeonGuide = 6;
 constexpr int kQuest = 360;
 // Thursday 1 January 2026, 10:00 UTC.
@@ -69,12 +73,15 @@ protected:
             "<key>noLimit</key><string>Any</string>"));
         ResManager::registerCCBClass();
         registerActivityWindows();
+        quests::installWindows();
         for (const char* name : {"MainUIPage", "MainMenuPage", "ActiveView", "ActiveDetailDialog"}) {
             useShippedLayout(std::string("ccb/ccb/") + name + ".ccbi");
         }
         for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", "notice_flag.png",
                                   "pet_prop_add_btn.png", "button_short.png", "button_short_red.png", "hud_wheel.png",
-                                  UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) {
+                                  UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame, MainMutualMenu::kTaskFrame,
+                                  MainMutualMenu::kTaskSelectedFrame, MainMutualMenu::kTeamFrame,
+                                  MainMutualMenu::kTeamSelectedFrame}) {
             uitest::addFrame(frame, 80, 40);
         }
         Hero* hero = Hero::makeInstance();
@@ -122,19 +129,32 @@ protected:
         EXPECT_FLOAT_EQ(hole().origin.y, want.origin.y);
     }
 
+    // The trigger table with the guide's entry for the quest, then the quest taken: its objective
+    // lies in the crypt.
+    void takeCryptQuest(int guide) {
+        Wire table;
+        table.count(1).i8(static_cast<int8_t>(guide)).i8(0).i32(kQuest).i32(1);
+        table.str(R"({"1":["a"],"2":["b"],"3":["c"],"4":["d"]})");
+        deliver(kTriggerEventRes, table.i8(0).i8(0).i64(0));
+        Wire quest;
+        quest.i32(kQuest).i8(2).str("Crypt run").i8(0).str("Elder").str("Elder").str("town,100,100").str("town,100,100");
+        quest.str("").str("").count(1).i32(1).str("Clear the crypt").i32(0).i32(1).str("town,50,60,inst_crypt").str("");
+        deliver(kQuestInfoRes, quest.str("take it").str("about it").str("not yet").str("well done").strs({}).str(""));
+        deliver(kQuestStateReq, Wire().i32(kQuest).i8(1));
+    }
+    // The state the calendar asked for on its reading.
+    void answerCalendarState() {
+        Wire state;
+        state.count(2);
+        for (int key : {1, 2}) state.i32(key).i32(3).i32(0).i32(10).i8(0).i32(0).i32(3).i16(5);
+        deliver(kActivitiesInfoRes, state);
+    }
+
     MainUIPage* m_page = nullptr;
 };
 
 TEST_F(ActivityGuideRoutesTest, TheSecondDungeonGuideLeadsFromTheFunctionListToTheQuestsDungeonAndEnds) {
-    Wire table;
-    table.count(1).i8(kDungeonGuide).i8(0).i32(kQuest).i32(1).str(R"({"1":["a"],"2":["b"],"3":["c"],"4":["d"]})");
-    deliver(kTriggerEventRes, table.i8(0).i8(0).i64(0));
-    // The quest's objective lies in the crypt.
-    Wire quest;
-    quest.i32(kQuest).i8(2).str("Crypt run").i8(0).str("Elder").str("Elder").str("town,100,100").str("town,100,100");
-    quest.str("").str("").count(1).i32(1).str("Clear the crypt").i32(0).i32(1).str("town,50,60,inst_crypt").str("");
-    deliver(kQuestInfoRes, quest.str("take it").str("about it").str("not yet").str("well done").strs({}).str(""));
-    deliver(kQuestStateReq, Wire().i32(kQuest).i8(1));
+    takeCryptQuest(kDungeonGuide);
     ASSERT_EQ(guides()->getRunningGuideId(), kDungeonGuide);
     stepFrames(2);
 
@@ -156,11 +176,7 @@ TEST_F(ActivityGuideRoutesTest, TheSecondDungeonGuideLeadsFromTheFunctionListToT
     // The daily tab it opens on waits for its list (nothing to do today).
     deliver(kResDataRes, Wire().i32(DailyActiveView::kDailyType).count(0).count(0).block("").block(""));
 
-    // The state the calendar asked for on its reading comes back.
-    Wire state;
-    state.count(2);
-    for (int key : {1, 2}) state.i32(key).i32(3).i32(0).i32(10).i8(0).i32(0).i32(3).i16(5);
-    deliver(kActivitiesInfoRes, state);
+    answerCalendarState();
 
     // The dungeons' tab, then the quest's dungeon among its entries.
     expectHoleOn(activities->getPageSwitch());
@@ -190,6 +206,41 @@ TEST_F(ActivityGuideRoutesTest, TheSecondDungeonGuideLeadsFromTheFunctionListToT
     const std::vector<uint32_t> types = sentTypes();
     EXPECT_EQ(std::count(types.begin(), types.end(), kAutoControlReq), 1) << "the walk to the guard";
     EXPECT_EQ(std::count(types.begin(), types.end(), kTriggerOkReq), 1) << "the finished set";
+    expectLogLines();
+}
+
+TEST_F(ActivityGuideRoutesTest, TheFirstDungeonGuideLeadsFromTheTrackersRowToTheDungeonsDetailAndEnds) {
+    MainMutualMenu* bar = m_page->getTeamTaskBar();
+    ASSERT_NE(bar, nullptr);
+    auto* tracker = dynamic_cast<TeamTaskWindow*>(bar->getTeamTaskWin());
+    ASSERT_NE(tracker, nullptr);
+    answerCalendarState();
+    takeCryptQuest(kTrackerDungeonGuide);
+    ASSERT_EQ(guides()->getRunningGuideId(), kTrackerDungeonGuide);
+    stepFrames(3);
+    ASSERT_EQ(step(), 4) << "the bar open on the quest page, the quest's row pointed at";
+    expectHoleOn(tracker->getCellByTaskId(kQuest));
+
+    // The row runs the quest: its dungeon's detail opens.
+    tapTheHole();
+    ActiveDetailDialog* detail = ActiveDetailDialog::openedView;
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->getEntry()->getTypeValue(), "inst_crypt");
+    stepFrames(1);
+    ASSERT_EQ(step(), 5);
+    expectHoleOn(detail->getActionBtn());
+    sent();
+    tapTheHole();
+    const std::vector<uint32_t> types = sentTypes();
+    EXPECT_EQ(std::count(types.begin(), types.end(), kAutoControlReq), 1) << "the walk to the guard";
+
+    // Opened alone, the detail stays over the walk until the player closes it.
+    stepFrames(2);
+    EXPECT_TRUE(guides()->isGuideing());
+    detail->close();
+    stepFrames(2);
+    EXPECT_FALSE(guides()->isGuideing());
+    EXPECT_TRUE(guides()->isGuideFinish(kTrackerDungeonGuide));
     expectLogLines();
 }
 
