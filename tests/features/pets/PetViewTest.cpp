@@ -19,16 +19,12 @@
 #include "features/pets/PetItem.h"
 #include "features/pets/PetPotential.h"
 #include "features/pets/PetView.h"
-#include "features/quests/GuideDataManager.h"
-#include "features/quests/NewGuideManager.h"
-#include "features/quests/guide/GuideView.h"
+#include "features/quests/guide/GuideTestSupport.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/GameMessageFactory.h"
-#include "net/DataCollectManager.h"
 #include "net/NetworkLogic.h"
 #include "resources/ResManager.h"
-#include "roles/SkillCenter.h"
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
 #include "ui/TipsCenter.h"
@@ -487,32 +483,21 @@ TEST_F(PetViewTest, ThePetFightGuidePointsAtTheListedPetThenTheFightButton) {
     ConnectedServer link;
     ASSERT_TRUE(link.start());
     addPets(1);
-    std::vector<std::unique_ptr<TriggerEventInfo>> entries;
-    entries.push_back(std::make_unique<TriggerEventInfo>());
-    entries.back()->setId(9);
-    GuideDataManager::Instance()->setTriggerEvents(entries);
-    NewGuideManager* guides = NewGuideManager::Instance();
-    guides->startGuide(9);  // closes every window, the fixture's holder too
-    guides->addStep();
-    guides->addStep();
+    NewGuideManager* guides = guidetest::startAt(9, 3);  // closes every window, the fixture's holder too
     m_window = CCNode::create();
     m_window->setPosition(CCPoint(0, 400));  // the whole window on screen
     root()->addChild(m_window, 1);
-    auto hole = []() {
-        GuideView* view = GuideView::existing();
-        return view && view->getShader() ? view->getShader()->getRect() : CCRect(-1, -1, 0, 0);
-    };
 
     PetView* view = openView();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(guides->getCurStep(), 4);
     ASSERT_NE(view->getPetListEntry(), nullptr);
-    EXPECT_FLOAT_EQ(hole().origin.y, GuideView::targetRectOf(view->getPetListEntry()).origin.y);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.y, GuideView::targetRectOf(view->getPetListEntry()).origin.y);
     stepFrames(2);
     ASSERT_EQ(guides->getCurStep(), 6);
-    EXPECT_FLOAT_EQ(hole().origin.y, GuideView::targetRectOf(view->getFightBtn()).origin.y);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.y, GuideView::targetRectOf(view->getFightBtn()).origin.y);
     stepFrames(30);
-    const CCRect fight = hole();
+    const CCRect fight = guidetest::hole();
     touch().tap(CCPoint(fight.getMidX(), fight.getMidY()));
     bool summoned = false;
     for (size_t want = 1; want < 8 && !summoned && link.server.waitForRequests(want); ++want) {
@@ -527,10 +512,7 @@ TEST_F(PetViewTest, ThePetFightGuidePointsAtTheListedPetThenTheFightButton) {
     EXPECT_FALSE(guides->isGuideing());
     EXPECT_TRUE(guides->isGuideFinish(9));
     link.stop();
-    GuideDataManager::DestoryInstance();
-    NewGuideManager::DestoryInstance();
-    DataCollectManager::DestoryInstance();
-    SkillCenter::DestoryInstance();
+    guidetest::dropGuides();
     expectLogLines();
 }
 

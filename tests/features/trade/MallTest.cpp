@@ -19,9 +19,7 @@
 #include "features/activities/RechargePurchase.h"
 #include "features/activities/recharge_data_manager.h"
 #include "features/items/BagDataManager.h"
-#include "features/quests/GuideDataManager.h"
-#include "features/quests/NewGuideManager.h"
-#include "features/quests/guide/GuideView.h"
+#include "features/quests/guide/GuideTestSupport.h"
 #include "features/trade/MallView.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/goods/GoodsInfoView.h"
@@ -32,12 +30,10 @@
 #include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
-#include "net/DataCollectManager.h"
 #include "net/handlers/MessageHandler.h"
 #include "net/messages/ActivityMessages.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
-#include "roles/SkillCenter.h"
 #include "ui/AlertView.h"
 #include "ui/WaitingLayer.h"
 #include "support/ConnectedServer.h"
@@ -382,31 +378,20 @@ TEST_F(MallTest, TimedOffersCountDownUnderADay) {
 TEST_F(MallTest, TheMallGuideBuysTheFirstBoundIngotGoodsAndEndsWhenTheMallCloses) {
     ConnectedServer link;
     ASSERT_TRUE(link.start());
-    std::vector<std::unique_ptr<TriggerEventInfo>> entries;
-    entries.push_back(std::make_unique<TriggerEventInfo>());
-    entries.back()->setId(7);
-    GuideDataManager::Instance()->setTriggerEvents(entries);
-    NewGuideManager* guides = NewGuideManager::Instance();
-    guides->startGuide(7);
-    guides->addStep();
-    guides->addStep();
+    NewGuideManager* guides = guidetest::startAt(7, 3);
 
     MallView* mall = openMall();
     ASSERT_NE(mall, nullptr);
     MallPage* page = mall->getPage();
-    auto holeOf = []() {
-        GuideView* view = GuideView::existing();
-        return view && view->getShader() ? view->getShader()->getRect() : CCRect(-1, -1, 0, 0);
-    };
     auto tapHole = [&]() {
         stepFrames(30);
-        const CCRect hole = holeOf();
+        const CCRect hole = guidetest::hole();
         touch().tap(CCPoint(hole.getMidX(), hole.getMidY()));
         stepFrames(2);
     };
     stepFrames(1);
     ASSERT_EQ(guides->getCurStep(), 4) << "the tab bar the page lies in";
-    EXPECT_FLOAT_EQ(holeOf().origin.x, GuideView::targetRectOf(mall->getTabBar()->getTabAtIndex(1)).origin.x);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.x, GuideView::targetRectOf(mall->getTabBar()->getTabAtIndex(1)).origin.x);
     tapHole();
     ASSERT_EQ(page->getCurShopPayType(), MallPage::kPayBoundIngot);
     stepFrames(3);
@@ -426,31 +411,28 @@ TEST_F(MallTest, TheMallGuideBuysTheFirstBoundIngotGoodsAndEndsWhenTheMallCloses
     ASSERT_EQ(guides->getCurStep(), 5);
     ShopCell* first = page->getShopCellByIdx(0, 0);
     ASSERT_NE(first, nullptr);
-    EXPECT_FLOAT_EQ(holeOf().origin.x, GuideView::targetRectOf(first).origin.x);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.x, GuideView::targetRectOf(first).origin.x);
 
     tapHole();
     GoodsBuyOptBox* box = GoodsBuyOptBox::singleton;
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isRunning());
     EXPECT_EQ(guides->getCurStep(), 6);
-    EXPECT_FLOAT_EQ(holeOf().origin.x, GuideView::targetRectOf(box->getOptButton()).origin.x);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.x, GuideView::targetRectOf(box->getOptButton()).origin.x);
     const size_t before = link.server.requests().size();
     tapHole();
     ASSERT_TRUE(link.server.waitForRequests(before + 1)) << "the purchase goes out";
     EXPECT_EQ(GoodsBuyOptBox::singleton, nullptr);
     EXPECT_EQ(guides->getCurStep(), 7);
-    EXPECT_FLOAT_EQ(holeOf().origin.x, GuideView::targetRectOf(page->getCloseBtn()).origin.x);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.x, GuideView::targetRectOf(page->getCloseBtn()).origin.x);
 
     tapHole();
     EXPECT_EQ(MallPage::openedView, nullptr);
     stepFrames(1);
     EXPECT_FALSE(guides->isGuideing());
     EXPECT_TRUE(guides->isGuideFinish(7));
-    GuideDataManager::DestoryInstance();
-    NewGuideManager::DestoryInstance();
-    DataCollectManager::DestoryInstance();
-    SkillCenter::DestoryInstance();  // starting a guide stops the auto attack
-    AlertView::DestoryInstance();    // the bought goods' box clears its alerts
+    guidetest::dropGuides();
+    AlertView::DestoryInstance();  // the bought goods' box clears its alerts
     link.stop();
     expectLogLines();
 }

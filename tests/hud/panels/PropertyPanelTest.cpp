@@ -8,20 +8,16 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "features/pets/PetDataManager.h"
-#include "features/quests/GuideDataManager.h"
-#include "features/quests/NewGuideManager.h"
-#include "features/quests/guide/GuideView.h"
+#include "features/quests/guide/GuideTestSupport.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/panels/PropertyPanel.h"
 #include "hud/panels/PropertyTips.h"
-#include "net/DataCollectManager.h"
 #include "net/records/AbstractPlayer.h"
 #include "ui/AlertView.h"
 #include "ui/widgets/RatioBar.h"
-#include "roles/SkillCenter.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -195,17 +191,7 @@ TEST_F(PropertyPanelTest, SecondTipButtonMovesTheSameBubbleAndAnyTouchFadesIt) {
 // then at level 51 the close button, and it ends once the panel is gone.
 TEST_F(PropertyPanelTest, TheHandLevellingGuidePointsAtTheLevelUpButtonThenTheCloseButton) {
     hero->getInfo()->setLevel(50);
-    std::vector<std::unique_ptr<TriggerEventInfo>> entries;
-    entries.push_back(std::make_unique<TriggerEventInfo>());
-    entries.back()->setId(16);
-    GuideDataManager::Instance()->setTriggerEvents(entries);
-    NewGuideManager* guides = NewGuideManager::Instance();
-    guides->startGuide(16);
-    guides->addStep();  // the hero head was used
-    auto hole = []() {
-        GuideView* view = GuideView::existing();
-        return view && view->getShader() ? view->getShader()->getRect() : CCRect(-1, -1, 0, 0);
-    };
+    NewGuideManager* guides = guidetest::startAt(16, 2);  // the hero head was used
     stepFrames(2);
     EXPECT_EQ(guides->getCurStep(), 2) << "waits for the panel";
 
@@ -214,20 +200,17 @@ TEST_F(PropertyPanelTest, TheHandLevellingGuidePointsAtTheLevelUpButtonThenTheCl
     panel->setPosition(CCPoint(480, 320));  // on screen, as the role window shows it
     stepFrames(1);
     ASSERT_EQ(guides->getCurStep(), 3);
-    EXPECT_FLOAT_EQ(hole().origin.y, GuideView::targetRectOf(panel->getUplevelSpr()).origin.y);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.y, GuideView::targetRectOf(panel->getUplevelSpr()).origin.y);
     stepFrames(2);
     EXPECT_EQ(guides->getCurStep(), 3) << "still level 50";
     hero->getInfo()->setLevel(51);
     stepFrames(1);
     ASSERT_EQ(guides->getCurStep(), 4);
-    EXPECT_FLOAT_EQ(hole().origin.y, GuideView::targetRectOf(panel->getCloseBtn()).origin.y);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.y, GuideView::targetRectOf(panel->getCloseBtn()).origin.y);
     panel->removeFromParentAndCleanup(true);
     stepFrames(1);
     EXPECT_FALSE(guides->isGuideing());
     EXPECT_TRUE(guides->isGuideFinish(16));
-    GuideDataManager::DestoryInstance();
-    NewGuideManager::DestoryInstance();
-    DataCollectManager::DestoryInstance();
-    SkillCenter::DestoryInstance();
+    guidetest::dropGuides();
     expectLogLines();
 }

@@ -20,7 +20,7 @@
 #include "features/quests/GuideDataManager.h"
 #include "features/quests/NewGuideManager.h"
 #include "features/quests/TaskManager.h"
-#include "features/quests/guide/GuideView.h"
+#include "features/quests/guide/GuideTestSupport.h"
 #include "features/quests/ui/QuestWindows.h"
 #include "features/quests/ui/TeamTaskWindow.h"
 #include "hud/MainMutualMenu.h"
@@ -109,15 +109,10 @@ protected:
     }
     NewGuideManager* guides() { return NewGuideManager::Instance(); }
     int step() { return guides()->getCurStep(); }
-    // The hole of the shown step.
-    CCRect hole() {
-        GuideView* view = GuideView::existing();
-        return view && view->getShader() ? view->getShader()->getRect() : CCRect(-1, -1, 0, 0);
-    }
     // A finger on the middle of the hole, once the frame has shrunk onto it.
     void tapTheHole() {
         stepFrames(30);
-        const CCRect rect = hole();
+        const CCRect rect = guidetest::hole();
         ASSERT_GT(rect.size.width, 0) << "no step is shown";
         touch().tap(CCPoint(rect.getMidX(), rect.getMidY()));
         stepFrames(2);
@@ -125,8 +120,8 @@ protected:
     void expectHoleOn(CCNode* node) {
         ASSERT_NE(node, nullptr);
         const CCRect want = GuideView::targetRectOf(node);
-        EXPECT_FLOAT_EQ(hole().origin.x, want.origin.x);
-        EXPECT_FLOAT_EQ(hole().origin.y, want.origin.y);
+        EXPECT_FLOAT_EQ(guidetest::hole().origin.x, want.origin.x);
+        EXPECT_FLOAT_EQ(guidetest::hole().origin.y, want.origin.y);
     }
 
     // The trigger table with the guide's entry for the quest, then the quest taken: its objective
