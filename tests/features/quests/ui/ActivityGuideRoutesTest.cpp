@@ -137,6 +137,22 @@ protected:
         deliver(kQuestInfoRes, quest.str("take it").str("about it").str("not yet").str("well done").strs({}).str(""));
         deliver(kQuestStateReq, Wire().i32(kQuest).i8(1));
     }
+    // The tap on the hole opens the crypt's detail; the step then points at its action button,
+    // whose tap sends the walk to the crypt's guard. The requests sent go into `types`.
+    ActiveDetailDialog* walkFromTheCryptsDetail(int actionStep, std::vector<uint32_t>& types) {
+        tapTheHole();
+        ActiveDetailDialog* detail = ActiveDetailDialog::openedView;
+        if (!detail || !detail->getEntry()) return nullptr;
+        EXPECT_EQ(detail->getEntry()->getTypeValue(), "inst_crypt");
+        stepFrames(1);
+        EXPECT_EQ(step(), actionStep);
+        expectHoleOn(detail->getActionBtn());
+        sent();
+        tapTheHole();
+        types = sentTypes();
+        EXPECT_EQ(std::count(types.begin(), types.end(), kAutoControlReq), 1) << "the walk to the guard";
+        return detail;
+    }
     // The state the calendar asked for on its reading.
     void answerCalendarState() {
         Wire state;
@@ -185,21 +201,14 @@ TEST_F(ActivityGuideRoutesTest, TheSecondDungeonGuideLeadsFromTheFunctionListToT
     expectHoleOn(crypt);
 
     // The crypt's detail, and its action button: the way to the crypt's guard.
-    tapTheHole();
-    ActiveDetailDialog* detail = ActiveDetailDialog::openedView;
-    ASSERT_NE(detail, nullptr);
-    ASSERT_EQ(detail->getEntry()->getTypeValue(), "inst_crypt");
-    stepFrames(1);
-    EXPECT_EQ(step(), 6);
-    expectHoleOn(detail->getActionBtn());
-    sent();
-    tapTheHole();
-    EXPECT_EQ(ActiveDetailDialog::openedView, nullptr);
+    std::vector<uint32_t> types;
+    ASSERT_NE(walkFromTheCryptsDetail(6, types), nullptr);
+    EXPECT_EQ(ActiveDetailDialog::openedView, nullptr) << "opened from the list, the walk closes the windows";
     stepFrames(2);
     EXPECT_FALSE(guides()->isGuideing());
     EXPECT_TRUE(guides()->isGuideFinish(kDungeonGuide));
-    const std::vector<uint32_t> types = sentTypes();
-    EXPECT_EQ(std::count(types.begin(), types.end(), kAutoControlReq), 1) << "the walk to the guard";
+    const std::vector<uint32_t> finished = sentTypes();
+    types.insert(types.end(), finished.begin(), finished.end());
     EXPECT_EQ(std::count(types.begin(), types.end(), kTriggerOkReq), 1) << "the finished set";
     expectLogLines();
 }
@@ -217,17 +226,9 @@ TEST_F(ActivityGuideRoutesTest, TheFirstDungeonGuideLeadsFromTheTrackersRowToThe
     expectHoleOn(tracker->getCellByTaskId(kQuest));
 
     // The row runs the quest: its dungeon's detail opens.
-    tapTheHole();
-    ActiveDetailDialog* detail = ActiveDetailDialog::openedView;
+    std::vector<uint32_t> types;
+    ActiveDetailDialog* detail = walkFromTheCryptsDetail(5, types);
     ASSERT_NE(detail, nullptr);
-    ASSERT_EQ(detail->getEntry()->getTypeValue(), "inst_crypt");
-    stepFrames(1);
-    ASSERT_EQ(step(), 5);
-    expectHoleOn(detail->getActionBtn());
-    sent();
-    tapTheHole();
-    const std::vector<uint32_t> types = sentTypes();
-    EXPECT_EQ(std::count(types.begin(), types.end(), kAutoControlReq), 1) << "the walk to the guard";
 
     // Opened alone, the detail stays over the walk until the player closes it.
     stepFrames(2);
