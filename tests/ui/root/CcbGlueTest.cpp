@@ -83,6 +83,9 @@
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
+#include "features/trade/specialshop/GongXunShop.h"
+#include "features/trade/specialshop/HongYun.h"
+#include "features/trade/specialshop/MysteryShop.h"
 #include "features/trade/market/CurrencyTransaction.h"
 #include "features/trade/transaction/player_transaction.h"
 #include "gfx/CCSprite.h"
@@ -345,6 +348,9 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<NewGoodThingPromptLoader>(NewGoodThingPrompt::kClassName);
     registerLayoutClass<RandomPickupTipLoader>(RandomPickupTip::kClassName);
     registerLayoutClass<npc_shop_sell_panelLoader>(npc_shop_sell_panel::kClassName);
+    MysteryShop::registerLoader();
+    GongXunShop::registerLoader();
+    HongYun::registerLoader();
     Stall_self::registerLoader();
     Stall_player::registerLoader();
     Stall_petItem::registerLoader();

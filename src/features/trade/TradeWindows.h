@@ -1,0 +1,4 @@
+// The shop windows the HUD, the arena, the bonus hub and the NPC shop message open by class name.
+#pragma once
+
+void registerTradeWindows();
