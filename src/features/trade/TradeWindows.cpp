@@ -1,5 +1,6 @@
 #include "features/trade/TradeWindows.h"
 
+#include "features/trade/exchange/SuperExchangeView.h"
 #include "features/trade/specialshop/GongXunShop.h"
 #include "features/trade/specialshop/HongYun.h"
 #include "features/trade/specialshop/MysteryShop.h"
@@ -12,5 +13,9 @@ void registerTradeWindows() {
         // One fortune shop at a time: the server's list goes to the open one.
         if (HongYun* open = HongYun::singleton; open && open->getParent()) return nullptr;
         return HongYun::createCCBNode();
+    });
+    hud::registerWindow(SuperExchangeView::kClassName, []() -> cocos2d::CCNode* {
+        if (SuperExchangeView::openedView) return nullptr;
+        return SuperExchangeView::createFromLayout();
     });
 }

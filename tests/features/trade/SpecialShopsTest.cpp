@@ -4,6 +4,7 @@
 #include "HandlerWorld.h"
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "LayoutBuilder.h"
@@ -16,6 +17,8 @@
 #include "features/activities/welfare/WelfareWindows.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
+#include "features/trade/exchange/SuperExchangeManager.h"
+#include "features/trade/exchange/SuperExchangeView.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/goods/GoodsInfoView.h"
 #include "features/trade/npcshop/ShopBox.h"
@@ -54,6 +57,11 @@ constexpr uint32_t kSelfChange = 0x21u;
 constexpr uint32_t kQueryKnapsackRes = 0x80000033u;
 constexpr uint32_t kMultiItemInfoRes = 0x8000009Au;
 constexpr uint32_t kCellNotifyReq = 0x00000034u;
+constexpr uint32_t kExchangeInfoReq = 0x90Au;
+constexpr uint32_t kExchangeReq = 0x90Cu;
+constexpr uint32_t kExchangeInfoRes = 0x8000090Au;
+constexpr uint32_t kExchangeEntryNotify = 0x0000090Bu;
+constexpr int32_t kOreArticle = 910;
 constexpr int32_t kMysteryShop = 61;
 constexpr int32_t kFortuneShop = 77;
 constexpr int32_t kArticleId = 900;
@@ -108,14 +116,18 @@ protected:
         }
         for (const char* layout : {"ccb/shop/MysteryShop.ccbi", "ccb/shop/GongXunShop.ccbi", "ccb/ccb/HongYun.ccbi",
                                    "ccb/shop/npc_shop_buy_panel.ccbi", "ccb/consumerMall/GoodsBuyOptBox.ccbi",
-                                   "ccb/ccb/NumberInputView.ccbi", "ccb/ccb/Worship.ccbi", "ccb/ccb/MainWindow.ccbi"}) {
+                                   "ccb/ccb/NumberInputView.ccbi", "ccb/ccb/Worship.ccbi", "ccb/ccb/MainWindow.ccbi",
+                                   "ccb/ccb/SuperExchangeView.ccbi", "ccb/ccb/SuperExchangeCell.ccbi"}) {
             useShippedLayout(layout);
         }
         ResManager::registerCCBClass();
         NetworkLogic::setHandler(&handler);
         ASSERT_TRUE(tradetest::writeStrings(resourceRoot(), {{"GongXunShopItem", "Merit"},
                                                              {"buyAll", "Buy all at %d%% more?"},
-                                                             {"refreshHongYun", "Reroll for %d ingots?"}}));
+                                                             {"refreshHongYun", "Reroll for %d ingots?"},
+                                                             {"empty", "Free"},
+                                                             {"superExchangeVipLimit", "VIP %d only"}},
+                                            "<key>moneyType</key><dict><key>type_2</key><string> ingots</string></dict>"));
         ASSERT_TRUE(tradetest::writeDigitFont(resourceRoot(), "font/font_number.fnt"));
         Article article;
         article.setId(kArticleId);
@@ -136,6 +148,7 @@ protected:
         root()->removeAllChildrenWithCleanup(true);
         NetworkLogic::setHandler(nullptr);
         shop_manager::DestoryInstance();
+        SuperExchangeManager::DestoryInstance();
         HandlerWorld::TearDown();
     }
 
@@ -481,6 +494,119 @@ TEST_F(SpecialShopsTest, TheBonusHubOpensTheFortuneShopWhichBuysBatchesAllAndRer
     deliver(kFortuneListRes, list);
     EXPECT_EQ(shop_manager::shared()->get_shop_data(kFortuneShop), nullptr);
     hub->onClose();
+}
+
+struct Element {
+    int32_t article;
+    int16_t count;
+};
+
+// One entry of the super exchange as the server pushes it.
+Wire exchangeEntry(std::initializer_list<Element> give, std::initializer_list<Element> get, int16_t id, int8_t vip,
+                   int32_t cost) {
+    Wire w;
+    w.count(static_cast<int64_t>(give.size()));
+    for (const Element& e : give) w.i32(e.article).i32(1).i16(e.count);
+    w.count(static_cast<int64_t>(get.size()));
+    for (const Element& e : get) w.i32(e.article).i32(1).i16(e.count);
+    return w.i16(id).i8(vip).i32(cost).i8(2).i8(5).i8(0);
+}
+
+std::string countOf(UDPageViewGrid* grid, int index) {
+    UDPageCell* cell = grid ? grid->getCellAtIndex(index) : nullptr;
+    return cell && cell->getTextLabel() ? cell->getTextLabel()->getString() : "?";
+}
+
+TEST_F(SpecialShopsTest, TheBonusHubOpensTheSuperExchangeWhichShowsEntriesAndExchanges) {
+    BagDataManager* bag = BagDataManager::shared();
+    for (auto [id, article, count] : {std::tuple{8101, kArticleId, 1500}, std::tuple{8102, kOreArticle, 3}}) {
+        auto* held = new Item();
+        held->itemId = id;
+        held->articleId = article;
+        held->count = static_cast<int16_t>(count);
+        bag->addItem(held);
+    }
+    std::vector<long long> cells = {8101, 8102, -1, -1};
+    bag->setItemIdsInContainer(kContainerBag, cells);
+    Article ore;
+    ore.setId(kOreArticle);
+    bag->addNormalArticle(ore);
+
+    BonusView* hub = BonusView::create();
+    ASSERT_NE(hub, nullptr);
+    root()->addChild(hub);
+    sent();
+    hub->openActivity(20014);
+    SuperExchangeView* view = SuperExchangeView::openedView;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(sentTypes(), std::vector<uint32_t>{kExchangeInfoReq}) << "nothing held: the entries are asked for";
+    EXPECT_EQ(text(view->getBagLeftLabel()), "2");
+    EXPECT_EQ(text(view->getIngotLabel()), "300");
+    EXPECT_EQ(text(view->getCoinLabel()), "9000");
+
+    deliver(kExchangeInfoRes, Wire().str("Ends 3 Jan"));
+    EXPECT_EQ(text(view->getStopTimeLabel()), "Ends 3 Jan");
+    deliver(kExchangeEntryNotify, exchangeEntry({{kArticleId, 10}, {kOreArticle, 10}}, {{kOreArticle, 2}}, 1, 0, 0));
+    deliver(kExchangeEntryNotify, exchangeEntry({{kOreArticle, 1}}, {{kArticleId, 1}}, 2, 3, 50));
+    ASSERT_EQ(view->getRows().size(), 2u);
+    SuperExchangeCell* first = view->getRows()[0];
+    EXPECT_EQ(countOf(first->getGiveGrid(), 0), "***/10") << "a thousand or more shows asterisks";
+    EXPECT_EQ(countOf(first->getGiveGrid(), 1), "3/10");
+    EXPECT_EQ(countOf(first->getGetGrid(), 0), "2");
+    EXPECT_EQ(text(first->getCostLabel()), "Free");
+    EXPECT_FALSE(first->getLimitLabel()->isVisible());
+    SuperExchangeCell* second = view->getRows()[1];
+    EXPECT_EQ(text(second->getCostLabel()), "50 ingots");
+    EXPECT_TRUE(second->getLimitLabel()->isVisible());
+    EXPECT_EQ(text(second->getVipDesc()), "VIP 3 only");
+    EXPECT_FLOAT_EQ(first->getPositionY(), 400);
+    EXPECT_FLOAT_EQ(second->getPositionY(), 400 - 136);
+
+    // The fourth entry makes the content four rows high, laid out again from the top.
+    deliver(kExchangeEntryNotify, exchangeEntry({{kOreArticle, 1}}, {{kArticleId, 1}}, 3, 0, 0));
+    deliver(kExchangeEntryNotify, exchangeEntry({{kOreArticle, 1}}, {{kArticleId, 1}}, 4, 0, 0));
+    ASSERT_EQ(view->getRows().size(), 4u);
+    EXPECT_FLOAT_EQ(view->getScroll()->getContentSize().height, 4 * 136);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(view->getRows()[i]->getPositionY(), 4 * 136 - i * 136) << i;
+
+    // An entry sent again replaces the held one: its row redraws in place, no row is added.
+    deliver(kExchangeEntryNotify, exchangeEntry({{kOreArticle, 4}}, {{kArticleId, 1}}, 2, 0, 0));
+    ASSERT_EQ(view->getRows().size(), 4u);
+    EXPECT_EQ(countOf(second->getGiveGrid(), 0), "3/4");
+    EXPECT_EQ(text(second->getCostLabel()), "Free");
+    EXPECT_FALSE(second->getLimitLabel()->isVisible());
+
+    // Exchanging sends the entry id; the server's answer moves the money and the bag.
+    second->doExchange();
+    std::vector<wire::Request> got = sent();
+    ASSERT_EQ(typesOf(got), std::vector<uint32_t>{kExchangeReq});
+    wire::Reader body(got[0].body);
+    EXPECT_EQ((body.u8() << 8) | body.u8(), 2);
+    heroField(kCoinField, 12345);
+    EXPECT_EQ(text(view->getCoinLabel()), "12,345");
+    auto* more = new Item();
+    more->itemId = 8103;
+    more->articleId = kOreArticle;
+    more->count = 5;
+    bag->addItem(more);
+    deliver(kCellNotifyReq, Wire().i8(0).i32(2).i64(8103));
+    EXPECT_EQ(text(view->getBagLeftLabel()), "1");
+    EXPECT_EQ(countOf(second->getGiveGrid(), 0), "8/4") << "the holdings follow the bag";
+
+    // Opened again with the entries held: no request, the rows and the end time at once.
+    hub->onClose();
+    UIHandle::Instance()->closeViews();
+    EXPECT_EQ(SuperExchangeView::openedView, nullptr);
+    BonusView* again = BonusView::create();
+    ASSERT_NE(again, nullptr);
+    root()->addChild(again);
+    sent();
+    again->openActivity(20014);
+    ASSERT_NE(SuperExchangeView::openedView, nullptr);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(SuperExchangeView::openedView->getRows().size(), 4u);
+    EXPECT_EQ(text(SuperExchangeView::openedView->getStopTimeLabel()), "Ends 3 Jan");
+    again->onClose();
 }
 
 }  // namespace

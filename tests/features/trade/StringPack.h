@@ -13,16 +13,17 @@
 
 namespace tradetest {
 
-// A string table with the given key and text pairs.
+// A string table with the given key and text pairs, then `extra` (plist entries as they stand).
 inline bool writeStrings(const std::string& resourceRoot,
-                         std::initializer_list<std::pair<const char*, const char*>> texts) {
+                         std::initializer_list<std::pair<const char*, const char*>> texts,
+                         const std::string& extra = "") {
     const std::filesystem::path pack = std::filesystem::path(resourceRoot) / "pack";
     std::filesystem::create_directories(pack);
     {
         std::ofstream out(pack / "Strings.plist");
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
         for (const auto& [key, text] : texts) out << "<key>" << key << "</key><string>" << text << "</string>";
-        out << "</dict></plist>\n";
+        out << extra << "</dict></plist>\n";
     }
     std::filesystem::create_directories(std::filesystem::path(resourceRoot) / "data");
     return fixtures::packFolder(pack.string(), resourceRoot + "data/config.cmd", 27, 0x1010);

@@ -83,6 +83,7 @@
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
+#include "features/trade/exchange/SuperExchangeView.h"
 #include "features/trade/specialshop/GongXunShop.h"
 #include "features/trade/specialshop/HongYun.h"
 #include "features/trade/specialshop/MysteryShop.h"
@@ -351,6 +352,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     MysteryShop::registerLoader();
     GongXunShop::registerLoader();
     HongYun::registerLoader();
+    SuperExchangeView::registerLoader();
     Stall_self::registerLoader();
     Stall_player::registerLoader();
     Stall_petItem::registerLoader();
