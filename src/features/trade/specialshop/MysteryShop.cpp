@@ -150,7 +150,7 @@ void MysteryShop::onExit() {
         m_observing = false;
     }
     unschedule(schedule_selector(MysteryShop::updateTimer));
-    shop_manager::shared()->clear_shop(m_shopId);
+    if (shop_manager* shops = shop_manager::existing()) shops->clear_shop(m_shopId);
     ccbClass::onExit();
 }
 
