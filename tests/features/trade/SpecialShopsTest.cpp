@@ -17,6 +17,7 @@
 #include "features/activities/welfare/WelfareWindows.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
+#include "features/items/ItemInfoView.h"
 #include "features/trade/exchange/SuperExchangeManager.h"
 #include "features/trade/exchange/SuperExchangeView.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
@@ -238,7 +239,14 @@ TEST_F(SpecialShopsTest, ASecretShopOpensTheMysteryShopWhichListsBuysAndFollowsM
     stepFrames(46);
     EXPECT_EQ(text(shop->getSecLabel()), "59");
 
-    // Buying the second goods: the tip sits right of the odd cell; the request names shop, goods, count.
+    // An even cell's tip hangs from its left edge, an odd one's from its right.
+    shop->getShopBox()->shopCellTouched(cellAt(shop->getShopBox(), 0, 0));
+    GoodsInfoView* evenTip = childOf<GoodsInfoView>(shop);
+    ASSERT_NE(evenTip, nullptr);
+    EXPECT_FLOAT_EQ(evenTip->getAnchorPoint().x, 0);
+    evenTip->removeFromParentAndCleanup(true);
+
+    // Buying the second goods: the request names shop, goods and count.
     ShopCell* second = cellAt(shop->getShopBox(), 0, 1);
     shop->getShopBox()->shopCellTouched(second);
     GoodsInfoView* tip = childOf<GoodsInfoView>(shop);
@@ -442,6 +450,11 @@ TEST_F(SpecialShopsTest, TheBonusHubOpensTheFortuneShopWhichBuysBatchesAllAndRer
         EXPECT_EQ(card->getChildByTag(HongYunCell::kGlowTag) != nullptr, cards[i].glow);
         EXPECT_EQ(card->getChildByTag(HongYunCell::kPriceTag) != nullptr, cards[i].price) << "merit shows no price";
     }
+    // Tapping a card's icon opens the article's tip in the window root.
+    auto* firstCard = dynamic_cast<HongYunCell*>(panel->getGrid()->getCellAtIdx(0));
+    firstCard->itemTapped(firstCard->getItemCell());
+    EXPECT_NE(childOf<ItemInfoView>(root()), nullptr);
+    sent();
     deliver(kFortuneNotify, Wire().i32(70));
     EXPECT_EQ(text(panel->getFortuneLabel()), "70");
 
