@@ -575,6 +575,11 @@ TEST_F(SpecialShopsTest, TheBonusHubOpensTheSuperExchangeWhichShowsEntriesAndExc
     EXPECT_FLOAT_EQ(first->getPositionY(), 400);
     EXPECT_FLOAT_EQ(second->getPositionY(), 400 - 136);
 
+    // An item of either grid opens its tip in the view.
+    second->pageCellTouchedForTimes(second->getGetGrid(), second->getGetGrid()->getCellAtIndex(0), 1);
+    EXPECT_NE(childOf<ItemInfoView>(view), nullptr);
+    sent();
+
     // The fourth entry makes the content four rows high, laid out again from the top.
     deliver(kExchangeEntryNotify, exchangeEntry({{kOreArticle, 1}}, {{kArticleId, 1}}, 3, 0, 0));
     deliver(kExchangeEntryNotify, exchangeEntry({{kOreArticle, 1}}, {{kArticleId, 1}}, 4, 0, 0));
