@@ -83,6 +83,7 @@
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
+#include "features/trade/exchange/MoneyExchange.h"
 #include "features/trade/exchange/SuperExchangeView.h"
 #include "features/trade/specialshop/GongXunShop.h"
 #include "features/trade/specialshop/HongYun.h"
@@ -342,6 +343,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<player_transactionLoader>(player_transaction::kClassName);
     registerLayoutClass<CurrencyTransactionLoader>(CurrencyTransaction::kClassName);
     registerLayoutClass<CurrencyTransactionAddOrderLoader>(CurrencyTransactionAddOrder::kClassName);
+    registerLayoutClass<MoneyExchangeLoader>(MoneyExchange::kClassName);
+    registerLayoutClass<MoneyExchangeCellLoader>(MoneyExchangeCell::kClassName);
     registerLayoutClass<BagViewLoader>(BagView::kClassName);
     registerLayoutClass<DepotPanelLoader>(DepotPanel::kClassName);
     registerLayoutClass<MoneyDialogLoader>(MoneyDialog::kClassName);
