@@ -754,7 +754,10 @@ void MainUIPage::open_npc_shop(int shopId, const std::string& name) {
     shops->setShopID(shopId);
     shops->setShopName(name);
     m_curViewType = kViewTypeNpcShop;
-    // The mystery shop's window is not built yet: every shop opens the buy panel.
+    if (shops->getSecret() != 0) {
+        hud::openShaded(hud::readWindow("MysteryShop", "ccb/shop"), kMysteryShopTag);
+        return;
+    }
     if (npc_shop_buy_panel* shop = npc_shop_buy_panel::createFromLayout()) {
         hud::centre(shop);
         hud::openShaded(shop, shop->getTag());

@@ -86,6 +86,10 @@
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
 #include "features/trade/exchange/MoneyExchange.h"
+#include "features/trade/exchange/SuperExchangeView.h"
+#include "features/trade/specialshop/GongXunShop.h"
+#include "features/trade/specialshop/HongYun.h"
+#include "features/trade/specialshop/MysteryShop.h"
 #include "features/trade/market/CurrencyTransaction.h"
 #include "features/trade/transaction/player_transaction.h"
 #include "gfx/CCSprite.h"
@@ -350,6 +354,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<NewGoodThingPromptLoader>(NewGoodThingPrompt::kClassName);
     registerLayoutClass<RandomPickupTipLoader>(RandomPickupTip::kClassName);
     registerLayoutClass<npc_shop_sell_panelLoader>(npc_shop_sell_panel::kClassName);
+    MysteryShop::registerLoader();
+    GongXunShop::registerLoader();
+    HongYun::registerLoader();
+    SuperExchangeView::registerLoader();
     Stall_self::registerLoader();
     Stall_player::registerLoader();
     Stall_petItem::registerLoader();

@@ -33,6 +33,8 @@ void registerWelfareWindows() {
     });
     UICenter::registerWindowLoader(ActiveCode::kClassName, &ActiveCode::registerLoader);
     UICenter::registerWindowLoader(Worship::kClassName, &Worship::registerLoader);
+    // The fortune shop's worship button opens it by name.
+    hud::registerWindow(Worship::kClassName, []() -> cocos2d::CCNode* { return Worship::createCCBNode(); });
     UICenter::registerWindowLoader(VipZaDan::kClassName, &VipZaDan::registerLoader);
     UICenter::registerWindow(kRechargeWindowType, [](int) {
         if (RechargeCenter* centre = RechargeCenter::createInstance()) {
