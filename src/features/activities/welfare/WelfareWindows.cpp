@@ -1,11 +1,13 @@
 #include "features/activities/welfare/WelfareWindows.h"
 
+#include "features/activities/FirstPayGuideView.h"
 #include "features/activities/bonus/BonusView.h"
 #include "features/activities/bonus/VipZaDan.h"
 #include "features/activities/recharge/FirstRecharge.h"
 #include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/GameActivity.h"
 #include "features/activities/welfare/GetGiftBag.h"
+#include "features/items/NewGoodThingPrompt.h"
 #include "hud/HudWindows.h"
 #include "ui/UICenter.h"
 
@@ -21,6 +23,7 @@ void registerWelfareWindows() {
         if (BonusView* open = BonusView::singleton; open && open->getParent()) return nullptr;
         return BonusView::create();
     });
+    NewGoodThingPrompt::setFirstPayGuide(&FirstPayGuideView::showForServer);
     UICenter::registerWindowLoader(ActiveCode::kClassName, &ActiveCode::registerLoader);
     UICenter::registerWindowLoader(Worship::kClassName, &Worship::registerLoader);
     UICenter::registerWindowLoader(VipZaDan::kClassName, &VipZaDan::registerLoader);
