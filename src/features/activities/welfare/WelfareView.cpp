@@ -328,8 +328,9 @@ WelfareView* WelfareView::open() {
     view->ignoreAnchorPointForPosition(false);
     view->setAnchorPoint(CCPoint(0.5f, 0.5f));
     view->setPosition(ScreenCenter());
-    // Over the window it was opened from, which already dims the screen.
-    UIHandle::Instance()->addChild(view, kTag, UIHandle::kChildNormal, 0);
+    // Over the window it was opened from, which already dims the screen; a z-order above it keeps
+    // the strip on top when a touch raises that window.
+    UIHandle::Instance()->addChild(view, kTag, UIHandle::kChildNormal, kZOrder);
     return view;
 }
 

@@ -120,6 +120,7 @@ public:
     static constexpr const char* kClassName = "WelfareView";
     static constexpr const char* kFolder = "ccb/ccb/";
     static constexpr int kTag = 17;
+    static constexpr int kZOrder = 1;
     static constexpr int kFrameTag = 0;
     static constexpr int kCloseSound = 18;
     static constexpr float kTabGap = 4;
