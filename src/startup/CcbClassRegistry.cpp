@@ -10,6 +10,7 @@
 #include "startup/CcbClassRegistry.h"
 
 #include "ext/CCNodeLoaderLibrary.h"
+#include "features/activities/welfare/WelfareView.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/DepotPanel.h"
 #include "features/items/forging/Forging_equipList.h"
@@ -81,6 +82,7 @@ const Row kStartUpClasses[] = {
     {"CellNodeIter", &loadOf<CellNodeIterLoader>},
     {"SliderBar", &loadOf<SliderBarLoader>},
     {"SystemMenuChildern", &loadOf<SystemMenuChildernLoader>},
+    {"WelfareScroll", &loadOf<WelfareScrollLoader>},
     {"PrintShowLabel", &loadOf<PrintShowLabelLoader>},
     {"UDButton", &loadOf<UDButtonLoader>},
     {"GraySprite", &loadOf<GraySpriteLoader>},

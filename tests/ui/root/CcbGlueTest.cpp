@@ -47,6 +47,8 @@
 #include "features/activities/welfare/GetGiftBag.h"
 #include "features/activities/welfare/SignInView.h"
 #include "features/activities/welfare/WelfareDaily.h"
+#include "features/activities/welfare/WelfareView.h"
+#include "features/activities/FirstPayGuideView.h"
 #include "features/activities/ActiveDetailDialog.h"
 #include "features/activities/ActiveView.h"
 #include "features/activities/DailyActiveView.h"
@@ -389,6 +391,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<VIPViewLoader>(VIPView::kClassName);
     registerLayoutClass<VIPDetailNodeLoader>(VIPDetailNode::kClassName);
     registerLayoutClass<FirstRechargeLoader>(FirstRecharge::kClassName);
+    registerLayoutClass<FirstPayGuideViewLoader>(FirstPayGuideView::kClassName);
+    registerLayoutClass<WelfareViewLoader>(WelfareView::kClassName);
     registerLayoutClass<AccumRechargeLoader>(AccumRecharge::kClassName);
     registerLayoutClass<DailyRechargeLoader>(DailyRecharge::kClassName);
     registerLayoutClass<RechargeCenterLoader>(RechargeCenter::kClassName);
