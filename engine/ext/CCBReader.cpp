@@ -199,6 +199,14 @@ CCNode* CCBReader::build(const CCBLayoutDocument& doc, CCObject* owner) {
     return root;
 }
 
+void CCBReader::rememberId(const CCBNodeDesc& desc, CCNode* node) {
+    if (desc.id.empty()) return;
+    if (m_nodesById.count(desc.id))
+        logLine("node id \"" + desc.id + "\" used twice; timelines use the first");
+    else
+        m_nodesById[desc.id] = node;
+}
+
 CCNode* CCBReader::readSubFile(const CCBNodeDesc& desc, CCNode* parent) {
     const std::string name = withSuffix(desc.file);
     std::string problem = subFileNameProblem(name);
@@ -217,12 +225,7 @@ CCNode* CCBReader::readSubFile(const CCBNodeDesc& desc, CCNode* parent) {
     if (loader)
         loader->parseProperties(node, parent, this, desc.props);
     bindMember(desc, node);
-    if (!desc.id.empty()) {
-        if (m_nodesById.count(desc.id))
-            logLine("node id \"" + desc.id + "\" used twice; timelines use the first");
-        else
-            m_nodesById[desc.id] = node;
-    }
+    rememberId(desc, node);
     node->release();
     return node;
 }
@@ -313,12 +316,7 @@ CCNode* CCBReader::readNode(const CCBNodeDesc& desc, CCNode* parent) {
     else if (m_pLoaderListener)
         m_pLoaderListener->onNodeLoaded(node, loader);
 
-    if (!desc.id.empty()) {
-        if (m_nodesById.count(desc.id))
-            logLine("node id \"" + desc.id + "\" used twice; timelines use the first");
-        else
-            m_nodesById[desc.id] = node;
-    }
+    rememberId(desc, node);
     // Back to the loader's autoreleased reference.
     node->release();
     return node;

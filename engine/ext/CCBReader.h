@@ -69,9 +69,9 @@ public:
     static std::vector<std::string> lintLayouts(const std::string& resourceRoot, const std::string& folder,
                                                 CCNodeLoaderLibrary* library);
 
+private:
     struct ReadContext;
 
-private:
     CCNode* build(const CCBLayoutDocument& doc, CCObject* owner);
     CCNode* readNode(const CCBNodeDesc& desc, CCNode* parent);
     CCNode* readSubFile(const CCBNodeDesc& desc, CCNode* parent);
@@ -80,6 +80,8 @@ private:
     void applyCustomProperties(const CCBNodeDesc& desc, CCNode* node, CCNodeLoader* loader);
     void bindMember(const CCBNodeDesc& desc, CCNode* node);
     void bindSelector(const CCBNodeDesc& desc, CCNode* node);
+    // Names the node for the file's timelines.
+    void rememberId(const CCBNodeDesc& desc, CCNode* node);
     CCObject* bindingTarget(int targetType) const;
     void readSequences(const CCBLayoutDocument& doc);
 
