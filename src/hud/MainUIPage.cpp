@@ -131,6 +131,9 @@ bool MainUIPage::init() {
     UIHandle::companions.showMainPage = [](bool visible) {
         if (MainUIPage* page = MainUIPage::existing()) page->setVisible(visible);
     };
+    AlertView::companions.openStore = [] {
+        if (MainUIPage* page = MainUIPage::existing()) page->button_store(nullptr);
+    };
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/DataCenter.h"
 #include "startup/GameNetworkEvents.h"
+#include "startup/SceneCleaners.h"
 #include "startup/VoiceDevice.h"
 #include "app/Global.h"
 #include "app/media_manager.h"
@@ -129,6 +130,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerGangWindows();
     registerWelfareWindows();
     registerActivityWindows();
+    installSceneCleaners();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

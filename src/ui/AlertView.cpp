@@ -13,8 +13,6 @@
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSpriteFrameCache.h"
-#include "features/gangs/LJ_ArenaJoin.h"
-#include "hud/MainUIPage.h"
 #include "ui/WaitingLayer.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/TagNode.h"
@@ -265,7 +263,7 @@ void AlertView::showFront(int seconds) {
     if (seconds > 0) {
         box->addCountdown(seconds);
         // A timed question takes the place of the battlefield sign-up list.
-        if (LJ_ArenaJoin::m_instance) LJ_ArenaJoin::m_instance->removeFromParentAndCleanup(true);
+        if (companions.timedQuestionShown) companions.timedQuestionShown();
     }
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     box->setPosition(ccp(win.width / 2, win.height / 2));
@@ -385,5 +383,5 @@ void GameAlert::shoppingGuide(std::string text) {
 
 void GameAlert::openStore(CCObject* object) {
     // Off the game scene there is no page and so no store to open.
-    if (MainUIPage* page = MainUIPage::existing()) page->button_store(nullptr);
+    if (AlertView::companions.openStore) AlertView::companions.openStore();
 }

@@ -62,10 +62,19 @@ private:
     bool m_leaving = false;
 };
 
+// How the windows above the toolkit follow the alerts; each installs its call when it comes up.
+// An unset call does nothing.
+struct AlertViewCompanions {
+    void (*timedQuestionShown)() = nullptr;  // the battlefield sign-up list makes room for it
+    void (*openStore)() = nullptr;           // the main page's store, from the shopping guide
+};
+
 class AlertView : public cocos2d::CCObject, public Utility::Singleton<AlertView> {
     friend class Utility::Singleton<AlertView>;
 
 public:
+    static inline AlertViewCompanions companions;
+
     ~AlertView() override;
 
     void show(AlertMsg& msg);

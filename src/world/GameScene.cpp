@@ -16,23 +16,10 @@
 #include "core/CCTouch.h"
 #include "core/CCTouchDispatcher.h"
 #include "ext/SimpleAudioEngine.h"
-#include "features/activities/ActiveMgr.h"
-#include "features/activities/RedPacketDataManager.h"
-#include "features/activities/SignInData.h"
-#include "features/activities/VIPManager.h"
-#include "features/activities/WelfareManager.h"
-#include "features/activities/recharge_data_manager.h"
-#include "features/gangs/GangDynamicMenuManager.h"
-#include "features/gangs/OrganizationManager.h"
-#include "features/items/BagDataManager.h"
-#include "features/items/DroppingManager.h"
-#include "features/pets/PetDataManager.h"
 #include "features/quests/ShortGuideManager.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/WelcomeView.h"
-#include "features/social/ChatManager.h"
-#include "features/social/MailData.h"
 #include "roles/Team.h"
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSpriteFrameCache.h"
@@ -218,7 +205,7 @@ void GameScene::loadScene() {
 
 void GameScene::discardMapConfigs() {
     // Drops and their open rolls belong to the map that goes.
-    if (DroppingManager* drops = DroppingManager::existing()) drops->removeAllFromScene();
+    if (featureCleaners.mapDiscarded) featureCleaners.mapDiscarded();
     if (m_floaterLayer) m_floaterLayer->removeAllChildrenWithCleanup(true);
     if (Hero* hero = Hero::Instance(); hero && hero->getParent()) hero->removeFromParentAndCleanup(false);
     if (m_map) {
@@ -433,12 +420,8 @@ void GameScene::onExit() {
 
 void GameScene::clearPlayerData() {
     if (TaskManager* tasks = TaskManager::existing()) tasks->clear();
-    if (WelfareManager* welfare = WelfareManager::existing()) welfare->clear();
     Team::setTeam(nullptr);
-    Utility::Singleton<OrganizationManager>::DestoryInstance();
-    if (ChatManager* chat = ChatManager::existing()) chat->clearMessages();
-    PetDataManager::DestoryInstance();
-    if (recharge_data_manager* recharge = recharge_data_manager::existing()) recharge->clearAllOldData();
+    if (featureCleaners.leavingWorld) featureCleaners.leavingWorld();
     if (m_observingOffline) {
         CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kOfflineNotification);
         m_observingOffline = false;
@@ -447,16 +430,9 @@ void GameScene::clearPlayerData() {
         unschedule(schedule_selector(GameScene::checkBgMusicState));
         unschedule(schedule_selector(GameScene::playBgMusicDelay));
     }
-    if (VIPManager* vip = VIPManager::existing()) vip->reset();
     if (AlertView* alerts = AlertView::existing()) alerts->removeMsgsForDelegateOrTarget(this);
-    if (BagDataManager* bag = BagDataManager::existing()) bag->purgePersonalDatas();
-    if (MailData* mail = MailData::existing()) mail->clear();
     Global::Instance()->cleanGuideState();
-    if (GangDynamicMenuManager* gang = GangDynamicMenuManager::existing()) gang->clearAllBtns();
-    if (ActiveMgr* active = ActiveMgr::existing()) active->purgeData();
-    if (SignInData* signIn = SignInData::existing()) signIn->purgeData();
     if (HangSettingManager* hang = HangSettingManager::existing()) hang->stopHangByClient();
     Global::Instance()->setDeltaTime(0);
     WelcomeView::showUIFlag = false;
-    if (RedPacketDataManager* packets = RedPacketDataManager::existing()) packets->clearData();
 }

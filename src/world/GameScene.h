@@ -4,6 +4,7 @@
 // with its 60-second limit, plays the map's music, turns a tap on the map into a walk and clears
 // the game's per-player data when the world is left.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "app/Singleton.h"
@@ -48,6 +49,14 @@ public:
 
     // The open scene from the end of its entry transition until it leaves the stage.
     static inline GameScene* openedView = nullptr;
+
+    // What the features keep that goes with a map, and what they keep for one session in the world:
+    // the start-up installs how each is cleared, so the scene need not know the features.
+    struct FeatureCleaners {
+        std::function<void()> mapDiscarded;
+        std::function<void()> leavingWorld;
+    };
+    static inline FeatureCleaners featureCleaners;
 
     // A scene holding a new game scene layer (tag 2) for the map.
     static cocos2d::CCScene* scene(const std::string& mapName);

@@ -12,6 +12,7 @@
 #include "core/CCLayer.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "ui/AlertView.h"
 #include "ui/TagParser.h"
 #include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/TagNode.h"
@@ -131,7 +132,12 @@ void LJ_ArenaJoinBar::muneCallBack(CCObject* sender) {
 
 LJ_ArenaJoin* LJ_ArenaJoin::m_instance = nullptr;
 
-LJ_ArenaJoin::LJ_ArenaJoin() { m_instance = this; }
+LJ_ArenaJoin::LJ_ArenaJoin() {
+    m_instance = this;
+    AlertView::companions.timedQuestionShown = [] {
+        if (m_instance) m_instance->removeFromParentAndCleanup(true);
+    };
+}
 
 LJ_ArenaJoin::~LJ_ArenaJoin() {
     if (m_instance == this) m_instance = nullptr;

@@ -32,6 +32,7 @@
 #include "roles/Hero.h"
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
+#include "startup/SceneCleaners.h"
 #include "world/ControlStick.h"
 #include "world/GameScene.h"
 #include "world/LoadingLayer.h"
@@ -78,6 +79,7 @@ protected:
         UiWorld::SetUp();
         if (HasFatalFailure()) return;
         NetworkEvents::install(&events);
+        installSceneCleaners();
         writeMap(kMapName);
         writeFile("ccb/ccb/LoadingLayer.ccbi", loadingLayout(560, 100));
         writeBinary("loading/loading_0.jpg", mapdata::tileJpeg(120, 64));
