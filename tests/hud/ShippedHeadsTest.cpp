@@ -51,8 +51,9 @@ class ShippedHeadsTest : public HandlerWorld {
 protected:
     void SetUp() override {
         HandlerWorld::SetUp();
-        for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/RoleInfo.ccbi",
-                                   "ccb/ccb/TargetInfo.ccbi", "ccb/ccb/BuffPanel.ccbi", "ccb/ccb/BuffPanelCell.ccbi"})
+        // The main page brings the heads' layouts it nests.
+        for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/BuffPanel.ccbi",
+                                   "ccb/ccb/BuffPanelCell.ccbi"})
             useShippedLayout(layout);
         writeStrings();
         for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) hudtest::addFrame(frame, 60, 120);
