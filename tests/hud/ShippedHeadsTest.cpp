@@ -3,24 +3,19 @@
 // messages arrive through the real dispatch; taps go through the touch dispatcher.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include "HandlerWorld.h"
 #include "HudFrames.h"
 #include "core/CCArray.h"
 #include "ext/CCBReader.h"
-#include "gfx/CCFileUtils.h"
-#include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
-#include "gfx/CCTextureCache.h"
 #include "hud/MainUIPage.h"
 #include "hud/panels/BuffImg.h"
+#include "hud/panels/PanelFixtures.h"
 #include "hud/panels/RoleInfo.h"
 #include "hud/panels/TargetInfo.h"
 #include "net/records/Monster.h"
-#include "NpkWriter.h"
 #include "resources/ResManager.h"
 #include "roles/BattleSystem.h"
 #include "roles/BuffPanel.h"
@@ -55,9 +50,9 @@ protected:
         for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/BuffPanel.ccbi",
                                    "ccb/ccb/BuffPanelCell.ccbi"})
             useShippedLayout(layout);
-        writeStrings();
+        ASSERT_TRUE(panelstest::writeStrings(resourceRoot(), panelstest::kRoleTabStrings));
         for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) hudtest::addFrame(frame, 60, 120);
-        addBuffPicture(kIcon);
+        ASSERT_TRUE(panelstest::addPicture("icon/buff/" + std::to_string(kIcon) + ".pvr.ccz"));
         ResManager::registerCCBClass();
         registerRoleWindows();
         hud()->setVisible(false);  // the fixture's bare page would take the taps
@@ -73,23 +68,6 @@ protected:
         RoleManager::DestoryInstance();
         SkillCenter::DestoryInstance();
         HandlerWorld::TearDown();
-    }
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>roleProperty</key><array>"
-               "<string>Attributes</string><string>Person</string><string>Titles</string><string>Resistance</string>"
-               "</array></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-    }
-    void addBuffPicture(int icon) {
-        std::vector<unsigned char> pixels(10 * 10 * 4, 255);
-        CCImage image;
-        ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 10, 10));
-        const std::string path = "icon/buff/" + std::to_string(icon) + ".pvr.ccz";
-        CCTextureCache::sharedTextureCache()->addUIImage(&image, CCFileUtils::sharedFileUtils()->fullPathForFilename(path.c_str()).c_str());
     }
     RoleInfo* heroHead() { return dynamic_cast<RoleInfo*>(page->getHeroInfo()); }
     TargetInfo* targetHead() { return dynamic_cast<TargetInfo*>(page->getTargetInfo()); }
