@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 std::string formatText(const char* pattern, ...) {
     va_list args;
@@ -44,6 +45,35 @@ std::string fillNumbers(const char* format, std::initializer_list<long long> num
         }
         if (next != numbers.end()) out += std::to_string(*next++);
         p += length;
+    }
+    return out;
+}
+
+std::string fillParts(const char* format, const std::vector<std::string>& parts) {
+    std::string out;
+    if (!format) return out;
+    size_t next = 0;
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%') {
+            out += *p;
+            continue;
+        }
+        if (p[1] == '%') {
+            out += '%';
+            ++p;
+            continue;
+        }
+        // Flags, width and precision, then the length letters and the conversion itself.
+        const char* q = p + 1;
+        while (*q && std::strchr("-+ #0123456789.", *q)) ++q;
+        while (*q == 'l' || *q == 'h') ++q;
+        if (*q && std::strchr("diuxXoscfeEgGp", *q)) {
+            if (next < parts.size()) out += parts[next];
+            ++next;
+            p = q;
+        } else {
+            out += *p;
+        }
     }
     return out;
 }

@@ -21,6 +21,7 @@
 #include "hud/panels/TargetInfo.h"
 #include "features/social/ChatInputBox.h"
 #include "features/trade/MallView.h"
+#include "features/trade/exchange/MoneyExchange.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "features/trade/stall/Stall_title.h"
 #include "hud/MainUIPage.h"
@@ -127,6 +128,7 @@ void registerWindowsByType() {
     UICenter::registerWindowLoader("npc_shop_sell_panel", &npc_shop_sell_panel::registerLoader);
     UICenter::registerWindow(23, &openMall);
     UICenter::registerWindow(24, &openMoneyExchange);
+    hud::registerWindow(MoneyExchange::kClassName, []() -> cocos2d::CCNode* { return MoneyExchange::createFromLayout(); });
     UICenter::registerWindow(25, &openVip);
     // Stalling players wear the stall board.
     PlayerBase::setStallBoardMaker(&Stall_title::makeBoard);

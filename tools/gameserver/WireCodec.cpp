@@ -155,6 +155,15 @@ uint8_t Reader::u8()
     }
     return b[pos++];
 }
+uint16_t Reader::u16()
+{
+    if (pos + 2 > b.size()) {
+        ok = false;
+        return 0;
+    }
+    pos += 2;
+    return static_cast<uint16_t>((b[pos - 2] << 8) | b[pos - 1]);
+}
 uint32_t Reader::u32()
 {
     if (pos + 4 > b.size()) {

@@ -58,6 +58,7 @@ struct Reader {
     bool ok = true;
     explicit Reader(const Bytes& bytes) : b(bytes) {}
     uint8_t u8();
+    uint16_t u16();
     uint32_t u32();
     uint64_t u64();
     std::string str();

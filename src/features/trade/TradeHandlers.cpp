@@ -7,6 +7,7 @@
 #include "app/player_setting_manager.h"
 #include "core/ccMacros.h"
 #include "features/quests/MovieHouse.h"
+#include "features/trade/exchange/MoneyExchange.h"
 #include "features/trade/market/CurrencyTransaction.h"
 #include "features/trade/transaction/player_transaction.h"
 #include "net/GameMessageFactory.h"
@@ -149,12 +150,25 @@ void MessageHandler::handle_ADD_ORDER_RES(int8_t result, const std::string& text
     }
 }
 
+void MessageHandler::handle_GET_SELL_ORDER_RES(int8_t, int16_t, int16_t pageCursor, int32_t,
+                                               std::vector<std::unique_ptr<SellOrder>>& orders)
+{
+    if (MoneyExchange* exchange = MoneyExchange::openedView) exchange->initWithData(pageCursor, orders);
+    orders.clear();
+}
+
 void MessageHandler::handle_ADD_SELL_ORDER_RES(int8_t result, const std::string& text)
 {
     answer(result, text);
+    if (result == kDone) {
+        if (MoneyExchange* exchange = MoneyExchange::openedView) exchange->updateByData();
+    }
 }
 
 void MessageHandler::handle_BUY_SELL_ORDER_RES(int8_t result, const std::string& text)
 {
     answer(result, text);
+    if (result == kDone) {
+        if (MoneyExchange* exchange = MoneyExchange::openedView) exchange->updateByData();
+    }
 }

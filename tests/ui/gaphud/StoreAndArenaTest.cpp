@@ -12,6 +12,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "features/gangs/LJ_ArenaJoin.h"
 #include "features/trade/MallView.h"
+#include "features/trade/exchange/MoneyExchange.h"
 #include "gfx/CCSpriteFrame.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTexture2D.h"
@@ -112,10 +113,14 @@ TEST_F(StoreAndArenaTest, WindowTypesOfTheMallAndThePageTabBars) {
         const char* className;
         const char* path;
         unsigned tabs;
+        bool (*isView)(CCNode*);
     };
+    // The money exchange is made by its own class; the VIP view here by the stand-in loader.
     const Case cases[] = {{24, MainUIPage::kViewTypeMoneyExchange, MainUIPage::kMoneyExchangeTag, "MoneyExchange",
-                           "ccb/shop/MoneyExchange.ccbi", 1},
-                          {25, MainUIPage::kViewTypeVip, MainUIPage::kVipTag, "VIPView", "ccb/ccb/VIPView.ccbi", 2}};
+                           "ccb/shop/MoneyExchange.ccbi", 1,
+                           [](CCNode* view) { return dynamic_cast<MoneyExchange*>(view) != nullptr; }},
+                          {25, MainUIPage::kViewTypeVip, MainUIPage::kVipTag, "VIPView", "ccb/ccb/VIPView.ccbi", 2,
+                           [](CCNode* view) { return dynamic_cast<PageView*>(view) != nullptr; }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
         // Before its window is built the bar opens without a view.
@@ -134,7 +139,7 @@ TEST_F(StoreAndArenaTest, WindowTypesOfTheMallAndThePageTabBars) {
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->getDelegate(), static_cast<UDTabBarDelegate*>(hud()));
         EXPECT_EQ(bar->getTabs()->count(), c.tabs);
-        EXPECT_NE(dynamic_cast<PageView*>(bar->getCurNode()), nullptr);
+        EXPECT_TRUE(c.isView(bar->getCurNode()));
         EXPECT_EQ(bar->getCurTabIndex(), 0);
     }
     root()->closeViews();

@@ -83,6 +83,7 @@
 #include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
+#include "features/trade/exchange/MoneyExchange.h"
 #include "features/trade/market/CurrencyTransaction.h"
 #include "features/trade/transaction/player_transaction.h"
 #include "gfx/CCSprite.h"
@@ -338,6 +339,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<player_transactionLoader>(player_transaction::kClassName);
     registerLayoutClass<CurrencyTransactionLoader>(CurrencyTransaction::kClassName);
     registerLayoutClass<CurrencyTransactionAddOrderLoader>(CurrencyTransactionAddOrder::kClassName);
+    registerLayoutClass<MoneyExchangeLoader>(MoneyExchange::kClassName);
+    registerLayoutClass<MoneyExchangeCellLoader>(MoneyExchangeCell::kClassName);
     registerLayoutClass<BagViewLoader>(BagView::kClassName);
     registerLayoutClass<DepotPanelLoader>(DepotPanel::kClassName);
     registerLayoutClass<MoneyDialogLoader>(MoneyDialog::kClassName);
