@@ -5,6 +5,7 @@
 
 #include "app/Global.h"
 #include "app/GlobalUI.h"
+#include "core/CCArray.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCTouch.h"
 #include "features/social/ChatInputBox.h"
@@ -14,10 +15,13 @@
 #include "core/CCDirector.h"
 #include "features/social/ChatBubble.h"
 #include "features/social/ChatManager.h"
+#include "features/social/ChatView.h"
 #include "features/social/PlayerMenu.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCSprite.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/TagNode.h"
+#include "ui/widgets/TouchableLabel.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -34,6 +38,8 @@ constexpr unsigned char kShineFull = 255;
 const ccColor3B kOtherNameColour = {0xa6, 0xa6, 0xa6};
 const CCPoint kListTop(-150, 170);
 constexpr const char* kTouchEndNote = "touchEnd";
+constexpr int kHeadKind = 0;
+constexpr int kItemLink = 1;
 
 bool touchIn(CCNode* node, CCTouch* touch) {
     if (!node || !node->isVisible()) return false;
@@ -126,8 +132,7 @@ void ChatPrivate::initTargetInfo(int32_t id, const std::string& name, int headId
     m_targetId = id;
     m_targetName = name;
     if (CCLabelProtocol* label = dynamic_cast<CCLabelProtocol*>(m_name)) label->setString(name.c_str());
-    // Head pictures come with the role portraits; until then the head stays hidden.
-    if (m_head) m_head->setVisible(false);
+    showHead(headId);
     ChatManager* chat = ChatManager::shared();
     chat->getPrivates()->setObject(this, id);
     if (const std::deque<ChatMsg>* saved = chat->loadSavedPrivateMsg(id)) {
@@ -135,6 +140,20 @@ void ChatPrivate::initTargetInfo(int32_t id, const std::string& name, int headId
             if (TagNode* line = ChatManager::makePrivateLine(msg)) addMessage(line, !ChatManager::isHero(msg.getSenderId()));
         }
     }
+}
+
+// The partner's head picture centred in "_head"; without a picture the head is hidden.
+void ChatPrivate::showHead(int headId) {
+    if (!m_head) return;
+    m_head->removeChildByTag(kHeadPictureTag, true);
+    CCTexture2D* texture = Global::shared()->getHeadTexture(kHeadKind, headId);
+    m_head->setVisible(texture != nullptr);
+    if (!texture) return;
+    CCSprite* picture = CCSprite::createWithTexture(texture);
+    if (!picture) return;
+    const CCSize size = m_head->getContentSize();
+    picture->setPosition(CCPoint(size.width / 2, size.height / 2));
+    m_head->addChild(picture, 0, kHeadPictureTag);
 }
 
 void ChatPrivate::addMessage(TagNode* line, bool fromPartner) {
@@ -150,6 +169,14 @@ void ChatPrivate::addMessage(TagNode* line, bool fromPartner) {
         m_messages.front()->removeFromParentAndCleanup(true);
         m_messages.erase(m_messages.begin());
     }
+    // Links without an owner are the partner's; the window handles their taps.
+    CCArray* pieces = line->getChildren();
+    for (unsigned i = 0; pieces && i < pieces->count(); ++i) {
+        auto* link = dynamic_cast<TouchableLabel*>(pieces->objectAtIndex(i));
+        if (!link) continue;
+        if (link->getStrArgument().empty()) link->setStrArgument(m_targetName);
+        link->registerMenuHandler(this, touchablelabel_selector(ChatPrivate::touchableLabelTouched));
+    }
     m_messages.push_back(bubble);
     m_list->addChild(bubble);
     layoutMessages();
@@ -164,6 +191,10 @@ void ChatPrivate::layoutMessages() {
         const float x = bubble->getStyle() == kBubbleLeft ? 0 : -kListTop.x * 2 - bubble->getContentSize().width;
         bubble->setPosition(CCPoint(x, y));
     }
+}
+
+void ChatPrivate::touchableLabelTouched(TouchableLabel* label) {
+    if (label && label->getType() == kItemLink) openChatItemTip(label);
 }
 
 void ChatPrivate::beginShine() {

@@ -15,6 +15,7 @@
 
 class ChatBubble;
 class TagNode;
+class TouchableLabel;
 class UDButton;
 
 enum kChatPrivState { kChatPrivMin = 0, kChatPrivMax = 1 };
@@ -27,6 +28,8 @@ public:
     // The system channel: its windows have no player menu.
     static constexpr int kSystemChannel = 9;
     static constexpr int kPlayerMenuTag = 10;
+    // The partner's head picture inside "_head".
+    static constexpr int kHeadPictureTag = 1;
     // Loaded centred this far above the middle: both the minimised and the maximised place.
     static constexpr float kRaise = 90;
     static constexpr float kShineInterval = 0.3f;
@@ -72,6 +75,8 @@ public:
     void closeClicked(cocos2d::CCObject* sender = nullptr);
     // The partner's player menu under the name (not for the system channel's windows).
     void titleBtnClicked(cocos2d::CCObject* sender = nullptr);
+    // Only item links act in a private window.
+    void touchableLabelTouched(TouchableLabel* label);
 
     int32_t getTargetId() const { return m_targetId; }
     void setTargetId(int32_t id) { m_targetId = id; }
@@ -84,6 +89,7 @@ public:
 
     cocos2d::CCNode* getNameLabel() const { return m_name; }
     cocos2d::CCNode* getMaxView() const { return m_maxView; }
+    cocos2d::CCNode* getHead() const { return m_head; }
     cocos2d::CCNode* getMinView() const { return m_minView; }
 
     const cocos2d::CCPoint& getMinPosition() const { return m_minPosition; }
@@ -92,6 +98,7 @@ public:
 private:
     void leaveMaximised();
     void openInputBar();
+    void showHead(int headId);
     void takeFocus();
     void recolourName(cocos2d::CCObject* object);
     void shine(float dt);

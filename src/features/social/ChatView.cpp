@@ -14,6 +14,7 @@
 #include "roles/Hero.h"
 #include "ui/UIHandle.h"
 #include "ui/UIHelper.h"
+#include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/TouchableLabel.h"
 #include "ui/widgets/UDButton.h"
 
@@ -25,6 +26,8 @@ constexpr const char* kTabFont = "font/font_label.fnt";
 constexpr const char* kTabNormal = "cm_tab_btn_normal.png";
 constexpr const char* kTabSelected = "cm_tab_btn_selected.png";
 const CCPoint kTablePosition(42.5f, 125);
+constexpr float kIndicatorInset = 30;
+constexpr float kIndicatorY = 122;
 const CCRect kTipMargins(5, 5, 5, 20);
 const CCRect kMenuMargins(20, 20, 20, 20);
 constexpr int kItemLink = 1;
@@ -167,7 +170,13 @@ void ChatView::viewDidOpened() {
     m_table->setDirection(kCCScrollViewDirectionVertical);
     m_table->setVerticalFillOrder(kCCTableViewFillTopDown);
     m_table->setPosition(kTablePosition);
-    (m_msgWindow ? m_msgWindow : static_cast<CCNode*>(this))->addChild(m_table);
+    CCNode* frame = m_msgWindow ? m_msgWindow : static_cast<CCNode*>(this);
+    frame->addChild(m_table);
+    if ((m_indicator = ScrollIndicator::create(m_table))) {
+        m_indicator->setAnchorPoint(CCPoint(1, 0));
+        m_indicator->setPosition(CCPoint(frame->getContentSize().width - kIndicatorInset, kIndicatorY));
+        frame->addChild(m_indicator);
+    }
     reloadTable(false, 0);
 }
 
@@ -240,12 +249,7 @@ void ChatView::registerTouchableLabelEvent(CCNode* line) {
 void ChatView::touchableLabelTouched(TouchableLabel* label) {
     if (!label) return;
     if (label->getType() == kItemLink) {
-        const long long itemId = label->getArgument();
-        if (label->getStrArgument() != heroName()) ItemInfoView::checkItemData(itemId, label->getStrArgument());
-        ItemInfoView* tip = ItemInfoView::create(label, itemId, 0, false);
-        if (!tip) return;
-        UIHandle::Instance()->addChild(tip);
-        ccnode_adjust_postion(tip, label, kTipMargins);
+        openChatItemTip(label);
         return;
     }
     if (isHeroId(label->getArgument())) return;
@@ -255,6 +259,16 @@ void ChatView::touchableLabelTouched(TouchableLabel* label) {
     if (!menu) return;
     UIHandle::Instance()->addChild(menu);
     ccnode_adjust_postion(menu, label, kMenuMargins);
+}
+
+void openChatItemTip(TouchableLabel* link) {
+    if (!link) return;
+    const long long itemId = link->getArgument();
+    if (link->getStrArgument() != heroName()) ItemInfoView::checkItemData(itemId, link->getStrArgument());
+    ItemInfoView* tip = ItemInfoView::create(link, itemId, 0, false);
+    if (!tip) return;
+    UIHandle::Instance()->addChild(tip);
+    ccnode_adjust_postion(tip, link, kTipMargins);
 }
 
 void ChatView::completedAnimationSequenceNamed(const char* name) {

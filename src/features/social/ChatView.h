@@ -14,6 +14,7 @@ class CCArray;
 }
 
 class ChatInputBox;
+class ScrollIndicator;
 class TouchableLabel;
 
 class ChatView : public ccbClass<ChatView, cocos2d::CCLayer>,
@@ -62,6 +63,7 @@ public:
     // Builds the table, on the panel's second drawn frame.
     void viewDidOpened();
     cocos2d::extension::CCTableView* getTable() const { return m_table; }
+    ScrollIndicator* getIndicator() const { return m_indicator; }
     UDStackSegment* getTabs() const { return m_tabs; }
     ChatInputBox* getInputBar() const { return m_inputBar; }
 
@@ -85,8 +87,12 @@ private:
     cocos2d::CCNode* m_msgWindow = nullptr;
     cocos2d::CCNode* m_close = nullptr;
     cocos2d::extension::CCTableView* m_table = nullptr;  // a child of the message window
+    ScrollIndicator* m_indicator = nullptr;              // beside the table
     UDStackSegment* m_tabs = nullptr;
     int m_drawnFrames = 0;
 };
 
 class ChatViewLoader : public ccbClassLoader<ChatView, ChatViewLoader, cocos2d::extension::CCLayerLoader> {};
+
+// An item link of a chat line: asks for another player's item and opens its tip beside the link.
+void openChatItemTip(TouchableLabel* link);

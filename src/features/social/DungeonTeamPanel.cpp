@@ -78,6 +78,7 @@ void temp_team_panel::lazy_init_surface_view() {
     m_table = CBTableView::create(this, m_scrollContainer->getContentSize());
     if (!m_table) return;
     m_table->setDelegate(this);
+    m_table->setSupportDropRefresh(true);
     m_table->setVerticalFillOrder(kCCTableViewFillTopDown);
     m_table->setPosition(m_scrollContainer->getPosition());
     CCNode* parent = m_scrollContainer->getParent();
@@ -94,11 +95,8 @@ void temp_team_panel::set_new_value(std::vector<std::unique_ptr<InstanceTeamInfo
     m_teams = std::move(teams);
     teams.clear();
     m_selection.reset();
-    if (m_teams.empty()) {
-        if (m_noTeamTip) m_noTeamTip->setVisible(true);
-        return;
-    }
-    if (m_noTeamTip) m_noTeamTip->setVisible(false);
+    // An empty answer also clears the old rows and ends a pull's refresh.
+    if (m_noTeamTip) m_noTeamTip->setVisible(m_teams.empty());
     if (m_table) {
         m_table->reloadData();
         m_table->refreshOver();

@@ -1,11 +1,11 @@
 #include "features/social/PlayerMenu.h"
 
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
+#include "app/TextFormat.h"
 #include "core/CCDirector.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCTouchDispatcher.h"
@@ -180,9 +180,8 @@ bool PlayerMenu::initGangMenu(const GangMemberPojo* member) {
     CCLog("career: %d", m_career);
     if (m_careerLabel) m_careerLabel->setString(Strings::shared()->strForKey("careerMgr", m_career));
     if (m_levelLabel) {
-        char level[64];
-        std::snprintf(level, sizeof level, Strings::shared()->strForKey("gangText", "levelFormat"), member->value1);
-        m_levelLabel->setString(level);
+        // The table text fills only its number places: it is never a printf format.
+        m_levelLabel->setString(fillNumbers(Strings::shared()->strForKey("gangText", "levelFormat"), {member->value1}).c_str());
     }
     squeezeName();
     for (int tag = 0; tag < kButtonCount; ++tag) {

@@ -91,7 +91,19 @@ const RankList::Group* RankList::getRankAtIndex(int group) {
 
 size_t RankList::groupCount() { return catalogue().size(); }
 
-void RankList::setRankInfo(int group, int ranking, Rows& rows) {
+std::set<std::pair<int, int>>& RankList::withoutOwnEntry() {
+    static std::set<std::pair<int, int>> rankings;
+    return rankings;
+}
+
+bool RankList::hasOwnEntry(int group, int ranking) { return withoutOwnEntry().count({group, ranking}) == 0; }
+
+void RankList::setRankInfo(int group, int ranking, Rows& rows, bool ownLast) {
+    if (ownLast) {
+        withoutOwnEntry().erase({group, ranking});
+    } else {
+        withoutOwnEntry().insert({group, ranking});
+    }
     Rows& held = cache()[{group, ranking}];
     held.clear();
     for (auto& row : rows) {
@@ -102,8 +114,10 @@ void RankList::setRankInfo(int group, int ranking, Rows& rows) {
 }
 
 void RankList::takeRankInfo(int group, int ranking, const RankShowInfo& own, Rows& rows, bool heroHasGang) {
-    if (group != kGangGroup || heroHasGang) rows.push_back(std::make_unique<RankShowInfo>(own));
-    setRankInfo(group, ranking, rows);
+    // Without the own entry every row is a ranked player and the table shows them all.
+    const bool ownLast = group != kGangGroup || heroHasGang;
+    if (ownLast) rows.push_back(std::make_unique<RankShowInfo>(own));
+    setRankInfo(group, ranking, rows, ownLast);
 }
 
 const RankList::Rows* RankList::getRankInfos(int group, int ranking) {
@@ -119,6 +133,7 @@ std::string RankList::placeText(int32_t rankNo) {
 void RankList::reset() {
     catalogue().clear();
     cache().clear();
+    withoutOwnEntry().clear();
 }
 
 // The window.
@@ -225,7 +240,7 @@ void RankList::reload() {
     }
     if (m_ownRow) m_ownRow->removeFromParentAndCleanup(true);
     m_ownRow = nullptr;
-    if (m_table && rows && !rows->empty() && rows->back()->value1 == heroId()) {
+    if (m_table && rows && !rows->empty() && hasOwnEntry(m_groupType, m_rankType) && rows->back()->value1 == heroId()) {
         m_ownRow = CCNode::create();
         m_ownRow->setContentSize(kRowSize);
         m_ownRow->setPosition(kOwnRowPlace);
@@ -318,11 +333,13 @@ std::vector<std::string> RankList::rowTexts(CCTableViewCell* row) const {
 
 CCSize RankList::cellSizeForTable(CCTableView* table) { return kRowSize; }
 
-unsigned int RankList::numberOfCellsInTableView(CCTableView* table) {
+size_t RankList::tableRowCount() const {
     const Rows* rows = getRankInfos(m_groupType, m_rankType);
-    // The last cached row is the own entry.
-    return rows && !rows->empty() ? static_cast<unsigned int>(rows->size() - 1) : 0;
+    if (!rows || rows->empty()) return 0;
+    return hasOwnEntry(m_groupType, m_rankType) ? rows->size() - 1 : rows->size();
 }
+
+unsigned int RankList::numberOfCellsInTableView(CCTableView* table) { return static_cast<unsigned int>(tableRowCount()); }
 
 CCTableViewCell* RankList::tableCellAtIndex(CCTableView* table, unsigned int idx) {
     CCTableViewCell* row = table->dequeueCell();
@@ -352,7 +369,7 @@ void RankList::tableCellTouched(CCTableView* table, CCTableViewCell* row) {
     const int index = static_cast<int>(row->getIdx());
     selectRow(row, index);
     const Rows* rows = getRankInfos(m_groupType, m_rankType);
-    if (!rows || index < 0 || static_cast<size_t>(index) + 1 >= rows->size()) return;
+    if (!rows || index < 0 || static_cast<size_t>(index) >= tableRowCount()) return;
     const RankShowInfo& info = *(*rows)[static_cast<size_t>(index)];
     if (info.value1 == heroId()) return;
     PlayerMenu* menu = PlayerMenu::createMenu(info.value1, info.name, info.value2, -1);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,8 +50,11 @@ public:
     // The catalogue group at that index, or null past the end.
     static const Group* getRankAtIndex(int group);
     static size_t groupCount();
-    // Replaces the cached rows of one ranking (taking them over).
-    static void setRankInfo(int group, int ranking, Rows& rows);
+    // Replaces the cached rows of one ranking (taking them over); ownLast tells that the last row
+    // is the player's own entry rather than a ranked row.
+    static void setRankInfo(int group, int ranking, Rows& rows, bool ownLast = true);
+    // Whether the cached rows of a ranking end with the own entry.
+    static bool hasOwnEntry(int group, int ranking);
     // The rows of a ranking answer with the player's own entry appended as the last row, except
     // for the gang group while the hero has no gang.
     static void takeRankInfo(int group, int ranking, const RankShowInfo& own, Rows& rows, bool heroHasGang);
@@ -101,6 +105,9 @@ public:
 private:
     static std::vector<Group>& catalogue();
     static std::map<std::pair<int, int>, Rows>& cache();
+    static std::set<std::pair<int, int>>& withoutOwnEntry();
+    // The rows of the chosen ranking the table shows (all but a trailing own entry).
+    size_t tableRowCount() const;
     // The four columns of a row: place, name, career or gang, value.
     std::vector<std::string> columns(const RankShowInfo& info, const std::string& place) const;
     void fillRow(cocos2d::CCNode* row, const RankShowInfo& info, int place, bool own);

@@ -157,7 +157,8 @@ void TeamView::teamChanged(CCObject* object) {
 
 // The side list.
 
-void TeamView::segmentChoosedAtIndexCallback(UDStackSegment* segment, int index) { selectSegment(index, true); }
+// Called by the control with itself, or directly without one (the team board's search button).
+void TeamView::segmentChoosedAtIndexCallback(UDStackSegment* segment, int index) { selectSegment(index, segment != nullptr); }
 
 void TeamView::selectSegment(int index, bool fromControl) {
     if (m_sideTable) {

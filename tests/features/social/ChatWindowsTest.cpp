@@ -16,20 +16,27 @@
 #include "core/CCArray.h"
 #include "core/CCDictionary.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/ItemInfoView.h"
 #include "features/social/ChatFloatBox.h"
 #include "features/social/ChatInputBox.h"
 #include "features/social/ChatManager.h"
 #include "features/social/ChatPrivate.h"
 #include "features/social/PlayerMenu.h"
 #include "features/gangs/OrganizationManager.h"
+#include "gfx/CCFileUtils.h"
+#include "gfx/CCImage.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCSprite.h"
+#include "gfx/CCTextureCache.h"
 #include "features/social/ChatView.h"
 #include "features/social/TalkingRecordeManager.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/InputBar.h"
+#include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/StrokeLabel.h"
+#include "ui/widgets/TouchableLabel.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -72,7 +79,8 @@ protected:
         registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
         for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
         for (const char* name : {"cursor.png", "bubble_up.png", "bubble_left.png", "bubble_right.png", "cm_tab_btn_normal.png",
-                                 "cm_tab_btn_selected.png", "empty.png"}) {
+                                 "cm_tab_btn_selected.png", "empty.png", ItemInfoView::kPanelFrame, ItemInfoView::kCloseFrame,
+                                 ScrollIndicator::kTrackFrame, ScrollIndicator::kThumbFrame}) {
             uitest::addFrame(name, 20, 20);
         }
         writeStrings();
@@ -213,6 +221,55 @@ TEST_F(ChatWindowsWorld, ThePrivateWindowsTitleButtonOpensThePartnersMenuOnce) {
     OrganizationManager::DestoryInstance();
 }
 
+TEST_F(ChatWindowsWorld, ThePrivateWindowShowsThePartnersHeadWhenThereIsAPicture) {
+    ChatPrivate* none = openWindowFor(7, "Ann");
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->getHead()->isVisible()) << "no picture, no head";
+
+    // The partner's head picture (head id 1) in the texture cache under its file's full path.
+    const std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename("icon/head/head_role_1.pvr.ccz");
+    const unsigned char white[4 * 4 * 4] = {255};
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageData(const_cast<unsigned char*>(white), sizeof white, CCImage::kFmtRawData, 4, 4));
+    CCTexture2D* picture = CCTextureCache::sharedTextureCache()->addUIImage(&image, path.c_str());
+    ASSERT_NE(picture, nullptr);
+    ChatPrivate* bo = openWindowFor(8, "Bo");
+    ASSERT_NE(bo, nullptr);
+    ASSERT_TRUE(bo->getHead()->isVisible());
+    auto* head = dynamic_cast<CCSprite*>(bo->getHead()->getChildByTag(ChatPrivate::kHeadPictureTag));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getTexture(), picture);
+}
+
+// The first touchable label under a node, or null.
+TouchableLabel* firstLink(CCNode* node) {
+    if (auto* label = dynamic_cast<TouchableLabel*>(node)) return label;
+    CCArray* children = node ? node->getChildren() : nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        if (TouchableLabel* found = firstLink(static_cast<CCNode*>(children->objectAtIndex(i)))) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(ChatWindowsWorld, AnItemLinkInAPrivateLineOpensTheItemsTipForThePartnersItem) {
+    ChatMsg m = textLine(8, 7, "Ann", "<|t|ffffff|20|look >" "<|a|ffffff|20|55|[Sword]>", kHeroId);
+    chat()->showMessage(m);
+    ChatPrivate* ann = windowOf(7);
+    ASSERT_NE(ann, nullptr);
+    stepFrames(1);
+    touch().tap(worldCentre(ann->getMinView()));
+    stepFrames(45);  // opened, past the pop-in
+    ASSERT_EQ(ann->getViewState(), kChatPrivMax);
+    TouchableLabel* link = firstLink(ann->getMaxView());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getStrArgument(), "Ann") << "the partner owns the item";
+    touch().tap(worldCentre(link));
+    ItemInfoView* tip = nullptr;
+    CCArray* windows = root()->getChildren();
+    for (unsigned i = 0; windows && i < windows->count() && !tip; ++i) tip = dynamic_cast<ItemInfoView*>(windows->objectAtIndex(i));
+    EXPECT_NE(tip, nullptr) << "the tap opens the item's tip";
+}
+
 TEST_F(ChatWindowsWorld, TheChatPanelShowsSavedLinesByTabAndFollowsTheNewest) {
     for (int i = 0; i < 30; ++i) {
         ChatMsg m = textLine(static_cast<int8_t>(i % 3), 7, "Ann", "<|t|ffffff|20|line " + std::to_string(i) + ">");
@@ -239,6 +296,8 @@ TEST_F(ChatWindowsWorld, TheChatPanelShowsSavedLinesByTabAndFollowsTheNewest) {
     stepFrames(1);
     CCTableView* table = panel->getTable();
     ASSERT_NE(table, nullptr) << "built on the second drawn frame";
+    ASSERT_NE(panel->getIndicator(), nullptr) << "with its scroll indicator";
+    EXPECT_EQ(panel->getIndicator()->getTarget(), table);
     EXPECT_EQ(panel->numberOfCellsInTableView(table), 30u);
     ASSERT_GT(table->getContentSize().height, table->getViewSize().height);
     EXPECT_FLOAT_EQ(table->getContentOffset().y, 0) << "the newest lines in view";

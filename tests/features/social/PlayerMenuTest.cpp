@@ -217,5 +217,28 @@ TEST_F(PlayerMenuTest, TheGangMenuOfAMemberActsOnTheGangAndRefusesTheHeroOrAWron
     GangDataManager::DestoryInstance();
 }
 
+TEST_F(PlayerMenuTest, TheGangMenusLevelFillsOnlyTheNumberPlacesOfItsTableText) {
+    GangMemberPojo member;
+    member.memberId = kAnn;
+    member.name = "Ann";
+    member.value1 = 33;
+    std::string entries = "<key>gang_member_menu</key><array>";
+    for (int i = 0; i < 8; ++i) entries += "<string>G" + std::to_string(i) + "</string>";
+    entries += "</array>";
+    // A table text is outside input: a text place must not read the level as a text.
+    const std::pair<const char*, const char*> cases[] = {{"Lv %d", "Lv 33"}, {"%s Lv %d", "%s Lv 33"}, {"Lv", "Lv"}};
+    for (const auto& [format, shown] : cases) {
+        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) + entries +
+                                                                 "<key>gangText</key><dict><key>levelFormat</key><string>" +
+                                                                 format + "</string></dict>"));
+        Strings::purgeShared();
+        ResManager::purgeShared();
+        PlayerMenu* menu = PlayerMenu::createGangMenu(&member);
+        ASSERT_NE(menu, nullptr) << format;
+        EXPECT_STREQ(menu->getLevelLabel()->getString(), shown) << format;
+    }
+    GangDataManager::DestoryInstance();
+}
+
 }  // namespace
 }  // namespace handlertest

@@ -23,6 +23,17 @@ void row(Wire& w, int32_t id, const std::string& name, int32_t place) {
     w.i32(id).str(name).i8(1).str("Wolves").i32(place).str(std::to_string(1000 - place));
 }
 
+// RANK_INFO_RES of a ranking: the hero's own entry (place 51), then Ann and Bo in places 1 and 2.
+Wire annAndBo(int group, int ranking, const std::string& rankName) {
+    Wire body;
+    body.i16(group).i16(ranking).str(rankName);
+    row(body, 7001, "Me", 51);
+    body.count(2);
+    row(body, 1, "Ann", 1);
+    row(body, 2, "Bo", 2);
+    return body;
+}
+
 class RankHandlersTest : public HandlerWorld {
 protected:
     void TearDown() override {
@@ -55,13 +66,7 @@ TEST_F(RankHandlersTest, TheCatalogueIsSplitAndRowsCarryTheOwnEntryLastUnlessGan
                           Case{"gangs without a gang", 1, "", 2}}) {
         Hero::makeInstance();
         Hero::Instance()->getInfo()->setGangName(c.heroGang);
-        Wire body;
-        body.i16(c.group).i16(0).str("whatever");
-        row(body, 7001, "Me", 51);
-        body.count(2);
-        row(body, 1, "Ann", 1);
-        row(body, 2, "Bo", 2);
-        deliver(kRankInfoRes, body);
+        deliver(kRankInfoRes, annAndBo(c.group, 0, "whatever"));
         const RankList::Rows* rows = RankList::getRankInfos(c.group, 0);
         ASSERT_NE(rows, nullptr) << c.name;
         ASSERT_EQ(rows->size(), c.rows) << c.name;
@@ -101,13 +106,7 @@ TEST_F(RankHandlersTest, TheRankButtonShowsTheChosenRankingsRowsAndTheOwnPlace) 
     EXPECT_EQ(ask.u32(), 0u) << "group 0, ranking 0 as two 16-bit numbers";
     EXPECT_STREQ(window->getValueTitle(2)->getString(), "Lv");
 
-    Wire body;
-    body.i16(0).i16(0).str("Level");
-    row(body, 7001, "Me", 51);
-    body.count(2);
-    row(body, 1, "Ann", 1);
-    row(body, 2, "Bo", 2);
-    deliver(kRankInfoRes, body);
+    deliver(kRankInfoRes, annAndBo(0, 0, "Level"));
     ASSERT_NE(window->getTable(), nullptr);
     EXPECT_EQ(window->numberOfCellsInTableView(window->getTable()), 2u) << "the own entry is not a table row";
     EXPECT_EQ(window->rowTexts(window->getTable()->cellAtIndex(1)),
@@ -133,6 +132,22 @@ TEST_F(RankHandlersTest, TheRankButtonShowsTheChosenRankingsRowsAndTheOwnPlace) 
     EXPECT_EQ(sent().size(), 1u);
     window->touchedNode(3, 5);
     EXPECT_TRUE(sent().empty());
+
+    // The gang group while the hero has no gang: no own entry, so every row is a ranked gang.
+    window->touchedNode(1, 0);
+    sent();
+    deliver(kRankInfoRes, annAndBo(1, 0, "Pet"));
+    ASSERT_NE(window->getTable(), nullptr);
+    EXPECT_EQ(window->numberOfCellsInTableView(window->getTable()), 2u) << "the last ranked row is not hidden";
+    EXPECT_EQ(window->rowTexts(window->getTable()->cellAtIndex(1))[1], "Bo");
+    EXPECT_EQ(window->getOwnRow(), nullptr);
+    window->tableCellTouched(window->getTable(), window->getTable()->cellAtIndex(1));
+    PlayerMenu* last = nullptr;
+    children = window->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        if (auto* m = dynamic_cast<PlayerMenu*>(children->objectAtIndex(i)); m && m->getPlayerId() == 2) last = m;
+    }
+    EXPECT_NE(last, nullptr) << "its menu opens too";
 }
 
 }  // namespace

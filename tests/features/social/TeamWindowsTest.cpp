@@ -94,6 +94,15 @@ Wire aroundAnswer(int kind, int page, int pages, const std::vector<Around>& rows
     return w;
 }
 
+// INSTANCE_TEAM_LIST_RES: Lea's full team of five on floor 3 and Max's team of four on floor 2.
+Wire dungeonTeams() {
+    Wire teams;
+    teams.count(2);
+    teams.str("Lea").i32(40).i8(5).i8(3).i32(90).i8(1);
+    teams.str("Max").i32(41).i8(4).i8(2).i32(91).i8(2);
+    return teams;
+}
+
 class TeamWindowsTest : public HandlerWorld {
 protected:
     void SetUp() override {
@@ -528,12 +537,23 @@ TEST_F(TeamWindowsTest, TheTeamBoardShowsTheTeamMatesOnTheQuestTrackersTeamPage)
     Global::Instance()->setMap(nullptr);
 }
 
+TEST_F(TeamWindowsTest, TheBoardsSearchButtonOpensTheTeamWindowOnItsNearbyTeams) {
+    ASSERT_NE(mainMenu(), nullptr);
+    main_team_board* board = main_team_board::create();
+    ASSERT_NE(board, nullptr);
+    root()->addChild(board);
+    sent();
+    board->openAroundTeam();
+    TeamView* view = TeamView::openedView;
+    ASSERT_NE(view, nullptr) << "the team view opens";
+    EXPECT_EQ(view->getSegment(), 1);
+    ASSERT_NE(view->getSegmentControl(), nullptr);
+    EXPECT_EQ(view->getSegmentControl()->getSelectedIndex(), 1) << "the control shows the nearby teams' tab";
+    EXPECT_EQ(bodies(sent(), kAroundReq), (std::vector<std::pair<int, int32_t>>{{0, 1}}));
+}
+
 TEST_F(TeamWindowsTest, TheDungeonTeamListOpensOnTheServersAnswerAndAppliesToALeader) {
-    Wire teams;
-    teams.count(2);
-    teams.str("Lea").i32(40).i8(5).i8(3).i32(90).i8(1);
-    teams.str("Max").i32(41).i8(4).i8(2).i32(91).i8(2);
-    deliver(kDungeonTeamsRes, teams);
+    deliver(kDungeonTeamsRes, dungeonTeams());
     temp_team_panel* panel = temp_team_panel::singleton;
     ASSERT_NE(panel, nullptr) << "the answer opens the list";
     EXPECT_EQ(panel->getParent(), UIHandle::Instance());
@@ -559,6 +579,36 @@ TEST_F(TeamWindowsTest, TheDungeonTeamListOpensOnTheServersAnswerAndAppliesToALe
     panel->close();
     stepFrames(1);
     EXPECT_EQ(temp_team_panel::singleton, nullptr);
+}
+
+TEST_F(TeamWindowsTest, PullingTheDungeonListDownAsksAgainAndAnEmptyAnswerClearsItsRows) {
+    deliver(kDungeonTeamsRes, dungeonTeams());
+    temp_team_panel* panel = temp_team_panel::singleton;
+    ASSERT_NE(panel, nullptr);
+    CBTableView* table = panel->getTable();
+    ASSERT_NE(table, nullptr);
+    sent();
+
+    // The player pulls the list down past its top.
+    const CCSize view = table->getViewSize();
+    const CCPoint top = table->convertToWorldSpace(CCPoint(view.width / 2, view.height - 20));
+    touch().down(0, top);
+    for (float d = 10; d <= 120; d += 10) touch().move(0, CCPoint(top.x, top.y - d));
+    touch().up(0);
+    EXPECT_EQ(bodies(sent(), kDungeonTeamsReq).size(), 1u) << "a pull asks for the list again";
+    EXPECT_NE(table->getRefreshLayer(), nullptr) << "refreshing until the answer";
+
+    deliver(kDungeonTeamsRes, Wire().count(0));
+    EXPECT_TRUE(panel->getNoTeamTip()->isVisible());
+    EXPECT_EQ(table->getRefreshLayer(), nullptr) << "the answer ends the refresh";
+    EXPECT_EQ(table->cellAtIndex(0), nullptr) << "the gone teams' rows are cleared";
+
+    Wire one;
+    one.count(1).str("Lea").i32(40).i8(5).i8(3).i32(90).i8(1);
+    deliver(kDungeonTeamsRes, one);
+    EXPECT_FALSE(panel->getNoTeamTip()->isVisible());
+    EXPECT_NE(table->cellAtIndex(0), nullptr);
+    panel->close();
 }
 
 TEST_F(TeamWindowsTest, TheStudentListOpensTheDismissalDialogAndTheServerRemovesTheDismissed) {
