@@ -12,6 +12,8 @@
 #include "features/gangs/ui/GangWindows.h"
 #include "features/gangs/ui/MyGang.h"
 #include "features/gangs/ui/MyGangMember.h"
+#include "features/social/RankList.h"
+#include "features/social/SocialWindows.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
@@ -420,6 +422,36 @@ TEST_F(GangWindowsTest, CreationChecksNameAndDeclarationWidths) {
                           Case{"Bears", "", "decLengthLess"}, Case{"Bears", fiftyOne, "decLengthMore"},
                           Case{"seven77", std::string(100, 'a'), ""}}) {
         EXPECT_STREQ(GangCreate::checkFailure(c.name, c.declaration), c.failure) << c.name;
+    }
+}
+
+TEST_F(GangWindowsTest, TheRankingButtonOpensTheRankListAtTheGangEntry) {
+    constexpr uint32_t kRankStructRes = 0x80000601u;
+    useShippedLayout("ccb/ccb/RankList.ccbi");
+    registerSocialWindows();
+    struct Case {
+        const char* name;
+        int groups;
+        uint32_t asked;  // group and ranking as two 16-bit numbers
+    };
+    for (const Case& c : {Case{"with a fourth entry", 4, 3u << 16}, Case{"without one", 2, 0u}}) {
+        Wire catalogue;
+        catalogue.count(c.groups);
+        for (int g = 0; g < c.groups; ++g) catalogue.str("Group" + std::to_string(g)).strs({"Wealth,Funds"});
+        deliver(kRankStructRes, catalogue);
+        openGangTab(1);
+        GangList* list = GangList::singleton;
+        ASSERT_NE(list, nullptr) << c.name;
+        sent();
+        list->buttonClicked(list->button(GangList::kRankTag));
+        RankList* ranks = RankList::openedView;
+        ASSERT_NE(ranks, nullptr) << c.name;
+        EXPECT_EQ(ranks->getGroupType(), static_cast<int>(c.asked >> 16)) << c.name;
+        std::vector<wire::Request> got = sent();
+        ASSERT_EQ(got.size(), 1u) << c.name << ": one ranking asked for";
+        EXPECT_EQ(wire::Reader(got[0].body).u32(), c.asked) << c.name;
+        root()->removeAllChildrenWithCleanup(true);
+        RankList::reset();
     }
 }
 
