@@ -104,7 +104,11 @@ const char* kGangStrings =
     "</dict>"
     "<key>ozMgr</key><array><string>Member</string><string>Elder</string><string>Guard</string>"
     "<string>Assistant</string><string>Master</string></array>"
-    "<key>online</key><string>online</string>";
+    "<key>online</key><string>online</string>"
+    "<key>estimateTimeStr</key><dict><key>unknown</key><string>unknown</string>"
+    "<key>someSecBefore</key><string>recent</string><key>someMinuteBefore</key><string>recent</string>"
+    "<key>someHoursBefore</key><string>recent</string><key>someDaysBefore</key><string>recent</string>"
+    "<key>someMoonBefore</key><string>recent</string><key>someYearBefore</key><string>long ago</string></dict>";
 
 class GangWindowsTest : public HandlerWorld {
 protected:
@@ -315,6 +319,9 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     ASSERT_NE(page->cellOfMember(601), nullptr);
     EXPECT_STREQ(page->cellOfMember(601)->getPostLabel()->getString(), "Assistant");
     EXPECT_STREQ(page->cellOfMember(601)->getOnlineLabel()->getString(), "online");
+    ASSERT_NE(page->cellOfMember(602), nullptr);
+    EXPECT_STREQ(page->cellOfMember(602)->getOnlineLabel()->getString(), "long ago")
+        << "offline since the start of the clock, worded as the game words elapsed times";
 
     // The hero's own row opens nothing; another member's row opens the kick-out confirmation.
     cocos2d::extension::CCTableView* table = page->getTable();
