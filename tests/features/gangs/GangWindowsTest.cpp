@@ -12,6 +12,8 @@
 #include "features/gangs/ui/GangWindows.h"
 #include "features/gangs/ui/MyGang.h"
 #include "features/gangs/ui/MyGangMember.h"
+#include "features/social/RankList.h"
+#include "features/social/SocialWindows.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
@@ -102,7 +104,11 @@ const char* kGangStrings =
     "</dict>"
     "<key>ozMgr</key><array><string>Member</string><string>Elder</string><string>Guard</string>"
     "<string>Assistant</string><string>Master</string></array>"
-    "<key>online</key><string>online</string>";
+    "<key>online</key><string>online</string>"
+    "<key>estimateTimeStr</key><dict><key>unknown</key><string>unknown</string>"
+    "<key>someSecBefore</key><string>recent</string><key>someMinuteBefore</key><string>recent</string>"
+    "<key>someHoursBefore</key><string>recent</string><key>someDaysBefore</key><string>recent</string>"
+    "<key>someMoonBefore</key><string>recent</string><key>someYearBefore</key><string>long ago</string></dict>";
 
 class GangWindowsTest : public HandlerWorld {
 protected:
@@ -313,6 +319,9 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     ASSERT_NE(page->cellOfMember(601), nullptr);
     EXPECT_STREQ(page->cellOfMember(601)->getPostLabel()->getString(), "Assistant");
     EXPECT_STREQ(page->cellOfMember(601)->getOnlineLabel()->getString(), "online");
+    ASSERT_NE(page->cellOfMember(602), nullptr);
+    EXPECT_STREQ(page->cellOfMember(602)->getOnlineLabel()->getString(), "long ago")
+        << "offline since the start of the clock, worded as the game words elapsed times";
 
     // The hero's own row opens nothing; another member's row opens the kick-out confirmation.
     cocos2d::extension::CCTableView* table = page->getTable();
@@ -420,6 +429,36 @@ TEST_F(GangWindowsTest, CreationChecksNameAndDeclarationWidths) {
                           Case{"Bears", "", "decLengthLess"}, Case{"Bears", fiftyOne, "decLengthMore"},
                           Case{"seven77", std::string(100, 'a'), ""}}) {
         EXPECT_STREQ(GangCreate::checkFailure(c.name, c.declaration), c.failure) << c.name;
+    }
+}
+
+TEST_F(GangWindowsTest, TheRankingButtonOpensTheRankListAtTheGangEntry) {
+    constexpr uint32_t kRankStructRes = 0x80000601u;
+    useShippedLayout("ccb/ccb/RankList.ccbi");
+    registerSocialWindows();
+    struct Case {
+        const char* name;
+        int groups;
+        uint32_t asked;  // group and ranking as two 16-bit numbers
+    };
+    for (const Case& c : {Case{"with a fourth entry", 4, 3u << 16}, Case{"without one", 2, 0u}}) {
+        Wire catalogue;
+        catalogue.count(c.groups);
+        for (int g = 0; g < c.groups; ++g) catalogue.str("Group" + std::to_string(g)).strs({"Wealth,Funds"});
+        deliver(kRankStructRes, catalogue);
+        openGangTab(1);
+        GangList* list = GangList::singleton;
+        ASSERT_NE(list, nullptr) << c.name;
+        sent();
+        list->buttonClicked(list->button(GangList::kRankTag));
+        RankList* ranks = RankList::openedView;
+        ASSERT_NE(ranks, nullptr) << c.name;
+        EXPECT_EQ(ranks->getGroupType(), static_cast<int>(c.asked >> 16)) << c.name;
+        std::vector<wire::Request> got = sent();
+        ASSERT_EQ(got.size(), 1u) << c.name << ": one ranking asked for";
+        EXPECT_EQ(wire::Reader(got[0].body).u32(), c.asked) << c.name;
+        root()->removeAllChildrenWithCleanup(true);
+        RankList::reset();
     }
 }
 

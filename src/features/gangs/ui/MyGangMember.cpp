@@ -14,6 +14,7 @@
 #include "gfx/CCScale9Sprite.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "platform/WendrelSdkInterface.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/CommonRewardWin.h"
@@ -28,9 +29,6 @@ USING_NS_CC_EXT;
 namespace {
 constexpr int kCellTag = 1;
 constexpr int kMenuTag = 77;
-constexpr int64_t kSecondsPerMinute = 60;
-constexpr int64_t kSecondsPerHour = 3600;
-constexpr int64_t kSecondsPerDay = 86400;
 const char* const kMemberButtons[4] = {"previousPageBtn", "nextPageBtn", "quitBtn", "applyBtn"};
 
 int integerOf(CCObject* object) {
@@ -44,21 +42,6 @@ int32_t heroId() {
 }
 
 std::string careerName(int career) { return ganglayout::arrayEntry("careerMgr", career); }
-
-// How long ago a member went offline, from its last offline time (ms of the server clock).
-std::string offlineText(int64_t offlineMs) {
-    const int64_t seconds = (Global::Instance()->getServerTime() - offlineMs) / 1000;
-    const char* key = "offlineMinutes";
-    int64_t amount = seconds / kSecondsPerMinute;
-    if (seconds >= kSecondsPerDay) {
-        key = "offlineDays";
-        amount = seconds / kSecondsPerDay;
-    } else if (seconds >= kSecondsPerHour) {
-        key = "offlineHours";
-        amount = seconds / kSecondsPerHour;
-    }
-    return formatWithParts(ganglayout::text(key), {std::to_string(amount < 0 ? 0 : amount)});
-}
 
 CCTableViewCell* rowHolder(CCTableView* table) {
     CCTableViewCell* cell = ganglayout::tableCell(table);
@@ -156,7 +139,7 @@ bool GangMemberCell::initWithData(const GangMemberPojo& member) {
     m_careerLab->setString(careerName(member.byte1).c_str());
     m_buildLab->setString(std::to_string(member.getProsperValue()).c_str());
     m_onLineLab->setString(member.getOnline() == 1 ? Strings::shared()->strForKey("online")
-                                                   : offlineText(member.value4).c_str());
+                                                   : WendrelSdkInterface::getEstimateTimeStr(member.value4).c_str());
     showPost();
     ganglayout::showRowBackground(m_bg ? m_bg : this, m_background, false);
     return true;
