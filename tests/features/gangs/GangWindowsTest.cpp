@@ -12,12 +12,15 @@
 #include "features/gangs/ui/GangWindows.h"
 #include "features/gangs/ui/MyGang.h"
 #include "features/gangs/ui/MyGangMember.h"
+#include "features/gangs/ui/MyGangOffer.h"
+#include "features/social/PlayerMenu.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDSelectBox.h"
 #include "ui/widgets/UDTabBar.h"
 #include "ui/widgets/UDTextView.h"
 
@@ -41,6 +44,7 @@ constexpr uint32_t kDetailReq = 0x00000953u;
 constexpr uint32_t kApplyJoinReq = 0x00000954u;
 constexpr uint32_t kApplyListReq = 0x00000955u;
 constexpr uint32_t kGangButtonReq = 0x00000956u;
+constexpr uint32_t kPostReq = 0x00000958u;
 constexpr uint32_t kHeroId = 500;
 
 struct ListedGang {
@@ -85,7 +89,8 @@ const char* kGangStrings =
     "<key>gangListSeg</key><array><string>List</string><string>About</string></array>"
     "<key>myGangSeg</key><array><string>Info</string><string>Members</string><string>Welfare</string>"
     "<string>Build</string><string>Events</string></array>"
-    "<key>memberMenus</key><array><string>Kick out</string></array>"
+    "<key>memberMenus</key><array><string>Kick out</string><string>Appoint</string></array>"
+    "<key>offerGangMasterStr</key><string>Make %s master?</string>"
     "<key>applyMenus</key><array><string>View</string><string>Accept</string><string>Refuse</string>"
     "<string>Chat</string></array>"
     "<key>level</key><string>Lv %s</string><key>levelFormat</key><string>Level %s</string>"
@@ -102,7 +107,9 @@ const char* kGangStrings =
     "</dict>"
     "<key>ozMgr</key><array><string>Member</string><string>Elder</string><string>Guard</string>"
     "<string>Assistant</string><string>Master</string></array>"
-    "<key>online</key><string>online</string>";
+    "<key>online</key><string>online</string>"
+    "<key>gang_member_menu</key><array><string>View</string><string>Post</string><string>Team</string>"
+    "<string>Demote</string><string>Mail</string><string>Kick</string><string>Friend</string><string>Chat</string></array>";
 
 class GangWindowsTest : public HandlerWorld {
 protected:
@@ -116,11 +123,12 @@ protected:
             uitest::addFrame(frame, 40, 40);
         }
         for (const char* name : {"GangList", "GangListCell", "GangCreate", "MyGang", "MyGang_info", "MyGang_member",
-                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "GangPvPList", "GangPvPListCell",
+                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "MyGang_offer", "GangPvPList", "GangPvPListCell",
                                  "GangPvPResult", "GangPvPResultCell"}) {
             useShippedLayout(std::string("ccb/gang/") + name + ".ccbi");
         }
         useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
+        useShippedLayout("ccb/player/PlayerMenu.ccbi");
         ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), kGangStrings));
         NetworkLogic::setHandler(&handler);
         Hero* hero = Hero::makeInstance();
@@ -365,6 +373,114 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kApplyListReq})) << "mode 1 asks for the page again";
     requests->removeFromParentAndCleanup(true);
     EXPECT_TRUE(gang->getParent()->isVisible()) << "closing shows the gang tab again";
+}
+
+std::vector<std::pair<int32_t, int32_t>> postRequests(const std::vector<wire::Request>& all) {
+    std::vector<std::pair<int32_t, int32_t>> posts;
+    for (const wire::Request& r : gangRequests(all)) {
+        EXPECT_EQ(r.type, kPostReq);
+        wire::Reader body(r.body);
+        const auto id = static_cast<int32_t>(body.u32());
+        posts.emplace_back(id, static_cast<int32_t>(body.u32()));
+    }
+    return posts;
+}
+
+// A touch on a select box flips it, then tells the dialog.
+void touchBox(MyGang_offer* dialog, int post) {
+    UDSelectBox* box = dialog->boxOfPost(post);
+    ASSERT_NE(box, nullptr) << post;
+    box->setSelected(!box->isSelected());
+    dialog->selectBoxClicked(box);
+}
+
+TEST_F(GangWindowsTest, ThePostDialogAppointsFromTheMemberMenusAndAsksBeforeNamingAMaster) {
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    Hero::Instance()->setGangPost(4);
+    openGangTab(0);
+    MyGang* gang = MyGang::singleton;
+    ASSERT_NE(gang, nullptr);
+    deliver(kDetailRes, gangDetail("Bears", 3, 0, 0, 0, 0, {kHeroId, 601}));
+    gang->openSegByIndex(1);
+    MyGang_member* page = MyGang_member::singleton;
+    ASSERT_NE(page, nullptr);
+    Wire members;
+    members.i32(1).i32(1).count(3);
+    member(members, kHeroId, "Me", 1);
+    member(members, 601, "Ann", 1);
+    member(members, 602, "Bob", 0);
+    deliver(kMemberListRes, members);
+    sent();
+
+    // The page's own menu: the assistant master's dialog opens on post 3, appointing nothing yet.
+    cocos2d::extension::CCTableView* table = page->getTable();
+    page->tableCellTouched(table, table->cellAtIndex(1));
+    page->setOfferByMemberId(602);
+    EXPECT_EQ(MyGang_offer::singleton, nullptr) << "only the selected member";
+    page->memberMenuChosen(MyGang_member::kAppointChoice);
+    MyGang_offer* dialog = MyGang_offer::singleton;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getParent(), page);
+    EXPECT_STREQ(dialog->getNameLabel()->getString(), "Ann");
+    EXPECT_EQ(dialog->getCurrentPost(), 3);
+    EXPECT_EQ(dialog->getChosenPost(), 3);
+    EXPECT_TRUE(dialog->boxOfPost(3)->isSelected());
+    EXPECT_FALSE(dialog->getOfferButton()->isEnabled());
+
+    struct Touch {
+        int post;
+        int chosen;
+        bool canAppoint;
+    };
+    // Another post moves the choice; unticking it chooses none; the member's own post appoints nothing.
+    for (const Touch& t : {Touch{2, 2, true}, Touch{2, -1, false}, Touch{3, 3, false}, Touch{1, 1, true}}) {
+        touchBox(dialog, t.post);
+        EXPECT_EQ(dialog->getChosenPost(), t.chosen) << t.post;
+        EXPECT_EQ(dialog->getOfferButton()->isEnabled(), t.canAppoint) << t.post;
+        for (int post = 1; post <= 4; ++post) {
+            EXPECT_EQ(dialog->boxOfPost(post)->isSelected(), post == t.chosen) << t.post << " box " << post;
+        }
+    }
+    dialog->offerClicked();
+    EXPECT_EQ(postRequests(sent()), (std::vector<std::pair<int32_t, int32_t>>{{601, 1}}));
+    stepFrames(1);
+    EXPECT_EQ(MyGang_offer::singleton, nullptr) << "appointing closes the dialog";
+    page->memberMenuClosed();
+
+    // The gang menu of a member (the player menu) opens it too; the master's post asks first, and the
+    // answer still appoints after the dialog has gone.
+    page->tableCellTouched(table, table->cellAtIndex(2));
+    ASSERT_EQ(page->getSelectedId(), 602);
+    PlayerMenu* menu = PlayerMenu::createGangMenu(GangDataManager::Instance()->getMemberById(602));
+    ASSERT_NE(menu, nullptr);
+    root()->addChild(menu);
+    menu->buttonClicked(menu->getButton(1));
+    dialog = MyGang_offer::singleton;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->getNameLabel()->getString(), "Bob");
+    EXPECT_EQ(dialog->getChosenPost(), -1) << "an ordinary member has no box ticked";
+    touchBox(dialog, 4);
+    dialog->offerClicked();
+    EXPECT_TRUE(gangRequests(sent()).empty());
+    stepFrames(1);
+    EXPECT_EQ(MyGang_offer::singleton, nullptr);
+    AlertMsg confirm = AlertView::Instance()->queue().back();
+    EXPECT_EQ(confirm.text, "Make Bob master?");
+    ASSERT_NE(confirm.delegate, nullptr);
+    confirm.delegate->alertViewCallback(confirm, kAlertBtnCancel);
+    EXPECT_TRUE(gangRequests(sent()).empty());
+    confirm.delegate->alertViewCallback(confirm, kAlertBtnSure);
+    EXPECT_EQ(postRequests(sent()), (std::vector<std::pair<int32_t, int32_t>>{{602, 4}}));
+
+    // Leaving the page takes its hooks from the gang menu.
+    gang->openSegByIndex(0);
+    PlayerMenu* later = PlayerMenu::createGangMenu(GangDataManager::Instance()->getMemberById(602));
+    if (later) {
+        root()->addChild(later);
+        later->buttonClicked(later->getButton(1));
+    }
+    stepFrames(1);
+    EXPECT_EQ(MyGang_offer::singleton, nullptr);
 }
 
 TEST_F(GangWindowsTest, GangBattleListsOpenOverTheGangWindowAndRefillInPlace) {

@@ -125,6 +125,7 @@
 #include "features/gangs/ui/GangPvP.h"
 #include "features/gangs/ui/MyGang.h"
 #include "features/gangs/ui/MyGangMember.h"
+#include "features/gangs/ui/MyGangOffer.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -426,6 +427,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MyGang_applyListLoader>(MyGang_applyList::kClassName);
     registerLayoutClass<GangMemberCellLoader>(GangMemberCell::kClassName);
     registerLayoutClass<GangApplyCellLoader>(GangApplyCell::kClassName);
+    registerLayoutClass<MyGang_offerLoader>(MyGang_offer::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
     // So do the skill panel's cells.
     for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/ccb/NewSkillViewCell.ccbi"}) {
