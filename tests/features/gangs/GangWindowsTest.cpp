@@ -1,5 +1,6 @@
 // The gang windows as a player reaches them: the main menu's gang tab, the server's gang answers
 // through the real dispatch, and the requests the windows send back to the scripted server.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "features/gangs/ui/GangPvP.h"
 #include "features/gangs/ui/GangWindows.h"
 #include "features/gangs/ui/MyGang.h"
+#include "features/activities/ActiveConfig.h"
+#include "features/activities/ActiveMgr.h"
+#include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
 #include "features/gangs/ui/MyGangOffer.h"
 #include "features/social/PlayerMenu.h"
@@ -45,6 +49,13 @@ constexpr uint32_t kApplyJoinReq = 0x00000954u;
 constexpr uint32_t kApplyListReq = 0x00000955u;
 constexpr uint32_t kGangButtonReq = 0x00000956u;
 constexpr uint32_t kPostReq = 0x00000958u;
+constexpr uint32_t kTransferReq = 0x00000903u;
+constexpr uint32_t kResDataReq = 0x00000911u;
+constexpr uint32_t kResDataRes = 0x80000911u;
+constexpr uint32_t kAwardDataReq = 0x00000912u;
+constexpr uint32_t kAwardDataRes = 0x80000912u;
+constexpr uint32_t kGainRes = 0x80000913u;
+constexpr uint32_t kStateUpdate = 0x00000923u;
 constexpr uint32_t kHeroId = 500;
 
 struct ListedGang {
@@ -108,6 +119,7 @@ const char* kGangStrings =
     "<key>ozMgr</key><array><string>Member</string><string>Elder</string><string>Guard</string>"
     "<string>Assistant</string><string>Master</string></array>"
     "<key>online</key><string>online</string>"
+    "<key>activeLable</key><dict><key>goto</key><string>Go</string><key>doing</key><string>Doing</string></dict>"
     "<key>gang_member_menu</key><array><string>View</string><string>Post</string><string>Team</string>"
     "<string>Demote</string><string>Mail</string><string>Kick</string><string>Friend</string><string>Chat</string></array>";
 
@@ -123,7 +135,7 @@ protected:
             uitest::addFrame(frame, 40, 40);
         }
         for (const char* name : {"GangList", "GangListCell", "GangCreate", "MyGang", "MyGang_info", "MyGang_member",
-                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "MyGang_offer", "GangPvPList", "GangPvPListCell",
+                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "MyGang_offer", "MyGang_build", "GangBuildCell", "GangPvPList", "GangPvPListCell",
                                  "GangPvPResult", "GangPvPResultCell"}) {
             useShippedLayout(std::string("ccb/gang/") + name + ".ccbi");
         }
@@ -138,6 +150,7 @@ protected:
         root()->removeAllChildrenWithCleanup(true);
         AlertView::Instance()->closeViewAndClearAllData();
         GangDataManager::DestoryInstance();
+        ActiveMgr::DestoryInstance();
         NetworkLogic::setHandler(nullptr);
         Hero::clearInstance();
         HandlerWorld::TearDown();
@@ -481,6 +494,126 @@ TEST_F(GangWindowsTest, ThePostDialogAppointsFromTheMemberMenusAndAsksBeforeNami
     }
     stepFrames(1);
     EXPECT_EQ(MyGang_offer::singleton, nullptr);
+}
+
+struct BuildTask {
+    int id;
+    std::string name;
+    int state;
+    std::vector<int> leadTypes;
+    std::vector<std::string> leads;
+};
+
+Wire buildTasks(const std::vector<BuildTask>& tasks) {
+    Wire body;
+    body.i32(MyGang_build::kBuildType).count(static_cast<int64_t>(tasks.size()));
+    for (const BuildTask& t : tasks) {
+        body.i32(t.id).str(t.name).count(static_cast<int64_t>(t.leadTypes.size()));
+        for (int v : t.leadTypes) body.i32(v);
+        body.count(static_cast<int64_t>(t.leads.size()));
+        for (const std::string& l : t.leads) body.str(l);
+    }
+    body.count(static_cast<int64_t>(tasks.size()));
+    for (const BuildTask& t : tasks) body.str(std::to_string(t.id % 10) + "/5");
+    std::string states;
+    for (const BuildTask& t : tasks) states.push_back(static_cast<char>(t.state));
+    return body.block(states).block(std::string(tasks.size(), '\0'));
+}
+
+// A task's awards: no first entries, and second entries of those amounts (build points, contribution).
+Wire taskAwards(int id, const std::vector<std::string>& amounts) {
+    Wire body;
+    body.i32(id).count(0).count(static_cast<int64_t>(amounts.size()));
+    for (const std::string& a : amounts) body.str("GANGBUILD").str("0").str(a).i32(-1).str("");
+    return body.i16(0).i8(0);
+}
+
+std::string textOf(CCNode* label) {
+    auto* ttf = dynamic_cast<CCLabelTTF*>(label);
+    return ttf ? ttf->getString() : "?";
+}
+
+TEST_F(GangWindowsTest, TheBuildingPageListsTheGangTasksAndLeadsToThem) {
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    openGangTab(0);
+    MyGang* gang = MyGang::singleton;
+    ASSERT_NE(gang, nullptr);
+    deliver(kDetailRes, gangDetail("Bears", 3, 0, 0, 0, 0, {77, kHeroId}));
+    sent();
+    gang->openSegByIndex(3);
+    MyGang_build* page = MyGang_build::singleton;
+    ASSERT_NE(page, nullptr);
+    std::vector<wire::Request> asked = sent();
+    ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kResDataReq}));
+    EXPECT_EQ(static_cast<int32_t>(wire::Reader(asked[0].body).u32()), MyGang_build::kBuildType);
+    EXPECT_EQ(page->numberOfCellsInTableView(page->getTable()), 0u);
+
+    deliver(kResDataRes, buildTasks({{81, "Timber", 0, {ActiveConfig::kLeadTransfer}, {"town,5,6"}},
+                                     {82, "Stone", 0, {}, {}},
+                                     {83, "Walls", 0, {-1}, {"town,1,1"}},
+                                     {84, "Iron", 1, {}, {}}}));
+    ASSERT_EQ(page->numberOfCellsInTableView(page->getTable()), 4u);
+    std::vector<GangBuildCell*> rows;
+    for (unsigned i = 0; i < 4; ++i) {
+        rows.push_back(dynamic_cast<GangBuildCell*>(page->getTable()->cellAtIndex(i)));
+        ASSERT_NE(rows.back(), nullptr) << i;
+    }
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>(4, kAwardDataReq))) << "each task asks for its awards once";
+    struct Row {
+        const char* name;
+        const char* progress;
+        bool finished;
+        const char* caption;
+        bool enabled;
+    };
+    // A task without a lead, or with a negative one, is being done; one that is no longer open is finished.
+    const Row expected[] = {{"Timber", "1/5", false, "Go", true},
+                            {"Stone", "2/5", false, "Doing", false},
+                            {"Walls", "3/5", false, "Doing", false},
+                            {"Iron", "4/5", true, nullptr, false}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(textOf(rows[i]->label("_taskNameLab")), expected[i].name) << i;
+        EXPECT_EQ(textOf(rows[i]->label("_progressLab")), expected[i].progress) << i;
+        EXPECT_EQ(rows[i]->getFinishFlag()->isVisible(), expected[i].finished) << i;
+        EXPECT_EQ(rows[i]->getButton()->isVisible(), !expected[i].finished) << i;
+        if (expected[i].finished) continue;
+        EXPECT_EQ(textOf(rows[i]->label("_btnLab")), expected[i].caption) << i;
+        EXPECT_EQ(rows[i]->getButton()->isEnabled(), expected[i].enabled) << i;
+    }
+
+    // Award counts: build points and contribution; a single entry leaves the contribution empty.
+    deliver(kAwardDataRes, taskAwards(81, {"30", "5"}));
+    deliver(kAwardDataRes, taskAwards(82, {"12"}));
+    EXPECT_EQ(textOf(rows[0]->label("_buildLab")), "30");
+    EXPECT_EQ(textOf(rows[0]->label("_offerLab")), "5");
+    EXPECT_EQ(textOf(rows[1]->label("_buildLab")), "12");
+    EXPECT_EQ(textOf(rows[1]->label("_offerLab")), "");
+
+    // "Go" takes the player where the task is done.
+    rows[0]->buttonCallBack();
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kTransferReq}));
+    rows[1]->buttonCallBack();
+    EXPECT_TRUE(sent().empty()) << "no lead, nowhere to go";
+
+    // The task's state follows the server; a claimed task of the page asks for the whole list again.
+    deliver(kStateUpdate, Wire().i32(MyGang_build::kBuildType).i32(81).i8(2));
+    EXPECT_TRUE(rows[0]->getFinishFlag()->isVisible());
+    EXPECT_FALSE(rows[0]->getButton()->isVisible());
+    sent();
+    deliver(kGainRes, Wire().i32(84).i8(1).str(""));
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kResDataReq}));
+    deliver(kGainRes, Wire().i32(999).i8(1).str(""));
+    EXPECT_TRUE(sent().empty()) << "another page's award";
+
+    // Leaving for another page and back asks again.
+    gang->openSegByIndex(0);
+    stepFrames(1);
+    EXPECT_EQ(MyGang_build::singleton, nullptr);
+    sent();
+    gang->openSegByIndex(3);
+    ASSERT_NE(MyGang_build::singleton, nullptr);
+    std::vector<uint32_t> again = typesOf(sent());
+    EXPECT_EQ(std::count(again.begin(), again.end(), kResDataReq), 1);
 }
 
 TEST_F(GangWindowsTest, GangBattleListsOpenOverTheGangWindowAndRefillInPlace) {

@@ -11,6 +11,7 @@
 #include "core/CCDirector.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/ui/GangList.h"
+#include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/HudWindows.h"
@@ -132,8 +133,10 @@ CCNode* MyGang::loadPage(int page, int subPage) {
             return MyGang_info::createFromLayout();
         case 1:
             return MyGang_member::createFromLayout();
+        case 3:
+            return MyGang_build::createFromLayout();
         default:
-            // Welfare, buildings and activities: their pages are not part of the game yet.
+            // Welfare and activities: their pages are not part of the game yet.
             (void)subPage;
             return hud::notBuilt(kPageLayouts[page]);
     }
