@@ -14,11 +14,17 @@
 #include "features/gangs/ui/MyGang.h"
 #include "features/activities/ActiveConfig.h"
 #include "features/activities/ActiveMgr.h"
+#include "features/gangs/ui/MyGangActive.h"
 #include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
 #include "features/gangs/ui/MyGangOffer.h"
 #include "features/social/PlayerMenu.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCSprite.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "ui/widgets/UDFormatText.h"
+#include "ui/widgets/UDStackSegment.h"
+#include "app/Global.h"
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
@@ -50,6 +56,12 @@ constexpr uint32_t kApplyListReq = 0x00000955u;
 constexpr uint32_t kGangButtonReq = 0x00000956u;
 constexpr uint32_t kPostReq = 0x00000958u;
 constexpr uint32_t kTransferReq = 0x00000903u;
+constexpr uint32_t kButtonStateReq = 0x00000963u;
+constexpr uint32_t kButtonStateRes = 0x80000963u;
+constexpr uint32_t kDescRes = 0x80000964u;
+constexpr uint32_t kCartInfoReq = 0x00010003u;
+constexpr uint32_t kCartInfoRes = 0x80010003u;
+constexpr uint32_t kCartTeleportReq = 0x00010002u;
 constexpr uint32_t kResDataReq = 0x00000911u;
 constexpr uint32_t kResDataRes = 0x80000911u;
 constexpr uint32_t kAwardDataReq = 0x00000912u;
@@ -100,6 +112,11 @@ const char* kGangStrings =
     "<key>gangListSeg</key><array><string>List</string><string>About</string></array>"
     "<key>myGangSeg</key><array><string>Info</string><string>Members</string><string>Welfare</string>"
     "<string>Build</string><string>Events</string></array>"
+    "<key>activeSeg</key><array><string>Lava</string><string>War</string><string>Cart</string></array>"
+    "<key>activeTitleFormat</key><string>About %s</string><key>dartCarName</key><string>Cart %d</string>"
+    "<key>timerStr_end</key><string>Ends in</string><key>timerStr_start</key><string>Starts in</string>"
+    "<key>gangWarSignUpBtnTitle</key><dict><key>signUped</key><string>Signed</string>"
+    "<key>signUp</key><string>Sign up</string><key>un_signUp</key><string>Elders sign</string></dict>"
     "<key>memberMenus</key><array><string>Kick out</string><string>Appoint</string></array>"
     "<key>offerGangMasterStr</key><string>Make %s master?</string>"
     "<key>applyMenus</key><array><string>View</string><string>Accept</string><string>Refuse</string>"
@@ -119,6 +136,9 @@ const char* kGangStrings =
     "<key>ozMgr</key><array><string>Member</string><string>Elder</string><string>Guard</string>"
     "<string>Assistant</string><string>Master</string></array>"
     "<key>online</key><string>online</string>"
+    "<key>dartCarWinString</key><dict><key>robStart</key><string>Robbing</string>"
+    "<key>carReadyToGo</key><string>Ready</string><key>waitForRob</key><string>Waiting</string>"
+    "<key>addGoods</key><string>Load goods</string></dict>"
     "<key>activeLable</key><dict><key>goto</key><string>Go</string><key>doing</key><string>Doing</string></dict>"
     "<key>gang_member_menu</key><array><string>View</string><string>Post</string><string>Team</string>"
     "<string>Demote</string><string>Mail</string><string>Kick</string><string>Friend</string><string>Chat</string></array>";
@@ -135,7 +155,7 @@ protected:
             uitest::addFrame(frame, 40, 40);
         }
         for (const char* name : {"GangList", "GangListCell", "GangCreate", "MyGang", "MyGang_info", "MyGang_member",
-                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "MyGang_offer", "MyGang_build", "GangBuildCell", "GangPvPList", "GangPvPListCell",
+                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "MyGang_offer", "MyGang_build", "GangBuildCell", "MyGang_active", "GangPvPList", "GangPvPListCell",
                                  "GangPvPResult", "GangPvPResultCell"}) {
             useShippedLayout(std::string("ccb/gang/") + name + ".ccbi");
         }
@@ -614,6 +634,189 @@ TEST_F(GangWindowsTest, TheBuildingPageListsTheGangTasksAndLeadsToThem) {
     ASSERT_NE(MyGang_build::singleton, nullptr);
     std::vector<uint32_t> again = typesOf(sent());
     EXPECT_EQ(std::count(again.begin(), again.end(), kResDataReq), 1);
+}
+
+Wire buttonState(int kind, int state, int64_t start, int64_t end) { return Wire().i8(kind).i8(state).i64(start).i64(end); }
+
+// Carts of those health values, each rewarding (exp, coins, item 900 + level, icon 40 + level, share).
+Wire cartInfo(int robOpen, int cartButton, int seconds, const std::vector<int>& health) {
+    Wire body;
+    body.i8(robOpen).i8(cartButton).i8(0).i32(seconds).count(static_cast<int64_t>(health.size()));
+    for (size_t i = 0; i < health.size(); ++i) {
+        const int level = static_cast<int>(i) + 1;
+        body.i32(100 * level).i32(10 * level).i32(900 + level).i32(40 + level).i16(level);
+    }
+    body.count(static_cast<int64_t>(health.size()));
+    for (int h : health) body.i32(h);
+    return body.str("plain").i16(12).i16(34);
+}
+
+std::vector<int> kindsAsked(const std::vector<wire::Request>& requests) {
+    std::vector<int> kinds;
+    for (const wire::Request& r : requests) {
+        if (r.type == kButtonStateReq || r.type == kCartInfoReq) kinds.push_back(static_cast<int8_t>(wire::Reader(r.body).u8()));
+    }
+    return kinds;
+}
+
+TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart) {
+    for (const char* frame : {"cm_tab_btn02_normal.png", "cm_tab_btn02_selected.png", MyGang_active::kWarFrame,
+                              MyGang_active::kRestFrame}) {
+        uitest::addFrame(frame, 40, 40);
+    }
+    CCSpriteFrame* war = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(MyGang_active::kWarFrame);
+    CCSpriteFrame* rest = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(MyGang_active::kRestFrame);
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    openGangTab(0);
+    MyGang* gang = MyGang::singleton;
+    ASSERT_NE(gang, nullptr);
+    deliver(kDetailRes, gangDetail("Bears", 2, 0, 0, 0, 0, {77, 78, 79, 80}));
+    sent();
+
+    // The window's segment opens the page on the lava cave, which asks for its state.
+    gang->segmentChoosedAtIndexCallback(nullptr, 4);
+    MyGang_active* page = MyGang_active::singleton;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getCurSeg(), 0);
+    std::vector<wire::Request> asked = sent();
+    EXPECT_EQ(typesOf(asked), (std::vector<uint32_t>{kButtonStateReq}));
+    EXPECT_EQ(kindsAsked(asked), (std::vector<int>{0}));
+    EXPECT_STREQ(page->label("_activeName")->getString(), "About Lava");
+    EXPECT_FALSE(page->button(MyGang_active::kRongYanDongTag)->isEnabled()) << "until the state arrives";
+
+    // Running (state 1 or 2) counts down to the end; the button opens only in state 1.
+    const int64_t now = Global::Instance()->getServerTime();
+    struct State {
+        int state;
+        bool enabled;
+        const char* title;
+        CCSpriteFrame* frame;
+    };
+    for (const State& st : {State{1, true, "Ends in", war}, State{2, false, "Ends in", war},
+                            State{0, false, "Starts in", rest}}) {
+        deliver(kButtonStateRes, buttonState(0, st.state, now + 30000, now + 90000));
+        EXPECT_EQ(page->button(MyGang_active::kRongYanDongTag)->isEnabled(), st.enabled) << st.state;
+        EXPECT_STREQ(page->label("_timerTitleLab")->getString(), st.title) << st.state;
+        EXPECT_TRUE(page->getStateSprite()->isFrameDisplayed(st.frame)) << st.state;
+        EXPECT_TRUE(page->getTimerLayer()->isVisible());
+        const int64_t target = st.state == 0 ? 30000 : 90000;
+        EXPECT_GT(page->getLeftTime(), target - 5000) << st.state;
+        EXPECT_LE(page->getLeftTime(), target) << st.state;
+    }
+    deliver(kDescRes, Wire().i32(1).str("Not this one"));
+    deliver(kDescRes, Wire().i32(0).str("Lava rules"));
+    EXPECT_EQ(page->getTextView()->getText(), "Lava rules");
+    page->gangBtnCallBack(page->button(MyGang_active::kRongYanDongTag));
+    asked = gangRequests(sent());
+    ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kGangButtonReq}));
+    wire::Reader op(asked[0].body);
+    EXPECT_EQ(static_cast<int8_t>(op.u8()), MyGang_active::kRongYanDongTag);
+    EXPECT_EQ(static_cast<int32_t>(op.u32()), static_cast<int32_t>(kHeroId));
+
+    // A start already past shows the zero clock, then the countdown goes at the next tick.
+    deliver(kButtonStateRes, buttonState(0, 0, now - 1000, now + 1000));
+    EXPECT_EQ(page->getLeftTime(), 0);
+    EXPECT_TRUE(page->getTimerLayer()->isVisible());
+    stepFrames(70);
+    EXPECT_FALSE(page->getTimerLayer()->isVisible());
+
+    // The war: two state requests; touching the chosen segment again asks nothing.
+    page->segmentChoosedAtIndexCallback(page->getSegmentView(), 1);
+    EXPECT_EQ(kindsAsked(sent()), (std::vector<int>{1, 2}));
+    page->segmentChoosedAtIndexCallback(page->getSegmentView(), 1);
+    EXPECT_TRUE(sent().empty());
+    deliver(kButtonStateRes, buttonState(1, 1, now, now + 60000));
+    EXPECT_TRUE(page->button(MyGang_active::kGangWarTag)->isEnabled());
+    const int64_t left = page->getLeftTime();
+    auto signUpText = [&] {
+        return std::string(dynamic_cast<CCLabelTTF*>(page->button(MyGang_active::kSignUpTag)->getChildByTag(1))->getString());
+    };
+    // Only an elder or higher signs the gang up (state 4); state 5 reads as signed up.
+    struct SignUp {
+        std::initializer_list<int64_t> posts;
+        int state;
+        bool enabled;
+        const char* text;
+    };
+    for (const SignUp& su : {SignUp{{77, 78, 79, 80}, 4, false, "Elders sign"}, SignUp{{77, 78, 79, 80}, 5, false, "Signed"},
+                             SignUp{{77, 78, kHeroId, 80}, 4, true, "Sign up"}, SignUp{{77, kHeroId, 79, 80}, 3, false, "Sign up"}}) {
+        deliver(kDetailRes, gangDetail("Bears", 2, 0, 0, 0, 0, su.posts));
+        deliver(kButtonStateRes, buttonState(2, su.state, now + 500000, now + 900000));
+        EXPECT_EQ(page->button(MyGang_active::kSignUpTag)->isEnabled(), su.enabled) << su.state;
+        EXPECT_EQ(signUpText(), su.text) << su.state;
+    }
+    EXPECT_EQ(page->getLeftTime(), left) << "the sign-up state leaves the countdown alone";
+
+    // The escort cart: pages per cart level, opened on the gang's level.
+    page->segmentChoosedAtIndexCallback(page->getSegmentView(), 2);
+    EXPECT_EQ(kindsAsked(sent()), (std::vector<int>{1}));
+    EXPECT_STREQ(page->label("_activeName")->getString(), "Cart 2");
+    EXPECT_FALSE(page->getCarInfoNode()->isVisible());
+    deliver(kCartInfoRes, cartInfo(1, 0, 0, {}));
+    EXPECT_EQ(page->getCartPageView(), nullptr) << "no carts, nothing shown";
+    deliver(kCartInfoRes, cartInfo(1, 0, 45, {500, 800, 1200}));
+    ASSERT_NE(page->getCartPageView(), nullptr);
+    stepFrames(60);
+    EXPECT_TRUE(page->getCarInfoNode()->isVisible());
+    EXPECT_EQ(page->getPageCount(), 3);
+    EXPECT_EQ(page->getCurPage(), 1);
+    EXPECT_STREQ(page->label("_activeName")->getString(), "Cart 2");
+    EXPECT_TRUE(page->getLeftButton()->isEnabled());
+    EXPECT_TRUE(page->getRightButton()->isEnabled());
+    EXPECT_STREQ(page->label("_robTips")->getString(), "Robbing");
+    EXPECT_TRUE(page->button(MyGang_active::kWalkToCartTag)->isEnabled()) << "cart button 0 walks";
+    EXPECT_FALSE(page->button(MyGang_active::kTeleportTag)->isEnabled());
+    EXPECT_TRUE(page->getStateSprite()->isFrameDisplayed(war));
+    ASSERT_EQ(page->getPageItems().size(), 3u);
+    const auto& third = page->getPageItems()[2];
+    ASSERT_EQ(third.size(), 3u);
+    EXPECT_EQ(third[0]->type, "GOLDCOINBILL");
+    EXPECT_EQ(third[1]->type, "EXPITEM");
+    EXPECT_EQ(third[2]->type, "ARTICLEITEM");
+    EXPECT_EQ(third[2]->key, "903");
+    EXPECT_EQ(third[2]->iconId, 43);
+
+    page->changePageCallBack(page->getRightButton());
+    stepFrames(60);
+    EXPECT_EQ(page->getCurPage(), 2);
+    EXPECT_FALSE(page->getRightButton()->isEnabled());
+    EXPECT_STREQ(page->label("_activeName")->getString(), "Cart 3");
+
+    // A later answer keeps the pages and follows the new count; the rob phase's end changes no button.
+    deliver(kCartInfoRes, cartInfo(0, 1, 20, {500, 800}));
+    EXPECT_EQ(page->getPageItems().size(), 3u);
+    EXPECT_EQ(page->getPageCount(), 2);
+    EXPECT_STREQ(page->label("_robTips")->getString(), "Waiting");
+    EXPECT_TRUE(page->button(MyGang_active::kWalkToCartTag)->isEnabled());
+    EXPECT_TRUE(page->getStateSprite()->isFrameDisplayed(rest));
+    page->gangBtnCallBack(page->button(MyGang_active::kTeleportTag));
+    asked = sent();
+    ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kCartTeleportReq}));
+    EXPECT_EQ(wire::Reader(asked[0].body).u8(), 1);
+
+    // Leaving the page drops its answers.
+    gang->openSegByIndex(0);
+    stepFrames(1);
+    EXPECT_EQ(MyGang_active::singleton, nullptr);
+    deliver(kButtonStateRes, buttonState(0, 1, now, now + 1000));
+    deliver(kCartInfoRes, cartInfo(1, 1, 20, {500}));
+}
+
+TEST_F(GangWindowsTest, TheWindowOpensTheActivitiesPageOnTheActivityAsked) {
+    uitest::addFrame("cm_tab_btn02_normal.png", 40, 40);
+    uitest::addFrame("cm_tab_btn02_selected.png", 40, 40);
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    openGangTab(0);
+    MyGang* gang = MyGang::singleton;
+    ASSERT_NE(gang, nullptr);
+    deliver(kDetailRes, gangDetail("Bears", 2, 0, 0, 0, 0, {77}));
+    sent();
+    gang->openSegByIndex(402);
+    MyGang_active* page = MyGang_active::singleton;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getCurSeg(), 2);
+    EXPECT_EQ(page->getSegmentView()->getSelectedIndex(), 2);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kCartInfoReq})) << "entering keeps the activity asked";
 }
 
 TEST_F(GangWindowsTest, GangBattleListsOpenOverTheGangWindowAndRefillInPlace) {

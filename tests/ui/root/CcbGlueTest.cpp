@@ -124,6 +124,7 @@
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/GangPvP.h"
 #include "features/gangs/ui/MyGang.h"
+#include "features/gangs/ui/MyGangActive.h"
 #include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
 #include "features/gangs/ui/MyGangOffer.h"
@@ -431,6 +432,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MyGang_offerLoader>(MyGang_offer::kClassName);
     registerLayoutClass<MyGang_buildLoader>(MyGang_build::kClassName);
     registerLayoutClass<GangBuildCellLoader>(GangBuildCell::kClassName);
+    registerLayoutClass<MyGang_activeLoader>(MyGang_active::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
     // So do the skill panel's cells.
     for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/ccb/NewSkillViewCell.ccbi"}) {
