@@ -3,8 +3,10 @@
 #include <jni.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
 
+#include "shell/JavaText.h"
 #include "shell/JniShell.h"
 #include "shell/WendrelMsgContener.h"
 
@@ -14,14 +16,7 @@ std::atomic<JavaVM*> s_loadedVm{nullptr};
 
 void append(JNIEnv* env, jstring json) {
     // A null text carries nothing to keep.
-    if (!env || !json) return;
-    const char* chars = env->GetStringUTFChars(json, nullptr);
-    if (!chars) {
-        env->ExceptionClear();
-        return;
-    }
-    WendrelMsgContener::addMsg(chars);
-    env->ReleaseStringUTFChars(json, chars);
+    if (std::optional<std::string> text = utf8OfJava(env, json)) WendrelMsgContener::addMsg(*text);
 }
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "shell/JavaText.h"
+
 namespace shell {
 namespace {
 
@@ -56,24 +58,12 @@ public:
         return true;
     }
     std::optional<std::string> text(jstring value) {
-        if (!value) return std::nullopt;
-        const char* chars = m_env->GetStringUTFChars(value, nullptr);
-        std::optional<std::string> out;
-        if (chars) {
-            out = std::string(chars);
-            m_env->ReleaseStringUTFChars(value, chars);
-        } else {
-            m_env->ExceptionClear();
-        }
-        m_env->DeleteLocalRef(value);
+        std::optional<std::string> out = utf8OfJava(m_env, value);
+        if (value) m_env->DeleteLocalRef(value);
         return out;
     }
     // A new Java string, or null when Java could not make one.
-    jstring string(const std::string& value) {
-        jstring made = m_env->NewStringUTF(value.c_str());
-        if (!made) m_env->ExceptionClear();
-        return made;
-    }
+    jstring string(const std::string& value) { return javaOfUtf8(m_env, value); }
     void drop(jobject local) {
         if (local) m_env->DeleteLocalRef(local);
     }

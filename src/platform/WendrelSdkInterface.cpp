@@ -132,6 +132,15 @@ void WendrelSdkInterface::toUpdateMainLibrary(const std::string& folder) {
     copyGameLibraryJNI(folder, kMainLibraryName, kDownloadedLibraryName);
 }
 
+cocos2d::CCNode* WendrelSdkInterface::CreateWebViewNodeFromURL(const std::string&, const cocos2d::CCRect&, bool) {
+    return nullptr;
+}
+
+cocos2d::CCPoint WendrelSdkInterface::convertWorldSpaceToScreenSpace(const cocos2d::CCPoint& point) {
+    const float height = static_cast<float>(static_cast<int>(cocos2d::CCDirector::sharedDirector()->getWinSize().height));
+    return cocos2d::CCPoint(point.x, height - point.y);
+}
+
 int64_t WendrelSdkInterface::getSystemMillionSecondTime() {
     cocos2d::cc_timeval now{};
     cocos2d::CCTime::gettimeofdayCocos2d(&now, nullptr);

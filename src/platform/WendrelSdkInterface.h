@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/CCGeometry.h"
+
+namespace cocos2d {
+class CCNode;
+}
+
 struct WendrelTimeParam {
     int64_t millis = 0;  // since the epoch
     int year = 0;        // four digits
@@ -52,6 +58,11 @@ public:
     static int64_t getAppUsedMemory();
     static void toSetupNewVersion(const std::string& packagePath);
     static void toUpdateMainLibrary(const std::string& folder);
+    // A web page inside the game: none on this platform (the caller shows an alert instead).
+    static cocos2d::CCNode* CreateWebViewNodeFromURL(const std::string& url, const cocos2d::CCRect& rect, bool flag);
+    // From the engine's space (y upwards) to the screen's (y downwards): y becomes the window's
+    // whole height minus y.
+    static cocos2d::CCPoint convertWorldSpaceToScreenSpace(const cocos2d::CCPoint& point);
     static int64_t getSystemMillionSecondTime();
     static WendrelTimeParam getSystemTimeParam();
 

@@ -15,6 +15,7 @@
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
+#include "core/CCEGLView.h"
 #include "core/CCTime.h"
 #include "gfx/CCFileUtils.h"
 #include "platform/LocalNotifyManager.h"
@@ -302,6 +303,25 @@ TEST_F(DeviceBridgeTest, LinksAndWebViewsGoToTheShellAndTheDesktopOpensThem) {
         shell().toGetMessage(text);
     }
     EXPECT_EQ(opened.urls().size(), 2u);
+}
+
+TEST_F(DeviceBridgeTest, NoWebViewNodeAndScreenPointsCountFromTheTop) {
+    EXPECT_EQ(WendrelSdkInterface::CreateWebViewNodeFromURL("https://notice.example/", cocos2d::CCRect(0, 0, 400, 300), true),
+              nullptr)
+        << "the notice board shows its alert instead";
+    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
+    const cocos2d::CCSize saved = view->getFrameSize();
+    view->setFrameSize(960, 640.75f);
+    ASSERT_EQ(view->getResolutionPolicy(), cocos2d::kResolutionUnKnown);
+    struct Case {
+        float x, y, screenY;
+    };
+    for (const Case& c : {Case{12.5f, 100.25f, 539.75f}, Case{0, 0, 640}, Case{-3, 640, 0}, Case{960, 700, -60}}) {
+        const cocos2d::CCPoint screen = WendrelSdkInterface::convertWorldSpaceToScreenSpace(cocos2d::CCPoint(c.x, c.y));
+        EXPECT_FLOAT_EQ(screen.x, c.x) << c.y;
+        EXPECT_FLOAT_EQ(screen.y, c.screenY) << c.y << ": the whole window height minus y";
+    }
+    view->setFrameSize(saved.width, saved.height);
 }
 
 TEST(DesktopOpener, OnlyWebAddressesAreOpened) {

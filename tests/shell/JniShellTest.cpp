@@ -10,6 +10,7 @@
 
 #include "platform/GameJni.h"
 #include "platform/WendrelSdkInterface.h"
+#include "shell/JavaText.h"
 #include "shell/JniShell.h"
 #include "shell/WendrelMsgContener.h"
 
@@ -57,12 +58,30 @@ public:
         }
         for (jsize i = 0; array && i < e->GetArrayLength(array); ++i) {
             auto item = static_cast<jstring>(e->GetObjectArrayElement(array, i));
-            const char* chars = e->GetStringUTFChars(item, nullptr);
-            out.emplace_back(chars);
-            e->ReleaseStringUTFChars(item, chars);
+            out.push_back(shell::utf8OfJava(e, item).value_or("<null>"));
             e->DeleteLocalRef(item);
         }
         if (array) e->DeleteLocalRef(array);
+        return out;
+    }
+    // What JavaLogic.cToJavaCallBack received, emptied.
+    std::vector<std::string> takeReceived() {
+        JNIEnv* e = env();
+        std::vector<std::string> out;
+        jclass kit = e->FindClass("wendrel/sdk/android/framework/JavaLogic");
+        if (!kit) {
+            e->ExceptionClear();
+            return out;
+        }
+        jmethodID method = e->GetStaticMethodID(kit, "takeReceived", "()[Ljava/lang/String;");
+        auto array = static_cast<jobjectArray>(e->CallStaticObjectMethod(kit, method));
+        for (jsize i = 0; array && i < e->GetArrayLength(array); ++i) {
+            auto item = static_cast<jstring>(e->GetObjectArrayElement(array, i));
+            out.push_back(shell::utf8OfJava(e, item).value_or("<null>"));
+            e->DeleteLocalRef(item);
+        }
+        if (array) e->DeleteLocalRef(array);
+        e->DeleteLocalRef(kit);
         return out;
     }
     void setBigAnswers(bool on) {
@@ -73,8 +92,8 @@ public:
         JNIEnv* e = env();
         jmethodID method =
             e->GetStaticMethodID(m_gameJni, "answerFromJavaThreads", "(Ljava/lang/String;Ljava/lang/String;)V");
-        jstring a = e->NewStringUTF(login.c_str());
-        jstring b = e->NewStringUTF(pay.c_str());
+        jstring a = shell::javaOfUtf8(e, login);
+        jstring b = shell::javaOfUtf8(e, pay);
         e->CallStaticVoidMethod(m_gameJni, method, a, b);
         const bool ok = !e->ExceptionCheck();
         if (!ok) {
@@ -167,6 +186,7 @@ TEST_F(JniShellTest, TheGamesFunctionsGetTheJavaShellsValues) {
     EXPECT_EQ(device.deviceBrand, "Wendrel");
     EXPECT_EQ(device.deviceModel, "W1");
     EXPECT_EQ(device.deviceId, "id-42");
+    EXPECT_EQ(device.deviceName, "Tester \xF0\x9F\x93\xB1") << "a character past U+FFFF in UTF-8, not in JNI's halves";
     EXPECT_EQ(device.telephonyNo, "unknown") << "a member the shell leaves out";
     // A Java method that throws: cleared, and the caller's fallback.
     EXPECT_EQ(getApkPath(), "");
@@ -184,7 +204,7 @@ TEST_F(JniShellTest, MessagesAlarmsLibraryCopyAndRestartReachJava) {
     WendrelSdkInterface::toSetupNewVersion("/sdcard/wendrel/new.apk");
     WendrelSdkInterface::toUpdateMainLibrary("/sdcard/wendrel/lib");
     WendrelSdkInterface::restartApplication();
-    WendrelSdkInterface::addLocalNotifyFromClock(2, 6, "Boss at eight", 0, 20, 0, 0);
+    WendrelSdkInterface::addLocalNotifyFromClock(2, 6, "Boss \xF0\x9F\x90\x89 at eight", 0, 20, 0, 0);
     WendrelSdkInterface::cancleLocalNotify(2, 6);
     const std::vector<std::string> calls = jvm().takeCalls();
     ASSERT_EQ(calls.size(), 7u);
@@ -194,7 +214,7 @@ TEST_F(JniShellTest, MessagesAlarmsLibraryCopyAndRestartReachJava) {
     EXPECT_EQ(calls[3].rfind("copyGameLibrary /sdcard/wendrel/lib", 0), 0u) << calls[3];
     EXPECT_NE(calls[3].find(" libgame.so version.so"), std::string::npos) << calls[3];
     EXPECT_EQ(calls[4], "restartApplication");
-    EXPECT_EQ(calls[5], "addAlarmNotify 2 6 Boss at eight 0 20 0 0");
+    EXPECT_EQ(calls[5], "addAlarmNotify 2 6 Boss \xF0\x9F\x90\x89 at eight 0 20 0 0");
     EXPECT_EQ(calls[6], "cancleAlarmNotify 2 6");
 }
 
@@ -248,15 +268,34 @@ TEST_F(JniShellTest, VoiceBytesGoBothWaysWhole) {
               (std::vector<std::string>{"startTalkRecord", "endTalkRecord", "playSound 82 73 -1 0", "stopPlay"}));
 }
 
+TEST_F(JniShellTest, TheKitsNotificationsReachJavaLogicFromAnyThread) {
+    JniShell bridge(shell::loadedJavaVm(), JniShell::kGameJniClass, JniShell::kJavaLogicClass);
+    shell::ShellBridge::install(&bridge);
+    EXPECT_TRUE(cToJavaCallBackJNI("{\"notifyType\":2,\"notifyCode\":-1}"));
+    bool fromWorker = false;
+    std::thread worker([&] { fromWorker = cToJavaCallBackJNI("{\"notifyType\":1026,\"notifyCode\":-1}"); });
+    worker.join();
+    EXPECT_TRUE(fromWorker) << "a thread the JVM did not know is attached for the call";
+    EXPECT_EQ(jvm().takeReceived(),
+              (std::vector<std::string>{"{\"notifyType\":2,\"notifyCode\":-1}", "{\"notifyType\":1026,\"notifyCode\":-1}"}));
+    JniShell noKit(shell::loadedJavaVm(), JniShell::kGameJniClass, "wendrel/sdk/none/JavaLogic");
+    EXPECT_FALSE(noKit.cToJavaCallBack("{\"notifyType\":2,\"notifyCode\":-1}")) << "nothing is sent";
+    EXPECT_TRUE(jvm().takeReceived().empty());
+}
+
 TEST_F(JniShellTest, TheNativesQueueWhatJavaSendsFromItsThreads) {
     while (!shell::WendrelMsgContener::popMsg().empty()) {
     }
     EXPECT_EQ(shell::WendrelMsgContener::popMsg(), "") << "an empty queue gives an empty text";
-    ASSERT_TRUE(jvm().answerFromJavaThreads("{\"login\":\"ok\",\"name\":\"\xE5\xBC\xA0\"}", "{\"pay\":7}"));
+    ASSERT_TRUE(jvm().answerFromJavaThreads("{\"login\":\"ok\",\"name\":\"\xE5\xBC\xA0\xF0\x9F\x90\x89\"}", "{\"pay\":7}"));
     EXPECT_EQ(shell::WendrelMsgContener::size(), 2u);
-    EXPECT_EQ(shell::WendrelMsgContener::popMsg(), "{\"login\":\"ok\",\"name\":\"\xE5\xBC\xA0\"}");
+    EXPECT_EQ(shell::WendrelMsgContener::popMsg(), "{\"login\":\"ok\",\"name\":\"\xE5\xBC\xA0\xF0\x9F\x90\x89\"}");
     EXPECT_EQ(shell::WendrelMsgContener::popMsg(), "{\"pay\":7}");
     EXPECT_EQ(shell::WendrelMsgContener::popMsg(), "");
+    JNIEnv* env = jvm().env();
+    env->CallStaticVoidMethod(jvm().gameJni(), env->GetStaticMethodID(jvm().gameJni(), "sendOddText", "()V"));
+    ASSERT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(shell::WendrelMsgContener::popMsg(), std::string("a\0b\xEF\xBF\xBD" "c", 7)) << "a real zero; U+FFFD for the half";
 }
 
 TEST_F(JniShellTest, ManyCallsFromAnyThreadLeakNoLocalReference) {

@@ -5,29 +5,15 @@
 
 #include "platform/sdkkit/JniLogic.h"
 #include "platform/sdkkit/JniLogicNatives.h"
+#include "shell/JavaText.h"
 
 namespace {
 
 // A null or unreadable text reads as empty, which every method treats as "not JSON".
-std::string fromJava(JNIEnv* env, jstring text) {
-    if (!env || !text) return {};
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (!chars) {
-        if (env->ExceptionCheck()) env->ExceptionClear();
-        return {};
-    }
-    std::string out(chars);
-    env->ReleaseStringUTFChars(text, chars);
-    return out;
-}
+std::string fromJava(JNIEnv* env, jstring text) { return shell::utf8OfJava(env, text).value_or(""); }
 
-jstring toJava(JNIEnv* env, const std::string& text) {
-    if (!env) return nullptr;
-    jstring out = env->NewStringUTF(text.c_str());
-    // Out of memory: Java gets null rather than a pending exception it did not expect.
-    if (!out && env->ExceptionCheck()) env->ExceptionClear();
-    return out;
-}
+// Out of memory: Java gets null rather than a pending exception it did not expect.
+jstring toJava(JNIEnv* env, const std::string& text) { return shell::javaOfUtf8(env, text); }
 
 }  // namespace
 

@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,6 +17,7 @@
 #include "NpkWriter.h"
 #include "UiFrames.h"
 #include "UiWorld.h"
+#include "VoiceRelay.h"
 #include "WireCodec.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
@@ -30,6 +36,9 @@
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "net/decoders/Wire.h"
+#include "net/MessageUpdate.h"
+#include "net/NetworkLogic.h"
+#include "net/RecvQueue.h"
 #include "net/handlers/MessageHandler.h"
 #include "shell/DesktopShell.h"
 #include "shell/DesktopVoice.h"
@@ -38,6 +47,7 @@
 #include "ui/AlertView.h"
 #include "ui/TipsCenter.h"
 #include "ui/widgets/InputBar.h"
+#include "ui/widgets/SoundLabel.h"
 #include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/UDButton.h"
 
@@ -474,11 +484,43 @@ double energy(const std::string& pcm) {
     return pcm.size() >= 2 ? sum / static_cast<double>(pcm.size() / 2) : 0;
 }
 
-TEST_F(ChatInputWorld, AVoiceClipMakesARoundTripFromAWavFileThroughSpeexToAWavFile) {
+// The first voice mark among a chat line's nodes.
+SoundLabel* voiceMark(CCNode* node) {
+    if (!node) return nullptr;
+    if (auto* mark = dynamic_cast<SoundLabel*>(node)) return mark;
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        if (SoundLabel* mark = voiceMark(static_cast<CCNode*>(children->objectAtIndex(i)))) return mark;
+    }
+    return nullptr;
+}
+
+// The PCM of a WAV file the speaker wrote, checked against the tone recorded: as long, and with
+// much of its energy (Speex keeps a tone; silence or noise bursts would not).
+void expectTonePlayed(const std::string& path, const std::string& tone, const char* what) {
+    std::string played;
+    ASSERT_TRUE(shell::readWholeFile(path, 1u << 20, played)) << what;
+    std::string error;
+    const std::string pcm = shell::pcmOfWav(played, error);
+    ASSERT_FALSE(pcm.empty()) << what << ": " << error;
+    const std::string original = shell::pcmOfWav(tone, error);
+    EXPECT_NEAR(static_cast<double>(pcm.size()), static_cast<double>(original.size()), 8000.0 * 2 * 0.05)
+        << what << ": three seconds come back";
+    const double kept = energy(pcm) / energy(original);
+    EXPECT_GT(kept, 0.3) << what;
+    EXPECT_LT(kept, 3.0) << what;
+}
+
+TEST_F(ChatInputWorld, AVoiceClipMakesARoundTripFromAWavFileThroughSpeexAndTheServerToAWavFile) {
     ConnectedServer link;
     ASSERT_TRUE(link.start());
-    constexpr uint32_t kVoiceSendReq = 0x0000201Bu;
-    constexpr uint32_t kVoiceDataRes = 0x8000201Eu;
+    VoiceRelay relay(link.server, {kHeroId, "Hero", 0}, false, 500);
+    relay.attach();
+    MessageHandler handler;
+    NetworkLogic::setHandler(&handler);
+    MessageUpdate* pump = MessageUpdate::create();
+    ASSERT_NE(pump, nullptr);
+    pump->retain();
     const std::string in = resourceRoot() + "voice_in.wav";
     const std::string out = resourceRoot() + "voice_out.wav";
     const std::string tone = toneWav(3 * 8000);
@@ -508,29 +550,70 @@ TEST_F(ChatInputWorld, AVoiceClipMakesARoundTripFromAWavFileThroughSpeexToAWavFi
     const SoundRecordeData clip = bar->getUserRecorde();
     ASSERT_FALSE(clip.empty()) << "the file's samples were encoded";
     EXPECT_EQ(clip.getPlayTime(), 3);
-    ASSERT_TRUE(link.server.waitForRequests(1));
-    EXPECT_EQ(link.server.requests().back().type, kVoiceSendReq);
 
-    // The server hands the clip back; it plays into the output file.
-    MessageHandler handler;
-    Wire answer;
-    answer.i32(77).str("").block(clip.getData());
-    dispatch(handler, kVoiceDataRes, answer.bytes());
+    // The server reads the request by its layout and keeps the clip under a sound id of its own.
+    ASSERT_TRUE(link.server.waitForRequests(1));
+    EXPECT_EQ(link.server.requests().back().type, VoiceRelay::kVoiceSendReq);
+    ASSERT_TRUE(relay.waitForClips(1)) << "malformed requests: " << relay.malformed();
+    std::map<int32_t, VoiceRelay::Clip> kept = relay.clips();
+    ASSERT_EQ(kept.count(500), 1u);
+    const VoiceRelay::Clip& sent = kept[500];
+    EXPECT_EQ(std::string(sent.bytes.begin(), sent.bytes.end()), clip.getData()) << "every Speex byte, counted right";
+    EXPECT_EQ(sent.format, "pcm");
+    EXPECT_EQ(sent.channel, 2u);
+    EXPECT_EQ(sent.duration, 3u);
+    EXPECT_EQ(sent.target, -1);
+    EXPECT_EQ(sent.head, 2u) << "the hero's career";
+
+    // Its line comes back to the channel without the bytes: the hero's own line, with a voice mark.
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    stepFrames(1);
+    ASSERT_GT(chat()->getSavedMessages()->count(), 0u);
+    auto* line = static_cast<CCNode*>(chat()->getSavedMessages()->lastObject());
+    SoundLabel* mark = voiceMark(line);
+    ASSERT_NE(mark, nullptr) << "the voice line shows its mark";
+    EXPECT_TRUE(desktop.callsOf("playSound").empty()) << "nothing played before the mark is touched";
+
+    // Touching the mark asks the server for the bytes; the answer plays into the output file.
+    line->setPosition(CCPoint(100, 400));
+    root()->addChild(line, 5);
+    stepFrames(1);
+    const CCSize markSize = mark->getContentSize();
+    touch().tap(mark->convertToWorldSpace(CCPoint(markSize.width / 2, markSize.height / 2)));
+    ASSERT_TRUE(link.server.waitForRequests(2));
+    const wire::Request ask = link.server.requests().back();
+    EXPECT_EQ(ask.type, VoiceRelay::kVoiceDataReq);
+    wire::Reader askBody(ask.body);
+    EXPECT_EQ(askBody.u32(), 500u);
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    stepFrames(1);
     ASSERT_EQ(desktop.callsOf("playSound").size(), 1u);
-    std::string played;
-    ASSERT_TRUE(shell::readWholeFile(out, 1u << 20, played));
-    std::string error;
-    const std::string pcm = shell::pcmOfWav(played, error);
-    ASSERT_FALSE(pcm.empty()) << error;
-    std::string original = shell::pcmOfWav(tone, error);
-    EXPECT_NEAR(static_cast<double>(pcm.size()), static_cast<double>(original.size()), 8000.0 * 2 * 0.05)
-        << "three seconds come back";
-    // Speex keeps the tone: the decoded clip carries much of its energy, not silence or noise bursts.
-    const double kept = energy(pcm) / energy(original);
-    EXPECT_GT(kept, 0.3);
-    EXPECT_LT(kept, 3.0);
+    expectTonePlayed(out, tone, "asked for");
+    EXPECT_EQ(TalkingRecordeManager::share()->getCurSound().getSoundId(), 500);
+    line->removeFromParentAndCleanup(true);
+
+    // Another player's clip comes with its bytes and plays at once, without asking.
+    std::filesystem::remove(out);
+    relay.setSpeaker({kHeroId + 1, "Other", 3});
+    relay.setBroadcastBytes(true);
+    touch().down(0, onButton);
+    stepFrames(20);
+    touch().up(0, onButton);
+    ASSERT_TRUE(link.server.waitForRequests(3));
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    stepFrames(1);
+    ASSERT_EQ(desktop.callsOf("playSound").size(), 2u);
+    expectTonePlayed(out, tone, "broadcast with its bytes");
+    EXPECT_EQ(TalkingRecordeManager::share()->getCurSound().getSoundId(), 501);
+    EXPECT_NE(TalkingRecordeManager::share()->findSoundById(501), nullptr) << "kept for a later touch";
+    EXPECT_EQ(link.server.requests().size(), 3u) << "no bytes asked for";
+    EXPECT_EQ(relay.malformed(), 0) << "every request held exactly its fields";
+    EXPECT_EQ(link.server.malformedFrames(), 0) << "and every frame its length";
+
     TalkingRecordeManager::share()->stopPlay();
     EXPECT_FALSE(desktop.callsOf("stopPlay").empty()) << "stopping reaches the speaker";
+    pump->release();
+    NetworkLogic::setHandler(nullptr);
     link.stop();
     desktop.setSettings(before);
     desktop.clearCalls();
@@ -559,6 +642,45 @@ TEST(DesktopVoice, ARecordingFileMustBeAVoiceWav) {
         EXPECT_TRUE(shell::pcmOfWav(c.wav, error).empty()) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
+}
+
+// The desktop's sound device through SDL's file-writing audio driver: what SDL hands the device
+// lands in a raw file, so the test sees the samples that would reach the speaker.
+TEST(DesktopVoice, ThePlayedClipsSamplesReachTheSoundDevice) {
+    namespace fs = std::filesystem;
+    const fs::path device = fs::temp_directory_path() / ("voice-device-" + std::to_string(getpid()) + ".raw");
+    fs::remove(device);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", device.c_str(), 1);
+    shell::DesktopShellSettings settings;
+    settings.soundDevice = true;
+    shell::DesktopShell speaker(settings);
+
+    const std::string wav = toneWav(2000);
+    std::string error;
+    const std::string pcm = shell::pcmOfWav(wav, error);
+    ASSERT_EQ(pcm.size(), 4000u) << error;
+    speaker.playSound(wav);
+    // SDL's audio thread writes its first buffer (the whole clip and then silence) at once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::error_code ec;
+    while (fs::file_size(device, ec) < pcm.size() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    speaker.stopPlay();
+    std::string reached;
+    ASSERT_TRUE(shell::readWholeFile(device.string(), 64u << 20, reached)) << "no audio reached " << device;
+    ASSERT_GE(reached.size(), pcm.size());
+    EXPECT_TRUE(reached.compare(0, pcm.size(), pcm) == 0) << "the clip's samples, unconverted, in order";
+    EXPECT_EQ(reached.find_first_not_of('\0', pcm.size()), std::string::npos) << "then silence";
+
+    // Stopped, the device takes nothing more; a block that is no WAV never opens it.
+    const uintmax_t stoppedAt = fs::file_size(device, ec);
+    speaker.playSound(std::string(64, 'x'));
+    EXPECT_EQ(fs::file_size(device, ec), stoppedAt);
+    fs::remove(device);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
 }
 
 }  // namespace

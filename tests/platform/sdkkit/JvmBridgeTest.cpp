@@ -13,6 +13,7 @@
 #include "platform/sdkkit/JniLogicNatives.h"
 #include "platform/sdkkit/WendrelPlatform.h"
 #include "shell/DesktopShell.h"
+#include "shell/JavaText.h"
 
 // The JVM keeps its own allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
@@ -80,7 +81,7 @@ public:
         }
         return true;
     }
-    jstring text(const std::string& value) { return env()->NewStringUTF(value.c_str()); }
+    jstring text(const std::string& value) { return shell::javaOfUtf8(env(), value); }
 
     std::vector<std::string> takeReceived() {
         JNIEnv* e = env();
@@ -231,14 +232,14 @@ TEST_F(JvmBridgeTest, JavaStartsTheKitAndReadsItsTexts) {
 TEST_F(JvmBridgeTest, PublisherLoginOnAJavaThreadReachesTheGame) {
     startKitFromJava();
     ASSERT_TRUE(jvm().callVoid(jvm().javaLogic(), "publisherLogin", "(Ljava/lang/String;Ljava/lang/String;I)V",
-                               jvm().text("sp-token"), jvm().text("u-31"), static_cast<jint>(-1)));
+                               jvm().text("sp-token"), jvm().text("u-31\xF0\x9F\x90\x89"), static_cast<jint>(-1)));
     std::vector<kittest::GameNote> game = recorder.game();
     ASSERT_EQ(game.size(), 1u);
     EXPECT_EQ(game[0].type, WENDREL_NOTIFY_TYPE_LOGIN_RESULT);
     EXPECT_EQ(game[0].code, -1);
     _Wendrel_Double_Check check = WendrelPlatform::getWendrelSDK()->getDoubleCheckData();
     EXPECT_EQ(check.token, "sp-token");
-    EXPECT_EQ(check.userId, "u-31");
+    EXPECT_EQ(check.userId, "u-31\xF0\x9F\x90\x89") << "a character past U+FFFF in UTF-8, not in JNI's halves";
     EXPECT_EQ(recorder.joinedLog().find("sp-token"), std::string::npos);
 }
 

@@ -44,12 +44,15 @@ public final class GameJni {
         second.join();
     }
 
+    // A zero and a lone surrogate, which only Java can put in a text.
+    public static void sendOddText() { callBackPay("a\u0000b\uD800c"); }
+
     public static int toGetSystemSecondTime() { return 1767225600; }
     public static String toGetSystemMillisecond() { return "1767225600123"; }
     public static String getFreeStorage() { return answer("123456789012"); }
     public static String getDeviceInfo() { return answer("Pixel test device"); }
     public static String getDeviceParam() {
-        return "{\"deviceBrand\":\"Wendrel\",\"deviceName\":\"Tester\",\"deviceVersion\":\"14\","
+        return "{\"deviceBrand\":\"Wendrel\",\"deviceName\":\"Tester \uD83D\uDCF1\",\"deviceVersion\":\"14\","
             + "\"deviceModel\":\"W1\",\"deviceId\":\"id-42\"}";
     }
     public static boolean isNetworkOnline() { return false; }
