@@ -608,6 +608,15 @@ TEST_F(GangWindowsTest, TheBuildingPageListsTheGangTasksAndLeadsToThem) {
     EXPECT_EQ(textOf(rows[0]->label("_offerLab")), "5");
     EXPECT_EQ(textOf(rows[1]->label("_buildLab")), "12");
     EXPECT_EQ(textOf(rows[1]->label("_offerLab")), "");
+    // A row the table reuses for a task without award data keeps no counts of the task it showed.
+    GangBuildCell* reused = GangBuildCell::createWithActiveId(ActiveMgr::Instance()->getActiveDataForTypeAndId(MyGang_build::kBuildType, 81));
+    ASSERT_NE(reused, nullptr);
+    ASSERT_TRUE(reused->initWithActiveId(ActiveMgr::Instance()->getActiveDataForTypeAndId(MyGang_build::kBuildType, 83)));
+    EXPECT_EQ(textOf(reused->label("_buildLab")), "");
+    EXPECT_EQ(textOf(reused->label("_offerLab")), "");
+    EXPECT_EQ(reused->getActiveId(), 83);
+    EXPECT_FALSE(reused->initWithActiveId(nullptr));
+    sent();
 
     // "Go" takes the player where the task is done.
     rows[0]->buttonCallBack();
