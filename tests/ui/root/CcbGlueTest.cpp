@@ -132,7 +132,10 @@
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/GangPvP.h"
 #include "features/gangs/ui/MyGang.h"
+#include "features/gangs/ui/MyGangActive.h"
+#include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
+#include "features/gangs/ui/MyGangOffer.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -442,6 +445,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MyGang_applyListLoader>(MyGang_applyList::kClassName);
     registerLayoutClass<GangMemberCellLoader>(GangMemberCell::kClassName);
     registerLayoutClass<GangApplyCellLoader>(GangApplyCell::kClassName);
+    registerLayoutClass<MyGang_offerLoader>(MyGang_offer::kClassName);
+    registerLayoutClass<MyGang_buildLoader>(MyGang_build::kClassName);
+    registerLayoutClass<GangBuildCellLoader>(GangBuildCell::kClassName);
+    registerLayoutClass<MyGang_activeLoader>(MyGang_active::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
     // (Sub-files are read from the folder linted.)
     for (const char* nested : {"ccb/ccb/RolePanel.ccbi"}) {

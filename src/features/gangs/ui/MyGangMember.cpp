@@ -10,6 +10,8 @@
 #include "core/CCNotificationCenter.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/ui/GangList.h"
+#include "features/gangs/ui/MyGangOffer.h"
+#include "features/social/PlayerMenu.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCScale9Sprite.h"
 #include "net/GameMessageFactory.h"
@@ -236,12 +238,16 @@ void MyGang_member::onEnter() {
     MyGangSegView::onEnter();
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
         this, callfuncO_selector(MyGang_member::listChanged), GangDataManager::kMemberListChange, nullptr);
+    // The gang menu of a member appoints and kicks out through this page while it is shown.
+    PlayerMenu::setGangMemberPage({[this](int32_t id) { setOfferByMemberId(id); },
+                                   [this](int32_t id) { KickOutMember(id); }});
     requestMemberListByPage(1);
 }
 
 void MyGang_member::onExit() {
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     AlertView::Instance()->removeMsgsForDelegateOrTarget(this);
+    PlayerMenu::setGangMemberPage({});
     MyGangSegView::onExit();
 }
 
@@ -312,7 +318,25 @@ void MyGang_member::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
 }
 
 void MyGang_member::memberMenuChosen(int choice) {
-    if (choice == 0) KickOutMember(m_selectedId);
+    if (choice == kKickChoice) KickOutMember(m_selectedId);
+    if (choice == kAppointChoice) setOfferByMemberId(m_selectedId);
+}
+
+void MyGang_member::setOfferByMemberId(int32_t memberId) {
+    if (memberId != m_selectedId) return;
+    GangMemberCell* row = cellOfMember(memberId);
+    if (!row) return;
+    MyGang_offer* open = MyGang_offer::singleton;
+    // A dialog closed this frame is still alive until the frame ends.
+    if (open && open->getParent()) {
+        open->initWithData(row->getMemberData());
+        return;
+    }
+    if (MyGang_offer* dialog = MyGang_offer::createWithData(row->getMemberData())) {
+        const CCSize size = getContentSize();
+        dialog->setPosition(CCPoint(size.width / 2, size.height / 2));
+        addChild(dialog, kOfferZ);
+    }
 }
 
 void MyGang_member::memberMenuClosed() {
