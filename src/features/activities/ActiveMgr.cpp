@@ -4,12 +4,37 @@
 
 #include "cocos2d.h"
 #include "features/activities/WelfareManager.h"
+#include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "ui/TipsCenter.h"
 #include "ui/WaitingLayer.h"
 
 USING_NS_CC;
+
+namespace {
+// The main page's menu buttons while a main page exists; nothing to mark before it does.
+class MainPageMarks : public HUDMarkSink {
+public:
+    void addNoticeFlagForHUDMenuItem(int kind) override {
+        if (MainUIPage* page = MainUIPage::existing()) page->addNoticeFlagForHUDMenuItem(kind);
+    }
+    void removeNoticeFlagForHUDMenuItem(int kind) override {
+        if (MainUIPage* page = MainUIPage::existing()) page->removeNoticeFlagForHUDMenuItem(kind);
+    }
+    void addOutsideLightForHUDMenuItem(int kind) override {
+        if (MainUIPage* page = MainUIPage::existing()) page->addOutsideLightForHUDMenuItem(kind);
+    }
+    void removeOutsideLightForHUDMenuItem(int kind) override {
+        if (MainUIPage* page = MainUIPage::existing()) page->removeOutsideLightForHUDMenuItem(kind);
+    }
+};
+}  // namespace
+
+HUDMarkSink* ActiveMgr::getHUDMarks() const {
+    static MainPageMarks mainPage;
+    return m_marks ? m_marks : &mainPage;
+}
 
 int ActiveMgr::getHUDBtnTypeForActiveType(int32_t type) {
     switch (type) {
@@ -196,12 +221,12 @@ void ActiveMgr::addUngainedActiveId(int32_t type, int32_t id) {
     std::vector<int32_t>& ids = m_ungained[type];
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) return;
     ids.push_back(id);
-    if (!m_marks) return;
+    HUDMarkSink* marks = getHUDMarks();
     int button = getHUDBtnTypeForActiveType(type);
     if (button == kButtonOutsideLight) {
-        m_marks->addOutsideLightForHUDMenuItem(button);
+        marks->addOutsideLightForHUDMenuItem(button);
     } else {
-        m_marks->addNoticeFlagForHUDMenuItem(button);
+        marks->addNoticeFlagForHUDMenuItem(button);
     }
 }
 
@@ -210,12 +235,13 @@ void ActiveMgr::setUngainedActiveGained(int32_t id) {
         auto hit = std::find(ids.begin(), ids.end(), id);
         if (hit == ids.end()) continue;
         ids.erase(hit);
-        if (ids.empty() && m_marks) {
+        if (ids.empty()) {
+            HUDMarkSink* marks = getHUDMarks();
             int button = getHUDBtnTypeForActiveType(type);
             if (button == kButtonOutsideLight) {
-                m_marks->removeOutsideLightForHUDMenuItem(button);
+                marks->removeOutsideLightForHUDMenuItem(button);
             } else if (button != kButtonWelfare || !willAddExclamationToHUDBtn(kButtonWelfare)) {
-                m_marks->removeNoticeFlagForHUDMenuItem(button);
+                marks->removeNoticeFlagForHUDMenuItem(button);
             }
         }
         return;

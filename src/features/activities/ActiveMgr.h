@@ -91,8 +91,9 @@ public:
     bool isUngained(int32_t activeType) const { return hasActiveForTypeUngained(activeType); }
     bool hasUngained() const { return hasActiveForTypeUngained(kAnyType); }
 
+    // The main page's menu buttons, unless another sink is plugged in (null gives the main page back).
     void setHUDMarks(HUDMarkSink* sink) { m_marks = sink; }
-    HUDMarkSink* getHUDMarks() const { return m_marks; }
+    HUDMarkSink* getHUDMarks() const;
 
 private:
     ActiveMgr() { setInstance(this); }

@@ -120,16 +120,20 @@ bool ActiveCell::initWithEntry(const ActivityItem& entry) {
             note->setPosition(CCPoint(kWidth / 2, kHeight / 2));
             addChild(note, 2);
         }
-    } else if (!timeOk) {
-        m_note = entry.getBeginTime() + "~" + entry.getEndTime() + activityui::text("open");
-        if (CCLabelTTF* note = activityui::arial(m_note, 20, kRed)) {
+    }
+    if (!timeOk) {
+        // Below the level reason when both hold.
+        const std::string hours = entry.getBeginTime() + "~" + entry.getEndTime() + activityui::text("open");
+        m_note += (m_note.empty() ? "" : "\n") + hours;
+        if (CCLabelTTF* note = activityui::arial(hours, 20, kRed)) {
             const float room = (m_picture ? m_picture->getContentSize().width : kWidth) - 10;
             const float width = note->getContentSize().width;
             if (width - room > 10) note->setScaleX(room / width);
             note->setPosition(CCPoint(kWidth / 2, kHeight / 2 - 30));
             addChild(note, 2);
         }
-    } else {
+    }
+    if (levelOk && timeOk) {
         if (entry.getAllCount() > 0 && entry.getCurUseCount() < entry.getAllCount()) {
             m_note = std::to_string(entry.getAllCount() - entry.getCurUseCount());
             CCSprite* badge = activityui::frameSprite("huodong_kuang01_quan.png");

@@ -34,7 +34,7 @@ public:
     const std::string& getInstanceId() const { return m_instanceId; }
     int32_t getKey() const { return m_key; }
     GraySprite* getPicture() const { return m_picture; }
-    // What the cell says: the closed reason, or the count left.
+    // What the cell says: the closed reasons (level, then hours, a line each), or the count left.
     const std::string& getNote() const { return m_note; }
     bool isGrey() const { return m_grey; }
 
@@ -111,6 +111,8 @@ public:
     UDStackSegment* getSegment() const { return m_segment; }
     VerticalGrid* getGrid() const { return m_grid; }
     UDButton* getCloseBtn() const { return _close; }
+    // Tab 0's button that opens the liveness panel.
+    UDButton* getLivenessBtn() const { return _livenessBtn; }
     cocos2d::CCNode* getBackground() const { return _background; }
     cocos2d::CCNode* getPowerLine() const { return m_powerLine; }
     cocos2d::CCLabelTTF* getPowerLabel() const { return m_powerLabel; }

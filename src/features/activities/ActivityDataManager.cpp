@@ -209,6 +209,8 @@ ActivityItem* ActivityDataManager::getActivityItem(int32_t key) {
 }
 
 ActivityItem* ActivityDataManager::getActivityItemByValue(const std::string& typeValue) {
+    // A dungeon quest may lead here before any calendar tab was opened.
+    readJsonFile();
     for (auto& [key, item] : m_items) {
         if (item.getTypeValue() != typeValue) continue;
         NetworkLogic::send_message(GameMessageFactory::construct_GET_ACTIVITIES_INFO_REQ({queryOf(item)}));

@@ -68,7 +68,8 @@ public:
     bool isRequestPending() const { return m_requestPending; }
 
     ActivityItem* getActivityItem(int32_t key);
-    // The first entry in key order with the server identity; its state is asked for at once.
+    // The first entry in key order with the server identity; its state is asked for at once. The
+    // configuration is read first when no entry is held yet.
     ActivityItem* getActivityItemByValue(const std::string& typeValue);
     std::vector<ActivityItem*> filterItems(int page);
     static void reorderItems(std::vector<ActivityItem*>& list);

@@ -239,7 +239,7 @@ TEST_F(ActivityDataManagerTest, TheFirstCheckReadsTheConfigurationPackageAndLate
     fs::remove_all(root);
     fs::create_directories(root / "data");
     fixtures::NpkWriter writer(27);
-    writer.add("activity.json", R"([{"name": "A", "key": 3, "page": 1, "activityType": 1, "isWholeDay": true},
+    writer.add("activity.json", R"([{"name": "A", "key": 3, "page": 1, "activityType": 1, "isWholeDay": true, "value": "inst_a"},
                                     {"key": 4}])", 0x1010);
     ASSERT_TRUE(writer.writeFile((root / ResManager::kConfigPackage).string()));
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
@@ -259,6 +259,10 @@ TEST_F(ActivityDataManagerTest, TheFirstCheckReadsTheConfigurationPackageAndLate
     EXPECT_TRUE(mgr()->isRequestPending());
     mgr()->cleanInstanceData();
     EXPECT_EQ(mgr()->getDataCount(), 0);
+    // A dungeon quest looks its entry up before any calendar tab was shown.
+    ActivityItem* byValue = mgr()->getActivityItemByValue("inst_a");
+    ASSERT_NE(byValue, nullptr);
+    EXPECT_EQ(byValue->getKey(), 3);
 
     ResManager::purgeShared();
     files->setResourceRoot(oldRoot);

@@ -22,6 +22,7 @@
 #include "features/activities/MarketActive.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/HudWindows.h"
+#include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
@@ -282,6 +283,28 @@ TEST_F(ActivityWindowsTest, TheCalendarTabListsTheDaysEntriesForTheHeroInOrder) 
     EXPECT_EQ(sentOf(kActivitiesInfoReq).size(), 1u);
 }
 
+TEST_F(ActivityWindowsTest, CellsSayWhyTheyAreClosedOrHowManyRunsAreLeft) {
+    // The hero is level 30 and it is 10:00.
+    struct Case { int startLevel; bool wholeDay; int all, used; std::string note; bool grey; };
+    for (const Case& c : {Case{10, true, 3, 1, "2", false}, Case{10, true, 3, 3, "", false},
+                          Case{10, true, -1, 0, "", false}, Case{50, true, 3, 1, "50lv opens", true},
+                          Case{10, false, 3, 1, "12:00~13:00 opens", true},
+                          Case{50, false, 3, 1, "50lv opens\n12:00~13:00 opens", true}}) {
+        ActivityItem entry;
+        entry.setName("Cave");
+        entry.setStartLevel(static_cast<int16_t>(c.startLevel));
+        entry.setIsWholeDay(c.wholeDay);
+        entry.setBeginTime("12:00");
+        entry.setEndTime("13:00");
+        entry.setAllCount(c.all);
+        entry.setCurUseCount(c.used);
+        ActiveCell* cell = ActiveCell::create(&entry);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getNote(), c.note) << c.startLevel << " " << c.wholeDay << " " << c.used;
+        EXPECT_EQ(cell->isGrey(), c.grey) << c.startLevel << " " << c.wholeDay;
+    }
+}
+
 TEST_F(ActivityWindowsTest, TheDetailDialogSignsUpWalksAndTransfers) {
     ActivityDataManager::Instance()->readJsonText(kCalendar);
     ActiveView* view = openFromHud();
@@ -481,6 +504,35 @@ TEST_F(ActivityWindowsTest, DailyActivitiesClaimLeadAndMarkTheirTab) {
     move->stopMove();
 }
 
+TEST_F(ActivityWindowsTest, TheHudsDailyButtonOpensTheWindowAndItsMarkFollowsTheClaimableAward) {
+    useShippedLayout("ccb/ccb/MainUIPage.ccbi");
+    useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
+    MainUIPage* page = MainUIPage::Instance();
+    ASSERT_NE(page, nullptr);
+    sceneHandler()->addChild(page);
+    ASSERT_NE(page->getHUDMenuItem(kHUDMenuDailyActivity), nullptr);
+    constexpr unsigned kDailyBit = 1u << (kHUDMenuDailyActivity - 1);
+
+    page->button_normalday(nullptr);
+    stepFrames(60);
+    ActiveView* view = ActiveView::openedView;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getChoosedSegmentIdx(), ActiveView::kDailyTab);
+    deliver(kResDataRes, typeRecords(20015, {{71, "Quiz", 0, {}, {}}}));
+    EXPECT_EQ(page->getHUDNoticeMask() & kDailyBit, 0u);
+
+    // The server makes the award claimable: the HUD's button and the daily tab light up.
+    deliver(kStateUpdate, Wire().i32(20015).i32(71).i8(1));
+    EXPECT_EQ(page->getHUDNoticeMask() & kDailyBit, kDailyBit);
+    EXPECT_NE(view->getSegment()->segmentAt(0)->getChildByTag(UDStackSegment::kNoticeTag), nullptr);
+    deliver(kGainRes, Wire().i32(71).i8(1).str(""));
+    EXPECT_EQ(page->getHUDNoticeMask() & kDailyBit, 0u) << "claimed, nothing left to claim";
+
+    UIHandle::Instance()->removeAllChildren();
+    page->removeFromParentAndCleanup(true);
+    MainUIPage::purgeInstance();
+}
+
 TEST_F(ActivityWindowsTest, GoInstructionsReadTheirNumbersStrictly) {
     sent();
     EXPECT_FALSE(ActiveConfig::ActiveLead(ActiveConfig::kLeadTransfer, "town,5"));
@@ -505,7 +557,7 @@ TEST_F(ActivityWindowsTest, LivenessShowsItsPointsAndClaimsItsBoxes) {
     ActiveView* view = openFromHud();
     ASSERT_NE(view, nullptr);
     sent();
-    view->openLiveness();
+    tap(view->getLivenessBtn());
     LivenessView* liveness = once_singleton<LivenessView>::singleton;
     ASSERT_NE(liveness, nullptr);
     std::vector<wire::Request> asked = sentOf(kResDataReq);
