@@ -93,21 +93,22 @@ void GangWarInfoScoreCell::updateSelf(const PlayerGangBattleInstancePassport* pl
     }
 }
 
-// ---- score page ----
+// ---- the pages ----
 
-GangWarInfoScore* GangWarInfoScore::createCCBNode() { return readPage<GangWarInfoScore, GangWarInfoScoreLoader>(); }
-
-bool GangWarInfoScore::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
+bool GangWarPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
     if (pTarget != this) return false;
     CCB_MEMBER_ASSIGN("close", UDButton, m_close)
     return false;
 }
 
-void GangWarInfoScore::onNodeLoaded(CCNode*, CCNodeLoader*) {
+void GangWarPage::onNodeLoaded(CCNode*, CCNodeLoader*) {
     if (m_close) m_close->registerMenuHandler(UIHandle::Instance(), menu_selector(UIHandle::closeViews));
 }
 
-bool GangWarInfoScore::ccTouchBegan(CCTouch* pTouch, CCEvent*) { return isContainTouch(this, pTouch); }
+bool GangWarPage::ccTouchBegan(CCTouch* pTouch, CCEvent*) { return isContainTouch(this, pTouch); }
+
+
+GangWarInfoScore* GangWarInfoScore::createCCBNode() { return readPage<GangWarInfoScore, GangWarInfoScoreLoader>(); }
 
 void GangWarInfoScore::updateByDate(const GangWarPlayers& players) {
     m_players.clear();
@@ -149,7 +150,7 @@ GangWarInfoDetail* GangWarInfoDetail::createCCBNode() { return readPage<GangWarI
 
 bool GangWarInfoDetail::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
     if (pTarget != this) return false;
-    CCB_MEMBER_ASSIGN("close", UDButton, m_close)
+    if (GangWarPage::onAssignCCBMemberVariable(pTarget, pMemberVariableName, pNode)) return true;
     for (const char* name : kDetailMembers) {
         if (std::string(pMemberVariableName) == name) {
             m_members.emplace_back(name, pNode);
@@ -158,12 +159,6 @@ bool GangWarInfoDetail::onAssignCCBMemberVariable(CCObject* pTarget, const char*
     }
     return false;
 }
-
-void GangWarInfoDetail::onNodeLoaded(CCNode*, CCNodeLoader*) {
-    if (m_close) m_close->registerMenuHandler(UIHandle::Instance(), menu_selector(UIHandle::closeViews));
-}
-
-bool GangWarInfoDetail::ccTouchBegan(CCTouch* pTouch, CCEvent*) { return isContainTouch(this, pTouch); }
 
 CCNode* GangWarInfoDetail::member(const std::string& name) const {
     for (const auto& [bound, node] : m_members) {

@@ -36,12 +36,30 @@ private:
     cocos2d::CCLabelTTF* m_labels[6] = {};
 };
 
+// What both pages share: the layout glue, the close button that closes every window, and
+// claiming touches that begin on the page.
+class GangWarPage : public cocos2d::CCSprite,
+                    public cocos2d::extension::CCBSelectorResolver,
+                    public cocos2d::extension::CCBMemberVariableAssigner,
+                    public cocos2d::extension::CCNodeLoaderListener,
+                    public UIHandleTouchDelegate {
+public:
+    bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
+                                   cocos2d::CCNode* pNode) override;
+    cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject*, const char*) override { return nullptr; }
+    cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject*, const char*) override {
+        return nullptr;
+    }
+    void onNodeLoaded(cocos2d::CCNode* pNode, cocos2d::extension::CCNodeLoader* pNodeLoader) override;
+    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    UDButton* getCloseButton() const { return m_close; }
+
+protected:
+    UDButton* m_close = nullptr;
+};
+
 // Tab 0: one row per player, in the server's order.
-class GangWarInfoScore : public cocos2d::CCSprite,
-                         public cocos2d::extension::CCBSelectorResolver,
-                         public cocos2d::extension::CCBMemberVariableAssigner,
-                         public cocos2d::extension::CCNodeLoaderListener,
-                         public UIHandleTouchDelegate,
+class GangWarInfoScore : public GangWarPage,
                          public cocos2d::extension::CCTableViewDataSource,
                          public once_singleton<GangWarInfoScore> {
 public:
@@ -53,34 +71,19 @@ public:
     // Keeps a copy of the list; the table comes with the first non-empty list.
     void updateByDate(const GangWarPlayers& players);
 
-    bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
-                                   cocos2d::CCNode* pNode) override;
-    cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject*, const char*) override { return nullptr; }
-    cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject*, const char*) override {
-        return nullptr;
-    }
-    void onNodeLoaded(cocos2d::CCNode* pNode, cocos2d::extension::CCNodeLoader* pNodeLoader) override;
-    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableView* table) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableView* table) override;
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableView* table,
                                                            unsigned int idx) override;
     cocos2d::extension::CCTableView* getTable() const { return m_table; }
-    UDButton* getCloseButton() const { return m_close; }
 
 private:
     std::vector<PlayerGangBattleInstancePassport> m_players;
     cocos2d::extension::CCTableView* m_table = nullptr;
-    UDButton* m_close = nullptr;
 };
 
 // Tab 1: the first two gangs' result, scores, players, monsters and boss.
-class GangWarInfoDetail : public cocos2d::CCSprite,
-                          public cocos2d::extension::CCBSelectorResolver,
-                          public cocos2d::extension::CCBMemberVariableAssigner,
-                          public cocos2d::extension::CCNodeLoaderListener,
-                          public UIHandleTouchDelegate,
-                          public once_singleton<GangWarInfoDetail> {
+class GangWarInfoDetail : public GangWarPage, public once_singleton<GangWarInfoDetail> {
 public:
     static constexpr const char* kClassName = "GangWarInfoDetail";
     static constexpr const char* kWinMark = "sign_bangzhan_shenglibiaoshi01.png";
@@ -92,12 +95,6 @@ public:
 
     bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                    cocos2d::CCNode* pNode) override;
-    cocos2d::SEL_MenuHandler onResolveCCBCCMenuItemSelector(cocos2d::CCObject*, const char*) override { return nullptr; }
-    cocos2d::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(cocos2d::CCObject*, const char*) override {
-        return nullptr;
-    }
-    void onNodeLoaded(cocos2d::CCNode* pNode, cocos2d::extension::CCNodeLoader* pNodeLoader) override;
-    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
 
     // A bound member by its layout name ("gangName1", "groupBossHpBar2", ...), null when absent.
     cocos2d::CCNode* member(const std::string& name) const;
@@ -109,7 +106,6 @@ private:
     std::vector<std::pair<std::string, cocos2d::CCNode*>> m_members;
     cocos2d::CCSprite* m_marks[2] = {};
     std::string m_markFrames[2];
-    UDButton* m_close = nullptr;
 };
 
 class GangWarInfoView : public cocos2d::CCNode, public UDTabBarDelegate, public UIHandleTouchDelegate,
