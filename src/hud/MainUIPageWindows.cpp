@@ -24,7 +24,7 @@ void MainUIPage::button_vip(CCObject* sender) {
 
 void MainUIPage::button_recharge(CCObject* sender) {
     ButtonSounds::playEffect(hud::kClickSound);
-    if (RechargeCenter* centre = RechargeCenter::create()) hud::openShaded(centre, kRechargeTag);
+    if (RechargeCenter* centre = RechargeCenter::createInstance()) hud::openShaded(centre, kRechargeTag);
 }
 
 CCNode* MainUIPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {

@@ -42,11 +42,10 @@ const LayoutWindow kLayoutWindows[] = {
     {28, "VipZaDan", "ccb/ccb", Placement::Shaded, 0},
 };
 
-// Types that have a window of a later subsystem that this build does not have yet (recharge
-// centre, mall, money exchange, VIP, minimap, the main page's store and competition buttons, the
-// gang window).
+// Types that have a window of a later subsystem that this build does not have yet (mall, money
+// exchange, VIP, minimap, the main page's store and competition buttons, the gang window).
 bool waitsForItsWindow(int type) {
-    return type == 22 || type == 26 || type == 29 || type == 30 || type == 31;
+    return type == 26 || type == 29 || type == 30 || type == 31;
 }
 
 std::map<int, UICenter::WindowOpener>& windowOpeners() {

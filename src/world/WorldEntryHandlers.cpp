@@ -23,6 +23,7 @@
 #include "ui/widgets/StrokeLabel.h"
 #include "world/GMapLayer.h"
 #include "world/GameScene.h"
+#include "world/HeroArrival.h"
 #include "world/MoveManager.h"
 
 USING_NS_CC;
@@ -132,6 +133,7 @@ void MessageHandler::handle_NOTIFY_BATTLE_AGENT_REQ(PlayerBattleAgent& agent)
     CCLOG("hero skill curlevel : %ld", static_cast<long>(hero->getInfo()->getSkillCurLevels().size()));
     send(GameMessageFactory::construct_PET_QUERY_ALL_REQ());
     PetDataManager::Instance()->requestDevelopConditionList();
+    if (world::heroArrivalHook) world::heroArrivalHook();
 }
 
 void MessageHandler::handle_QUERY_TOPOLOGICALDIAGRAM_RES(std::vector<std::string>& names,

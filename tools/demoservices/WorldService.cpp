@@ -22,6 +22,7 @@ constexpr uint32_t kMoveTraceReq = 0x00000022u;
 constexpr uint32_t kStopMoveTraceReq = 0x00000024u;
 constexpr uint32_t kChatSendReq = 0x00002019u;
 constexpr uint32_t kOffLineReq = 0x00000009u;
+constexpr uint32_t kSignInDataReq = 0x00000916u;
 
 // Downlink types.
 constexpr uint32_t kOperationFailRes = 0x80000003u;
@@ -34,6 +35,7 @@ constexpr uint32_t kBattleAgentReq = 0x00000F06u;
 constexpr uint32_t kTopologyRes = 0x8000AA00u;
 constexpr uint32_t kAroundChangeReq = 0x00000020u;
 constexpr uint32_t kChatBroadcastReq = 0x0000201Au;
+constexpr uint32_t kSignInDataRes = 0x80000916u;
 
 // Requests the client sends on the way into the world that this world leaves unanswered: the
 // tables, quests, welfare, mail, pets and buffs of a hero who has none of them yet.
@@ -473,6 +475,13 @@ void WorldService::onRequest(const wire::Request& request) {
             note("game server: the hero is in the world; NPCs and monsters around");
             reply(kEnterGameRes, seq, npcsOnEntry());
             reply(kAroundChangeReq, m_serverSeq++, monstersAround());
+            break;
+        }
+        case kSignInDataReq: {
+            // A new hero has signed in on no day of the month yet.
+            wire::Bytes b;
+            putBlock(b, "");
+            reply(kSignInDataRes, seq, b);
             break;
         }
         case kMoveTraceReq:

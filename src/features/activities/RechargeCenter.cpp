@@ -3,6 +3,8 @@
 #include <new>
 
 #include "app/Global.h"
+#include "core/CCDirector.h"
+#include "core/CCTouch.h"
 #include "app/Strings.h"
 #include "cocos2d.h"
 #include "features/activities/RechargePurchase.h"
@@ -14,29 +16,25 @@
 #include "roles/Hero.h"
 #include "ui/UIHandle.h"
 #include "ui/WaitingLayer.h"
+#include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
+USING_NS_CC_EXT;
 
 namespace {
 constexpr float kWaitSeconds = 30.f;
 constexpr const char* kSheet = "plist/recharge";
-constexpr int kRecordTag = 35;
 }
 
 RechargeCenter* RechargeCenter::openedView = nullptr;
 
-RechargeCenter* RechargeCenter::create() {
-    RechargeCenter* view = new (std::nothrow) RechargeCenter();
-    if (view && view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+RechargeCenter* RechargeCenter::createInstance() {
+    registerLayoutClass<RechargeCenterLoader>(kClassName);
+    return createFile(kClassName, kFolder);
 }
 
 bool RechargeCenter::init() {
-    if (!CCLayer::init()) return false;
+    if (!CCSprite::init()) return false;
     CCLOG("RechargeCenter");
     ResManager::Instance()->loadIfNotExist(kSheet);
     m_box = recharge_box::create(2, 4, false);
@@ -51,9 +49,29 @@ RechargeCenter::~RechargeCenter() {
     if (openedView == this) openedView = nullptr;
 }
 
+bool RechargeCenter::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariableName, CCNode* pNode) {
+    CCB_MEMBER_ASSIGN("close", UDButton, _close)
+    CCB_MEMBER_ASSIGN("record", UDButton, _record)
+    return false;
+}
+
+void RechargeCenter::onNodeLoaded(CCNode*, CCNodeLoader*) {
+    if (_close) _close->registerCallFunc(this, callfunc_selector(RechargeCenter::closeClicked));
+    if (_record) _record->registerCallFunc(this, callfunc_selector(RechargeCenter::showRecordView));
+}
+
+bool RechargeCenter::ccTouchBegan(CCTouch* touch, CCEvent*) {
+    if (!touch) return false;
+    return CCRect(0, 0, getContentSize().width, getContentSize().height).containsPoint(convertToNodeSpace(touch->getLocation()));
+}
+
+void RechargeCenter::closeClicked() { removeFromParentAndCleanup(true); }
+
 void RechargeCenter::onEnter() {
-    CCLayer::onEnter();
+    CCSprite::onEnter();
     openedView = this;
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    setPosition(CCPoint(win.width / 2, win.height / 2));
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
         this, callfuncO_selector(RechargeCenter::refreshRechargeData), recharge_data_manager::kRechargeDataResp, nullptr);
     if (!recharge_data_manager::Instance()->isEmpty()) {
@@ -70,15 +88,15 @@ void RechargeCenter::onExit() {
     if (openedView == this) openedView = nullptr;
     CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, recharge_data_manager::kRechargeDataResp);
     ResManager::Instance()->unCacheFileForName(kSheet);
-    CCLayer::onExit();
+    CCSprite::onExit();
 }
 
 void RechargeCenter::showRecordView() {
-    RechargeRecord* records = RechargeRecord::create();
+    RechargeRecord* records = RechargeRecord::createInstance();
     if (!records) return;
     // Opening a window may close the others, this one included: keep it alive until it is off.
     retain();
-    UIHandle::Instance()->addChildWithShader(records, kRecordTag, 0, true, 0, true);
+    UIHandle::Instance()->addChildWithShader(records, RechargeRecord::kTag, 0, true, 0, true);
     removeFromParent();
     release();
 }

@@ -3,53 +3,79 @@
 #include <new>
 
 #include "cocos2d.h"
+#include "core/CCDirector.h"
+#include "core/CCTouch.h"
 #include "features/activities/RechargeCenter.h"
 #include "ui/UIHandle.h"
+#include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
+USING_NS_CC_EXT;
 using cocos2d::extension::CCTableView;
 using cocos2d::extension::CCTableViewCell;
 
 RechargeRecord* RechargeRecord::openedView = nullptr;
 
-RechargeRecord* RechargeRecord::create() {
-    auto* view = new (std::nothrow) RechargeRecord();
-    if (view && view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+RechargeRecord* RechargeRecord::createInstance() {
+    registerLayoutClass<RechargeRecordLoader>(kClassName);
+    return createFile(kClassName, kFolder);
 }
 
-bool RechargeRecord::init() {
-    if (!CCLayer::init()) return false;
-    m_pageLabel = CCLabelTTF::create("", "Arial", 20);
-    if (!m_pageLabel) return false;
-    m_pageLabel->setVisible(false);
-    addChild(m_pageLabel);
-    return true;
+bool RechargeRecord::init() { return CCSprite::init(); }
+
+bool RechargeRecord::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariableName, CCNode* pNode) {
+    CCB_MEMBER_ASSIGN("close", UDButton, _close)
+    CCB_MEMBER_ASSIGN("showRechargeCenter", UDButton, _showRechargeCenter)
+    CCB_MEMBER_ASSIGN("lastPage", UDButton, _lastPage)
+    CCB_MEMBER_ASSIGN("nextPage", UDButton, _nextPage)
+    CCB_MEMBER_ASSIGN("pageLabel", CCLabelTTF, m_pageLabel)
+    return false;
 }
+
+void RechargeRecord::onNodeLoaded(CCNode*, CCNodeLoader*) {
+    if (_close) _close->registerCallFunc(this, callfunc_selector(RechargeRecord::closeClicked));
+    if (_showRechargeCenter) _showRechargeCenter->registerCallFunc(this, callfunc_selector(RechargeRecord::showRechargeCenter));
+    if (_lastPage) _lastPage->registerCallFunc(this, callfunc_selector(RechargeRecord::lastPageClicked));
+    if (_nextPage) _nextPage->registerCallFunc(this, callfunc_selector(RechargeRecord::nextPageClicked));
+}
+
+bool RechargeRecord::ccTouchBegan(CCTouch* touch, CCEvent*) {
+    if (!touch) return false;
+    return CCRect(0, 0, getContentSize().width, getContentSize().height).containsPoint(convertToNodeSpace(touch->getLocation()));
+}
+
+void RechargeRecord::closeClicked() { removeFromParentAndCleanup(true); }
 
 RechargeRecord::~RechargeRecord() {
     if (openedView == this) openedView = nullptr;
 }
 
 void RechargeRecord::onEnter() {
-    CCLayer::onEnter();
+    CCSprite::onEnter();
     openedView = this;
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    setPosition(CCPoint(win.width / 2, win.height / 2));
+    // A layout without its own page label gets one; it shows from the first reply on.
+    if (!m_pageLabel && (m_pageLabel = CCLabelTTF::create("", "Arial", 20))) {
+        m_pageLabel->setVisible(false);
+        addChild(m_pageLabel);
+    }
     m_page.requestCurrentPage();
 }
 
 void RechargeRecord::onExit() {
     if (openedView == this) openedView = nullptr;
-    CCLayer::onExit();
+    CCSprite::onExit();
 }
 
 void RechargeRecord::updateByDate(int& page, int& totalPages, RechargeRecordPage::Orders& orders) {
     bool replaced = m_page.updateByDate(page, totalPages, orders);
-    m_pageLabel->setVisible(true);
-    m_pageLabel->setString(m_page.pageText().c_str());
+    if (_lastPage) _lastPage->setEnabled(m_page.lastPageEnabled(), false, true);
+    if (_nextPage) _nextPage->setEnabled(m_page.nextPageEnabled(), false, true);
+    if (m_pageLabel) {
+        m_pageLabel->setVisible(true);
+        m_pageLabel->setString(m_page.pageText().c_str());
+    }
     if (!replaced) return;
     if (m_table) {
         m_table->reloadData();
@@ -82,11 +108,11 @@ CCTableViewCell* RechargeRecord::tableCellAtIndex(CCTableView* table, unsigned i
 }
 
 void RechargeRecord::showRechargeCenter() {
-    RechargeCenter* centre = RechargeCenter::create();
+    RechargeCenter* centre = RechargeCenter::createInstance();
     if (!centre) return;
     // Opening a window may close the others, this one included: keep it alive until it is off.
     retain();
-    UIHandle::Instance()->addChildWithShader(centre, 34, 0, true, 0, true);
+    UIHandle::Instance()->addChildWithShader(centre, RechargeCenter::kTag, 0, true, 0, true);
     removeFromParent();
     release();
 }

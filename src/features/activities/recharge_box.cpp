@@ -49,7 +49,9 @@ void recharge_box::reloadData() {
 }
 
 void recharge_box::pageCellTouchedForTimes(UDPageViewGrid* grid, UDPageCell* cell, int times) {
-    if (times != 1 || !cell) return;
+    // A card outside double-touch mode reports each plain tap as 0; only a second touch counts 2.
+    if (times >= 2 || !cell) return;
+    times = 1;
     if (auto* previous = dynamic_cast<recharge_item_cell*>(getCellAtIndex(m_selectedIndex))) {
         previous->setBgd(recharge_item_cell::kBackground);
     }

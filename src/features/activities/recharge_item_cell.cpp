@@ -44,6 +44,7 @@ bool recharge_item_cell::init(RechargeItem* item, int index) {
     m_price = leadingIntOf(item->text3);
     setIndex(index);
     setContentSize(CCSize(kWidth, kHeight));
+    setClipToBound(false);  // the double sign hangs below the card
 
     m_bgd = CCSprite::createWithSpriteFrameName(kBackground);
     if (m_bgd) {

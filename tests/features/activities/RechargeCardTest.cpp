@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +103,7 @@ TEST_F(RechargeCardWorld, FlagsAndTextsPickWhatTheCardShows) {
         SCOPED_TRACE(int(c.flag));
         EXPECT_EQ(cell->getIdentifier(), 20128);
         EXPECT_EQ(cell->getPrice(), 128);
+        EXPECT_FALSE(cell->getClipToBound()) << "the double sign hangs below the card";
         EXPECT_EQ(cell->getDoubleSign() != nullptr, c.sign);
         EXPECT_EQ(cell->getRibbon() != nullptr, c.ribbon);
         EXPECT_EQ(cell->getDescLabel() != nullptr, c.desc);
@@ -247,6 +250,11 @@ TEST_F(RechargeCardWorld, CentreAsksForGoodsOnceAndBuysOnATap) {
 }
 
 TEST_F(RechargeCardWorld, CentreAndRecordsTakeEachOthersPlace) {
+    for (const char* layout : {"ccb/ccb/RechargeCenter.ccbi", "ccb/shop/RechargeRecord.ccbi"}) {
+        std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/" + layout);
+        writeFile(layout, std::string(std::istreambuf_iterator<char>(shipped), {}));
+    }
+    ResManager::registerCCBClass();
     ConnectedServer link;
     ASSERT_TRUE(link.start());
     std::vector<std::unique_ptr<RechargeItem>> list;

@@ -131,7 +131,8 @@ protected:
         for (const char* layout : {"ccb/ccb/MainWindow.ccbi", "ccb/ccb/SignInView.ccbi", "ccb/ccb/GetGiftBag.ccbi",
                                    "ccb/ccb/WelfareDaily.ccbi", "ccb/ccb/ActiveCode.ccbi", "ccb/ccb/NumberInputView.ccbi",
                                    "ccb/ccb/VIPView.ccbi", "ccb/ccb/VIPDetailNode.ccbi", "ccb/ccb/FirstRecharge.ccbi",
-                                   "ccb/ccb/AccumRecharge.ccbi", "ccb/ccb/Worship.ccbi", "ccb/ccb/VipZaDan.ccbi"}) {
+                                   "ccb/ccb/AccumRecharge.ccbi", "ccb/ccb/Worship.ccbi", "ccb/ccb/VipZaDan.ccbi",
+                                   "ccb/ccb/RechargeCenter.ccbi"}) {
             useShippedLayout(layout);
         }
         for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", "cm_tab_btn02_normal.png",
@@ -279,6 +280,26 @@ TEST_F(WelfareHubTest, TheCalendarSignsTodayAndMakesUpAPastDay) {
         EXPECT_NE(view->dayButton(1)->getChildByTag(SignInView::kCheckTag), nullptr);
         EXPECT_EQ(welfare::labelText(view->getTotalLabel()), "2");
     }
+}
+
+TEST_F(WelfareHubTest, TheHerosRecordAtLoginChecksTheSignInDaySoTheHubMarksIt) {
+    constexpr uint32_t kBattleAgentReq = 0x00000F06u;
+    deliver(kBattleAgentReq, Wire().i32(42).str("Lia").i8(2).i8(1).i16(35));
+    const std::vector<uint32_t> asked = sentTypes();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), kSignInDataReq), asked.end()) << "the login asks for the day's states";
+    EXPECT_NE(WaitingLayer::existing(), nullptr);
+
+    // Today not signed: the hub marks its sign-in segment before the calendar was ever opened.
+    std::string states(static_cast<size_t>(today().tm_mday), '\0');
+    deliver(kSignInDataRes, Wire().block(states));
+    GameActivity* hub = openHub(GameActivity::kDailyWelfare);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_NE(hub->getSegment()->segmentAt(GameActivity::kSignIn)->getChildByTag(UDStackSegment::kNoticeTag), nullptr);
+
+    sent();
+    deliver(kBattleAgentReq, Wire().i32(42).str("Lia").i8(2).i8(1).i16(35));
+    const std::vector<uint32_t> again = sentTypes();
+    EXPECT_EQ(std::find(again.begin(), again.end(), kSignInDataReq), again.end()) << "held states of today are kept";
 }
 
 TEST_F(WelfareHubTest, SignInAwardsShowAndClaimTheChosenOne) {

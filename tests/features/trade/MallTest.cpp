@@ -78,6 +78,7 @@ protected:
         writeFile("ccb/consumerMall/GoodsBuyOptBox.ccbi", shipped("ccb/consumerMall/GoodsBuyOptBox.ccbi"));
         writeFile("ccb/ccb/NumberInputView.ccbi", shipped("ccb/ccb/NumberInputView.ccbi"));
         writeFile("ccb/consumerMall/CurrencyTransaction.ccbi", shipped("ccb/consumerMall/CurrencyTransaction.ccbi"));
+        writeFile("ccb/ccb/RechargeCenter.ccbi", shipped("ccb/ccb/RechargeCenter.ccbi"));
         ResManager::registerCCBClass();
         writeStrings();
         writeDigitFont();

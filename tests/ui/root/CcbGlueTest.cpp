@@ -41,6 +41,8 @@
 #include "features/activities/bonus/VipZaDan.h"
 #include "features/activities/recharge/FirstRecharge.h"
 #include "features/activities/recharge/RechargeAwards.h"
+#include "features/activities/RechargeCenter.h"
+#include "features/activities/RechargeRecord.h"
 #include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/GetGiftBag.h"
 #include "features/activities/welfare/SignInView.h"
@@ -382,6 +384,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<FirstRechargeLoader>(FirstRecharge::kClassName);
     registerLayoutClass<AccumRechargeLoader>(AccumRecharge::kClassName);
     registerLayoutClass<DailyRechargeLoader>(DailyRecharge::kClassName);
+    registerLayoutClass<RechargeCenterLoader>(RechargeCenter::kClassName);
+    registerLayoutClass<RechargeRecordLoader>(RechargeRecord::kClassName);
     Worship::registerLoader();
     VipZaDan::registerLoader();
     registerLayoutClass<ActiveViewLoader>(ActiveView::kClassName);

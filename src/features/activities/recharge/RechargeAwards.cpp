@@ -149,7 +149,7 @@ void RechargeAwardCell::onBtnClicked() {
     // The state as the award store holds it now, not as the row was drawn.
     const int8_t state = ActiveMgr::Instance()->getActiveState(m_id);
     if (state == ActiveMgr::kStateNotEarned) {
-        if (RechargeCenter* centre = RechargeCenter::create()) {
+        if (RechargeCenter* centre = RechargeCenter::createInstance()) {
             UIHandle::Instance()->addChildWithShader(centre, kRechargeTag, 0, true, UIHandle::kChildNormal, true);
         }
     } else if (state == ActiveMgr::kStateClaimable) {

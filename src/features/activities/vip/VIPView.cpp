@@ -425,7 +425,7 @@ void VIPView::closeClicked() { UIHandle::Instance()->removeChildByTag(kTag, true
 void VIPView::rechargeClicked() {
     CCLOG("rechargeClicked");
     ButtonSounds::playEffect(kOpenSound);
-    if (RechargeCenter* centre = RechargeCenter::create()) {
+    if (RechargeCenter* centre = RechargeCenter::createInstance()) {
         UIHandle::Instance()->addChildWithShader(centre, kRechargeTag, 0, true, UIHandle::kChildNormal, true);
     }
 }

@@ -1,5 +1,7 @@
 #include "features/activities/welfare/WelfareWindows.h"
 
+#include "features/activities/RechargeCenter.h"
+#include "features/activities/SignInData.h"
 #include "features/activities/bonus/BonusView.h"
 #include "features/activities/bonus/VipZaDan.h"
 #include "features/activities/recharge/FirstRecharge.h"
@@ -8,8 +10,16 @@
 #include "features/activities/welfare/GetGiftBag.h"
 #include "hud/HudWindows.h"
 #include "ui/UICenter.h"
+#include "ui/UIHandle.h"
+#include "world/HeroArrival.h"
+
+namespace {
+constexpr int kRechargeWindowType = 22;
+}  // namespace
 
 void registerWelfareWindows() {
+    // The hero's record at login checks the day's sign-in states, so the welfare marks know them.
+    world::heroArrivalHook = [] { SignInData::Instance()->checkData(); };
     hud::registerWindow(GameActivity::kClassName, []() -> cocos2d::CCNode* {
         // One hub at a time.
         if (GameActivity* open = GameActivity::singleton; open && open->getParent()) return nullptr;
@@ -24,4 +34,9 @@ void registerWelfareWindows() {
     UICenter::registerWindowLoader(ActiveCode::kClassName, &ActiveCode::registerLoader);
     UICenter::registerWindowLoader(Worship::kClassName, &Worship::registerLoader);
     UICenter::registerWindowLoader(VipZaDan::kClassName, &VipZaDan::registerLoader);
+    UICenter::registerWindow(kRechargeWindowType, [](int) {
+        if (RechargeCenter* centre = RechargeCenter::createInstance()) {
+            UIHandle::Instance()->addChildWithShader(centre, RechargeCenter::kTag, 0, true, UIHandle::kChildNormal, true);
+        }
+    });
 }

@@ -277,7 +277,7 @@ void MallPage::closeClicked() { UIHandle::Instance()->removeChildByTag(MallView:
 
 void MallPage::rechargeButtonClicked() {
     ButtonSounds::playEffect(kRechargeSound);
-    if (RechargeCenter* centre = RechargeCenter::create())
+    if (RechargeCenter* centre = RechargeCenter::createInstance())
         UIHandle::Instance()->addChildWithShader(centre, kRechargeTag, 0, true, UIHandle::kChildNormal, true);
 }
 
