@@ -29,7 +29,8 @@ using testpeer::HttpServer;
 namespace {
 
 constexpr float kFrame = 0.05f;
-constexpr int kMaxFrames = 400;
+// Wall time, not frames: on a loaded machine the workers may take long to reach their timeouts.
+constexpr auto kMaxWait = std::chrono::seconds(120);
 constexpr int64_t kModified = 1700000000;
 constexpr const char* kName = "res.zip";
 
@@ -89,7 +90,8 @@ Recorder runDownload(const std::string& url, int threads) {
     download->setDelegate(&recorder);
     if (download->getHttpData(url)) {
         auto* director = cocos2d::CCDirector::sharedDirector();
-        for (int i = 0; i < kMaxFrames && recorder.finals() == 0; ++i) {
+        const auto giveUp = std::chrono::steady_clock::now() + kMaxWait;
+        while (recorder.finals() == 0 && std::chrono::steady_clock::now() < giveUp) {
             director->step(kFrame);
             download->waitForActivity(std::chrono::milliseconds(20));
         }

@@ -2,6 +2,7 @@
 // the cells' states, the details bubble of a touched icon and its learn button's request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "app/Strings.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
+#include "features/quests/guide/GuideTestSupport.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
@@ -142,6 +144,49 @@ TEST_F(SkillLearningTest, TheBubbleOfATouchedIconLearnsOrSaysTheSkillIsFull) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].type, kLearnSkillReq);
     EXPECT_EQ(sent[0].body, (wire::Bytes{0, 0, 0, 1})) << "kind 0, skill index 1";
+}
+
+// The tutorial's first skill guide in the real panel (the menu opening is walked in the tutorial's
+// own tests): the first skill's cell, the bubble's learn button, the panel's close button.
+TEST_F(SkillLearningTest, TheSkillGuideLearnsTheFirstSkillThroughTheHoleAndEndsWhenThePanelCloses) {
+    Hero::Instance()->getInfo()->setGoldcoinBill(40);
+    NewGuideManager* guides = guidetest::startAt(0, 3);
+    NewSkillView* panel = openFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    auto tapHole = [&]() {
+        stepFrames(30);
+        const CCRect hole = guidetest::hole();
+        touch().tap(CCPoint(hole.getMidX(), hole.getMidY()));
+        stepFrames(2);
+    };
+    stepFrames(30);  // the panel pops in
+    ASSERT_EQ(guides->getCurStep(), 4);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.x, GuideView::targetRectOf(panel->getSkillCell(0)).origin.x);
+
+    tapHole();
+    NewSkillViewTips* tips = NewSkillViewTips::openedView;
+    ASSERT_NE(tips, nullptr) << "the cell's bubble";
+    ASSERT_EQ(guides->getCurStep(), 5);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.x, GuideView::targetRectOf(tips->getLearnBtn()).origin.x);
+    sent();
+    tapHole();
+    const std::vector<uint32_t> asked = sentTypes();  // the step report goes out too
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), kLearnSkillReq), 1);
+    ASSERT_EQ(guides->getCurStep(), 6);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.x, GuideView::targetRectOf(panel->getCloseBtn()).origin.x);
+
+    tapHole();
+    EXPECT_EQ(NewSkillView::openedView, nullptr);
+    stepFrames(2);
+    ASSERT_EQ(guides->getCurStep(), 7) << "the menu is asked to close";
+    // The fixture's main page does not hold this menu: its items slide away as the page's menu
+    // button would move them.
+    menu->move_menuItems_node(true);
+    stepFrames(1);
+    EXPECT_FALSE(guides->isGuideing());
+    EXPECT_TRUE(guides->isGuideFinish(0));
+    guidetest::dropGuides();
+    expectLogLines();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "features/pets/PetItem.h"
 #include "features/pets/PetPotential.h"
 #include "features/pets/PetView.h"
+#include "features/quests/guide/GuideTestSupport.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/GameMessageFactory.h"
@@ -472,6 +473,47 @@ TEST_F(PetViewTest, ButtonsSendTheOperations) {
     EXPECT_EQ(got[3].body, op(1, 2));
     EXPECT_EQ(got[4].type, 0x208u);
     EXPECT_EQ(got[4].body, op(1, 2));
+}
+
+// --- the tutorial
+
+// The pet fight guide in the real pet window (the function menu that opens it is walked in the
+// tutorial's own tests): the pet in the list, the fight button, and the end once the window closes.
+TEST_F(PetViewTest, ThePetFightGuidePointsAtTheListedPetThenTheFightButton) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    addPets(1);
+    NewGuideManager* guides = guidetest::startAt(9, 3);  // closes every window, the fixture's holder too
+    m_window = CCNode::create();
+    m_window->setPosition(CCPoint(0, 400));  // the whole window on screen
+    root()->addChild(m_window, 1);
+
+    PetView* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(guides->getCurStep(), 4);
+    ASSERT_NE(view->getPetListEntry(), nullptr);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.y, GuideView::targetRectOf(view->getPetListEntry()).origin.y);
+    stepFrames(2);
+    ASSERT_EQ(guides->getCurStep(), 6);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.y, GuideView::targetRectOf(view->getFightBtn()).origin.y);
+    stepFrames(30);
+    const CCRect fight = guidetest::hole();
+    touch().tap(CCPoint(fight.getMidX(), fight.getMidY()));
+    bool summoned = false;
+    for (size_t want = 1; want < 8 && !summoned && link.server.waitForRequests(want); ++want) {
+        for (const wire::Request& r : link.server.requests()) summoned |= r.type == kPetOperationReq;
+    }
+    EXPECT_TRUE(summoned) << "the tap went through the hole to the fight button";
+
+    stepFrames(2);
+    EXPECT_TRUE(guides->isGuideing()) << "the pet window is still open";
+    m_window->removeAllChildren();
+    stepFrames(2);
+    EXPECT_FALSE(guides->isGuideing());
+    EXPECT_TRUE(guides->isGuideFinish(9));
+    link.stop();
+    guidetest::dropGuides();
+    expectLogLines();
 }
 
 // --- auto-feed

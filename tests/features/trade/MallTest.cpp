@@ -19,7 +19,9 @@
 #include "features/activities/RechargePurchase.h"
 #include "features/activities/recharge_data_manager.h"
 #include "features/items/BagDataManager.h"
+#include "features/quests/guide/GuideTestSupport.h"
 #include "features/trade/MallView.h"
+#include "features/trade/goods/GoodsBuyOptBox.h"
 #include "features/trade/goods/GoodsInfoView.h"
 #include "features/trade/market/CurrencyTransaction.h"
 #include "features/trade/mall/LimitShopCell.h"
@@ -32,6 +34,7 @@
 #include "net/messages/ActivityMessages.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "ui/AlertView.h"
 #include "ui/WaitingLayer.h"
 #include "support/ConnectedServer.h"
 
@@ -371,4 +374,69 @@ TEST_F(MallTest, TimedOffersCountDownUnderADay) {
     expectLogLines();  // the cells log their time left
 }
 
+// The tutorial's mall guide in the real mall: the bound-ingot tab, its first goods, the purchase,
+// the close button (the function list that opens the mall is walked in the tutorial's own tests).
+TEST_F(MallTest, TheMallGuideBuysTheFirstBoundIngotGoodsAndEndsWhenTheMallCloses) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    NewGuideManager* guides = guidetest::startAt(7, 3);
+
+    MallView* mall = openMall();
+    ASSERT_NE(mall, nullptr);
+    MallPage* page = mall->getPage();
+    auto tapHole = [&]() {
+        stepFrames(30);
+        const CCRect hole = guidetest::hole();
+        touch().tap(CCPoint(hole.getMidX(), hole.getMidY()));
+        stepFrames(2);
+    };
+    stepFrames(1);
+    ASSERT_EQ(guides->getCurStep(), 4) << "the tab bar the page lies in";
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.x, GuideView::targetRectOf(mall->getTabBar()->getTabAtIndex(1)).origin.x);
+    tapHole();
+    ASSERT_EQ(page->getCurShopPayType(), MallPage::kPayBoundIngot);
+    stepFrames(3);
+    EXPECT_TRUE(guides->isGuideing()) << "the shop's goods are still on the way";
+    ASSERT_EQ(guides->getCurStep(), 4);
+    shop_manager::GoodsList list;
+    auto goods = std::make_unique<GameCommodity>();
+    goods->commodityId = 300;
+    goods->articleId = kArticleId;
+    goods->name = "cheap";
+    goods->realPrice = 5;
+    goods->currencyType = shop_manager::kCurrencyBoundIngot;
+    list.push_back(std::move(goods));
+    MessageHandler handler;
+    handler.handle_SHOP_GET_CARGO_LIST_RES(MallPage::shopIdFor(MallPage::kPayBoundIngot, 0), 0, list);
+    stepFrames(1);
+    ASSERT_EQ(guides->getCurStep(), 5);
+    ShopCell* first = page->getShopCellByIdx(0, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.x, GuideView::targetRectOf(first).origin.x);
+
+    tapHole();
+    GoodsBuyOptBox* box = GoodsBuyOptBox::singleton;
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isRunning());
+    EXPECT_EQ(guides->getCurStep(), 6);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.x, GuideView::targetRectOf(box->getOptButton()).origin.x);
+    const size_t before = link.server.requests().size();
+    tapHole();
+    ASSERT_TRUE(link.server.waitForRequests(before + 1)) << "the purchase goes out";
+    EXPECT_EQ(GoodsBuyOptBox::singleton, nullptr);
+    EXPECT_EQ(guides->getCurStep(), 7);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.x, GuideView::targetRectOf(page->getCloseBtn()).origin.x);
+
+    tapHole();
+    EXPECT_EQ(MallPage::openedView, nullptr);
+    stepFrames(1);
+    EXPECT_FALSE(guides->isGuideing());
+    EXPECT_TRUE(guides->isGuideFinish(7));
+    guidetest::dropGuides();
+    AlertView::DestoryInstance();  // the bought goods' box clears its alerts
+    link.stop();
+    expectLogLines();
+}
+
 }  // namespace
+

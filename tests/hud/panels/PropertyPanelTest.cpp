@@ -8,6 +8,7 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "features/pets/PetDataManager.h"
+#include "features/quests/guide/GuideTestSupport.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
@@ -184,4 +185,32 @@ TEST_F(PropertyPanelTest, SecondTipButtonMovesTheSameBubbleAndAnyTouchFadesIt) {
     stepFrames(20);
     EXPECT_FALSE(tip->isVisible());
     EXPECT_EQ(tip->gettagNode(), nullptr);
+}
+
+// The tutorial's hand levelling finds the panel as the role window shows it: the level-up button,
+// then at level 51 the close button, and it ends once the panel is gone.
+TEST_F(PropertyPanelTest, TheHandLevellingGuidePointsAtTheLevelUpButtonThenTheCloseButton) {
+    hero->getInfo()->setLevel(50);
+    NewGuideManager* guides = guidetest::startAt(16, 2);  // the hero head was used
+    stepFrames(2);
+    EXPECT_EQ(guides->getCurStep(), 2) << "waits for the panel";
+
+    PropertyPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->setPosition(CCPoint(480, 320));  // on screen, as the role window shows it
+    stepFrames(1);
+    ASSERT_EQ(guides->getCurStep(), 3);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.y, GuideView::targetRectOf(panel->getUplevelSpr()).origin.y);
+    stepFrames(2);
+    EXPECT_EQ(guides->getCurStep(), 3) << "still level 50";
+    hero->getInfo()->setLevel(51);
+    stepFrames(1);
+    ASSERT_EQ(guides->getCurStep(), 4);
+    EXPECT_FLOAT_EQ(guidetest::hole().origin.y, GuideView::targetRectOf(panel->getCloseBtn()).origin.y);
+    panel->removeFromParentAndCleanup(true);
+    stepFrames(1);
+    EXPECT_FALSE(guides->isGuideing());
+    EXPECT_TRUE(guides->isGuideFinish(16));
+    guidetest::dropGuides();
+    expectLogLines();
 }

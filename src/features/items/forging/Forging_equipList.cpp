@@ -311,6 +311,10 @@ Forging_equipItemCell* Forging_equipList::getCellAtIdx(int index) {
     return dynamic_cast<Forging_equipItemCell*>(m_tableView->cellAtIndex(static_cast<unsigned>(index)));
 }
 
+CCNode* Forging_equipList::getBagPageBtn() {
+    return m_unUsedBtn && m_unUsedBtn->isVisible() ? static_cast<CCNode*>(m_unUsedBtn) : nullptr;
+}
+
 void Forging_equipList::unSelect() {
     if (Forging_equipItemCell* old = getCellAtIdx(m_selectIdx); old && old->getItem()) old->getItem()->setSelected(false);
     m_selectIdx = -1;

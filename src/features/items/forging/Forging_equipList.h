@@ -154,6 +154,7 @@ public:
     void unSelectedInBreak(long long itemId);
 
     Forging_equipItemCell* getCellAtIdx(int index) override;
+    cocos2d::CCNode* getBagPageBtn() override;
     cocos2d::CCPoint getContentOffset() const;
     void setContentOffset(const cocos2d::CCPoint& offset);
     // Stops following the bag; the owner window refreshes the list itself.

@@ -2,6 +2,7 @@
 // waits for does not hold, and once it does points at the next control and advances.
 #include <vector>
 
+#include "core/CCActionManager.h"
 #include "core/CCDirector.h"
 #include "features/items/BagBox.h"
 #include "features/items/BagDataManager.h"
@@ -15,7 +16,9 @@
 #include "features/quests/guide/GuideView.h"
 #include "features/quests/guide/GuideWindows.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
+#include "hud/panels/PropertyPanel.h"
 #include "roles/Hero.h"
+#include "ui/UIHandle.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDTabBar.h"
 
@@ -78,10 +81,22 @@ bool isRunning(GuideId id) { return getGuide()->getRunningGuideId() == id; }
 int curStep() { return getGuide()->getCurStep(); }
 void advance() { getGuide()->addStep(); }
 
-// Points the current step at the control and advances; a control not there yet keeps the step
-// waiting.
+// False while the window holding the control still pops in: a hole taken from its moving frame
+// would miss the control once it stands.
+bool settled(CCNode* target) {
+    for (CCNode* n = target; n; n = n->getParent()) {
+        CCNode* parent = n->getParent();
+        if (parent && dynamic_cast<UIHandle*>(parent)) {
+            return CCDirector::sharedDirector()->getActionManager()->numberOfRunningActionsInTarget(n) == 0;
+        }
+    }
+    return true;
+}
+
+// Points the current step at the control and advances; a control not there yet, or not yet in
+// place, keeps the step waiting.
 bool pointAt(CCNode* target, GuideArrowDir dir = 0) {
-    if (!target) return false;
+    if (!target || !settled(target)) return false;
     getGuide()->showStep(target, dir, CCPoint(0.5f, 0.5f));
     advance();
     return true;
@@ -230,7 +245,12 @@ bool forgingSteps(GuideId id) {
         }
         Forging_equipList* list = forging->getEquipListCCB();
         CCNode* first = list ? list->getCellAtIdx(0) : nullptr;
-        if (!first) return false;
+        // Nothing worn at all: no entry to point beside, so the bag page's button itself.
+        if (!first) {
+            if (list) pointAt(list->getBagPageBtn());
+            return false;
+        }
+        if (!settled(first)) return false;
         CCRect rect = GuideView::targetRectOf(first);
         rect.origin.x += rect.size.width + kEquipRectShift;
         rect.origin.y -= kEquipRectShift;
@@ -288,6 +308,23 @@ bool stoveSteps(int articleId, int minCount) {
     default:
         return false;
     }
+}
+
+// The hero's attribute panel on screen: the role window's first tab, or another window that takes
+// its part in the tutorial.
+struct AttributePanel {
+    bool open = false;
+    CCNode* levelUp = nullptr;
+    CCNode* close = nullptr;
+};
+
+AttributePanel attributePanel() {
+    if (guide::PropertyPanel* panel = open<guide::PropertyPanel>()) {
+        return {true, panel->getUplevelSpr(), panel->getCloseBtn()};
+    }
+    ::PropertyPanel* tab = ::PropertyPanel::singleton;
+    if (tab && tab->isRunning()) return {true, tab->getUplevelSpr(), tab->getCloseBtn()};
+    return {};
 }
 
 bool developTab(PetView* pets) {
@@ -506,7 +543,8 @@ bool GuideStep::GuideId_mall_step() {
         return false;
     }
     case 4: {
-        if (!mall || mall->getCurShopPayType() != kGuideShopPayType) return false;
+        // The shop's goods come from the server after the tab is chosen.
+        if (!mall || mall->getCurShopPayType() != kGuideShopPayType || !mall->hasFirstShopRow()) return false;
         CCNode* cell = mall->getShopCellByIdx(0, 0);
         if (!cell) return true;
         pointAt(cell);
@@ -650,21 +688,21 @@ bool GuideStep::GuideId_pet_skill_2_step() { return petSkillSteps(kPetSkill2, tr
 
 bool GuideStep::GuideId_hand_levelUp_step() {
     if (!isRunning(kHandLevelUp)) return false;
-    PropertyPanel* panel = open<PropertyPanel>();
+    const AttributePanel panel = attributePanel();
     switch (curStep()) {
     case 1:
         if (MainUIPage* page = open<MainUIPage>()) pointAt(page->getHeroInfo());
         return false;
     case 2:
-        if (panel) pointAt(panel->getUplevelSpr());
+        if (panel.open) pointAt(panel.levelUp);
         return false;
     case 3: {
         Hero* hero = Hero::Instance();
-        if (panel && hero && hero->getInfo()->getLevel() == kHandLevelUpTarget) pointAt(panel->getCloseBtn());
+        if (panel.open && hero && hero->getInfo()->getLevel() == kHandLevelUpTarget) pointAt(panel.close);
         return false;
     }
     case 4:
-        return panel == nullptr;
+        return !panel.open;
     default:
         return false;
     }

@@ -1,9 +1,9 @@
 // What the tutorial's step routines need of the windows they walk the player through (the bag
-// window is read as it is, through BagView::openedView). A window takes part by deriving from its
-// interface here (next to its engine node base) and answering with
-// its own controls; the routines find the open one by its interface, so a guide simply waits in
-// its step while the window is not on screen. A getter answers null while its control is not
-// there to be used.
+// window, the goods purchase box and the role window's attribute tab are read as they are). A
+// window takes part by deriving from its interface here (next to its engine node base) and
+// answering with its own controls; the routines find the open one by its interface, so a guide
+// simply waits in its step while the window is not on screen. A getter answers null while its
+// control is not there to be used.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -82,6 +82,8 @@ public:
     // Moves the first weapon to the top; true when there is one.
     virtual bool resortByWeapon() = 0;
     virtual cocos2d::CCNode* getCellAtIdx(int index) = 0;
+    // The button of the page of equipment carried in the bag.
+    virtual cocos2d::CCNode* getBagPageBtn() = 0;
 };
 
 // The forging window; posts itself as the target click once its confirm sent its request.
@@ -112,7 +114,9 @@ class MeltingItemsView : public Slot<MeltingItemsView> {};
 class MallPage : public Slot<MallPage> {
 public:
     // The pay type of the shop shown.
-    virtual int getCurShopPayType() = 0;
+    virtual int getCurShopPayType() const = 0;
+    // The shown shop's goods have arrived: its box holds a first row.
+    virtual bool hasFirstShopRow() = 0;
     virtual cocos2d::CCNode* getShopCellByIdx(int box, int index) = 0;
     virtual cocos2d::CCNode* getCloseBtn() = 0;
 };
@@ -159,7 +163,7 @@ public:
     virtual cocos2d::CCNode* getCloseBtn() = 0;
 };
 
-// The hero's attribute panel.
+// The hero's attribute panel (the role window's own tab is read as it is).
 class PropertyPanel : public Slot<PropertyPanel> {
 public:
     virtual cocos2d::CCNode* getUplevelSpr() = 0;

@@ -177,6 +177,8 @@ ShopCell* MallPage::getShopCellByIdx(int row, int column) {
     return line ? dynamic_cast<ShopCell*>(line->getChildByTag(column)) : nullptr;
 }
 
+bool MallPage::hasFirstShopRow() { return m_shopBox && m_shopBox->cellAtIndex(0) != nullptr; }
+
 void MallPage::removeOfferGrids() {
     for (VerticalGrid** grid : {&m_quantityGrid, &m_timedGrid}) {
         if (*grid) (*grid)->removeFromParentAndCleanup(true);

@@ -7,6 +7,7 @@
 
 #include "app/Singleton.h"
 #include "core/CCTouchDelegateProtocol.h"
+#include "features/quests/guide/GuideWindows.h"
 #include "features/trade/npcshop/ShopBox.h"
 #include "gfx/CCSprite.h"
 #include "net/messages/ActivityMessages.h"
@@ -23,7 +24,8 @@ class MallPage : public ccbClass<MallPage, cocos2d::CCSprite>,
                  public UDStackSegmentDelegate,
                  public ShopBoxProtocol,
                  public cocos2d::CCTargetedTouchDelegate,
-                 public VerticalGridDelegate {
+                 public VerticalGridDelegate,
+                 public guide::MallPage {
 public:
     using OfferList = std::vector<std::unique_ptr<ActivityComodity>>;
 
@@ -43,15 +45,17 @@ public:
     void changeShop(int8_t payType, int32_t segment);
     int32_t getShopId() const;
     // The goods cell at a row and column of the goods grid, or null.
-    ShopCell* getShopCellByIdx(int row, int column);
+    ShopCell* getShopCellByIdx(int row, int column) override;
+    bool hasFirstShopRow() override;
     // Takes the offers over; only the first ingot shop shows them.
     void updateLimitCommodity(OfferList& quantityOffers, OfferList& timedOffers);
 
-    int8_t getCurShopPayType() const { return m_payType; }
+    int getCurShopPayType() const override { return m_payType; }
     int32_t getSegment() const { return m_segment; }
     ShopBox* getShopBox() const { return m_shopBox; }
     UDStackSegment* getSegmentBar() const { return m_segmentBar; }
     UDButton* getColseBtn() const { return m_close; }
+    UDButton* getCloseBtn() override { return m_close; }
     UDButton* getRechargeBtn() const { return m_rechargeBtn; }
     UDButton* getMarketBtn() const { return m_marketBtn; }
     cocos2d::CCLabelBMFont* getMoneyLabel() const { return m_moneyLabel; }

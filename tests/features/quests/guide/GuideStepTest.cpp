@@ -102,8 +102,10 @@ public:
 class EquipList : public TestWindow, public guide::Forging_equipList {
 public:
     bool resortByWeapon() override { return hasWeapon; }
-    CCNode* getCellAtIdx(int index) override { return index == 0 && hasWeapon ? control("first") : nullptr; }
+    CCNode* getCellAtIdx(int index) override { return index == 0 && (hasWeapon || wearsSomething) ? control("first") : nullptr; }
+    CCNode* getBagPageBtn() override { return control("bagPage"); }
     bool hasWeapon = true;
+    bool wearsSomething = true;
 };
 
 class Forging : public TestWindow, public guide::ForgingView {
@@ -173,7 +175,8 @@ public:
 
 class Mall : public TestWindow, public guide::MallPage {
 public:
-    int getCurShopPayType() override { return payType; }
+    int getCurShopPayType() const override { return payType; }
+    bool hasFirstShopRow() override { return true; }
     CCNode* getShopCellByIdx(int box, int index) override { return box == 0 && index == 0 ? control("goods") : nullptr; }
     CCNode* getCloseBtn() override { return control("close"); }
     int payType = 0;
@@ -317,6 +320,22 @@ TEST_F(GuideStepTest, TheSkillGuideWalksFromTheMenuToTheLearnButtonAndBack) {
     passMenuEnding(0, skills);
 }
 
+TEST_F(GuideStepTest, AWindowPoppingInIsPointedAtOnceItStands) {
+    m_hud->menuOpen = true;
+    start(0);
+    stepFrames(2);
+    ASSERT_EQ(step(), 3);
+    SkillWindow* skills = make<SkillWindow>();
+    root()->addChildWithShader(skills);  // scales in from 0.9
+    stepFrames(1);
+    EXPECT_EQ(step(), 3) << "the window still grows";
+    stepFrames(45);
+    ASSERT_EQ(step(), 4);
+    EXPECT_FLOAT_EQ(skills->getScale(), 1);
+    expectPointsAt(skills->getSkillCell(0));
+    EXPECT_FLOAT_EQ(hole().size.height, 30) << "the cell's standing size";
+}
+
 TEST_F(GuideStepTest, TheSecondSkillGuidePointsAtTheSecondCellAndAClosedWindowKeepsTheStepWaiting) {
     m_hud->menuOpen = true;
     start(3);
@@ -389,6 +408,22 @@ TEST_F(GuideStepTest, WithoutAWornWeaponTheForgingGuidePointsBesideTheListAndEnd
     stepFrames(2);
     EXPECT_FALSE(guides()->isGuideing()) << "no weapon to sort first: the guide ends";
     EXPECT_TRUE(guides()->isGuideFinish(5));
+}
+
+TEST_F(GuideStepTest, WithNothingWornTheForgingGuidePointsAtTheBagPageItself) {
+    m_hud->menuOpen = true;
+    start(5);
+    stepFrames(2);
+    Forging* forging = make<Forging>();
+    forging->list->hasWeapon = false;
+    forging->list->wearsSomething = false;
+    root()->addChild(forging, 1);
+    stepFrames(1);
+    ASSERT_EQ(step(), 4) << "the empty worn list holds the guide no longer";
+    expectPointsAt(forging->list->getBagPageBtn());
+    forging->page = 1;
+    stepFrames(2);
+    EXPECT_TRUE(guides()->isGuideFinish(5)) << "and without a weapon in the bag it ends";
 }
 
 TEST_F(GuideStepTest, TheStoveGuideEmptiesTheStoveWaitsForAnEmptyInputAndEndsAtTheRecipes) {
