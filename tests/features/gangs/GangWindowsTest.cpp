@@ -10,6 +10,7 @@
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/GangPvP.h"
+#include "features/gangs/ui/GangWarInfo.h"
 #include "features/gangs/ui/GangWindows.h"
 #include "features/gangs/ui/MyGang.h"
 #include "features/activities/ActiveConfig.h"
@@ -134,7 +135,11 @@ const char* kGangStrings =
     "<key>levelUpInfo</key><string>Up to %s: %s build, %s funds?</string>"
     "<key>buildLessInfo</key><string>Level %s needs %s more build (%s)</string>"
     "<key>moneyLessInfo</key><string>Level %s needs %s more funds (%s)</string>"
+    "<key>gangWarInfo</key><array><string>Scores</string><string>Gangs</string></array>"
+    "<key>win</key><string>Won </string><key>lost</key><string>Lost </string>"
+    "<key>drawGame</key><string>Draw </string><key>score</key><string> pts</string>"
     "</dict>"
+    "<key>careerMgr</key><array><string>None</string><string>Blade</string><string>Mage</string></array>"
     "<key>ozMgr</key><array><string>Member</string><string>Elder</string><string>Guard</string>"
     "<string>Assistant</string><string>Master</string></array>"
     "<key>online</key><string>online</string>"
@@ -157,12 +162,15 @@ protected:
         registerGangWindows();
         for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame, ganglayout::kSegmentNormal,
                                   ganglayout::kSegmentSelected, ganglayout::kRowBackground, ganglayout::kRowSelected,
-                                  "common_button_normal.png", "tips_panel.png", "sign_g.png", "sign_s.png", "sign_c.png"}) {
+                                  "common_button_normal.png", "tips_panel.png", "sign_g.png", "sign_s.png", "sign_c.png",
+                                  "panel_box_01.png", GangWarInfoDetail::kWinMark, GangWarInfoDetail::kDrawMark,
+                                  GangWarInfoDetail::kLoseMark}) {
             uitest::addFrame(frame, 40, 40);
         }
         for (const char* name : {"GangList", "GangListCell", "GangCreate", "MyGang", "MyGang_info", "MyGang_member",
-                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "MyGang_offer", "MyGang_build", "GangBuildCell", "MyGang_active", "GangPvPList", "GangPvPListCell",
-                                 "GangPvPResult", "GangPvPResultCell"}) {
+                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "MyGang_offer", "MyGang_build",
+                                 "GangBuildCell", "MyGang_active", "GangPvPList", "GangPvPListCell", "GangPvPResult",
+                                 "GangPvPResultCell", "GangWarInfoScore", "GangWarInfoDetail"}) {
             useShippedLayout(std::string("ccb/gang/") + name + ".ccbi");
         }
         useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
@@ -921,6 +929,84 @@ TEST_F(GangWindowsTest, TheRankingButtonOpensTheRankListAtTheGangEntry) {
         root()->removeAllChildrenWithCleanup(true);
         RankList::reset();
     }
+// Gang war statistics through the dispatch: the window opens once, the hero's row is red, the
+// detail tab shows each side's result, and fewer than two gangs or a zero maximum stay safe.
+TEST_F(GangWindowsTest, GangWarStatisticsOpenTheWarInformationWindowOnce) {
+    auto gang = [](Wire& w, const char* name, int score, int bossHp, int bossMax, int monsterHp, int monsterMax) {
+        w.str(name).i32(score).i32(bossHp).i32(bossMax).i32(monsterHp).i32(monsterMax).i32(7).i32(12).i32(300).i32(40);
+    };
+    auto player = [](Wire& w, const char* name, int id, int career, int first, int second) {
+        w.str(name).i32(id).str("Bears").i32(99).i8(static_cast<int8_t>(career)).i32(first).i32(second);
+    };
+    Wire detail;
+    detail.count(2);
+    gang(detail, "Bears", 50, 500, 1000, 0, 0);
+    gang(detail, "Owls", 50, 1000, 1000, 30, 60);
+    detail.count(2);
+    player(detail, "Ann", 77, 1, 10, 5);
+    player(detail, "Me", kHeroId, 2, 3, 4);
+    deliver(0x00000892u, detail);
+    GangWarInfoView* view = GangWarInfoView::singleton;
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getParent(), nullptr);
+    GangWarInfoScore* scores = GangWarInfoScore::singleton;
+    ASSERT_NE(scores, nullptr);
+    ASSERT_NE(scores->getTable(), nullptr);
+    auto row = [&](unsigned i) {
+        return dynamic_cast<GangWarInfoScoreCell*>(
+            scores->getTable()->cellAtIndex(i)->getChildByTag(GangWarInfoScore::kScoreCellTag));
+    };
+    ASSERT_NE(row(0), nullptr);
+    ASSERT_NE(row(1), nullptr);
+    EXPECT_STREQ(row(0)->getLabel(2)->getString(), "Blade");
+    EXPECT_STREQ(row(0)->getLabel(5)->getString(), "15") << "the total is both scores";
+    EXPECT_EQ(row(0)->getLabel(0)->getColor().g, 220);
+    EXPECT_EQ(row(0)->getLabel(4)->getColor().g, 0) << "the second score is red";
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(row(1)->getLabel(i)->getColor().g, 0) << "the hero's row is red, label " << i;
+    GangWarInfoScoreCell* reused = row(1);
+    PlayerGangBattleInstancePassport other;
+    other.text1 = "Zed";
+    other.value1 = 5;
+    other.value3 = 1;
+    reused->updateSelf(&other);
+    EXPECT_EQ(reused->getLabel(0)->getColor().g, 220) << "a reused row takes the other player's colours";
+    EXPECT_STREQ(reused->getLabel(2)->getString(), "Blade");
+
+    Wire again;
+    again.count(0).count(0);
+    deliver(0x00000892u, again);
+    EXPECT_EQ(GangWarInfoView::singleton, view) << "a second message while open is ignored";
+
+    view->getTabBar()->setTabAtIndexSelected(1);
+    GangWarInfoDetail* sides = GangWarInfoDetail::singleton;
+    ASSERT_NE(sides, nullptr);
+    auto text = [&](const char* name) { return std::string(dynamic_cast<CCLabelTTF*>(sides->member(name))->getString()); };
+    EXPECT_EQ(text("curScore1"), "Draw 50 pts");
+    EXPECT_EQ(text("curScore2"), "Draw 50 pts");
+    EXPECT_EQ(sides->markShown(1), GangWarInfoDetail::kDrawMark);
+    EXPECT_EQ(sides->markShown(2), GangWarInfoDetail::kDrawMark);
+    EXPECT_EQ(text("gangName2"), "Owls");
+    EXPECT_EQ(text("killTotalScore1"), "300");
+    EXPECT_FLOAT_EQ(sides->member("groupBossHpBar1")->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(sides->member("groupMonsterHpBar1")->getScaleX(), 0.0f) << "a zero maximum gives an empty bar";
+    EXPECT_FLOAT_EQ(sides->member("groupMonsterHpBar2")->getScaleX(), 0.5f);
+
+    GangWarGangs one;
+    one.push_back(std::make_unique<GangBattlePassport>());
+    one[0]->gangName = "Lone";
+    one[0]->value1 = 9;
+    sides->updateByDate(one);
+    EXPECT_EQ(text("curScore1"), "Won 9 pts");
+    EXPECT_EQ(sides->markShown(1), GangWarInfoDetail::kWinMark);
+    EXPECT_EQ(text("gangName2"), "") << "a missing side stays empty";
+    EXPECT_EQ(sides->markShown(2), "");
+
+    view->getTabBar()->setTabAtIndexSelected(0);
+    ASSERT_NE(GangWarInfoScore::singleton, nullptr);
+    EXPECT_EQ(GangWarInfoScore::singleton->numberOfCellsInTableView(nullptr), 2u) << "rebuilt from the same players";
+    UIHandle::Instance()->closeViews();
+    stepFrames(1);
+    EXPECT_EQ(GangWarInfoView::singleton, nullptr) << "the close buttons close every window";
 }
 
 }  // namespace

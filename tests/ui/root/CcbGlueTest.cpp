@@ -131,6 +131,7 @@
 #include "features/gangs/ui/Competition.h"
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/GangPvP.h"
+#include "features/gangs/ui/GangWarInfo.h"
 #include "features/gangs/ui/MyGang.h"
 #include "features/gangs/ui/MyGangActive.h"
 #include "features/gangs/ui/MyGangBuild.h"
@@ -432,6 +433,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<GangPvPListCellLoader>(GangPvPListCell::kClassName);
     registerLayoutClass<GangPvPResultLoader>(GangPvPResult::kClassName);
     registerLayoutClass<GangPvPResultCellLoader>(GangPvPResultCell::kClassName);
+    registerLayoutClass<GangWarInfoScoreLoader>(GangWarInfoScore::kClassName);
+    registerLayoutClass<GangWarInfoDetailLoader>(GangWarInfoDetail::kClassName);
     registerLayoutClass<LJ_ArenaJoinLoader>(LJ_ArenaJoin::kLayoutName);
     registerLayoutClass<LJ_ArenaJoinBarLoader>(LJ_ArenaJoinBar::kLayoutName);
     registerLayoutClass<Lj_ArenaBattleReportLoader>(Lj_ArenaBattleReport::kLayoutName);
