@@ -31,6 +31,7 @@
 #include "hud/HudWindows.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainMutualMenu.h"
+#include "hud/panels/RoleInfoBase.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
@@ -144,6 +145,7 @@ void MainUIPage::initInstance() {
     if (m_mainMenu) addChild(m_mainMenu, kMainMenuZ);
     setTouchEnabled(true);
     if (m_targetInfo) m_targetInfo->setVisible(false);
+    showHeroOnHead();
     m_teamTaskBar = MainMutualMenu::create();
     if (m_teamTaskBar) {
         addChild(m_teamTaskBar);
@@ -155,6 +157,11 @@ void MainUIPage::initInstance() {
     for (int type = 1; type <= kHUDMenuLast; ++type) {
         if (auto* item = dynamic_cast<UDMenuItemImage*>(getHUDMenuItem(type))) item->extendTouchArea(0, 3);
     }
+}
+
+void MainUIPage::showHeroOnHead() {
+    auto* head = dynamic_cast<RoleInfoBase*>(m_heroInfo);
+    if (Hero* hero = Hero::Instance(); head && hero) head->setTarget(hero);
 }
 
 SEL_MenuHandler MainUIPage::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName) {

@@ -443,8 +443,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<GangMemberCellLoader>(GangMemberCell::kClassName);
     registerLayoutClass<GangApplyCellLoader>(GangApplyCell::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
-    // So do the skill panel's cells.
-    for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/ccb/NewSkillViewCell.ccbi"}) {
+    // (Sub-files are read from the folder linted.)
+    for (const char* nested : {"ccb/ccb/RolePanel.ccbi"}) {
         std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/" + nested);
         writeFile(nested, std::string(std::istreambuf_iterator<char>(card), {}));
     }
