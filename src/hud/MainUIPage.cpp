@@ -762,7 +762,10 @@ void MainUIPage::open_npc_shop(int shopId, const std::string& name) {
     shops->setShopName(name);
     m_curViewType = kViewTypeNpcShop;
     if (shops->getSecret() != 0) {
-        hud::openShaded(hud::readWindow("MysteryShop", "ccb/shop"), kMysteryShopTag);
+        // Over the other shaded windows: z order 24, not the default 0.
+        if (CCNode* window = hud::readWindow("MysteryShop", "ccb/shop"))
+            UIHandle::Instance()->addChildWithShader(window, kMysteryShopTag, kMysteryShopZOrder, true,
+                                                     UIHandle::kChildNormal, true);
         return;
     }
     if (npc_shop_buy_panel* shop = npc_shop_buy_panel::createFromLayout()) {

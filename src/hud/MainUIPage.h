@@ -68,6 +68,7 @@ public:
     static constexpr int kRankTag = 39;
     static constexpr int kHangTag = 46;
     static constexpr int kMysteryShopTag = 24;
+    static constexpr int kMysteryShopZOrder = 24;
     static constexpr const char* kStartImageFrame = "count_down_start.png";
     static constexpr int kStartImageTag = 50;
     static constexpr float kStartImageTime = 0.5f;

@@ -223,6 +223,7 @@ TEST_F(SpecialShopsTest, ASecretShopOpensTheMysteryShopWhichListsBuysAndFollowsM
     MysteryShop* shop = talkToMysteryNpc();
     ASSERT_NE(shop, nullptr) << "a secret shop opens instead of the buy panel";
     EXPECT_EQ(childOf<npc_shop_buy_panel>(root()), nullptr);
+    EXPECT_EQ(shop->getZOrder(), MainUIPage::kMysteryShopZOrder) << "it stands over the other shaded windows";
     EXPECT_EQ(shop->getShopId(), kMysteryShop);
     EXPECT_EQ(text(shop->getFreeGridNum()), "3");
     EXPECT_EQ(text(shop->getMoneyNum()), "9,000");
