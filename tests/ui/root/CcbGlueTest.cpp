@@ -111,6 +111,7 @@
 #include "ui/player_status_prompt.h"
 #include "ui/ccb/CcbObject.h"
 #include "entry/login/GameLogin.h"
+#include "hud/panels/SystemHelp.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
 #include "ui/MainWindow.h"
@@ -303,6 +304,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<new_item_promptLoader>(new_item_prompt::kClassName);
     registerLayoutClass<FullMsgDialogLoader>("FullMsgDialog");
     registerLayoutClass<CommonRewardWinLoader>(CommonRewardWin::kClassName);
+    registerLayoutClass<SystemHelpLoader>(SystemHelp::kClassName);
     registerLayoutClass<TouchEffectLoader>(TouchEffect::kLayoutName);
     registerLayoutClass<ChatPrivateLoader>(ChatPrivate::kLayoutName);
     registerLayoutClass<ChatViewLoader>(ChatView::kLayoutName);
