@@ -89,6 +89,16 @@ struct Parser {
             if (!v["props"].isObject()) return fail(at, "\"props\" must be an object"), nullptr;
             out->props = v["props"];
         }
+        if (v.isMember("file") || out->className == kCCBFileClass) {
+            if (out->className != kCCBFileClass) return fail(at, "only a CCBFile node names a \"file\""), nullptr;
+            if (depth == 0) return fail(at, "the root cannot be a sub-file node"), nullptr;
+            if (!v["file"].isString() || v["file"].asString().empty())
+                return fail(at, "a sub-file node needs a \"file\""), nullptr;
+            for (const char* field : {"custom", "selector", "children"})
+                if (v.isMember(field))
+                    return fail(at, std::string("a sub-file node takes no \"") + field + "\""), nullptr;
+            out->file = v["file"].asString();
+        }
         if (!custom(v["custom"], at, *out)) return nullptr;
         if (!binding(v["member"], at + ".member", out->member, false)) return nullptr;
         if (!binding(v["selector"], at + ".selector", out->selector, true)) return nullptr;
@@ -102,7 +112,8 @@ struct Parser {
             }
         }
         for (const std::string& key : v.getMemberNames()) {
-            static const std::set<std::string> known = {"class", "id", "props", "custom", "member", "selector", "children"};
+            static const std::set<std::string> known = {"class", "id",       "props",   "custom",
+                                                        "member", "selector", "children", "file"};
             if (!known.count(key)) return fail(at, "unknown node field \"" + key + "\""), nullptr;
         }
         return out;

@@ -29,6 +29,7 @@ struct CCBBindingDesc {
 
 struct CCBNodeDesc {
     std::string className;
+    std::string file;  // a sub-file node: the nested layout it stands for
     std::string id;  // names the node for timelines
     Json::Value props{Json::objectValue};
     std::vector<std::pair<std::string, CCBCustomValueDesc>> custom;
@@ -64,6 +65,8 @@ struct CCBLayoutDocument {
 
 // The marker every layout file starts with.
 constexpr const char* kCCBLayoutFormat = "layout/1";
+// The class of a sub-file node: the root of another layout file stands in its place.
+constexpr const char* kCCBFileClass = "CCBFile";
 
 // Bounds on what a layout may hold; beyond them the file is refused.
 struct CCBLayoutLimits {
@@ -73,6 +76,8 @@ struct CCBLayoutLimits {
     static constexpr int maxSequences = 256;
     static constexpr int maxKeyframes = 4096;  // per track
     static constexpr float maxDuration = 3600.0f;
+    // Sub-files within sub-files, below the file read first; the node limit counts them all.
+    static constexpr int maxFileNesting = 8;
 };
 
 // Parses and checks a layout; on failure returns null and sets `error` to a readable reason.

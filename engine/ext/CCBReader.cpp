@@ -71,30 +71,80 @@ CCBReader::~CCBReader() {
     CC_SAFE_RELEASE(m_pOwner);
 }
 
+// What a read shares with the reads of its sub-files.
+struct CCBReader::ReadContext {
+    std::vector<std::string> openFiles;  // the chain being read, outermost first
+    // Sub-files by name, parsed once per read (null: unreadable, with the reason).
+    std::map<std::string, std::pair<std::shared_ptr<const CCBLayoutDocument>, std::string>> documents;
+    int nodes = 0;  // nodes of every file read so far
+    std::string subFileRoot;
+};
+
+namespace {
+
+std::string withSuffix(std::string name) {
+    if (!name.empty() && !endsWith(name, CCBReader::kFileSuffix)) name += CCBReader::kFileSuffix;
+    return name;
+}
+
+// A file's bytes, through the file utilities or, when a root is given, from that folder.
+bool loadLayoutBytes(const std::string& name, const std::string& root, std::vector<unsigned char>& bytes,
+                     std::string& problem) {
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    std::string path = root.empty() ? files->fullPathForFilename(name.c_str()) : root + "/" + name;
+    std::error_code ec;
+    if (root.empty() ? !files->isFileExist(path) : !std::filesystem::is_regular_file(path, ec)) {
+        problem = "layout file not found";
+        return false;
+    }
+    // Refused before it is read, not after.
+    auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > CCBLayoutLimits::maxFileBytes) {
+        problem = "layout file larger than " + std::to_string(CCBLayoutLimits::maxFileBytes) + " bytes";
+        return false;
+    }
+    if (root.empty()) {
+        bytes = files->readFile(path);
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    if (bytes.empty() || bytes.size() > CCBLayoutLimits::maxFileBytes) {
+        problem = "layout file is empty or unreadable";
+        return false;
+    }
+    return true;
+}
+
+// A sub-file names a file under the resource root: relative, no "..", no backslash.
+std::string subFileNameProblem(const std::string& name) {
+    if (name.find('\0') != std::string::npos || name.find('\\') != std::string::npos)
+        return "a sub-file name cannot hold a backslash or a NUL";
+    if (name.front() == '/') return "a sub-file name must be relative to the resource root";
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string::npos) slash = name.size();
+        if (name.compare(start, slash - start, "..") == 0 && slash - start == 2)
+            return "a sub-file name cannot climb out with \"..\"";
+        start = slash + 1;
+    }
+    return "";
+}
+
+}  // namespace
+
 CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner) {
-    std::string name = fileName ? fileName : "";
-    if (!name.empty() && !endsWith(name, kFileSuffix)) name += kFileSuffix;
+    std::string name = withSuffix(fileName ? fileName : "");
     m_currentFile = name;
     if (name.empty()) {
         logLine("no layout file name");
         return nullptr;
     }
-    CCFileUtils* files = CCFileUtils::sharedFileUtils();
-    std::string path = files->fullPathForFilename(name.c_str());
-    if (!files->isFileExist(path)) {
-        logLine("layout file not found");
-        return nullptr;
-    }
-    // Refused before it is read, not after.
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > CCBLayoutLimits::maxFileBytes) {
-        logLine("layout file larger than " + std::to_string(CCBLayoutLimits::maxFileBytes) + " bytes");
-        return nullptr;
-    }
-    std::vector<unsigned char> bytes = files->readFile(path);
-    if (bytes.empty()) {
-        logLine("layout file is empty or unreadable");
+    std::vector<unsigned char> bytes;
+    std::string problem;
+    if (!loadLayoutBytes(name, "", bytes, problem)) {
+        logLine(problem);
         return nullptr;
     }
     return readNodeGraphFromData(reinterpret_cast<const char*>(bytes.data()), bytes.size(), owner, name.c_str());
@@ -109,19 +159,31 @@ CCNode* CCBReader::readNodeGraphFromData(const char* data, size_t size, CCObject
         logLine("malformed layout: " + error);
         return nullptr;
     }
+    ReadContext context;
+    context.openFiles.push_back(withSuffix(m_currentFile));
+    context.subFileRoot = m_subFileRoot;
+    m_context = &context;
+    CCNode* root = build(*doc, owner);
+    m_context = nullptr;
+    return root;
+}
+
+CCNode* CCBReader::build(const CCBLayoutDocument& doc, CCObject* owner) {
     if (!m_pLibrary) {
         logLine("no loader library");
         return nullptr;
     }
+    m_context->nodes += doc.nodeCount;
     CC_SAFE_RETAIN(owner);
     CC_SAFE_RELEASE(m_pOwner);
     m_pOwner = owner;
     CC_SAFE_RELEASE(m_pAnimationManager);
     m_pAnimationManager = new CCBAnimationManager();
     m_pRootNode = nullptr;
+    m_pRootLoader = nullptr;
     m_nodesById.clear();
 
-    CCNode* root = readNode(*doc->root, nullptr);
+    CCNode* root = readNode(*doc.root, nullptr);
     if (!root) {
         m_pRootNode = nullptr;
         m_nodesById.clear();
@@ -129,14 +191,93 @@ CCNode* CCBReader::readNodeGraphFromData(const char* data, size_t size, CCObject
     }
     m_pAnimationManager->setRootNode(root);
     root->setUserObject(m_pAnimationManager);
-    readSequences(*doc);
+    readSequences(doc);
     m_nodesById.clear();
+    if (m_rootLoaded) m_rootLoaded(root, m_pAnimationManager);
     if (m_pAnimationManager->getAutoPlaySequenceId() >= 0)
         m_pAnimationManager->runAnimationsForSequenceIdTweenDuration(m_pAnimationManager->getAutoPlaySequenceId(), 0);
     return root;
 }
 
+void CCBReader::rememberId(const CCBNodeDesc& desc, CCNode* node) {
+    if (desc.id.empty()) return;
+    if (m_nodesById.count(desc.id))
+        logLine("node id \"" + desc.id + "\" used twice; timelines use the first");
+    else
+        m_nodesById[desc.id] = node;
+}
+
+CCNode* CCBReader::readSubFile(const CCBNodeDesc& desc, CCNode* parent) {
+    const std::string name = withSuffix(desc.file);
+    std::string problem = subFileNameProblem(name);
+    CCNodeLoader* loader = nullptr;
+    CCNode* node = problem.empty() ? readNested(name, loader, problem) : nullptr;
+    m_currentClass = desc.className;
+    if (!node) {
+        // The page still loads, with a plain node where the nested layout would be.
+        logLine("sub-file \"" + desc.file + "\": " + problem + "; a plain node stands in");
+        loader = m_pLibrary->getCCNodeLoader("CCNode");
+        node = loader ? loader->loadCCNode(parent, this) : nullptr;
+        if (!node) node = CCNode::create();
+    }
+    node->retain();
+    // The outer file places the nested root; its own bindings are done.
+    if (loader)
+        loader->parseProperties(node, parent, this, desc.props);
+    bindMember(desc, node);
+    rememberId(desc, node);
+    node->release();
+    return node;
+}
+
+CCNode* CCBReader::readNested(const std::string& name, CCNodeLoader*& rootLoader, std::string& problem) {
+    ReadContext& context = *m_context;
+    if (std::find(context.openFiles.begin(), context.openFiles.end(), name) != context.openFiles.end()) {
+        std::string chain;
+        for (const std::string& open : context.openFiles) chain += open + " > ";
+        problem = "the layout includes itself (" + chain + name + ")";
+        return nullptr;
+    }
+    if (static_cast<int>(context.openFiles.size()) > CCBLayoutLimits::maxFileNesting) {
+        problem = "sub-files nested more than " + std::to_string(CCBLayoutLimits::maxFileNesting) + " deep";
+        return nullptr;
+    }
+    auto cached = context.documents.find(name);
+    if (cached == context.documents.end()) {
+        std::vector<unsigned char> bytes;
+        std::string reason;
+        std::shared_ptr<const CCBLayoutDocument> doc;
+        if (loadLayoutBytes(name, context.subFileRoot, bytes, reason)) {
+            doc = parseCCBLayout(reinterpret_cast<const char*>(bytes.data()), bytes.size(), reason);
+            if (!doc) reason = "malformed layout: " + reason;
+        }
+        cached = context.documents.emplace(name, std::make_pair(std::move(doc), reason)).first;
+    }
+    const CCBLayoutDocument* doc = cached->second.first.get();
+    if (!doc) {
+        problem = cached->second.second;
+        return nullptr;
+    }
+    if (context.nodes + doc->nodeCount > CCBLayoutLimits::maxNodes) {
+        problem = "too many nodes with the sub-files (more than " + std::to_string(CCBLayoutLimits::maxNodes) + ")";
+        return nullptr;
+    }
+    auto* nested = new CCBReader(m_pLibrary, m_pMemberAssigner, m_pSelectorResolver, m_pLoaderListener);
+    nested->m_context = m_context;
+    nested->m_ownerIsRoot = true;
+    nested->m_rootLoaded = m_rootLoaded;
+    nested->m_currentFile = name;
+    context.openFiles.push_back(name);
+    CCNode* root = nested->build(*doc, nullptr);
+    context.openFiles.pop_back();
+    rootLoader = nested->m_pRootLoader;
+    nested->release();
+    if (!root) problem = "its nodes could not be built";
+    return root;
+}
+
 CCNode* CCBReader::readNode(const CCBNodeDesc& desc, CCNode* parent) {
+    if (!desc.file.empty()) return readSubFile(desc, parent);
     m_currentClass = desc.className;
     CCNodeLoader* loader = m_pLibrary->getCCNodeLoader(desc.className.c_str());
     if (!loader) {
@@ -150,7 +291,10 @@ CCNode* CCBReader::readNode(const CCBNodeDesc& desc, CCNode* parent) {
     }
     // Keep the node alive while it is bound, whatever the game's callbacks do with it.
     node->retain();
-    if (!m_pRootNode) m_pRootNode = node;
+    if (!m_pRootNode) {
+        m_pRootNode = node;
+        m_pRootLoader = loader;
+    }
 
     loader->parseProperties(node, parent, this, desc.props);
     applyCustomProperties(desc, node, loader);
@@ -172,12 +316,7 @@ CCNode* CCBReader::readNode(const CCBNodeDesc& desc, CCNode* parent) {
     else if (m_pLoaderListener)
         m_pLoaderListener->onNodeLoaded(node, loader);
 
-    if (!desc.id.empty()) {
-        if (m_nodesById.count(desc.id))
-            logLine("node id \"" + desc.id + "\" used twice; timelines use the first");
-        else
-            m_nodesById[desc.id] = node;
-    }
+    rememberId(desc, node);
     // Back to the loader's autoreleased reference.
     node->release();
     return node;
@@ -206,7 +345,7 @@ void CCBReader::applyCustomProperties(const CCBNodeDesc& desc, CCNode* node, CCN
     };
     add(node);
     add(m_pRootNode);
-    add(m_pOwner);
+    add(getOwner());
     if (m_pMemberAssigner && std::find(assigners.begin(), assigners.end(), m_pMemberAssigner) == assigners.end())
         assigners.push_back(m_pMemberAssigner);
     for (const auto& entry : desc.custom) {
@@ -231,7 +370,7 @@ void CCBReader::applyCustomProperties(const CCBNodeDesc& desc, CCNode* node, CCN
 CCObject* CCBReader::bindingTarget(int targetType) const {
     switch (static_cast<CCBTargetType>(targetType)) {
     case CCBTargetType::documentRoot: return m_pRootNode;
-    case CCBTargetType::owner: return m_pOwner;
+    case CCBTargetType::owner: return getOwner();
     default: return nullptr;
     }
 }
@@ -315,6 +454,7 @@ std::vector<std::string> CCBReader::lintLayouts(const std::string& resourceRoot,
         std::string name = fs::relative(file, resourceRoot, ec).generic_string();
         size_t before = log().size();
         auto* reader = new CCBReader(library);
+        reader->m_subFileRoot = resourceRoot;
         std::ifstream in(file, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         CCNode* root = reader->readNodeGraphFromData(text.data(), text.size(), nullptr, name.c_str());

@@ -31,6 +31,7 @@
 #include "hud/HudWindows.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainMutualMenu.h"
+#include "hud/panels/RoleInfoBase.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
@@ -144,6 +145,7 @@ void MainUIPage::initInstance() {
     if (m_mainMenu) addChild(m_mainMenu, kMainMenuZ);
     setTouchEnabled(true);
     if (m_targetInfo) m_targetInfo->setVisible(false);
+    showHeroOnHead();
     m_teamTaskBar = MainMutualMenu::create();
     if (m_teamTaskBar) {
         addChild(m_teamTaskBar);
@@ -155,6 +157,11 @@ void MainUIPage::initInstance() {
     for (int type = 1; type <= kHUDMenuLast; ++type) {
         if (auto* item = dynamic_cast<UDMenuItemImage*>(getHUDMenuItem(type))) item->extendTouchArea(0, 3);
     }
+}
+
+void MainUIPage::showHeroOnHead() {
+    auto* head = dynamic_cast<RoleInfoBase*>(m_heroInfo);
+    if (Hero* hero = Hero::Instance(); head && hero) head->setTarget(hero);
 }
 
 SEL_MenuHandler MainUIPage::onResolveCCBCCMenuItemSelector(CCObject* pTarget, const char* pSelectorName) {
@@ -754,7 +761,10 @@ void MainUIPage::open_npc_shop(int shopId, const std::string& name) {
     shops->setShopID(shopId);
     shops->setShopName(name);
     m_curViewType = kViewTypeNpcShop;
-    // The mystery shop's window is not built yet: every shop opens the buy panel.
+    if (shops->getSecret() != 0) {
+        hud::openShaded(hud::readWindow("MysteryShop", "ccb/shop"), kMysteryShopTag);
+        return;
+    }
     if (npc_shop_buy_panel* shop = npc_shop_buy_panel::createFromLayout()) {
         hud::centre(shop);
         hud::openShaded(shop, shop->getTag());

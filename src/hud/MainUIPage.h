@@ -247,6 +247,8 @@ public:
     void changePetAction(int mode);
 
     cocos2d::CCNode* getHeroInfo() override { return m_heroInfo; }
+    // The hero's head shows the hero (once both exist; the hero's data may come first).
+    void showHeroOnHead();
     cocos2d::CCNode* getTargetInfo() const { return m_targetInfo; }
     RatioBar* getExpBar() const { return m_expBar; }
     cocos2d::CCNode* getLeftUpNode() const { return m_leftUpNode; }

@@ -155,12 +155,6 @@ void NewSkillViewCell::setSkillStatus(const SkillPanelInfoBean* record) {
     if (m_maxFlag) m_maxFlag->setVisible(level == maxLevel(*record));
 }
 
-NewSkillViewCell* NewSkillViewCellLoader::createCCNode(CCNode* pParent, CCBReader*) {
-    if (!pParent) return NewSkillViewCell::create();
-    NewSkillViewCell* cell = NewSkillViewCell::createFile(NewSkillViewCell::kClassName, NewSkillViewCell::kFolder);
-    return cell ? cell : NewSkillViewCell::create();
-}
-
 // The panel.
 
 NewSkillView::~NewSkillView() {

@@ -144,10 +144,6 @@ private:
     bool m_watchingTouchEnd = false;
 };
 
-// A cell placed in the panel's layout is read from its own layout; the root of that layout is a
-// plain cell.
-class NewSkillViewCellLoader : public ccbClassLoader<NewSkillViewCell, NewSkillViewCellLoader, cocos2d::extension::CCNodeLoader> {
-public:
-    NewSkillViewCell* createCCNode(cocos2d::CCNode* pParent, cocos2d::extension::CCBReader* pCCBReader) override;
-};
+// The panel's layout nests each cell's own layout as a sub-file.
+class NewSkillViewCellLoader : public ccbClassLoader<NewSkillViewCell, NewSkillViewCellLoader, cocos2d::extension::CCNodeLoader> {};
 class NewSkillViewLoader : public ccbClassLoader<NewSkillView, NewSkillViewLoader, cocos2d::extension::CCSpriteLoader> {};

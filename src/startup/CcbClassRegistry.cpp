@@ -10,6 +10,7 @@
 #include "startup/CcbClassRegistry.h"
 
 #include "ext/CCNodeLoaderLibrary.h"
+#include "features/activities/welfare/WelfareView.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/DepotPanel.h"
 #include "features/items/forging/Forging_equipList.h"
@@ -21,6 +22,7 @@
 #include "hud/panels/TargetInfo.h"
 #include "features/social/ChatInputBox.h"
 #include "features/trade/MallView.h"
+#include "features/trade/TradeWindows.h"
 #include "features/trade/exchange/MoneyExchange.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "features/trade/stall/Stall_title.h"
@@ -80,6 +82,7 @@ const Row kStartUpClasses[] = {
     {"CellNodeIter", &loadOf<CellNodeIterLoader>},
     {"SliderBar", &loadOf<SliderBarLoader>},
     {"SystemMenuChildern", &loadOf<SystemMenuChildernLoader>},
+    {"WelfareScroll", &loadOf<WelfareScrollLoader>},
     {"PrintShowLabel", &loadOf<PrintShowLabelLoader>},
     {"UDButton", &loadOf<UDButtonLoader>},
     {"GraySprite", &loadOf<GraySpriteLoader>},
@@ -127,6 +130,7 @@ void registerWindowsByType() {
     UICenter::registerWindowLoader("DepotPanel", &DepotPanel::registerLoader);
     UICenter::registerWindowLoader("npc_shop_sell_panel", &npc_shop_sell_panel::registerLoader);
     UICenter::registerWindow(23, &openMall);
+    registerTradeWindows();
     UICenter::registerWindow(24, &openMoneyExchange);
     hud::registerWindow(MoneyExchange::kClassName, []() -> cocos2d::CCNode* { return MoneyExchange::createFromLayout(); });
     UICenter::registerWindow(25, &openVip);

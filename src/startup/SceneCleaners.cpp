@@ -13,6 +13,7 @@
 #include "features/pets/PetDataManager.h"
 #include "features/social/ChatManager.h"
 #include "features/social/MailData.h"
+#include "features/trade/exchange/SuperExchangeManager.h"
 #include "world/GameScene.h"
 
 void installSceneCleaners() {
@@ -33,5 +34,7 @@ void installSceneCleaners() {
         if (ActiveMgr* active = ActiveMgr::existing()) active->purgeData();
         if (SignInData* signIn = SignInData::existing()) signIn->purgeData();
         if (RedPacketDataManager* packets = RedPacketDataManager::existing()) packets->clearData();
+        // Another login (or server) asks for its own exchange entries.
+        SuperExchangeManager::DestoryInstance();
     };
 }

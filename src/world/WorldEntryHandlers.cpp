@@ -131,6 +131,8 @@ void MessageHandler::handle_NOTIFY_BATTLE_AGENT_REQ(PlayerBattleAgent& agent)
     Global::Instance()->setCurRole(agent.getName());
     Hero* hero = Hero::makeInstance(std::make_unique<PlayerBattleAgent>(agent));
     CCLOG("hero skill curlevel : %ld", static_cast<long>(hero->getInfo()->getSkillCurLevels().size()));
+    // A page built before the hero's data shows the hero now; a later one binds it when built.
+    if (MainUIPage* page = MainUIPage::existing()) page->showHeroOnHead();
     send(GameMessageFactory::construct_PET_QUERY_ALL_REQ());
     PetDataManager::Instance()->requestDevelopConditionList();
     if (world::heroArrivalHook) world::heroArrivalHook();

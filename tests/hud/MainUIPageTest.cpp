@@ -20,6 +20,8 @@
 #include "hud/MainMenuPage.h"
 #include "hud/MainMutualMenu.h"
 #include "hud/MainUIPage.h"
+#include "hud/panels/RoleInfo.h"
+#include "hud/panels/TargetInfo.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "net/records/PlayerBattleAgent.h"
@@ -277,7 +279,9 @@ TEST_F(MainUIPageTest, ArenaAndNpcDialogueHideTheirParts) {
 TEST_F(MainUIPageTest, TheShippedLayoutsBindEveryMember) {
     registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
     registerLayoutClass<RatioBarLoader>(RatioBar::kLoaderName);
-    for (const char* name : {"MainUIPage", "MainMenuPage"}) {
+    registerLayoutClass<RoleInfoLoader>(RoleInfo::kClassName);
+    registerLayoutClass<TargetInfoLoader>("TargetInfo");
+    for (const char* name : {"MainUIPage", "MainMenuPage", "RoleInfo", "TargetInfo"}) {
         std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/" + name + ".ccbi");
         writeFile(std::string("ccb/ccb/") + name + ".ccbi", std::string(std::istreambuf_iterator<char>(file), {}));
     }
@@ -297,6 +301,8 @@ TEST_F(MainUIPageTest, TheShippedLayoutsBindEveryMember) {
         EXPECT_FALSE(page->getInstanceLabel(i)->isVisible()) << "the instance panel starts hidden";
     }
     EXPECT_FALSE(page->getTargetInfo()->isVisible());
+    EXPECT_NE(dynamic_cast<RoleInfo*>(page->getHeroInfo()), nullptr) << "nested from its own layout";
+    EXPECT_NE(dynamic_cast<TargetInfo*>(page->getTargetInfo()), nullptr);
     for (int type : {kHUDMenuWelfareNotice, kHUDMenuDailyActivity, kHUDMenuRedWelfare, kHUDMenuMall, kHUDMenuVipWelfare,
                      kHUDMenuRecharge, kHUDMenuActivity})
         EXPECT_NE(page->getHUDMenuItem(type), nullptr) << type;

@@ -53,6 +53,12 @@ LayoutNode& LayoutNode::selector(const std::string& name, const std::string& tar
     return *this;
 }
 
+LayoutNode LayoutNode::subFile(const std::string& path) {
+    LayoutNode node("CCBFile");
+    node.json_["file"] = path;
+    return node;
+}
+
 LayoutNode& LayoutNode::child(const LayoutNode& node) {
     json_["children"].append(node.json());
     return *this;

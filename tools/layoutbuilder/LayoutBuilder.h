@@ -28,6 +28,8 @@ public:
     LayoutNode& member(const std::string& name, const std::string& target = "root");
     LayoutNode& selector(const std::string& name, const std::string& target = "root", int events = 0);
     LayoutNode& child(const LayoutNode& node);
+    // A sub-file node: the root of the layout at that path takes its place.
+    static LayoutNode subFile(const std::string& path);
 
     const Json::Value& json() const { return json_; }
 

@@ -17,6 +17,7 @@
 #include "features/activities/welfare/GetGiftBag.h"
 #include "features/activities/welfare/SignInView.h"
 #include "features/activities/welfare/WelfareDaily.h"
+#include "features/activities/welfare/WelfareView.h"
 #include "hud/MainUIPage.h"
 #include "ui/TipsCenter.h"
 #include "ui/WaitingLayer.h"
@@ -45,6 +46,8 @@ void MessageHandler::handle_GET_WELFARE_LIST_RES(int8_t, std::vector<std::unique
         store->addWelfares(std::move(welfares[i]));
     }
     welfares.clear();
+    // An open strip pointed at the records just replaced.
+    if (WelfareView* strip = WelfareView::openedView) strip->reloadTypes();
 }
 
 void MessageHandler::handle_GET_WELFARE_AWARD_RES(const std::string& key, int8_t state)
@@ -53,6 +56,7 @@ void MessageHandler::handle_GET_WELFARE_AWARD_RES(const std::string& key, int8_t
     WelfareManager* store = WelfareManager::Instance();
     if (Welfare* welfare = store->getWelfare(key)) {
         welfare->setState(state);
+        if (WelfareView* strip = WelfareView::openedView) strip->refresh(key);
         if (welfare->type == WelfareManager::kVipType && state == WelfareManager::kClaimed) {
             if (auto level = WelfareManager::vipLevelOfName(key)) {
                 const int16_t current = VIPManager::Instance()->getCurVipLevel();

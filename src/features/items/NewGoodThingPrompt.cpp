@@ -1,5 +1,7 @@
 #include "features/items/NewGoodThingPrompt.h"
 
+#include <utility>
+
 #include "core/CCDirector.h"
 #include "core/CCNotificationCenter.h"
 #include "features/items/BagDataManager.h"
@@ -15,6 +17,11 @@ USING_NS_CC_EXT;
 namespace {
 CCNotificationCenter* center() {
     return CCNotificationCenter::sharedNotificationCenter();
+}
+
+NewGoodThingPrompt::FirstPayGuide& firstPayGuide() {
+    static NewGoodThingPrompt::FirstPayGuide guide;
+    return guide;
 }
 
 bool inside(CCNode* node, CCTouch* touch) {
@@ -33,6 +40,8 @@ NewGoodThingPrompt* NewGoodThingPrompt::creaetWithDate(long long itemId, int ind
     return prompt;
 }
 
+void NewGoodThingPrompt::setFirstPayGuide(FirstPayGuide guide) { firstPayGuide() = std::move(guide); }
+
 void NewGoodThingPrompt::showForServer(long long itemId, int index, int iconId, int colorType,
                                        const std::string& name, const std::string& description, int kind) {
     CCLog("handle_GET_NEW_NBTHING_REQ");
@@ -47,8 +56,8 @@ void NewGoodThingPrompt::showForServer(long long itemId, int index, int iconId, 
         }
         return;
     }
-    // The first-recharge guide (kind 2) needs the guide window and the main page's icon states,
-    // which are not built yet: it is shown as a notable item until then.
+    // Kind 2 goes to the first-pay guide; once the first recharge is done it is a notable item.
+    if (kind == kKindFirstPay && firstPayGuide() && firstPayGuide()(itemId, index, iconId, colorType, name, description)) return;
     if (kind != kKindNotable && kind != kKindFirstPay) return;
     if (NewGoodThingPrompt* open = openedView) {
         open->initWithDate(itemId, index, iconId, colorType, name, description);

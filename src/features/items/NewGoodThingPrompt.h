@@ -3,6 +3,7 @@
 // its tip; the prompt goes when the item is used or leaves the bag.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/Singleton.h"
@@ -40,6 +41,11 @@ public:
     // Loads the layout and fills it; null when that fails.
     static NewGoodThingPrompt* creaetWithDate(long long itemId, int index, int iconId, int colorType,
                                               const std::string& name, const std::string& description);
+    // Offered the new-item message of kind 2 first; true when it took it. The first-pay guide
+    // installs itself here at start-up.
+    using FirstPayGuide = std::function<bool(long long itemId, int index, int iconId, int colorType,
+                                             const std::string& name, const std::string& description)>;
+    static void setFirstPayGuide(FirstPayGuide guide);
     // The reaction to the server's new-item message: picks the prompt by kind.
     static void showForServer(long long itemId, int index, int iconId, int colorType, const std::string& name,
                               const std::string& description, int kind);

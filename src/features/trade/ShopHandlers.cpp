@@ -5,6 +5,7 @@
 #include "features/trade/mall/FastStore.h"
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/shop/shop_manager.h"
+#include "features/trade/specialshop/HongYun.h"
 #include "hud/MainUIPage.h"
 #include "ui/AlertView.h"
 
@@ -21,15 +22,20 @@ void MessageHandler::handle_SHOP_GET_CARGO_LIST_RES(int32_t shopId, int8_t flag,
 void MessageHandler::handle_NEW1_MORAL_SHOP_CARGO_LIST_RES(int32_t shopId, int8_t flag, int32_t fortune, int32_t extraValue,
                                                            int32_t refreshCost, std::vector<std::unique_ptr<GameCommodity>>& goods)
 {
-    // Only the fortune-shop window takes this list; it is not built, so the list is dropped as
-    // when the window is closed.
-    CCLOG("fortune shop %d: %ld goods, fortune %d, extra %d, refresh %d", shopId, static_cast<long>(goods.size()),
-          fortune, extraValue, refreshCost);
+    // Only the open fortune shop takes this list; otherwise it is dropped with the message.
+    HongYun* panel = HongYun::singleton;
+    if (!panel) return;
+    shop_manager::Instance()->push_shop_data(shopId, static_cast<uint8_t>(flag), &goods);
+    panel->setShopId(shopId);
+    panel->setHongYunValue(fortune);
+    panel->setExtraValue(extraValue);
+    panel->setRefreshConsume(refreshCost);
+    panel->deploy();
 }
 
 void MessageHandler::handle_MORAL_STANDING_NOTIFY_REQ(int32_t fortune)
 {
-    CCLOG("fortune: %d", fortune);
+    if (HongYun* panel = HongYun::singleton) panel->setHongYunValue(fortune);
 }
 
 void MessageHandler::handle_SHOP_BUY_GOODS_RES(int32_t, const std::string&, int32_t, int8_t, int32_t) {}

@@ -36,14 +36,14 @@ std::string layoutPath(const char* name, const char* folder) {
 CCNode* readLayout(const char* name, const char* folder) {
     std::string path = layoutPath(name, folder);
     CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
-    CCNode* root = reader->readNodeGraphFromFile(path.c_str());
-    if (root) {
-        CCBAnimationManager* manager = reader->getAnimationManager();
+    // Every file's root, sub-files' too, gets its own timelines.
+    reader->setRootLoadedCallback([](CCNode* root, CCBAnimationManager* manager) {
         if (auto* assigner = dynamic_cast<CCBAnimationManagerAssigner*>(root)) {
             assigner->setAnimationManager(manager);
             if (auto* delegate = dynamic_cast<CCBAnimationManagerDelegate*>(root)) manager->setDelegate(delegate);
         }
-    }
+    });
+    CCNode* root = reader->readNodeGraphFromFile(path.c_str());
     reader->release();
     return root;
 }

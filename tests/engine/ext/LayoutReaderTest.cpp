@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "ExtTestSupport.h"
 #include "LayoutBuilder.h"
+#include "ext/CCBLayoutDocument.h"
 #include "ext/CCBReader.h"
 #include "ext/CCStandardLoaders.h"
 #include "gfx/CCFileUtils.h"
@@ -267,6 +269,10 @@ TEST_F(ExtLayoutReaderTest, MalformedLayoutsGiveNullAndAClearReason) {
         {"negative duration", wrap("{\"class\": \"CCNode\"}", ", \"sequences\": [{\"name\": \"a\", \"duration\": -1}]"), "duration"},
         {"huge duration", wrap("{\"class\": \"CCNode\"}", ", \"sequences\": [{\"name\": \"a\", \"duration\": 1e300}]"), "duration"},
         {"trailing bytes", wrap("{\"class\": \"CCNode\"}") + "}", "not valid JSON"},
+        {"sub-file without a file", wrap("{\"class\": \"CCNode\", \"children\": [{\"class\": \"CCBFile\"}]}"), "needs a \"file\""},
+        {"file on another class", wrap("{\"class\": \"CCNode\", \"children\": [{\"class\": \"CCSprite\", \"file\": \"a\"}]}"), "only a CCBFile node"},
+        {"sub-file with children", wrap("{\"class\": \"CCNode\", \"children\": [{\"class\": \"CCBFile\", \"file\": \"a\", \"children\": []}]}"), "takes no \"children\""},
+        {"sub-file at the root", wrap("{\"class\": \"CCBFile\", \"file\": \"a\"}"), "the root cannot be a sub-file"},
         {"nested past the JSON limit", wrap("{\"class\": \"CCNode\", \"x\": " + std::string(300, '[') + std::string(300, ']') + "}"), "not valid JSON"},
     };
     for (const Case& c : cases) {
@@ -433,4 +439,190 @@ TEST_F(ExtLayoutReaderTest, EveryEngineLoaderAppliesItsStandardProperties) {
     EXPECT_FLOAT_EQ(button->getContentSize().width, 90);
 }
 
+// A head as the game nests one: a class of its own, with members, a selector and a timeline of
+// its own file.
+class TestHead : public CCSprite,
+                 public CCBSelectorResolver,
+                 public CCBMemberVariableAssigner,
+                 public CCNodeLoaderListener {
+public:
+    CREATE_FUNC(TestHead)
+    std::vector<std::string> events;
+    CCSprite* face = nullptr;
+    CCNode* badge = nullptr;
+    int taps = 0;
+    SEL_MenuHandler onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) override {
+        return target == this && std::string(name) == "onTap" ? menu_selector(TestHead::onTap) : nullptr;
+    }
+    SEL_CCControlHandler onResolveCCBCCControlSelector(CCObject*, const char*) override { return nullptr; }
+    bool onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) override {
+        events.push_back(std::string("member ") + name);
+        if (target != this) return false;
+        if (std::string(name) == "face") return (face = dynamic_cast<CCSprite*>(node)) != nullptr;
+        if (std::string(name) == "badge") return (badge = node) != nullptr;
+        return false;
+    }
+    void onNodeLoaded(CCNode*, CCNodeLoader*) override { events.push_back("loaded"); }
+    void onTap(CCObject*) { ++taps; }
+};
+
+class TestHeadLoader : public CCSpriteLoader {
+public:
+    CCB_STATIC_NEW_AUTORELEASE_OBJECT_METHOD(TestHeadLoader, loader);
+    CCB_VIRTUAL_NEW_AUTORELEASE_CREATECCNODE_METHOD(TestHead);
+};
+
+class ExtSubFileTest : public ExtLayoutReaderTest {
+protected:
+    void SetUp() override {
+        ExtLayoutReaderTest::SetUp();
+        library->registerCCNodeLoader("TestHead", TestHeadLoader::loader());
+    }
+    void TearDown() override {
+        library->unregisterCCNodeLoader("TestHead");
+        ExtLayoutReaderTest::TearDown();
+    }
+    void write(const std::string& name, const LayoutBuilder& layout) {
+        ASSERT_TRUE(layout.writeTo((dir / name).string()));
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((dir / name).parent_path());
+        std::ofstream(dir / name) << text;
+    }
+    // A window whose "icon" member is the sub-file node.
+    static LayoutNode windowWith(const std::string& file) {
+        LayoutNode root("TestWindow");
+        root.child(LayoutNode::subFile(file).member("icon").position(70, 80).id("head"));
+        return root;
+    }
+    static LayoutBuilder head() {
+        LayoutNode root("TestHead");
+        root.position(1, 2).contentSize(120, 60)
+            .child(LayoutNode("CCSprite").member("face").id("face"))
+            .child(LayoutNode("CCNode").member("badge", "owner"))
+            .child(LayoutNode("CCMenu").child(LayoutNode("CCMenuItemImage").selector("onTap", "owner")));
+        LayoutBuilder layout(root);
+        layout.sequence("blink", 0.2f, true).track("face", "visible", {{0.0f, false}, {0.1f, true}});
+        return layout;
+    }
+};
+
 }  // namespace
+
+TEST_F(ExtSubFileTest, TheNestedRootTakesThePlaceOfItsNodeWithItsOwnBindingsAndTimeline) {
+    write("ccb/test/Head.ccbi", head());
+    LayoutBuilder outer(windowWith("ccb/test/Head"));
+    outer.sequence("slide", 0.5f).track("head", "position", {{0.0f, LayoutBuilder::vec2(70, 80)}, {0.5f, LayoutBuilder::vec2(170, 80)}});
+    const std::string text = outer.text();
+    std::vector<std::pair<CCNode*, CCBAnimationManager*>> roots;
+    auto* reader = new CCBReader(library);
+    reader->setRootLoadedCallback([&](CCNode* root, CCBAnimationManager* manager) { roots.emplace_back(root, manager); });
+    auto* window = dynamic_cast<TestWindow*>(reader->readNodeGraphFromData(text.data(), text.size(), nullptr, "outer.ccbi"));
+    CCBAnimationManager* outerManager = reader->getAnimationManager();
+    reader->release();
+    ASSERT_NE(window, nullptr) << logText();
+    EXPECT_TRUE(CCBReader::log().empty()) << logText();
+
+    auto* nested = dynamic_cast<TestHead*>(window->icon);
+    ASSERT_NE(nested, nullptr) << "made by the class loader of the nested file's root";
+    EXPECT_EQ(nested->getParent(), window);
+    EXPECT_EQ(nested->getPosition(), CCPoint(70, 80)) << "the outer file places it";
+    EXPECT_FLOAT_EQ(nested->getContentSize().width, 120) << "its own file sizes it";
+    EXPECT_EQ(window->events, (std::vector<std::string>{"member icon", "loaded"})) << "nested names never reach the window";
+    EXPECT_EQ(nested->events, (std::vector<std::string>{"member face", "member badge", "loaded"}));
+    ASSERT_NE(nested->face, nullptr);
+    ASSERT_NE(nested->badge, nullptr) << "the nested file's owner is its root";
+    static_cast<CCMenuItem*>(static_cast<CCNode*>(nested->getChildren()->objectAtIndex(2))->getChildren()->objectAtIndex(0))->activate();
+    EXPECT_EQ(nested->taps, 1);
+
+    // Each file has its timelines; the nested one is told first.
+    auto* nestedManager = dynamic_cast<CCBAnimationManager*>(nested->getUserObject());
+    ASSERT_NE(nestedManager, nullptr);
+    EXPECT_NE(nestedManager, outerManager);
+    EXPECT_EQ(nestedManager->getRootNode(), nested);
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0], std::make_pair(static_cast<CCNode*>(nested), nestedManager));
+    EXPECT_EQ(roots[1], std::make_pair(static_cast<CCNode*>(window), outerManager));
+    scene()->addChild(window);
+    EXPECT_FALSE(nested->face->isVisible()) << "the nested autoplay started";
+    outerManager->runAnimationsForSequenceNamed("slide");
+    director()->stepFrames(23);
+    EXPECT_TRUE(nested->face->isVisible());
+    EXPECT_FLOAT_EQ(nested->getPositionX(), 170) << "the outer timeline moves the nested root by the node's id";
+    window->removeFromParentAndCleanup(true);
+}
+
+TEST_F(ExtSubFileTest, ABadSubFileLeavesAPlainNodeAndAReason) {
+    write("ccb/test/Broken.ccbi", std::string("{\"format\": \"layout/1\", \"root\": "));
+    write("ccb/test/Unknown.ccbi", LayoutBuilder(LayoutNode("Nope")));
+    write("ccb/test/Self.ccbi", LayoutBuilder(LayoutNode("TestHead").child(LayoutNode::subFile("ccb/test/Self"))));
+    write("ccb/test/Ping.ccbi", LayoutBuilder(LayoutNode("TestHead").child(LayoutNode::subFile("ccb/test/Pong.ccbi"))));
+    write("ccb/test/Pong.ccbi", LayoutBuilder(LayoutNode("TestHead").child(LayoutNode::subFile("ccb/test/Ping"))));
+    const int levels = CCBLayoutLimits::maxFileNesting + 2;
+    for (int i = 0; i < levels; ++i)
+        write("ccb/test/Level" + std::to_string(i) + ".ccbi",
+              LayoutBuilder(LayoutNode("TestHead").child(LayoutNode::subFile("ccb/test/Level" + std::to_string(i + 1)))));
+    write("ccb/test/Level" + std::to_string(levels) + ".ccbi", LayoutBuilder(LayoutNode("TestHead")));
+    write("outside.ccbi", head());
+
+    struct Case { const char* file; const char* reason; };
+    const Case cases[] = {
+        {"ccb/test/Absent", "sub-file \"ccb/test/Absent\": layout file not found"},
+        {"ccb/test/Broken", "malformed layout: not valid JSON"},
+        {"ccb/test/Unknown", "unknown class Nope"},
+        {"ccb/test/../../outside", "cannot climb out with \"..\""},
+        {"/etc/passwd", "relative to the resource root"},
+        {"ccb\\test\\Head", "backslash"},
+    };
+    for (const Case& c : cases) {
+        CCBReader::clearLog();
+        LayoutNode root("CCNode");
+        root.child(LayoutNode::subFile(c.file).tag(5).position(3, 4));
+        CCNode* node = read(LayoutBuilder(root).text());
+        ASSERT_NE(node, nullptr) << c.file;
+        CCNode* standIn = node->getChildByTag(5);
+        ASSERT_NE(standIn, nullptr) << c.file;
+        EXPECT_EQ(typeid(*standIn), typeid(CCNode)) << c.file;
+        EXPECT_EQ(standIn->getPosition(), CCPoint(3, 4)) << c.file;
+        EXPECT_TRUE(logHas(c.reason)) << c.file << "\n" << logText();
+        EXPECT_TRUE(logHas("a plain node stands in")) << c.file << "\n" << logText();
+    }
+    // Loops and depth end with a plain node inside the files that did read.
+    struct Chain { const char* file; const char* reason; int depth; };
+    const Chain chains[] = {
+        {"ccb/test/Self", "the layout includes itself (test.ccbi > ccb/test/Self.ccbi > ccb/test/Self.ccbi)", 1},
+        {"ccb/test/Ping", "includes itself (test.ccbi > ccb/test/Ping.ccbi > ccb/test/Pong.ccbi > ccb/test/Ping.ccbi)", 2},
+        {"ccb/test/Level0", "sub-files nested more than 8 deep", CCBLayoutLimits::maxFileNesting},
+    };
+    for (const Chain& c : chains) {
+        CCBReader::clearLog();
+        LayoutNode root("CCNode");
+        root.child(LayoutNode::subFile(c.file));
+        CCNode* node = read(LayoutBuilder(root).text());
+        ASSERT_NE(node, nullptr) << c.file;
+        int heads = 0;
+        CCNode* at = static_cast<CCNode*>(node->getChildren()->objectAtIndex(0));
+        while (auto* h = dynamic_cast<TestHead*>(at)) {
+            ++heads;
+            at = static_cast<CCNode*>(h->getChildren()->objectAtIndex(0));
+        }
+        EXPECT_EQ(heads, c.depth) << c.file;
+        EXPECT_EQ(typeid(*at), typeid(CCNode)) << c.file;
+        EXPECT_TRUE(logHas(c.reason)) << c.file << "\n" << logText();
+    }
+}
+
+TEST_F(ExtSubFileTest, TheNodeLimitCountsEverySubFile) {
+    LayoutNode big("TestHead");
+    for (int i = 0; i < 299; ++i) big.child(LayoutNode("CCNode"));
+    write("ccb/test/Big.ccbi", LayoutBuilder(big));
+    LayoutNode root("CCNode");
+    for (int i = 0; i < 100; ++i) root.child(LayoutNode::subFile("ccb/test/Big"));
+    CCNode* node = read(LayoutBuilder(root).text());
+    ASSERT_NE(node, nullptr) << logText();
+    int nested = 0;
+    for (CCObject* child : node->getChildren()->data()) nested += dynamic_cast<TestHead*>(child) != nullptr;
+    EXPECT_EQ(nested, (CCBLayoutLimits::maxNodes - 101) / 300) << "the file's 101 nodes, then 300 per sub-file";
+    EXPECT_EQ(node->getChildrenCount(), 100u);
+    EXPECT_TRUE(logHas("too many nodes with the sub-files")) << logText();
+}

@@ -12,6 +12,8 @@
 #include "features/activities/welfare/WelfarePackage.h"
 #include "features/items/BagDataManager.h"
 #include "hud/MainUIPage.h"
+#include "hud/panels/RoleInfo.h"
+#include "hud/panels/TargetInfo.h"
 #include "roles/Hero.h"
 #include "ui/TipsCenter.h"
 #include "ui/widgets/RatioBar.h"
@@ -159,6 +161,8 @@ TEST_F(WelfareTest, ClaimAnswerSetsTheStateAndTheMenuMarks)
     registerLayoutClass<UDCutNodeLoader>("UDCutNode");
     registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
     registerLayoutClass<RatioBarLoader>(RatioBar::kLoaderName);
+    registerLayoutClass<RoleInfoLoader>(RoleInfo::kClassName);  // the heads the main page nests
+    registerLayoutClass<TargetInfoLoader>("TargetInfo");
     useShippedLayout("ccb/ccb/MainUIPage.ccbi");
     useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
     Hero::makeInstance();

@@ -49,13 +49,6 @@ public:
 };
 class BuffPanelLoader : public ccbClassLoader<ExtraNode, BuffPanelLoader, cocos2d::extension::CCNodeLoader> {};
 
-void addPicture(const std::string& path) {
-    std::vector<unsigned char> pixels(10 * 10 * 4, 255);
-    CCImage image;
-    if (image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 10, 10))
-        CCTextureCache::sharedTextureCache()->addUIImage(&image, CCFileUtils::sharedFileUtils()->fullPathForFilename(path.c_str()).c_str());
-}
-
 LayoutNode head(const char* className, float width) {
     LayoutNode root(className);
     root.contentSize(width, 100).position(100, 500).anchor(0, 0)
@@ -94,7 +87,7 @@ protected:
         writeNumberFont();
         hudtest::addFrame("bar.png", 20, 10);
         for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) hudtest::addFrame(frame, 60, 120);
-        for (int icon : {1, 2, 3, 4, 5, 6}) addPicture("icon/buff/" + std::to_string(icon) + ".pvr.ccz");
+        for (int icon : {1, 2, 3, 4, 5, 6}) panelstest::addPicture("icon/buff/" + std::to_string(icon) + ".pvr.ccz");
         registerLayoutClass<RoleInfoLoader>("RoleInfo");
         registerLayoutClass<TargetInfoLoader>("TargetInfo");
         registerLayoutClass<RatioBarLoader>("RatioBar");
@@ -313,14 +306,7 @@ TEST_F(HeadsTest, HeroHeadTouchOpensTheRoleWindowOrTheBuffPanelOnce) {
     hudtest::addFrame("button.png", 24, 24);
     registerLayoutClass<UDButtonLoader>("UDButton");
     writeFile("ccb/person/PropertyPanel.ccbi", LayoutBuilder(panelstest::propertyPanelLayout(TargetInfo::kPercentFont)).text());
-    const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-    std::filesystem::create_directories(pack);
-    std::ofstream(pack / "Strings.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>roleProperty</key><array>"
-           "<string>Attributes</string><string>Person</string><string>Titles</string><string>Resistance</string>"
-           "</array></dict></plist>\n";
-    std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-    ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+    ASSERT_TRUE(panelstest::writeStrings(resourceRoot(), panelstest::kRoleTabStrings));
     heroHead->setTarget(heroAt(CCPoint(200, 200)));
 
     const CCPoint onBuffs = worldOf(heroHead->getBuffArea(), CCPoint(50, 10));

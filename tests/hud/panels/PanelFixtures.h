@@ -3,9 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "LayoutBuilder.h"
 #include "NpkWriter.h"
+#include "gfx/CCFileUtils.h"
+#include "gfx/CCImage.h"
+#include "gfx/CCTextureCache.h"
 
 namespace panelstest {
 
@@ -50,6 +54,21 @@ inline bool writeStrings(const std::string& resourceRoot, const std::string& ent
                                           << entries << "</dict></plist>\n";
     std::filesystem::create_directories(std::filesystem::path(resourceRoot) / "data");
     return fixtures::packFolder(pack.string(), resourceRoot + "data/config.cmd", 27, 0x1010);
+}
+
+// The role window's four tab titles.
+inline const char* const kRoleTabStrings =
+    "<key>roleProperty</key><array><string>Attributes</string><string>Person</string><string>Titles</string>"
+    "<string>Resistance</string></array>";
+
+// A white 10 x 10 picture in the texture cache under the file name (buff icons and the like).
+inline bool addPicture(const std::string& path) {
+    std::vector<unsigned char> pixels(10 * 10 * 4, 255);
+    cocos2d::CCImage image;
+    if (!image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), cocos2d::CCImage::kFmtRawData, 10, 10))
+        return false;
+    const std::string full = cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename(path.c_str());
+    return cocos2d::CCTextureCache::sharedTextureCache()->addUIImage(&image, full.c_str()) != nullptr;
 }
 
 }  // namespace panelstest

@@ -3,6 +3,7 @@
 #include "GameStores.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/DataCenter.h"
@@ -91,6 +92,17 @@ void HandlerWorld::useShippedLayout(const std::string& path)
     const std::string text = shippedFile(path);
     ASSERT_FALSE(text.empty()) << path;
     writeFile(path, text);
+    // The layouts its sub-file nodes name come along (the shipped ones never loop).
+    static const std::regex subFile("\"file\"\\s*:\\s*\"([^\"]+)\"");
+    for (std::sregex_iterator it(text.begin(), text.end(), subFile), end; it != end; ++it) {
+        std::string nested = (*it)[1];
+        if (nested.size() < 5 || nested.compare(nested.size() - 5, 5, ".ccbi") != 0) {
+            nested += ".ccbi";
+        }
+        if (nested != path) {
+            useShippedLayout(nested);
+        }
+    }
 }
 
 } // namespace handlertest

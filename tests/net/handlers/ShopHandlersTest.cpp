@@ -91,11 +91,11 @@ TEST_F(ShopHandlersTest, GoodsListsGoToTheShopStore)
     // The shop window's settings, then the main page opens the shop's buy panel.
     ResManager::registerCCBClass();
     useShippedLayout("ccb/shop/npc_shop_buy_panel.ccbi");
-    deliver(kShopWindowInfoReq, Wire().i32(7).str("Grocer").i8(1).i8(3).i32(4401).str("Jade").i32(55));
+    deliver(kShopWindowInfoReq, Wire().i32(7).str("Grocer").i8(0).i8(3).i32(4401).str("Jade").i32(55));
     EXPECT_EQ(shops()->getShopID(), 7);
     EXPECT_EQ(shops()->getShopName(), "Grocer");
     EXPECT_TRUE(openBuyPanel());
-    EXPECT_EQ(shops()->getSecret(), 1);
+    EXPECT_EQ(shops()->getSecret(), 0);
     EXPECT_EQ(shops()->get_pay_order(), 3);
     EXPECT_EQ(shops()->get_article_id(), 4401);
     EXPECT_EQ(shops()->get_icon_id(), 55);

@@ -47,6 +47,8 @@
 #include "features/activities/welfare/GetGiftBag.h"
 #include "features/activities/welfare/SignInView.h"
 #include "features/activities/welfare/WelfareDaily.h"
+#include "features/activities/welfare/WelfareView.h"
+#include "features/activities/FirstPayGuideView.h"
 #include "features/activities/ActiveDetailDialog.h"
 #include "features/activities/ActiveView.h"
 #include "features/activities/DailyActiveView.h"
@@ -86,6 +88,10 @@
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
 #include "features/trade/exchange/MoneyExchange.h"
+#include "features/trade/exchange/SuperExchangeView.h"
+#include "features/trade/specialshop/GongXunShop.h"
+#include "features/trade/specialshop/HongYun.h"
+#include "features/trade/specialshop/MysteryShop.h"
 #include "features/trade/market/CurrencyTransaction.h"
 #include "features/trade/transaction/player_transaction.h"
 #include "gfx/CCSprite.h"
@@ -350,6 +356,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<NewGoodThingPromptLoader>(NewGoodThingPrompt::kClassName);
     registerLayoutClass<RandomPickupTipLoader>(RandomPickupTip::kClassName);
     registerLayoutClass<npc_shop_sell_panelLoader>(npc_shop_sell_panel::kClassName);
+    MysteryShop::registerLoader();
+    GongXunShop::registerLoader();
+    HongYun::registerLoader();
+    SuperExchangeView::registerLoader();
     Stall_self::registerLoader();
     Stall_player::registerLoader();
     Stall_petItem::registerLoader();
@@ -381,6 +391,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<VIPViewLoader>(VIPView::kClassName);
     registerLayoutClass<VIPDetailNodeLoader>(VIPDetailNode::kClassName);
     registerLayoutClass<FirstRechargeLoader>(FirstRecharge::kClassName);
+    registerLayoutClass<FirstPayGuideViewLoader>(FirstPayGuideView::kClassName);
+    registerLayoutClass<WelfareViewLoader>(WelfareView::kClassName);
     registerLayoutClass<AccumRechargeLoader>(AccumRecharge::kClassName);
     registerLayoutClass<DailyRechargeLoader>(DailyRecharge::kClassName);
     registerLayoutClass<RechargeCenterLoader>(RechargeCenter::kClassName);
@@ -431,8 +443,8 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<GangMemberCellLoader>(GangMemberCell::kClassName);
     registerLayoutClass<GangApplyCellLoader>(GangApplyCell::kClassName);
     // The role choice reads its cards' layout while it loads; it resolves through the resource root.
-    // So do the skill panel's cells.
-    for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/ccb/NewSkillViewCell.ccbi"}) {
+    // (Sub-files are read from the folder linted.)
+    for (const char* nested : {"ccb/ccb/RolePanel.ccbi"}) {
         std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/" + nested);
         writeFile(nested, std::string(std::istreambuf_iterator<char>(card), {}));
     }

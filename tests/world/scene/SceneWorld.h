@@ -88,7 +88,8 @@ protected:
         uitest::addFrame(ControlStick::kKnobFrame, 50, 50);
         // The world builds the real HUD from its shipped layouts.
         ResManager::registerCCBClass();
-        for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi"}) {
+        for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/RoleInfo.ccbi",
+                                   "ccb/ccb/TargetInfo.ccbi"}) {
             std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + layout, std::ios::binary);
             writeFile(layout, std::string(std::istreambuf_iterator<char>(in), {}));
         }

@@ -14,9 +14,13 @@
 #include "features/activities/welfare/GetGiftBag.h"
 #include "features/activities/welfare/SignInView.h"
 #include "features/activities/welfare/WelfareDaily.h"
+#include "features/activities/welfare/WelfareView.h"
+#include "gfx/CCLabelTTF.h"
 #include "resources/ResManager.h"
 #include "ui/MainWindow.h"
 #include "ui/ccb/CcbObject.h"
+#include "ui/widgets/ButtonSounds.h"
+#include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
 
@@ -25,6 +29,10 @@ constexpr const char* kSheets[] = {"welfare", "plist/skillView"};
 constexpr const char* kSegmentFont = "font/font_label.fnt";
 const CCPoint kSegmentPosition(45, 484);
 constexpr int kPageCount = 4;
+// The welfare strip's entrance sits at the segment row's far end.
+constexpr float kStripButtonInset = 110;
+constexpr float kStripButtonFontSize = 22;
+constexpr int kClickSound = 18;
 
 std::vector<std::string> segmentTitles() {
     const char* key = Global::Instance()->getAppId() == "applei" ? "welfareSegmentApple" : "welfareSegment";
@@ -82,6 +90,17 @@ bool GameActivity::initWithSegment(int segment) {
         m_segment->setPosition(kSegmentPosition);
         addChild(m_segment, 2);
     }
+    if ((m_stripBtn = UDButton::createWithSpriteFrameName(WelfareTypeButton::kNormalFrame))) {
+        const char* title = Strings::Instance()->strForKey("welfarePackages");
+        if (!*title) title = Strings::Instance()->strForKey("welfare");
+        if (CCLabelTTF* label = CCLabelTTF::create(title, "Arial", kStripButtonFontSize)) {
+            label->setPosition(CCPoint(m_stripBtn->getContentSize().width / 2, m_stripBtn->getContentSize().height / 2));
+            m_stripBtn->addChild(label);
+        }
+        m_stripBtn->setPosition(CCPoint(getContentSize().width - kStripButtonInset, kSegmentPosition.y));
+        m_stripBtn->registerCallFunc(this, callfunc_selector(GameActivity::openWelfareStrip));
+        addChild(m_stripBtn, 2);
+    }
     showPage(segment);
     if (m_segment && segment >= 0 && segment < m_segment->getSegmentCount()) m_segment->chooseSegmentAtIndex(segment);
     for (int i = 0; i < 3; ++i) checkExclamationBySegmentIndex(i);
@@ -92,6 +111,7 @@ void GameActivity::onEnter() {
     CCNode::onEnter();
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
         this, callfuncO_selector(GameActivity::onActiveStateChanged), ActiveMgr::kActStateChg, nullptr);
+    if (m_stripBtn) m_stripBtn->setVisible(WelfareView::hasTypesToShow());
 }
 
 void GameActivity::onExit() {
@@ -146,4 +166,13 @@ void GameActivity::onActiveStateChanged(CCObject* object) {
     }
 }
 
-void GameActivity::close(CCNode*) { removeFromParentAndCleanup(true); }
+void GameActivity::close(CCNode*) {
+    if (WelfareView* strip = WelfareView::openedView) strip->removeFromParentAndCleanup(true);
+    removeFromParentAndCleanup(true);
+}
+
+void GameActivity::openWelfareStrip() {
+    if (!WelfareView::hasTypesToShow()) return;
+    ButtonSounds::playEffect(kClickSound);
+    WelfareView::open();
+}

@@ -7,6 +7,7 @@
 #include "ui/widgets/UDStackSegment.h"
 
 class MainWindow;
+class UDButton;
 
 class GameActivity : public cocos2d::CCNode, public once_singleton<GameActivity>, public UDStackSegmentDelegate {
 public:
@@ -21,6 +22,9 @@ public:
     void checkExclamationBySegmentIndex(int index);
     void segmentChoosedAtIndexCallback(UDStackSegment* segment, int index) override;
     void close(cocos2d::CCNode* sender = nullptr);
+    // The welfare strip of the packages beyond VIP, over the hub; offered while the store holds some.
+    void openWelfareStrip();
+    UDButton* getStripButton() const { return m_stripBtn; }
 
     UDStackSegment* getSegment() const { return m_segment; }
     cocos2d::CCNode* getPageContainer() const { return m_container; }
@@ -39,4 +43,5 @@ private:
     MainWindow* m_frame = nullptr;
     cocos2d::CCNode* m_container = nullptr;
     UDStackSegment* m_segment = nullptr;
+    UDButton* m_stripBtn = nullptr;
 };

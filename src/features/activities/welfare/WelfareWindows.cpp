@@ -1,5 +1,6 @@
 #include "features/activities/welfare/WelfareWindows.h"
 
+#include "features/activities/FirstPayGuideView.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/SignInData.h"
 #include "features/activities/bonus/BonusView.h"
@@ -8,6 +9,7 @@
 #include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/GameActivity.h"
 #include "features/activities/welfare/GetGiftBag.h"
+#include "features/items/NewGoodThingPrompt.h"
 #include "hud/HudWindows.h"
 #include "ui/UICenter.h"
 #include "ui/UIHandle.h"
@@ -31,8 +33,11 @@ void registerWelfareWindows() {
         if (BonusView* open = BonusView::singleton; open && open->getParent()) return nullptr;
         return BonusView::create();
     });
+    NewGoodThingPrompt::setFirstPayGuide(&FirstPayGuideView::showForServer);
     UICenter::registerWindowLoader(ActiveCode::kClassName, &ActiveCode::registerLoader);
     UICenter::registerWindowLoader(Worship::kClassName, &Worship::registerLoader);
+    // The fortune shop's worship button opens it by name.
+    hud::registerWindow(Worship::kClassName, []() -> cocos2d::CCNode* { return Worship::createCCBNode(); });
     UICenter::registerWindowLoader(VipZaDan::kClassName, &VipZaDan::registerLoader);
     UICenter::registerWindow(kRechargeWindowType, [](int) {
         if (RechargeCenter* centre = RechargeCenter::createInstance()) {

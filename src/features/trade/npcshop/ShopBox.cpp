@@ -82,7 +82,7 @@ bool ShopCell::initWithCommodity(const GameCommodity* goods) {
         bg->setPosition(ccp(kWidth / 2, kHeight / 2));
         addChild(bg);
     }
-    m_itemCell = BagItemCell::createArticle(goods->articleId, false, goods->num, false);
+    m_itemCell = BagItemCell::createArticle(goods->articleId, false, goods->count, false);
     if (!m_itemCell) return false;
     m_itemCell->setPosition(ccp(48, 50));
     m_itemCell->setEnabled(false, false, false);
@@ -108,7 +108,7 @@ bool ShopCell::initWithCommodity(const GameCommodity* goods) {
 
 void ShopCell::refresh(const GameCommodity* goods) {
     if (!goods || !m_itemCell) return;
-    m_itemCell->initWithArticleId(goods->articleId, false, goods->num, false);
+    m_itemCell->initWithArticleId(goods->articleId, false, goods->count, false);
     m_itemCell->setEnabled(false, false, false);
     applyCommodity(goods);
 }

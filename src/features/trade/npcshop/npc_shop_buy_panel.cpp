@@ -133,18 +133,21 @@ void npc_shop_buy_panel::propertyChanged(CCObject* object) {
 }
 
 void npc_shop_buy_panel::shopCellSelected(ShopBox* box, ShopCell* cell) {
-    GoodsInfoView* tip = box->getSelectedCellInfoView();
-    if (!tip) return;
-    const float middle = getContentSize().height / 2;
-    switch (cell->getIndex() % kColumns) {
+    if (GoodsInfoView* tip = box->getSelectedCellInfoView()) placeTipByColumn(this, tip, cell->getIndex());
+}
+
+void npc_shop_buy_panel::placeTipByColumn(CCNode* window, GoodsInfoView* tip, int32_t index) {
+    if (!window || !tip) return;
+    const float middle = window->getContentSize().height / 2;
+    switch (index % kColumns) {
         case 0:
             tip->setAnchorPoint(ccp(0, 0.5f));
             tip->setPosition(ccp(300, middle));
             break;
         case 1: {
             tip->setAnchorPoint(ccp(1, 0.5f));
-            const float width = convertToNodeSpace(ccp(tip->getContentSize().width, 0)).x -
-                                convertToNodeSpace(ccp(0, 0)).x;
+            const float width = window->convertToNodeSpace(ccp(tip->getContentSize().width, 0)).x -
+                                window->convertToNodeSpace(ccp(0, 0)).x;
             tip->setPosition(ccp(std::max(307.0f, width), middle));
             break;
         }
@@ -153,7 +156,7 @@ void npc_shop_buy_panel::shopCellSelected(ShopBox* box, ShopCell* cell) {
             tip->setPosition(ccp(577, middle));
             break;
     }
-    addChild(tip);
+    window->addChild(tip);
 }
 
 void npc_shop_buy_panel::closeClicked() { removeFromParentAndCleanup(true); }

@@ -30,6 +30,9 @@ public:
 
     void initSelf(int32_t shopId, const std::string& shopName);
     void shopCellSelected(ShopBox* box, ShopCell* cell) override;
+    // Puts a goods tip beside the column (index mod 3) of a three-column goods grid and adds it
+    // to the window; the merit shop places its tips the same way.
+    static void placeTipByColumn(cocos2d::CCNode* window, GoodsInfoView* tip, int32_t index);
 
     void bagChanged(cocos2d::CCObject* object);
     void propertyChanged(cocos2d::CCObject* object);
