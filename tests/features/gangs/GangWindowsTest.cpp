@@ -929,6 +929,8 @@ TEST_F(GangWindowsTest, TheRankingButtonOpensTheRankListAtTheGangEntry) {
         root()->removeAllChildrenWithCleanup(true);
         RankList::reset();
     }
+}
+
 // Gang war statistics through the dispatch: the window opens once, the hero's row is red, the
 // detail tab shows each side's result, and fewer than two gangs or a zero maximum stay safe.
 TEST_F(GangWindowsTest, GangWarStatisticsOpenTheWarInformationWindowOnce) {
