@@ -81,6 +81,9 @@
 #include "features/social/PlayerMenu.h"
 #include "features/social/RankList.h"
 #include "features/social/RoleTitle.h"
+#include "hud/panels/PropertyPanel.h"
+#include "hud/panels/PropertyPerson.h"
+#include "hud/panels/ResistancePages.h"
 #include "features/social/TeamBoard.h"
 #include "features/social/TeamView.h"
 #include "features/social/ChatView.h"
@@ -315,6 +318,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<ExileStudentLoader>(ExileStudent::kClassName);
     registerLayoutClass<RoleTitleLoader>(RoleTitle::kClassName);
     registerLayoutClass<RoleTitleBarLoader>(RoleTitleBar::kClassName);
+    registerLayoutClass<PropertyPanelLoader>(PropertyPanel::kClassName);
+    registerLayoutClass<PropertyPersonLoader>(PropertyPerson::kClassName);
+    registerLayoutClass<ResistanceElementLoader>(ResistanceElement::kClassName);
+    registerLayoutClass<ResistancePanelLoader>(ResistancePanel::kClassName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
