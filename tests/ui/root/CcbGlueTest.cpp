@@ -449,9 +449,9 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MyGang_applyListLoader>(MyGang_applyList::kClassName);
     registerLayoutClass<GangMemberCellLoader>(GangMemberCell::kClassName);
     registerLayoutClass<GangApplyCellLoader>(GangApplyCell::kClassName);
-    // The role choice reads its cards' layout while it loads; it resolves through the resource root.
-    // (Sub-files are read from the folder linted.)
-    for (const char* nested : {"ccb/ccb/RolePanel.ccbi"}) {
+    // The role choice reads its cards' layout and the element resistance page its status page while they load;
+    // these resolve through the resource root. (Sub-files are read from the folder linted.)
+    for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/person/ResistancePanel.ccbi"}) {
         std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/" + nested);
         writeFile(nested, std::string(std::istreambuf_iterator<char>(card), {}));
     }
