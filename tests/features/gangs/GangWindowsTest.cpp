@@ -1,5 +1,6 @@
 // The gang windows as a player reaches them: the main menu's gang tab, the server's gang answers
 // through the real dispatch, and the requests the windows send back to the scripted server.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,27 @@
 #include "features/gangs/ui/GangPvP.h"
 #include "features/gangs/ui/GangWindows.h"
 #include "features/gangs/ui/MyGang.h"
+#include "features/activities/ActiveConfig.h"
+#include "features/activities/ActiveMgr.h"
+#include "features/gangs/ui/MyGangActive.h"
+#include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
+#include "features/gangs/ui/MyGangOffer.h"
+#include "features/social/PlayerMenu.h"
+#include "features/social/RankList.h"
+#include "features/social/SocialWindows.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCSprite.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "ui/widgets/UDFormatText.h"
+#include "ui/widgets/UDStackSegment.h"
+#include "app/Global.h"
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDSelectBox.h"
 #include "ui/widgets/UDTabBar.h"
 #include "ui/widgets/UDTextView.h"
 
@@ -41,6 +56,20 @@ constexpr uint32_t kDetailReq = 0x00000953u;
 constexpr uint32_t kApplyJoinReq = 0x00000954u;
 constexpr uint32_t kApplyListReq = 0x00000955u;
 constexpr uint32_t kGangButtonReq = 0x00000956u;
+constexpr uint32_t kPostReq = 0x00000958u;
+constexpr uint32_t kTransferReq = 0x00000903u;
+constexpr uint32_t kButtonStateReq = 0x00000963u;
+constexpr uint32_t kButtonStateRes = 0x80000963u;
+constexpr uint32_t kDescRes = 0x80000964u;
+constexpr uint32_t kCartInfoReq = 0x00010003u;
+constexpr uint32_t kCartInfoRes = 0x80010003u;
+constexpr uint32_t kCartTeleportReq = 0x00010002u;
+constexpr uint32_t kResDataReq = 0x00000911u;
+constexpr uint32_t kResDataRes = 0x80000911u;
+constexpr uint32_t kAwardDataReq = 0x00000912u;
+constexpr uint32_t kAwardDataRes = 0x80000912u;
+constexpr uint32_t kGainRes = 0x80000913u;
+constexpr uint32_t kStateUpdate = 0x00000923u;
 constexpr uint32_t kHeroId = 500;
 
 struct ListedGang {
@@ -85,7 +114,13 @@ const char* kGangStrings =
     "<key>gangListSeg</key><array><string>List</string><string>About</string></array>"
     "<key>myGangSeg</key><array><string>Info</string><string>Members</string><string>Welfare</string>"
     "<string>Build</string><string>Events</string></array>"
-    "<key>memberMenus</key><array><string>Kick out</string></array>"
+    "<key>activeSeg</key><array><string>Lava</string><string>War</string><string>Cart</string></array>"
+    "<key>activeTitleFormat</key><string>About %s</string><key>dartCarName</key><string>Cart %d</string>"
+    "<key>timerStr_end</key><string>Ends in</string><key>timerStr_start</key><string>Starts in</string>"
+    "<key>gangWarSignUpBtnTitle</key><dict><key>signUped</key><string>Signed</string>"
+    "<key>signUp</key><string>Sign up</string><key>un_signUp</key><string>Elders sign</string></dict>"
+    "<key>memberMenus</key><array><string>Kick out</string><string>Appoint</string></array>"
+    "<key>offerGangMasterStr</key><string>Make %s master?</string>"
     "<key>applyMenus</key><array><string>View</string><string>Accept</string><string>Refuse</string>"
     "<string>Chat</string></array>"
     "<key>level</key><string>Lv %s</string><key>levelFormat</key><string>Level %s</string>"
@@ -102,7 +137,17 @@ const char* kGangStrings =
     "</dict>"
     "<key>ozMgr</key><array><string>Member</string><string>Elder</string><string>Guard</string>"
     "<string>Assistant</string><string>Master</string></array>"
-    "<key>online</key><string>online</string>";
+    "<key>online</key><string>online</string>"
+    "<key>estimateTimeStr</key><dict><key>unknown</key><string>unknown</string>"
+    "<key>someSecBefore</key><string>recent</string><key>someMinuteBefore</key><string>recent</string>"
+    "<key>someHoursBefore</key><string>recent</string><key>someDaysBefore</key><string>recent</string>"
+    "<key>someMoonBefore</key><string>recent</string><key>someYearBefore</key><string>long ago</string></dict>"
+    "<key>dartCarWinString</key><dict><key>robStart</key><string>Robbing</string>"
+    "<key>carReadyToGo</key><string>Ready</string><key>waitForRob</key><string>Waiting</string>"
+    "<key>addGoods</key><string>Load goods</string></dict>"
+    "<key>activeLable</key><dict><key>goto</key><string>Go</string><key>doing</key><string>Doing</string></dict>"
+    "<key>gang_member_menu</key><array><string>View</string><string>Post</string><string>Team</string>"
+    "<string>Demote</string><string>Mail</string><string>Kick</string><string>Friend</string><string>Chat</string></array>";
 
 class GangWindowsTest : public HandlerWorld {
 protected:
@@ -116,11 +161,12 @@ protected:
             uitest::addFrame(frame, 40, 40);
         }
         for (const char* name : {"GangList", "GangListCell", "GangCreate", "MyGang", "MyGang_info", "MyGang_member",
-                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "GangPvPList", "GangPvPListCell",
+                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "MyGang_offer", "MyGang_build", "GangBuildCell", "MyGang_active", "GangPvPList", "GangPvPListCell",
                                  "GangPvPResult", "GangPvPResultCell"}) {
             useShippedLayout(std::string("ccb/gang/") + name + ".ccbi");
         }
         useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
+        useShippedLayout("ccb/player/PlayerMenu.ccbi");
         ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), kGangStrings));
         NetworkLogic::setHandler(&handler);
         Hero* hero = Hero::makeInstance();
@@ -130,6 +176,7 @@ protected:
         root()->removeAllChildrenWithCleanup(true);
         AlertView::Instance()->closeViewAndClearAllData();
         GangDataManager::DestoryInstance();
+        ActiveMgr::DestoryInstance();
         NetworkLogic::setHandler(nullptr);
         Hero::clearInstance();
         HandlerWorld::TearDown();
@@ -313,6 +360,9 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     ASSERT_NE(page->cellOfMember(601), nullptr);
     EXPECT_STREQ(page->cellOfMember(601)->getPostLabel()->getString(), "Assistant");
     EXPECT_STREQ(page->cellOfMember(601)->getOnlineLabel()->getString(), "online");
+    ASSERT_NE(page->cellOfMember(602), nullptr);
+    EXPECT_STREQ(page->cellOfMember(602)->getOnlineLabel()->getString(), "long ago")
+        << "offline since the start of the clock, worded as the game words elapsed times";
 
     // The hero's own row opens nothing; another member's row opens the kick-out confirmation.
     cocos2d::extension::CCTableView* table = page->getTable();
@@ -365,6 +415,426 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kApplyListReq})) << "mode 1 asks for the page again";
     requests->removeFromParentAndCleanup(true);
     EXPECT_TRUE(gang->getParent()->isVisible()) << "closing shows the gang tab again";
+}
+
+std::vector<std::pair<int32_t, int32_t>> postRequests(const std::vector<wire::Request>& all) {
+    std::vector<std::pair<int32_t, int32_t>> posts;
+    for (const wire::Request& r : gangRequests(all)) {
+        EXPECT_EQ(r.type, kPostReq);
+        wire::Reader body(r.body);
+        const auto id = static_cast<int32_t>(body.u32());
+        posts.emplace_back(id, static_cast<int32_t>(body.u32()));
+    }
+    return posts;
+}
+
+// A touch on a select box flips it, then tells the dialog.
+void touchBox(MyGang_offer* dialog, int post) {
+    UDSelectBox* box = dialog->boxOfPost(post);
+    ASSERT_NE(box, nullptr) << post;
+    box->setSelected(!box->isSelected());
+    dialog->selectBoxClicked(box);
+}
+
+TEST_F(GangWindowsTest, ThePostDialogAppointsFromTheMemberMenusAndAsksBeforeNamingAMaster) {
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    Hero::Instance()->setGangPost(4);
+    openGangTab(0);
+    MyGang* gang = MyGang::singleton;
+    ASSERT_NE(gang, nullptr);
+    deliver(kDetailRes, gangDetail("Bears", 3, 0, 0, 0, 0, {kHeroId, 601}));
+    gang->openSegByIndex(1);
+    MyGang_member* page = MyGang_member::singleton;
+    ASSERT_NE(page, nullptr);
+    Wire members;
+    members.i32(1).i32(1).count(3);
+    member(members, kHeroId, "Me", 1);
+    member(members, 601, "Ann", 1);
+    member(members, 602, "Bob", 0);
+    deliver(kMemberListRes, members);
+    sent();
+
+    // The page's own menu: the assistant master's dialog opens on post 3, appointing nothing yet.
+    cocos2d::extension::CCTableView* table = page->getTable();
+    page->tableCellTouched(table, table->cellAtIndex(1));
+    page->setOfferByMemberId(602);
+    EXPECT_EQ(MyGang_offer::singleton, nullptr) << "only the selected member";
+    page->memberMenuChosen(MyGang_member::kAppointChoice);
+    MyGang_offer* dialog = MyGang_offer::singleton;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getParent(), page);
+    EXPECT_STREQ(dialog->getNameLabel()->getString(), "Ann");
+    EXPECT_EQ(dialog->getCurrentPost(), 3);
+    EXPECT_EQ(dialog->getChosenPost(), 3);
+    EXPECT_TRUE(dialog->boxOfPost(3)->isSelected());
+    EXPECT_FALSE(dialog->getOfferButton()->isEnabled());
+
+    struct Touch {
+        int post;
+        int chosen;
+        bool canAppoint;
+    };
+    // Another post moves the choice; unticking it chooses none; the member's own post appoints nothing.
+    for (const Touch& t : {Touch{2, 2, true}, Touch{2, -1, false}, Touch{3, 3, false}, Touch{1, 1, true}}) {
+        touchBox(dialog, t.post);
+        EXPECT_EQ(dialog->getChosenPost(), t.chosen) << t.post;
+        EXPECT_EQ(dialog->getOfferButton()->isEnabled(), t.canAppoint) << t.post;
+        for (int post = 1; post <= 4; ++post) {
+            EXPECT_EQ(dialog->boxOfPost(post)->isSelected(), post == t.chosen) << t.post << " box " << post;
+        }
+    }
+    dialog->offerClicked();
+    EXPECT_EQ(postRequests(sent()), (std::vector<std::pair<int32_t, int32_t>>{{601, 1}}));
+    stepFrames(1);
+    EXPECT_EQ(MyGang_offer::singleton, nullptr) << "appointing closes the dialog";
+    page->memberMenuClosed();
+
+    // The gang menu of a member (the player menu) opens it too; the master's post asks first, and the
+    // answer still appoints after the dialog has gone.
+    page->tableCellTouched(table, table->cellAtIndex(2));
+    ASSERT_EQ(page->getSelectedId(), 602);
+    PlayerMenu* menu = PlayerMenu::createGangMenu(GangDataManager::Instance()->getMemberById(602));
+    ASSERT_NE(menu, nullptr);
+    root()->addChild(menu);
+    menu->buttonClicked(menu->getButton(1));
+    dialog = MyGang_offer::singleton;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->getNameLabel()->getString(), "Bob");
+    EXPECT_EQ(dialog->getChosenPost(), -1) << "an ordinary member has no box ticked";
+    touchBox(dialog, 4);
+    dialog->offerClicked();
+    EXPECT_TRUE(gangRequests(sent()).empty());
+    stepFrames(1);
+    EXPECT_EQ(MyGang_offer::singleton, nullptr);
+    AlertMsg confirm = AlertView::Instance()->queue().back();
+    EXPECT_EQ(confirm.text, "Make Bob master?");
+    ASSERT_NE(confirm.delegate, nullptr);
+    confirm.delegate->alertViewCallback(confirm, kAlertBtnCancel);
+    EXPECT_TRUE(gangRequests(sent()).empty());
+    confirm.delegate->alertViewCallback(confirm, kAlertBtnSure);
+    EXPECT_EQ(postRequests(sent()), (std::vector<std::pair<int32_t, int32_t>>{{602, 4}}));
+
+    // Leaving the page takes its hooks from the gang menu.
+    gang->openSegByIndex(0);
+    PlayerMenu* later = PlayerMenu::createGangMenu(GangDataManager::Instance()->getMemberById(602));
+    if (later) {
+        root()->addChild(later);
+        later->buttonClicked(later->getButton(1));
+    }
+    stepFrames(1);
+    EXPECT_EQ(MyGang_offer::singleton, nullptr);
+}
+
+struct BuildTask {
+    int id;
+    std::string name;
+    int state;
+    std::vector<int> leadTypes;
+    std::vector<std::string> leads;
+};
+
+Wire buildTasks(const std::vector<BuildTask>& tasks) {
+    Wire body;
+    body.i32(MyGang_build::kBuildType).count(static_cast<int64_t>(tasks.size()));
+    for (const BuildTask& t : tasks) {
+        body.i32(t.id).str(t.name).count(static_cast<int64_t>(t.leadTypes.size()));
+        for (int v : t.leadTypes) body.i32(v);
+        body.count(static_cast<int64_t>(t.leads.size()));
+        for (const std::string& l : t.leads) body.str(l);
+    }
+    body.count(static_cast<int64_t>(tasks.size()));
+    for (const BuildTask& t : tasks) body.str(std::to_string(t.id % 10) + "/5");
+    std::string states;
+    for (const BuildTask& t : tasks) states.push_back(static_cast<char>(t.state));
+    return body.block(states).block(std::string(tasks.size(), '\0'));
+}
+
+// A task's awards: no first entries, and second entries of those amounts (build points, contribution).
+Wire taskAwards(int id, const std::vector<std::string>& amounts) {
+    Wire body;
+    body.i32(id).count(0).count(static_cast<int64_t>(amounts.size()));
+    for (const std::string& a : amounts) body.str("GANGBUILD").str("0").str(a).i32(-1).str("");
+    return body.i16(0).i8(0);
+}
+
+std::string textOf(CCNode* label) {
+    auto* ttf = dynamic_cast<CCLabelTTF*>(label);
+    return ttf ? ttf->getString() : "?";
+}
+
+TEST_F(GangWindowsTest, TheBuildingPageListsTheGangTasksAndLeadsToThem) {
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    openGangTab(0);
+    MyGang* gang = MyGang::singleton;
+    ASSERT_NE(gang, nullptr);
+    deliver(kDetailRes, gangDetail("Bears", 3, 0, 0, 0, 0, {77, kHeroId}));
+    sent();
+    gang->openSegByIndex(3);
+    MyGang_build* page = MyGang_build::singleton;
+    ASSERT_NE(page, nullptr);
+    std::vector<wire::Request> asked = sent();
+    ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kResDataReq}));
+    EXPECT_EQ(static_cast<int32_t>(wire::Reader(asked[0].body).u32()), MyGang_build::kBuildType);
+    EXPECT_EQ(page->numberOfCellsInTableView(page->getTable()), 0u);
+
+    deliver(kResDataRes, buildTasks({{81, "Timber", 0, {ActiveConfig::kLeadTransfer}, {"town,5,6"}},
+                                     {82, "Stone", 0, {}, {}},
+                                     {83, "Walls", 0, {-1}, {"town,1,1"}},
+                                     {84, "Iron", 1, {}, {}}}));
+    ASSERT_EQ(page->numberOfCellsInTableView(page->getTable()), 4u);
+    std::vector<GangBuildCell*> rows;
+    for (unsigned i = 0; i < 4; ++i) {
+        rows.push_back(dynamic_cast<GangBuildCell*>(page->getTable()->cellAtIndex(i)));
+        ASSERT_NE(rows.back(), nullptr) << i;
+    }
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>(4, kAwardDataReq))) << "each task asks for its awards once";
+    struct Row {
+        const char* name;
+        const char* progress;
+        bool finished;
+        const char* caption;
+        bool enabled;
+    };
+    // A task without a lead, or with a negative one, is being done; one that is no longer open is finished.
+    const Row expected[] = {{"Timber", "1/5", false, "Go", true},
+                            {"Stone", "2/5", false, "Doing", false},
+                            {"Walls", "3/5", false, "Doing", false},
+                            {"Iron", "4/5", true, nullptr, false}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(textOf(rows[i]->label("_taskNameLab")), expected[i].name) << i;
+        EXPECT_EQ(textOf(rows[i]->label("_progressLab")), expected[i].progress) << i;
+        EXPECT_EQ(rows[i]->getFinishFlag()->isVisible(), expected[i].finished) << i;
+        EXPECT_EQ(rows[i]->getButton()->isVisible(), !expected[i].finished) << i;
+        if (expected[i].finished) continue;
+        EXPECT_EQ(textOf(rows[i]->label("_btnLab")), expected[i].caption) << i;
+        EXPECT_EQ(rows[i]->getButton()->isEnabled(), expected[i].enabled) << i;
+    }
+
+    // Award counts: build points and contribution; a single entry leaves the contribution empty.
+    deliver(kAwardDataRes, taskAwards(81, {"30", "5"}));
+    deliver(kAwardDataRes, taskAwards(82, {"12"}));
+    EXPECT_EQ(textOf(rows[0]->label("_buildLab")), "30");
+    EXPECT_EQ(textOf(rows[0]->label("_offerLab")), "5");
+    EXPECT_EQ(textOf(rows[1]->label("_buildLab")), "12");
+    EXPECT_EQ(textOf(rows[1]->label("_offerLab")), "");
+    // A row the table reuses for a task without award data keeps no counts of the task it showed.
+    GangBuildCell* reused = GangBuildCell::createWithActiveId(ActiveMgr::Instance()->getActiveDataForTypeAndId(MyGang_build::kBuildType, 81));
+    ASSERT_NE(reused, nullptr);
+    ASSERT_TRUE(reused->initWithActiveId(ActiveMgr::Instance()->getActiveDataForTypeAndId(MyGang_build::kBuildType, 83)));
+    EXPECT_EQ(textOf(reused->label("_buildLab")), "");
+    EXPECT_EQ(textOf(reused->label("_offerLab")), "");
+    EXPECT_EQ(reused->getActiveId(), 83);
+    EXPECT_FALSE(reused->initWithActiveId(nullptr));
+    sent();
+
+    // "Go" takes the player where the task is done.
+    rows[0]->buttonCallBack();
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kTransferReq}));
+    rows[1]->buttonCallBack();
+    EXPECT_TRUE(sent().empty()) << "no lead, nowhere to go";
+
+    // The task's state follows the server; a claimed task of the page asks for the whole list again.
+    deliver(kStateUpdate, Wire().i32(MyGang_build::kBuildType).i32(81).i8(2));
+    EXPECT_TRUE(rows[0]->getFinishFlag()->isVisible());
+    EXPECT_FALSE(rows[0]->getButton()->isVisible());
+    sent();
+    deliver(kGainRes, Wire().i32(84).i8(1).str(""));
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kResDataReq}));
+    deliver(kGainRes, Wire().i32(999).i8(1).str(""));
+    EXPECT_TRUE(sent().empty()) << "another page's award";
+
+    // Leaving for another page and back asks again.
+    gang->openSegByIndex(0);
+    stepFrames(1);
+    EXPECT_EQ(MyGang_build::singleton, nullptr);
+    sent();
+    gang->openSegByIndex(3);
+    ASSERT_NE(MyGang_build::singleton, nullptr);
+    std::vector<uint32_t> again = typesOf(sent());
+    EXPECT_EQ(std::count(again.begin(), again.end(), kResDataReq), 1);
+}
+
+Wire buttonState(int kind, int state, int64_t start, int64_t end) { return Wire().i8(kind).i8(state).i64(start).i64(end); }
+
+// Carts of those health values, each rewarding (exp, coins, item 900 + level, icon 40 + level, share).
+Wire cartInfo(int robOpen, int cartButton, int seconds, const std::vector<int>& health) {
+    Wire body;
+    body.i8(robOpen).i8(cartButton).i8(0).i32(seconds).count(static_cast<int64_t>(health.size()));
+    for (size_t i = 0; i < health.size(); ++i) {
+        const int level = static_cast<int>(i) + 1;
+        body.i32(100 * level).i32(10 * level).i32(900 + level).i32(40 + level).i16(level);
+    }
+    body.count(static_cast<int64_t>(health.size()));
+    for (int h : health) body.i32(h);
+    return body.str("plain").i16(12).i16(34);
+}
+
+std::vector<int> kindsAsked(const std::vector<wire::Request>& requests) {
+    std::vector<int> kinds;
+    for (const wire::Request& r : requests) {
+        if (r.type == kButtonStateReq || r.type == kCartInfoReq) kinds.push_back(static_cast<int8_t>(wire::Reader(r.body).u8()));
+    }
+    return kinds;
+}
+
+TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart) {
+    for (const char* frame : {"cm_tab_btn02_normal.png", "cm_tab_btn02_selected.png", MyGang_active::kWarFrame,
+                              MyGang_active::kRestFrame}) {
+        uitest::addFrame(frame, 40, 40);
+    }
+    CCSpriteFrame* war = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(MyGang_active::kWarFrame);
+    CCSpriteFrame* rest = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(MyGang_active::kRestFrame);
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    openGangTab(0);
+    MyGang* gang = MyGang::singleton;
+    ASSERT_NE(gang, nullptr);
+    deliver(kDetailRes, gangDetail("Bears", 2, 0, 0, 0, 0, {77, 78, 79, 80}));
+    sent();
+
+    // The window's segment opens the page on the lava cave, which asks for its state.
+    gang->segmentChoosedAtIndexCallback(nullptr, 4);
+    MyGang_active* page = MyGang_active::singleton;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getCurSeg(), 0);
+    std::vector<wire::Request> asked = sent();
+    EXPECT_EQ(typesOf(asked), (std::vector<uint32_t>{kButtonStateReq}));
+    EXPECT_EQ(kindsAsked(asked), (std::vector<int>{0}));
+    EXPECT_STREQ(page->label("_activeName")->getString(), "About Lava");
+    EXPECT_FALSE(page->button(MyGang_active::kRongYanDongTag)->isEnabled()) << "until the state arrives";
+
+    // Running (state 1 or 2) counts down to the end; the button opens only in state 1.
+    const int64_t now = Global::Instance()->getServerTime();
+    struct State {
+        int state;
+        bool enabled;
+        const char* title;
+        CCSpriteFrame* frame;
+    };
+    for (const State& st : {State{1, true, "Ends in", war}, State{2, false, "Ends in", war},
+                            State{0, false, "Starts in", rest}}) {
+        deliver(kButtonStateRes, buttonState(0, st.state, now + 30000, now + 90000));
+        EXPECT_EQ(page->button(MyGang_active::kRongYanDongTag)->isEnabled(), st.enabled) << st.state;
+        EXPECT_STREQ(page->label("_timerTitleLab")->getString(), st.title) << st.state;
+        EXPECT_TRUE(page->getStateSprite()->isFrameDisplayed(st.frame)) << st.state;
+        EXPECT_TRUE(page->getTimerLayer()->isVisible());
+        const int64_t target = st.state == 0 ? 30000 : 90000;
+        EXPECT_GT(page->getLeftTime(), target - 5000) << st.state;
+        EXPECT_LE(page->getLeftTime(), target) << st.state;
+    }
+    deliver(kDescRes, Wire().i32(1).str("Not this one"));
+    deliver(kDescRes, Wire().i32(0).str("Lava rules"));
+    EXPECT_EQ(page->getTextView()->getText(), "Lava rules");
+    page->gangBtnCallBack(page->button(MyGang_active::kRongYanDongTag));
+    asked = gangRequests(sent());
+    ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kGangButtonReq}));
+    wire::Reader op(asked[0].body);
+    EXPECT_EQ(static_cast<int8_t>(op.u8()), MyGang_active::kRongYanDongTag);
+    EXPECT_EQ(static_cast<int32_t>(op.u32()), static_cast<int32_t>(kHeroId));
+
+    // A start already past shows the zero clock, then the countdown goes at the next tick.
+    deliver(kButtonStateRes, buttonState(0, 0, now - 1000, now + 1000));
+    EXPECT_EQ(page->getLeftTime(), 0);
+    EXPECT_TRUE(page->getTimerLayer()->isVisible());
+    stepFrames(70);
+    EXPECT_FALSE(page->getTimerLayer()->isVisible());
+
+    // The war: two state requests; touching the chosen segment again asks nothing.
+    page->segmentChoosedAtIndexCallback(page->getSegmentView(), 1);
+    EXPECT_EQ(kindsAsked(sent()), (std::vector<int>{1, 2}));
+    page->segmentChoosedAtIndexCallback(page->getSegmentView(), 1);
+    EXPECT_TRUE(sent().empty());
+    deliver(kButtonStateRes, buttonState(1, 1, now, now + 60000));
+    EXPECT_TRUE(page->button(MyGang_active::kGangWarTag)->isEnabled());
+    const int64_t left = page->getLeftTime();
+    auto signUpText = [&] {
+        return std::string(dynamic_cast<CCLabelTTF*>(page->button(MyGang_active::kSignUpTag)->getChildByTag(1))->getString());
+    };
+    // Only an elder or higher signs the gang up (state 4); state 5 reads as signed up.
+    struct SignUp {
+        std::initializer_list<int64_t> posts;
+        int state;
+        bool enabled;
+        const char* text;
+    };
+    for (const SignUp& su : {SignUp{{77, 78, 79, 80}, 4, false, "Elders sign"}, SignUp{{77, 78, 79, 80}, 5, false, "Signed"},
+                             SignUp{{77, 78, kHeroId, 80}, 4, true, "Sign up"}, SignUp{{77, kHeroId, 79, 80}, 3, false, "Sign up"}}) {
+        deliver(kDetailRes, gangDetail("Bears", 2, 0, 0, 0, 0, su.posts));
+        deliver(kButtonStateRes, buttonState(2, su.state, now + 500000, now + 900000));
+        EXPECT_EQ(page->button(MyGang_active::kSignUpTag)->isEnabled(), su.enabled) << su.state;
+        EXPECT_EQ(signUpText(), su.text) << su.state;
+    }
+    EXPECT_EQ(page->getLeftTime(), left) << "the sign-up state leaves the countdown alone";
+
+    // The escort cart: pages per cart level, opened on the gang's level.
+    page->segmentChoosedAtIndexCallback(page->getSegmentView(), 2);
+    EXPECT_EQ(kindsAsked(sent()), (std::vector<int>{1}));
+    EXPECT_STREQ(page->label("_activeName")->getString(), "Cart 2");
+    EXPECT_FALSE(page->getCarInfoNode()->isVisible());
+    deliver(kCartInfoRes, cartInfo(1, 0, 0, {}));
+    EXPECT_EQ(page->getCartPageView(), nullptr) << "no carts, nothing shown";
+    deliver(kCartInfoRes, cartInfo(1, 0, 45, {500, 800, 1200}));
+    ASSERT_NE(page->getCartPageView(), nullptr);
+    stepFrames(60);
+    EXPECT_TRUE(page->getCarInfoNode()->isVisible());
+    EXPECT_EQ(page->getPageCount(), 3);
+    EXPECT_EQ(page->getCurPage(), 1);
+    EXPECT_STREQ(page->label("_activeName")->getString(), "Cart 2");
+    EXPECT_TRUE(page->getLeftButton()->isEnabled());
+    EXPECT_TRUE(page->getRightButton()->isEnabled());
+    EXPECT_STREQ(page->label("_robTips")->getString(), "Robbing");
+    EXPECT_TRUE(page->button(MyGang_active::kWalkToCartTag)->isEnabled()) << "cart button 0 walks";
+    EXPECT_FALSE(page->button(MyGang_active::kTeleportTag)->isEnabled());
+    EXPECT_TRUE(page->getStateSprite()->isFrameDisplayed(war));
+    ASSERT_EQ(page->getPageItems().size(), 3u);
+    const auto& third = page->getPageItems()[2];
+    ASSERT_EQ(third.size(), 3u);
+    EXPECT_EQ(third[0]->type, "GOLDCOINBILL");
+    EXPECT_EQ(third[1]->type, "EXPITEM");
+    EXPECT_EQ(third[2]->type, "ARTICLEITEM");
+    EXPECT_EQ(third[2]->key, "903");
+    EXPECT_EQ(third[2]->iconId, 43);
+
+    page->changePageCallBack(page->getRightButton());
+    stepFrames(60);
+    EXPECT_EQ(page->getCurPage(), 2);
+    EXPECT_FALSE(page->getRightButton()->isEnabled());
+    EXPECT_STREQ(page->label("_activeName")->getString(), "Cart 3");
+
+    // A later answer keeps the pages and follows the new count; the rob phase's end changes no button.
+    deliver(kCartInfoRes, cartInfo(0, 1, 20, {500, 800}));
+    EXPECT_EQ(page->getPageItems().size(), 3u);
+    EXPECT_EQ(page->getPageCount(), 2);
+    EXPECT_STREQ(page->label("_robTips")->getString(), "Waiting");
+    EXPECT_TRUE(page->button(MyGang_active::kWalkToCartTag)->isEnabled());
+    EXPECT_TRUE(page->getStateSprite()->isFrameDisplayed(rest));
+    page->gangBtnCallBack(page->button(MyGang_active::kTeleportTag));
+    asked = sent();
+    ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kCartTeleportReq}));
+    EXPECT_EQ(wire::Reader(asked[0].body).u8(), 1);
+
+    // Leaving the page drops its answers.
+    gang->openSegByIndex(0);
+    stepFrames(1);
+    EXPECT_EQ(MyGang_active::singleton, nullptr);
+    deliver(kButtonStateRes, buttonState(0, 1, now, now + 1000));
+    deliver(kCartInfoRes, cartInfo(1, 1, 20, {500}));
+}
+
+TEST_F(GangWindowsTest, TheWindowOpensTheActivitiesPageOnTheActivityAsked) {
+    uitest::addFrame("cm_tab_btn02_normal.png", 40, 40);
+    uitest::addFrame("cm_tab_btn02_selected.png", 40, 40);
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    openGangTab(0);
+    MyGang* gang = MyGang::singleton;
+    ASSERT_NE(gang, nullptr);
+    deliver(kDetailRes, gangDetail("Bears", 2, 0, 0, 0, 0, {77}));
+    sent();
+    gang->openSegByIndex(402);
+    MyGang_active* page = MyGang_active::singleton;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getCurSeg(), 2);
+    EXPECT_EQ(page->getSegmentView()->getSelectedIndex(), 2);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kCartInfoReq})) << "entering keeps the activity asked";
 }
 
 TEST_F(GangWindowsTest, GangBattleListsOpenOverTheGangWindowAndRefillInPlace) {
@@ -420,6 +890,36 @@ TEST_F(GangWindowsTest, CreationChecksNameAndDeclarationWidths) {
                           Case{"Bears", "", "decLengthLess"}, Case{"Bears", fiftyOne, "decLengthMore"},
                           Case{"seven77", std::string(100, 'a'), ""}}) {
         EXPECT_STREQ(GangCreate::checkFailure(c.name, c.declaration), c.failure) << c.name;
+    }
+}
+
+TEST_F(GangWindowsTest, TheRankingButtonOpensTheRankListAtTheGangEntry) {
+    constexpr uint32_t kRankStructRes = 0x80000601u;
+    useShippedLayout("ccb/ccb/RankList.ccbi");
+    registerSocialWindows();
+    struct Case {
+        const char* name;
+        int groups;
+        uint32_t asked;  // group and ranking as two 16-bit numbers
+    };
+    for (const Case& c : {Case{"with a fourth entry", 4, 3u << 16}, Case{"without one", 2, 0u}}) {
+        Wire catalogue;
+        catalogue.count(c.groups);
+        for (int g = 0; g < c.groups; ++g) catalogue.str("Group" + std::to_string(g)).strs({"Wealth,Funds"});
+        deliver(kRankStructRes, catalogue);
+        openGangTab(1);
+        GangList* list = GangList::singleton;
+        ASSERT_NE(list, nullptr) << c.name;
+        sent();
+        list->buttonClicked(list->button(GangList::kRankTag));
+        RankList* ranks = RankList::openedView;
+        ASSERT_NE(ranks, nullptr) << c.name;
+        EXPECT_EQ(ranks->getGroupType(), static_cast<int>(c.asked >> 16)) << c.name;
+        std::vector<wire::Request> got = sent();
+        ASSERT_EQ(got.size(), 1u) << c.name << ": one ranking asked for";
+        EXPECT_EQ(wire::Reader(got[0].body).u32(), c.asked) << c.name;
+        root()->removeAllChildrenWithCleanup(true);
+        RankList::reset();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "HandlerWorld.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -299,6 +300,33 @@ TEST_F(MoneyExchangeTest, TheCoinTabAndTheBatchSizesAskForTheirOwnFirstPage) {
     cocos2d::CCNotificationCenter::sharedNotificationCenter()->postNotification("propertyChanged",
                                                                               cocos2d::CCInteger::create(35));
     EXPECT_EQ(textOf(exchange->getCoinLabel()), "70,000");
+}
+
+// The rows of the last mode or batch size go with the table: "buy" cannot take one of them
+// under the new one before its own page has come.
+TEST_F(MoneyExchangeTest, ARowChosenBeforeATabOrBatchChangeIsNotBoughtAfterIt) {
+    MoneyExchange* exchange = open();
+    ASSERT_NE(exchange, nullptr);
+    auto* bar = dynamic_cast<UDTabBar*>(root()->getChildByTag(MoneyExchange::kRootTag));
+    ASSERT_NE(bar, nullptr);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the coin tab", [&] { hud()->tabBarSelectAtIndex(bar, 1); }},
+        {"the ingot tab", [&] { hud()->tabBarSelectAtIndex(bar, 0); }},
+        {"the 100 batch", [&] { exchange->segmentChoosedAtIndexCallback(exchange->getSegment(), 1); }},
+    };
+    for (const auto& [name, change] : changes) {
+        deliverPage(static_cast<int8_t>(exchange->getMode()), 0, {{11, 900, 1}});
+        exchange->tableCellTouched(exchange->getTable(), exchange->getTable()->cellAtIndex(0));
+        stepFrames(1);
+        AlertView::Instance()->closeViewAndClearAllData();
+        sent();
+        change();
+        EXPECT_EQ(typesOf(sent()), std::vector<uint32_t>{kGetReq}) << name;
+        press(exchange, MoneyExchange::kBuy);
+        stepFrames(1);
+        EXPECT_TRUE(AlertView::Instance()->queue().empty()) << name;
+        EXPECT_TRUE(sent().empty()) << name;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
 #include "features/pets/PetDataManager.h"
+#include "features/pets/pet_detail_view.h"
 #include "features/trade/shop/shop_manager.h"
 #include "features/trade/transaction/player_transaction.h"
 #include "gfx/CCLabelTTF.h"
@@ -102,6 +103,10 @@ protected:
         Strings::purgeShared();
         sent();
     }
+    void TearDown() override {
+        PetDataManager::DestoryInstance();
+        HandlerWorld::TearDown();
+    }
 
     struct Stack {
         int64_t id;
@@ -147,6 +152,14 @@ protected:
         deliver(kStateRes, Wire().i32(player).i64(trade).i8(state));
     }
     UDPageCell* bagCell(player_transaction* w, int index) { return w->getBagGrid()->getCellAtIndex(index); }
+    // The pet tip on the window root, if one shows.
+    pet_detail_view* petTip() {
+        cocos2d::CCArray* children = root()->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            if (auto* tip = dynamic_cast<pet_detail_view*>(children->objectAtIndex(i))) return tip;
+        }
+        return nullptr;
+    }
     size_t tipsShown() {
         TipInstance* instant = TipsCenter::shared()->instant();
         return instant ? instant->bubbles().size() + instant->queued() : 0;
@@ -390,6 +403,59 @@ TEST_F(TradeWindowTest, StrayMessagesFullSlotsAndEmptyPursesChangeNothing) {
     dispatch(handler, kNotifyTransactionReq, Wire().i32(99).str("Again?").bytes(), 40);
     EXPECT_TRUE(AlertView::Instance()->queue().empty());
     EXPECT_TRUE(sent().empty());
+}
+
+// Both sides' pets show in a tip of the trade's own size, its text laid out to that size.
+TEST_F(TradeWindowTest, PetsGoOnFromTheirGridAndEitherSidesPetShowsInItsTip) {
+    Pet own;
+    own.setId(41);
+    own.setName("Rex");
+    PetDataManager::Instance()->addPet(own);
+    player_transaction* w = openTrade();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->getPetIds(), std::vector<int>{41});
+    UDPageCell* cell = w->getPetGrid()->getCellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+
+    const auto expectTipSize = [](pet_detail_view* tip, const char* which) {
+        ASSERT_NE(tip, nullptr) << which;
+        EXPECT_FLOAT_EQ(tip->getContentSize().width, 350) << which;
+        EXPECT_FLOAT_EQ(tip->getContentSize().height, 410) << which;
+        ASSERT_NE(tip->getScrollView(), nullptr) << which;
+        EXPECT_FLOAT_EQ(tip->getScrollView()->getViewSize().width, 350 - 2 * show_tips_view::kMargin) << which;
+        EXPECT_FLOAT_EQ(tip->getScrollView()->getViewSize().height, 410 - 2 * show_tips_view::kMargin) << which;
+    };
+    w->pageCellTouchedForTimes(w->getPetGrid(), cell, 1);
+    expectTipSize(petTip(), "the hero's pet");
+    EXPECT_NE(cell->getButtonMask(), nullptr) << "the transaction button shows";
+    w->pageCellTouchedForTimes(w->getPetGrid(), cell, 2);
+    std::vector<wire::Request> got = sent();
+    ASSERT_EQ(typesOf(got), std::vector<uint32_t>{kAddItemReq});
+    Offer o = readOffer(got[0]);
+    EXPECT_EQ(o.slot, 0);
+    EXPECT_EQ(o.kind, 4);
+    EXPECT_EQ(o.count, 1);
+    EXPECT_EQ(o.position, 0) << "the pet's place in its grid";
+    EXPECT_EQ(o.id, 41);
+
+    // The partner's pet: looked up on a touch, shown when the answer for that slot arrives.
+    serverAdds(kPartnerId, 3, 4, 1, 0, 66);
+    w->cellTouchedForTimes(w->slotCell(3), 1);
+    EXPECT_EQ(typesOf(sent()), std::vector<uint32_t>{kPetQueryReq});
+    pet_detail_view* before = petTip();
+    const auto answer = [&](int32_t petId) {
+        std::vector<std::unique_ptr<Pet>> pets;
+        pets.push_back(std::make_unique<Pet>());
+        pets.back()->setId(petId);
+        pets.back()->setName("Lin's pet");
+        std::vector<PetSkillPojo> skills;
+        handler.handle_PET_QUERY_DATA_RES(1, kPartnerId, pets, skills);
+    };
+    answer(67);
+    EXPECT_EQ(petTip(), before) << "another pet than the touched slot's";
+    answer(66);
+    EXPECT_NE(petTip(), before);
+    expectTipSize(petTip(), "the partner's pet");
 }
 
 }  // namespace

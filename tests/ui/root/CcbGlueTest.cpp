@@ -135,7 +135,10 @@
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/GangPvP.h"
 #include "features/gangs/ui/MyGang.h"
+#include "features/gangs/ui/MyGangActive.h"
+#include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
+#include "features/gangs/ui/MyGangOffer.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -449,6 +452,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MyGang_applyListLoader>(MyGang_applyList::kClassName);
     registerLayoutClass<GangMemberCellLoader>(GangMemberCell::kClassName);
     registerLayoutClass<GangApplyCellLoader>(GangApplyCell::kClassName);
+    registerLayoutClass<MyGang_offerLoader>(MyGang_offer::kClassName);
+    registerLayoutClass<MyGang_buildLoader>(MyGang_build::kClassName);
+    registerLayoutClass<GangBuildCellLoader>(GangBuildCell::kClassName);
+    registerLayoutClass<MyGang_activeLoader>(MyGang_active::kClassName);
     // The role choice reads its cards' layout and the element resistance page its status page while they load;
     // these resolve through the resource root. (Sub-files are read from the folder linted.)
     for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/person/ResistancePanel.ccbi"}) {

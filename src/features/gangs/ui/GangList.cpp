@@ -10,6 +10,7 @@
 #include "core/CCInteger.h"
 #include "core/CCString.h"
 #include "features/gangs/GangDataManager.h"
+#include "features/social/RankList.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/HudWindows.h"
 #include "hud/panels/SystemHelp.h"
@@ -304,6 +305,12 @@ void GangList::buttonClicked(CCObject* sender) {
 
 void GangList::openRankList() {
     if (CCNode* ranks = hud::readWindow("RankList", "ccb/ccb/")) {
+        // The gang rankings are the fourth entry; a catalogue without one opens at its first.
+        if (auto* list = dynamic_cast<RankList*>(ranks)) {
+            const int entry = RankList::getRankAtIndex(kGangRankEntry) ? kGangRankEntry : 0;
+            const RankList::Group* group = RankList::getRankAtIndex(entry);
+            if (group && !group->rankings.empty()) list->touchedNode(entry, 0);
+        }
         UIHandle::Instance()->addChildWithShader(ranks, 0, kRankListZOrder, true, UIHandle::kChildNormal, false);
     }
 }

@@ -11,6 +11,8 @@
 #include "core/CCDirector.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/ui/GangList.h"
+#include "features/gangs/ui/MyGangActive.h"
+#include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/HudWindows.h"
@@ -132,8 +134,16 @@ CCNode* MyGang::loadPage(int page, int subPage) {
             return MyGang_info::createFromLayout();
         case 1:
             return MyGang_member::createFromLayout();
+        case 3:
+            return MyGang_build::createFromLayout();
+        case 4:
+            if (MyGang_active* active = MyGang_active::createFromLayout()) {
+                if (subPage >= 0) active->changeSeqFromOutSide(subPage);
+                return active;
+            }
+            return nullptr;
         default:
-            // Welfare, buildings and activities: their pages are not part of the game yet.
+            // The welfare page is not part of the game yet.
             (void)subPage;
             return hud::notBuilt(kPageLayouts[page]);
     }

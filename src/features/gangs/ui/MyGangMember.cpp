@@ -10,10 +10,13 @@
 #include "core/CCNotificationCenter.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/ui/GangList.h"
+#include "features/gangs/ui/MyGangOffer.h"
+#include "features/social/PlayerMenu.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCScale9Sprite.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "platform/WendrelSdkInterface.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/CommonRewardWin.h"
@@ -28,9 +31,6 @@ USING_NS_CC_EXT;
 namespace {
 constexpr int kCellTag = 1;
 constexpr int kMenuTag = 77;
-constexpr int64_t kSecondsPerMinute = 60;
-constexpr int64_t kSecondsPerHour = 3600;
-constexpr int64_t kSecondsPerDay = 86400;
 const char* const kMemberButtons[4] = {"previousPageBtn", "nextPageBtn", "quitBtn", "applyBtn"};
 
 int integerOf(CCObject* object) {
@@ -44,21 +44,6 @@ int32_t heroId() {
 }
 
 std::string careerName(int career) { return ganglayout::arrayEntry("careerMgr", career); }
-
-// How long ago a member went offline, from its last offline time (ms of the server clock).
-std::string offlineText(int64_t offlineMs) {
-    const int64_t seconds = (Global::Instance()->getServerTime() - offlineMs) / 1000;
-    const char* key = "offlineMinutes";
-    int64_t amount = seconds / kSecondsPerMinute;
-    if (seconds >= kSecondsPerDay) {
-        key = "offlineDays";
-        amount = seconds / kSecondsPerDay;
-    } else if (seconds >= kSecondsPerHour) {
-        key = "offlineHours";
-        amount = seconds / kSecondsPerHour;
-    }
-    return formatWithParts(ganglayout::text(key), {std::to_string(amount < 0 ? 0 : amount)});
-}
 
 CCTableViewCell* rowHolder(CCTableView* table) {
     CCTableViewCell* cell = ganglayout::tableCell(table);
@@ -156,7 +141,7 @@ bool GangMemberCell::initWithData(const GangMemberPojo& member) {
     m_careerLab->setString(careerName(member.byte1).c_str());
     m_buildLab->setString(std::to_string(member.getProsperValue()).c_str());
     m_onLineLab->setString(member.getOnline() == 1 ? Strings::shared()->strForKey("online")
-                                                   : offlineText(member.value4).c_str());
+                                                   : WendrelSdkInterface::getEstimateTimeStr(member.value4).c_str());
     showPost();
     ganglayout::showRowBackground(m_bg ? m_bg : this, m_background, false);
     return true;
@@ -253,12 +238,16 @@ void MyGang_member::onEnter() {
     MyGangSegView::onEnter();
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
         this, callfuncO_selector(MyGang_member::listChanged), GangDataManager::kMemberListChange, nullptr);
+    // The gang menu of a member appoints and kicks out through this page while it is shown.
+    PlayerMenu::setGangMemberPage({[this](int32_t id) { setOfferByMemberId(id); },
+                                   [this](int32_t id) { KickOutMember(id); }});
     requestMemberListByPage(1);
 }
 
 void MyGang_member::onExit() {
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     AlertView::Instance()->removeMsgsForDelegateOrTarget(this);
+    PlayerMenu::setGangMemberPage({});
     MyGangSegView::onExit();
 }
 
@@ -329,7 +318,25 @@ void MyGang_member::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
 }
 
 void MyGang_member::memberMenuChosen(int choice) {
-    if (choice == 0) KickOutMember(m_selectedId);
+    if (choice == kKickChoice) KickOutMember(m_selectedId);
+    if (choice == kAppointChoice) setOfferByMemberId(m_selectedId);
+}
+
+void MyGang_member::setOfferByMemberId(int32_t memberId) {
+    if (memberId != m_selectedId) return;
+    GangMemberCell* row = cellOfMember(memberId);
+    if (!row) return;
+    MyGang_offer* open = MyGang_offer::singleton;
+    // A dialog closed this frame is still alive until the frame ends.
+    if (open && open->getParent()) {
+        open->initWithData(row->getMemberData());
+        return;
+    }
+    if (MyGang_offer* dialog = MyGang_offer::createWithData(row->getMemberData())) {
+        const CCSize size = getContentSize();
+        dialog->setPosition(CCPoint(size.width / 2, size.height / 2));
+        addChild(dialog, kOfferZ);
+    }
 }
 
 void MyGang_member::memberMenuClosed() {

@@ -99,6 +99,10 @@ public:
     enum AlertTag { kDissolveAlert = 0, kQuitAlert = 1, kKickAlert = 2 };
     enum Operation : int8_t { kAcceptJoin = 1, kRefuseJoin = 2, kQuit = 4, kKickOut = 7, kDissolve = 10 };
     static constexpr int kMasterPost = 4;
+    // The page's own member menu: kick out, then appoint a post.
+    static constexpr int kKickChoice = 0;
+    static constexpr int kAppointChoice = 1;
+    static constexpr int kOfferZ = 20;
 
     static MyGang_member* createFromLayout();
 
@@ -110,10 +114,12 @@ public:
 
     static void requestMemberListByPage(int page);
     void KickOutMember(int32_t memberId);
+    // Opens (or re-fills) the post dialog on the selected member.
+    void setOfferByMemberId(int32_t memberId);
     void openApplyView();
     void buttonClicked(cocos2d::CCObject* sender);
     void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override;
-    // The member menu of a row: 0 kick out, then the view entries.
+    // The member menu of a row: 0 kick out, 1 appoint a post.
     void memberMenuChosen(int choice);
     void memberMenuClosed();
 

@@ -255,6 +255,8 @@ void MoneyExchange::buildDescription() {
 }
 
 void MoneyExchange::removeTable() {
+    // The chosen row goes with the rows it was chosen from.
+    m_selectedRow = -1;
     if (!m_table) return;
     if (m_indicator) m_indicator->removeFromParentAndCleanup(false);
     m_table->removeFromParentAndCleanup(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "app/Global.h"
 #include "app/GlobalUI.h"
@@ -78,6 +79,18 @@ CCSprite* headPicture(int monsterType) {
     if (head && head->getContentSize().width > player_transaction::kCellSide)
         head->setScale(player_transaction::kCellSide / head->getContentSize().width);
     return head;
+}
+
+// The pet tip of the trade, laid out at its own size (the text follows the panel's width).
+pet_detail_view* petTip(Pet* pet) {
+    auto* view = new (std::nothrow) pet_detail_view();
+    if (!view || !view->init(pet_detail_view::kPanelFrame, kPetTipSize)) {
+        delete view;
+        return nullptr;
+    }
+    view->autorelease();
+    view->set_context(pet);
+    return view;
 }
 
 }  // namespace
@@ -413,12 +426,7 @@ void player_transaction::pageCellTouchedForTimes(UDPageViewGrid* grid, UDPageCel
     m_lastGridCell = cell;
     moveLight(m_gridLight, cell);
     if (grid == m_petGrid) {
-        if (Pet* pet = PetDataManager::shared()->getPet(static_cast<int>(id))) {
-            if (pet_detail_view* view = pet_detail_view::create()) {
-                view->set_context(pet);
-                showTip(view, cell);
-            }
-        }
+        if (Pet* pet = PetDataManager::shared()->getPet(static_cast<int>(id))) showTip(petTip(pet), cell);
     } else if (grid == m_bagGrid && id > 0) {
         showTip(ItemInfoView::create(nullptr, id, -1, false), cell);
     } else {
@@ -465,11 +473,7 @@ void player_transaction::updateTargerPetInfo(Pet* pet) {
     if (slot < 0 || slot >= kSlots) return;
     const _transaction_type& record = m_slots[slot];
     if (record.type != kKindPet || record.iid != pet->getId()) return;
-    if (pet_detail_view* view = pet_detail_view::create()) {
-        view->set_context(pet);
-        view->setContentSize(kPetTipSize);
-        showTip(view, m_lastPartnerCell);
-    }
+    if (pet_detail_view* view = petTip(pet)) showTip(view, m_lastPartnerCell);
 }
 
 BagItemCell* player_transaction::slotCell(int tag) const {
