@@ -13,6 +13,9 @@
 #include "hud/MainUIPage.h"
 #include "hud/panels/BuffImg.h"
 #include "hud/panels/PanelFixtures.h"
+#include "hud/panels/PropertyPanel.h"
+#include "hud/panels/PropertyPerson.h"
+#include "hud/panels/ResistancePages.h"
 #include "hud/panels/RoleInfo.h"
 #include "hud/panels/TargetInfo.h"
 #include "net/records/Monster.h"
@@ -48,7 +51,8 @@ protected:
         HandlerWorld::SetUp();
         // The main page brings the heads' layouts it nests.
         for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/BuffPanel.ccbi",
-                                   "ccb/ccb/BuffPanelCell.ccbi"})
+                                   "ccb/ccb/BuffPanelCell.ccbi", "ccb/person/PropertyPanel.ccbi", "ccb/person/PropertyPerson.ccbi",
+                                   "ccb/person/ResistanceElement.ccbi", "ccb/person/ResistancePanel.ccbi"})
             useShippedLayout(layout);
         ASSERT_TRUE(panelstest::writeStrings(resourceRoot(), panelstest::kRoleTabStrings));
         for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) hudtest::addFrame(frame, 60, 120);
@@ -147,9 +151,35 @@ TEST_F(ShippedHeadsTest, HeroBuffsFromTheServerReachTheHeadAndTapsOpenTheBuffPan
     ASSERT_NE(window, nullptr) << "a tap beside the buff row opens the role window";
     EXPECT_EQ(window->getTabs()->count(), 4u);
     EXPECT_EQ(window->getDelegate(), static_cast<UDTabBarDelegate*>(hero));
-    // The attribute panel's layout is not among the shipped ones yet.
-    for (const std::string& line : readerLog())
-        EXPECT_NE(line.find("ccb/person/PropertyPanel.ccbi: layout file not found"), std::string::npos) << line;
+    // The attribute page opens from its shipped layout with every member bound.
+    auto* attributes = dynamic_cast<PropertyPanel*>(window->getCurNode());
+    ASSERT_NE(attributes, nullptr) << "the attribute page is the window's first page";
+    for (const char* name : {"roleName", "gangName", "master", "level", "qixue", "fali", "jinlian", "endurance", "strength",
+                             "spellpower", "dexterity", "spirit", "luckValue", "phyAtk", "magicAtk", "phyDef", "magicDef",
+                             "phyDodge", "magicDodge", "phyHit", "magicHit", "phyCri", "magicCri", "name", "carrerLevel"})
+        EXPECT_NE(attributes->labelNamed(name), nullptr) << name;
+    EXPECT_NE(attributes->getCloseBtn(), nullptr);
+    EXPECT_NE(attributes->getUplevelSpr(), nullptr);
+    EXPECT_NE(attributes->getAttachedBtn(), nullptr);
+    auto* roleName = dynamic_cast<CCLabelTTF*>(attributes->labelNamed("roleName"));
+    ASSERT_NE(roleName, nullptr);
+    EXPECT_STREQ(roleName->getString(), "Lia") << "the hero's data fill the shipped page";
+
+    // The person and resistance tabs read their shipped layouts too.
+    window->setTabAtIndexSelected(1);
+    auto* person = dynamic_cast<PropertyPerson*>(window->getCurNode());
+    ASSERT_NE(person, nullptr) << "the second tab shows the person page";
+    for (int row = 0; row <= PropertyPerson::kLastRow; ++row)
+        EXPECT_NE(dynamic_cast<CCLabelBMFont*>(person->valueLabel(row)), nullptr) << "row " << row;
+    window->setTabAtIndexSelected(3);
+    auto* resistance = dynamic_cast<ResistanceElement*>(window->getCurNode());
+    ASSERT_NE(resistance, nullptr) << "the fourth tab shows the resistance page";
+    EXPECT_NE(resistance->getElementLayer(), nullptr);
+    for (const char* name : {"iceAtk", "fireDef", "windUnDef", "shockAtk"}) EXPECT_NE(resistance->label(name), nullptr) << name;
+    ASSERT_NE(resistance->getStatusPage(), nullptr) << "the element page holds the status page";
+    for (const char* name : {"phyUnCrit", "dizzAtk", "slowUnDef"})
+        EXPECT_NE(resistance->getStatusPage()->label(name), nullptr) << name;
+    for (const std::string& line : readerLog()) ADD_FAILURE() << line;
     cocos2d::extension::CCBReader::clearLog();
 }
 

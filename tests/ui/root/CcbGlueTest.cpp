@@ -81,6 +81,9 @@
 #include "features/social/PlayerMenu.h"
 #include "features/social/RankList.h"
 #include "features/social/RoleTitle.h"
+#include "hud/panels/PropertyPanel.h"
+#include "hud/panels/PropertyPerson.h"
+#include "hud/panels/ResistancePages.h"
 #include "features/social/TeamBoard.h"
 #include "features/social/TeamView.h"
 #include "features/social/ChatView.h"
@@ -321,6 +324,10 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<ExileStudentLoader>(ExileStudent::kClassName);
     registerLayoutClass<RoleTitleLoader>(RoleTitle::kClassName);
     registerLayoutClass<RoleTitleBarLoader>(RoleTitleBar::kClassName);
+    registerLayoutClass<PropertyPanelLoader>(PropertyPanel::kClassName);
+    registerLayoutClass<PropertyPersonLoader>(PropertyPerson::kClassName);
+    registerLayoutClass<ResistanceElementLoader>(ResistanceElement::kClassName);
+    registerLayoutClass<ResistancePanelLoader>(ResistancePanel::kClassName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);
@@ -454,9 +461,9 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MyGang_buildLoader>(MyGang_build::kClassName);
     registerLayoutClass<GangBuildCellLoader>(GangBuildCell::kClassName);
     registerLayoutClass<MyGang_activeLoader>(MyGang_active::kClassName);
-    // The role choice reads its cards' layout while it loads; it resolves through the resource root.
-    // (Sub-files are read from the folder linted.)
-    for (const char* nested : {"ccb/ccb/RolePanel.ccbi"}) {
+    // The role choice reads its cards' layout and the element resistance page its status page while they load;
+    // these resolve through the resource root. (Sub-files are read from the folder linted.)
+    for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/person/ResistancePanel.ccbi"}) {
         std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/" + nested);
         writeFile(nested, std::string(std::istreambuf_iterator<char>(card), {}));
     }
