@@ -5,7 +5,7 @@
 #include "features/trade/mall/FastStore.h"
 #include "features/trade/mall/MallPage.h"
 #include "features/trade/shop/shop_manager.h"
-#include "features/trade/specialshop/HongYun.h"
+#include "features/trade/rareshops/HongYun.h"
 #include "hud/MainUIPage.h"
 #include "ui/AlertView.h"
 

@@ -1,9 +1,9 @@
 #include "features/trade/TradeWindows.h"
 
 #include "features/trade/exchange/SuperExchangeView.h"
-#include "features/trade/specialshop/GongXunShop.h"
-#include "features/trade/specialshop/HongYun.h"
-#include "features/trade/specialshop/MysteryShop.h"
+#include "features/trade/rareshops/GongXunShop.h"
+#include "features/trade/rareshops/HongYun.h"
+#include "features/trade/rareshops/MysteryShop.h"
 #include "hud/HudWindows.h"
 
 void registerTradeWindows() {

@@ -25,9 +25,9 @@
 #include "features/trade/npcshop/ShopBox.h"
 #include "features/trade/npcshop/npc_shop_buy_panel.h"
 #include "features/trade/shop/shop_manager.h"
-#include "features/trade/specialshop/GongXunShop.h"
-#include "features/trade/specialshop/HongYun.h"
-#include "features/trade/specialshop/MysteryShop.h"
+#include "features/trade/rareshops/GongXunShop.h"
+#include "features/trade/rareshops/HongYun.h"
+#include "features/trade/rareshops/MysteryShop.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/HudWindows.h"
@@ -106,7 +106,7 @@ Buy readBuy(const wire::Request& r) {
 
 int32_t readShopId(const wire::Request& r) { return static_cast<int32_t>(wire::Reader(r.body).u32()); }
 
-class SpecialShopsTest : public HandlerWorld {
+class RareShopsTest : public HandlerWorld {
 protected:
     void SetUp() override {
         HandlerWorld::SetUp();
@@ -218,7 +218,7 @@ protected:
     }
 };
 
-TEST_F(SpecialShopsTest, ASecretShopOpensTheMysteryShopWhichListsBuysAndFollowsMoneyAndBag) {
+TEST_F(RareShopsTest, ASecretShopOpensTheMysteryShopWhichListsBuysAndFollowsMoneyAndBag) {
     MysteryShop::setTimeOfDaySource([] { return 7 * 3600 + 30 * 60; });
     MysteryShop* shop = talkToMysteryNpc();
     ASSERT_NE(shop, nullptr) << "a secret shop opens instead of the buy panel";
@@ -285,7 +285,7 @@ TEST_F(SpecialShopsTest, ASecretShopOpensTheMysteryShopWhichListsBuysAndFollowsM
     EXPECT_EQ(sentTypes(), std::vector<uint32_t>{kCargoListReq});
 }
 
-TEST_F(SpecialShopsTest, TheCountdownEndsInARefreshRequestAndARateOfZeroNeverCounts) {
+TEST_F(RareShopsTest, TheCountdownEndsInARefreshRequestAndARateOfZeroNeverCounts) {
     MysteryShop::setTimeOfDaySource([] { return 23 * 3600 + 59 * 60 + 58; });
     MysteryShop* shop = talkToMysteryNpc();
     ASSERT_NE(shop, nullptr);
@@ -304,7 +304,7 @@ TEST_F(SpecialShopsTest, TheCountdownEndsInARefreshRequestAndARateOfZeroNeverCou
     EXPECT_TRUE(sent().empty()) << "no countdown, no automatic refresh";
 }
 
-TEST_F(SpecialShopsTest, RefreshPointsFollowTheRateAndTheDay) {
+TEST_F(RareShopsTest, RefreshPointsFollowTheRateAndTheDay) {
     constexpr int64_t kHour = 3600000;
     struct Case {
         const char* name;
@@ -324,7 +324,7 @@ TEST_F(SpecialShopsTest, RefreshPointsFollowTheRateAndTheDay) {
     }
 }
 
-TEST_F(SpecialShopsTest, TheMysteryShopShowsTheHoldingOfItsPayOrder) {
+TEST_F(RareShopsTest, TheMysteryShopShowsTheHoldingOfItsPayOrder) {
     BagDataManager* bag = BagDataManager::shared();
     auto* jade = new Item();
     jade->itemId = 8001;
@@ -348,7 +348,7 @@ TEST_F(SpecialShopsTest, TheMysteryShopShowsTheHoldingOfItsPayOrder) {
     }
 }
 
-TEST_F(SpecialShopsTest, ThePersonPanelOpensTheMeritShopWhichSellsForMerit) {
+TEST_F(RareShopsTest, ThePersonPanelOpensTheMeritShopWhichSellsForMerit) {
     // The person panel's merit button, as the role window shows it.
     registerLayoutClass<PropertyPersonLoader>(PropertyPerson::kClassName);
     LayoutNode left("CCNode"), right("CCNode");
@@ -405,7 +405,7 @@ TEST_F(SpecialShopsTest, ThePersonPanelOpensTheMeritShopWhichSellsForMerit) {
     EXPECT_EQ(dynamic_cast<GongXunShop*>(again)->getShopBox()->numberOfCellsInTableView(nullptr), 2u);
 }
 
-TEST_F(SpecialShopsTest, TheBonusHubOpensTheFortuneShopWhichBuysBatchesAllAndRerolls) {
+TEST_F(RareShopsTest, TheBonusHubOpensTheFortuneShopWhichBuysBatchesAllAndRerolls) {
     BonusView* hub = BonusView::create();
     ASSERT_NE(hub, nullptr);
     root()->addChild(hub);
@@ -531,7 +531,7 @@ std::string countOf(UDPageViewGrid* grid, int index) {
     return cell && cell->getTextLabel() ? cell->getTextLabel()->getString() : "?";
 }
 
-TEST_F(SpecialShopsTest, TheBonusHubOpensTheSuperExchangeWhichShowsEntriesAndExchanges) {
+TEST_F(RareShopsTest, TheBonusHubOpensTheSuperExchangeWhichShowsEntriesAndExchanges) {
     BagDataManager* bag = BagDataManager::shared();
     for (auto [id, article, count] : {std::tuple{8101, kArticleId, 1500}, std::tuple{8102, kOreArticle, 3}}) {
         auto* held = new Item();

@@ -1,4 +1,4 @@
-#include "features/trade/specialshop/HongYun.h"
+#include "features/trade/rareshops/HongYun.h"
 
 #include <cstdio>
 #include <string>

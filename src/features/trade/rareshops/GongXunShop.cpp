@@ -1,4 +1,4 @@
-#include "features/trade/specialshop/GongXunShop.h"
+#include "features/trade/rareshops/GongXunShop.h"
 
 #include <cstdio>
 

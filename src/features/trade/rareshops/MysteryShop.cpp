@@ -1,4 +1,4 @@
-#include "features/trade/specialshop/MysteryShop.h"
+#include "features/trade/rareshops/MysteryShop.h"
 
 #include <cstdio>
 #include <ctime>
