@@ -13,7 +13,6 @@
 #include "core/CCTime.h"
 #include "core/ccMacros.h"
 #include "gfx/CCFileUtils.h"
-#include "net/MessageUpdate.h"
 
 USING_NS_CC;
 
@@ -65,15 +64,13 @@ size_t leadLength(unsigned char byte) {
 
 Global::Global() { loadConfig(); }
 
-Global::~Global() {
-    if (m_networkMessageUpdate) m_networkMessageUpdate->release();
-    m_networkMessageUpdate = nullptr;
-}
+Global::~Global() { holdNetworkMessageUpdate(nullptr, nullptr); }
 
-void Global::setNetworkMessageUpdate(MessageUpdate* v) {
-    if (v) v->retain();
-    if (m_networkMessageUpdate) m_networkMessageUpdate->release();
-    m_networkMessageUpdate = v;
+void Global::holdNetworkMessageUpdate(MessageUpdate* pump, CCObject* object) {
+    if (object) object->retain();
+    if (m_networkMessageUpdateObject) m_networkMessageUpdateObject->release();
+    m_networkMessageUpdate = pump;
+    m_networkMessageUpdateObject = object;
 }
 
 void Global::loadConfig() {

@@ -4,6 +4,7 @@
 #pragma once
 #include <json/json.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -87,9 +88,16 @@ public:
     virtual void setScene(GameScene* v) { m_scene = v; }
     virtual GMapLayer* getMap() { return m_map; }
     virtual void setMap(GMapLayer* v) { m_map = v; }
+    // The map layer as an engine node; installed by the world, whose type it is.
+    static inline cocos2d::CCNode* (*nodeOfMap)(GMapLayer* map) = nullptr;
     virtual MessageUpdate* getNetworkMessageUpdate() { return m_networkMessageUpdate; }
-    // Retains the new pump and releases the old one.
-    virtual void setNetworkMessageUpdate(MessageUpdate* v);
+    // Retains the new pump and releases the old one. The pump is an engine object of the protocol
+    // layer; taken at the caller's complete type, so this layer holds it without its header.
+    template <class Pump>
+    void setNetworkMessageUpdate(Pump* v) {
+        holdNetworkMessageUpdate(v, v);
+    }
+    void setNetworkMessageUpdate(std::nullptr_t) { holdNetworkMessageUpdate(nullptr, nullptr); }
     virtual float& getMiniScale() { return m_miniScale; }
     virtual void setMiniScale(float v) { m_miniScale = v; }
     virtual float& getNaviScale() { return m_naviScale; }
@@ -239,6 +247,7 @@ public:
     static std::string removeCharFromString(const std::string& text, char c);
 
 private:
+    void holdNetworkMessageUpdate(MessageUpdate* pump, cocos2d::CCObject* object);
     Global();
 
     std::string m_curMainVersion = "1.1.0";
@@ -255,6 +264,7 @@ private:
     GameScene* m_scene = nullptr;
     GMapLayer* m_map = nullptr;
     MessageUpdate* m_networkMessageUpdate = nullptr;
+    cocos2d::CCObject* m_networkMessageUpdateObject = nullptr;
     float m_miniScale = 1.0f;
     float m_naviScale = 1.0f;
     int64_t m_deltaTime = 0;

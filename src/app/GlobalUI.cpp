@@ -25,7 +25,6 @@
 #include "gfx/CCSpriteBatchNode.h"
 #include "gfx/CCTexture2D.h"
 #include "gfx/CCTextureCache.h"
-#include "world/GMapLayer.h"
 
 USING_NS_CC;
 
@@ -235,8 +234,8 @@ CCPoint Global::getCenter() {
 CCRect Global::getVisibaleMapRect() {
     if (m_visibleMapRect.size.equals(CCSizeZero)) m_visibleMapRect.size = CCDirector::sharedDirector()->getWinSize();
     m_visibleMapRect.origin = CCPointZero;
-    if (m_map) {
-        const CCPoint& at = m_map->getPosition();
+    if (CCNode* map = m_map && nodeOfMap ? nodeOfMap(m_map) : nullptr) {
+        const CCPoint& at = map->getPosition();
         m_visibleMapRect.origin = CCPoint(-at.x, -at.y);
     }
     return m_visibleMapRect;

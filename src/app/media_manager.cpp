@@ -9,7 +9,6 @@
 #include "core/CCScheduler.h"
 #include "core/ccMacros.h"
 #include "ext/SimpleAudioEngine.h"
-#include "features/social/TalkingRecordeManager.h"
 #include "ui/widgets/ButtonSounds.h"
 #include "ui/widgets/UDPageCell.h"
 
@@ -63,10 +62,7 @@ void media_manager::installButtonSounds() {
 
 uint32_t media_manager::nextRandom() { return m_random(); }
 
-bool media_manager::isVoiceBusy() {
-    TalkingRecordeManager* voice = TalkingRecordeManager::share();
-    return voice->getIsRecording() || voice->getIsPlaying();
-}
+bool media_manager::isVoiceBusy() { return voiceBusy && voiceBusy(); }
 
 bool media_manager::musicOff() { return player_setting_manager::shared()->is_deny(kSettingDenyMusic); }
 bool media_manager::effectsOff() { return player_setting_manager::shared()->is_deny(kSettingDenyEffects); }

@@ -50,6 +50,9 @@ public:
     void setCellMaterialLookup(CellMaterialLookup lookup);
     // Routes the buttons' and grid cells' sound requests here.
     void installButtonSounds();
+    // Whether a voice message records or plays now; installed by the voice feature at start-up.
+    // The game's sounds stay silent meanwhile. Unset, no voice is busy.
+    static inline bool (*voiceBusy)() = nullptr;
 
     std::string GetAudioPathByType(int type, int argument);
     int playGameMusicByType(int type, int argument, bool loop);

@@ -13,7 +13,6 @@
 #include "gfx/CCTextureCache.h"
 #include "resources/ResTextureCache.h"
 #include "core/CCDirector.h"
-#include "core/CCTime.h"
 #include "core/ccMacros.h"
 #include "platform/GameJni.h"
 
@@ -141,11 +140,7 @@ cocos2d::CCPoint WendrelSdkInterface::convertWorldSpaceToScreenSpace(const cocos
     return cocos2d::CCPoint(point.x, height - point.y);
 }
 
-int64_t WendrelSdkInterface::getSystemMillionSecondTime() {
-    cocos2d::cc_timeval now{};
-    cocos2d::CCTime::gettimeofdayCocos2d(&now, nullptr);
-    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_usec / 1000;
-}
+int64_t WendrelSdkInterface::getSystemMillionSecondTime() { return Global::getSystemTime(); }
 
 WendrelTimeParam WendrelSdkInterface::getSystemTimeParam() {
     WendrelTimeParam param;

@@ -3,9 +3,9 @@
 #include "core/CCDictionary.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
+#include "resources/AvatarSlots.h"
 #include "resources/CBAnimation.h"
 #include "resources/ResManager.h"
-#include "roles/CareerManager.h"
 
 USING_NS_CC;
 
@@ -171,7 +171,7 @@ int AvatarAniNode::getMappingFieldValue(int i) {
 }
 
 const int8_t* AvatarAniNode::slotMap() const {
-    return Utility::Singleton<CareerManager>::Instance()->getSlotMap(m_career, m_sex);
+    return avatar::SlotTable::shared().slotMap(m_career, m_sex);
 }
 
 int AvatarAniNode::getAnimationId() {

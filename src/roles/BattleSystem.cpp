@@ -5,13 +5,12 @@
 #include "app/Global.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/OrganizationManager.h"
-#include "features/quests/TaskManager.h"
-#include "features/quests/ui/TaskAcceptView.h"
 #include "roles/Team.h"
 #include "net/messages/PresenceMessages.h"
 #include "roles/CMonster.h"
 #include "roles/Hero.h"
 #include "roles/NPC.h"
+#include "roles/QuestLinks.h"
 #include "roles/RoleManager.h"
 #include "world/GMapLayer.h"
 #include "core/CCDirector.h"
@@ -319,14 +318,6 @@ void BattleSystem::sendContactNPCMsg(float) {
     // The current quest's accepting or delivering NPC opens the quest's dialog in place of a talk.
     const auto* npc = dynamic_cast<NPC*>(shown);
     const std::string name = npc && npc->getInfo() ? npc->getInfo()->name : std::string();
-    TaskManager* tasks = TaskManager::existing();
-    if (const Task* task = tasks ? tasks->getCurTask() : nullptr; task && !name.empty()) {
-        const int state = task->getTaskState();
-        if ((state == 0 && task->getAcceptNPC() == name) || (state == 2 && task->getDeliverNPC() == name)) {
-            if (TaskAcceptView* view = TaskAcceptView::create(task->getTaskId(), name, TaskAcceptView::kOwnState))
-                UIHandle::Instance()->addChild(view, TaskAcceptView::kTag, TaskAcceptView::kKind, 0);
-            return;
-        }
-    }
+    if (!name.empty() && quest_links::openQuestDialogAt(name)) return;
     NetworkLogic::send_message(GameMessageFactory::construct_CLICK_NPC_REQ(id));
 }

@@ -7,9 +7,7 @@
 #include "core/CCBool.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
-#include "features/quests/ShortGuideManager.h"
-#include "features/quests/ui/TaskAcceptView.h"
-#include "features/quests/ui/npcDialog.h"
+#include "roles/QuestLinks.h"
 #include "roles/Team.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/DynamicMenu.h"
@@ -182,7 +180,7 @@ void Hero::playerValueChanged(kPlayerMem member) {
     PlayerBattleAgent* info = getInfo();
     switch (member) {
     case kPlayerMem_Level:
-        Utility::Singleton<ShortGuideManager>::Instance()->checkShortGuideLevel(info->getLevel());
+        quest_links::heroLevelChanged(info->getLevel());
         media_manager::Instance()->playGameMusicByType(kLevelUpMusic, -1, false);
         if (isRunning()) {
             player_status_prompt::show(kLevelUpPrompt);
@@ -435,9 +433,5 @@ bool Hero::isInPolygon(const MapPolygon& polygon) { return MoveManager::isPointI
 
 void Hero::setPosition(const CCPoint& position) {
     PlayerBase::setPosition(position);
-    UIHandle* windows = UIHandle::existing();
-    auto* dialog = windows ? dynamic_cast<npcDialog*>(windows->getChildByTag(npcDialog::kTag)) : nullptr;
-    if (!dialog || dialog->canSeeTheNpc()) return;
-    dialog->closeMe();
-    if (CCNode* quest = windows->getChildByTag(TaskAcceptView::kTag)) quest->removeFromParentAndCleanup(true);
+    quest_links::heroMoved();
 }

@@ -6,8 +6,6 @@
 
 #include "app/Global.h"
 #include "core/ccMacros.h"
-#include "features/quests/TaskManager.h"
-#include "features/quests/ui/InstanceConfig.h"
 #include "hud/MainUIPage.h"
 #include "hud/panels/TargetInfo.h"
 #include "net/GameMessageFactory.h"
@@ -19,6 +17,7 @@
 #include "roles/Hero.h"
 #include "net/records/Monster.h"
 #include "roles/NPC.h"
+#include "roles/QuestLinks.h"
 #include "roles/RoleBase.h"
 #include "world/GMapLayer.h"
 #include "world/MoveManager.h"
@@ -152,10 +151,6 @@ void RoleManager::removeAllRoleFromScene() {
 }
 
 namespace {
-constexpr int kTaskStateRunning = 1;
-constexpr int kGoalKillMonster = 0;
-constexpr int kGoalCollectFromMonster = 2;
-
 TargetInfo* targetHead() {
     MainUIPage* page = MainUIPage::existing();
     return page ? dynamic_cast<TargetInfo*>(page->getTargetInfo()) : nullptr;
@@ -168,15 +163,8 @@ RoleBase* RoleManager::getNearestRole(bool friendly, bool preferTask) {
     Hero* hero = Hero::Instance();
     if (!hero) return nullptr;
     BattleSystem* battle = BattleSystem::Instance();
-    if (!friendly && preferTask) {
-        TaskManager* quests = TaskManager::existing();
-        Task* task = quests ? quests->getCurTask() : nullptr;
-        QuestCurProcess* goal = task ? task->getProcessWithIndex(0) : nullptr;
-        if (task && task->getTaskState() == kTaskStateRunning && goal &&
-            (goal->conditionKey == kGoalKillMonster || goal->conditionKey == kGoalCollectFromMonster)) {
-            if (RoleBase* monster = getNearestRoleWithType(goal->text2, kRoleTypeMonster, kTaskMonsterDistance, true))
-                return monster;
-        }
+    if (std::string hunted; !friendly && preferTask && quest_links::huntedMonster(hunted)) {
+        if (RoleBase* monster = getNearestRoleWithType(hunted, kRoleTypeMonster, kTaskMonsterDistance, true)) return monster;
     }
     if (TargetInfo* head = targetHead(); head && head->isVisible()) {
         RoleBase* shown = head->getTarget();
@@ -195,8 +183,7 @@ RoleBase* RoleManager::getNearestRole(bool friendly, bool preferTask) {
     GMapLayer* map = Global::Instance()->getMap();
     if (m_monsters.empty() && map && map->getMapName().find(kTowerMapWord) != std::string::npos) {
         // The tower's floors hide their monsters until the server says where they are.
-        InstanceConfig* instance = InstanceConfig::existing();
-        if (!instance || instance->getCurTowerPercent() < kTowerDone) {
+        if (quest_links::towerPercent() < kTowerDone) {
             m_autoExplore = 1;
             NetworkLogic::send_message(GameMessageFactory::construct_MONSTER_POSITION_REQ());
         }

@@ -11,7 +11,6 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "core/ccMacros.h"
-#include "features/quests/TaskManager.h"
 #include "roles/Team.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -22,6 +21,7 @@
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
 #include "roles/Player.h"
+#include "roles/QuestLinks.h"
 #include "roles/RapeEffect.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
@@ -540,7 +540,6 @@ void SkillCenter::autoAttack() {
     if (!hero) return;
     HangSettingManager* hang = HangSettingManager::existing();
     const bool hanging = hang && hang->getIsHanging();
-    TaskManager* tasks = TaskManager::existing();
     int chosen = kNoSkill;
     // The choice looks at MP only, so an anger skill the hero cannot afford is chosen again by the
     // attack its refusal starts: that nested attack takes the normal attack, which costs nothing.
@@ -551,7 +550,7 @@ void SkillCenter::autoAttack() {
         bool value;
         ~Reset() { flag = value; }
     } reset{m_choosingAttack, nested};
-    if (nested || (!hanging && (!tasks || tasks->getCurTaskId() < 1))) {
+    if (nested || (!hanging && quest_links::currentQuestId() < 1)) {
         chosen = normalAttackId();
     } else {
         const int career = hero->getInfo()->getCareer();

@@ -22,6 +22,7 @@
 #include "features/activities/ActiveView.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
+#include "features/items/ItemWindows.h"
 #include "features/items/forging/ForgingView.h"
 #include "features/items/forging/ForgingWindows.h"
 #include "features/activities/welfare/WelfareWindows.h"
@@ -125,6 +126,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerPetWindows();
     registerSocialWindows();
     connectVoiceDevice();
+    registerItemWindows();
     registerForgingWindows();
     installForgingQuickBuy();
     registerGangWindows();

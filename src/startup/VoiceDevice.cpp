@@ -4,5 +4,6 @@
 #include "platform/GameJni.h"
 
 void connectVoiceDevice() {
+    TalkingRecordeManager::installVoiceHooks();
     TalkingRecordeManager::setVoiceDevice({&startTalkRecordJNI, &endTalkRecordJNI, &playSoundJNI, &stopPlaySoundJNI});
 }

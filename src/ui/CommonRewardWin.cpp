@@ -4,7 +4,6 @@
 
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
-#include "features/items/ItemInfoView.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -176,7 +175,8 @@ void CommonRewardWin::cellTouchedForTimes(UDPageCell* cell, int times) {
     if (!cell) return;
     const int64_t index = cell->getIdentifier();
     if (index < 0 || static_cast<uint64_t>(index) >= m_items.size() || !m_items[index]) return;
-    ItemInfoView* tip = ItemInfoView::create(m_items[index]);
+    if (!companions.makeItemTip) return;
+    CCNode* tip = companions.makeItemTip(m_items[index]);
     if (!tip) return;
     tip->setAnchorPoint(CCPoint(0.5f, 0.5f));
     UIHandle::Instance()->addChild(tip);

@@ -20,10 +20,17 @@ class UDButton;
 // texts and table strings can disagree on their number of parts without harm.
 std::string formatWithParts(const char* format, const std::vector<std::string>& parts);
 
+// How the item feature serves the window; installed at start-up. Unset, a touched reward opens nothing.
+struct CommonRewardWinCompanions {
+    cocos2d::CCNode* (*makeItemTip)(const ClientTradeItem* entry) = nullptr;  // the item tip of a reward entry
+};
+
 class CommonRewardWin : public ccbClass<CommonRewardWin, cocos2d::CCSprite>,
                         public UDPageCellDelegate,
                         public AlertViewDelegate {
 public:
+    static inline CommonRewardWinCompanions companions;
+
     static constexpr const char* kClassName = "CommonRewardWin";
     static constexpr const char* kFolder = "ccb/ccb/";
     static constexpr const char* kStringTable = "dartCarWinString";

@@ -41,6 +41,7 @@ GMapLayer::~GMapLayer() {
 
 bool GMapLayer::init() {
     if (!CCLayer::init()) return false;
+    Global::nodeOfMap = [](GMapLayer* map) -> CCNode* { return map; };
     setTouchEnabled(false);
     if (!m_telepoters) {
         m_telepoters = CCArray::create();

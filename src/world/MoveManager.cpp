@@ -8,13 +8,13 @@
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
 #include "world/CutScene.h"
-#include "features/quests/TaskManager.h"
 #include "roles/Team.h"
 #include "hud/DynamicMenu.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/HeadTitle.h"
 #include "roles/NPC.h"
+#include "roles/QuestLinks.h"
 #include "roles/Hero.h"
 #include "roles/HangSettingManager.h"
 #include "roles/RoleManager.h"
@@ -89,8 +89,7 @@ void MoveManager::showAutoWalkMark(bool on) const {
 }
 
 static bool questIsCurrent() {
-    TaskManager* tasks = TaskManager::existing();
-    return tasks && tasks->getCurTaskId() != TaskManager::kNoTask;
+    return quest_links::currentQuestId() != -1;
 }
 
 static bool autoAttackOn() {

@@ -1,12 +1,10 @@
-// What the server tells the world side: revive options, quest-cycle texts, the end of auto-battle,
+// What the server tells the world side: revive options, the end of auto-battle,
 // map effects at a place or on a role, and the minimap's monster areas.
 #include "net/handlers/MessageHandler.h"
 
 #include "app/Global.h"
 #include "app/player_setting_manager.h"
 #include "core/ccMacros.h"
-#include "features/quests/Task.h"
-#include "features/quests/TaskManager.h"
 #include "roles/Effect.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
@@ -44,18 +42,6 @@ void MessageHandler::handle_RELIVE_OPERATE_REQ(int32_t seqNum, std::vector<std::
     info.codes.assign(optionBytes.begin(), optionBytes.end());
     info.reviveTime = value;
     info.comment = text;
-}
-
-void MessageHandler::handle_QUEST_CYCLE_INFO_REQ(int32_t questId, const std::string& text)
-{
-    CCLOG("que: %s", text.c_str());
-    if (text.empty()) {
-        CCLOG("[ERROR] %s: the cycle text is empty", "handle_QUEST_CYCLE_INFO_REQ");
-    }
-    CCLOG("QUEST_CYCLE_INFO_REQ questId=%d", questId);
-    if (Task* task = TaskManager::Instance()->getTaskWithId(questId)) {
-        task->setDescription(task->getDescription() + text);
-    }
 }
 
 void MessageHandler::handle_STOP_AUTO_BATTLE_REQ()

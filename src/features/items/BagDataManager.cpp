@@ -5,22 +5,22 @@
 #include <numeric>
 
 #include "app/Global.h"
+#include "app/Strings.h"
 #include "app/media_manager.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
-#include "features/items/ArticleSprite.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/RandomPickupManager.h"
 #include "features/quests/NewGuideManager.h"
 #include "features/quests/ShortGuideManager.h"
 #include "gfx/CCTextureCache.h"
 #include "hud/DynamicMenu.h"
-#include "roles/Hero.h"
-#include "app/Strings.h"
-#include "ui/TipsCenter.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "roles/Hero.h"
+#include "ui/TipsCenter.h"
 #include "ui/UIHandle.h"
+#include "ui/widgets/ArticleSprite.h"
 
 USING_NS_CC;
 

@@ -4,8 +4,8 @@
 #include "core/CCTouch.h"
 #include "core/CCTouchDispatcher.h"
 #include "ext/CCScrollView.h"
-#include "features/items/ArticleSprite.h"
 #include "ui/UIHelper.h"
+#include "ui/widgets/ArticleSprite.h"
 #include "ui/widgets/TagNode.h"
 
 USING_NS_CC;

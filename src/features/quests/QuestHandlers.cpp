@@ -1,5 +1,5 @@
-// Quest messages: the quest lists, one quest's full description, state and progress changes and
-// the quest marks over NPCs.
+// Quest messages: the quest lists, one quest's full description and its cycle text, state and
+// progress changes and the quest marks over NPCs.
 #include "net/handlers/MessageHandler.h"
 
 #include "core/ccMacros.h"
@@ -99,5 +99,17 @@ void MessageHandler::handle_UPDATE_NPC_HEAD_STATE_REQ(std::vector<NpcState>& sta
         if (auto* npc = dynamic_cast<NPC*>(roles->getRole(state.npcId, kNpcRoleType))) {
             npc->setState(state.state);
         }
+    }
+}
+
+void MessageHandler::handle_QUEST_CYCLE_INFO_REQ(int32_t questId, const std::string& text)
+{
+    CCLOG("que: %s", text.c_str());
+    if (text.empty()) {
+        CCLOG("[ERROR] %s: the cycle text is empty", "handle_QUEST_CYCLE_INFO_REQ");
+    }
+    CCLOG("QUEST_CYCLE_INFO_REQ questId=%d", questId);
+    if (Task* task = TaskManager::Instance()->getTaskWithId(questId)) {
+        task->setDescription(task->getDescription() + text);
     }
 }

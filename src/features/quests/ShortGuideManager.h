@@ -6,9 +6,15 @@
 #include <string>
 
 #include "app/Singleton.h"
+#include "roles/QuestLinks.h"
 
 class ShortGuideManager : public Utility::Singleton<ShortGuideManager> {
 public:
+    ShortGuideManager() {
+        questLinks.heroLevelChanged = [](int level) {
+            if (ShortGuideManager* guides = existing()) guides->checkShortGuideLevel(level);
+        };
+    }
     void checkShortGuide() {}
     void checkShortGuideLevel(int level) {}
     // An item of the article arrived in the bag.

@@ -30,6 +30,7 @@
 #include "roles/HangSettingManager.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
+#include "roles/QuestLinks.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "ui/TipsCenter.h"
@@ -45,6 +46,8 @@ constexpr int kStateOffered = 0;
 constexpr int kStateRunning = 1;
 constexpr int kStateDone = 2;
 constexpr int kStateInterrupted = 5;
+constexpr int kGoalKillMonster = 0;
+constexpr int kGoalCollectFromMonster = 2;
 constexpr int kTypeKept = 2;
 constexpr int kKindAttack = 0;
 constexpr int kKindAttackToo = 2;
@@ -74,8 +77,36 @@ std::string untracedKey() { return Global::Instance()->getUniqueKey() + TaskMana
 }  // namespace
 
 TaskManager::TaskManager() {
+    installQuestLinks();
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
         this, callfuncO_selector(TaskManager::onGuideFinish), kGuideFinish, nullptr);
+}
+
+void TaskManager::installQuestLinks() {
+    questLinks.currentQuestId = [] {
+        TaskManager* tasks = existing();
+        return tasks ? tasks->getCurTaskId() : kNoTask;
+    };
+    questLinks.huntedMonster = [](std::string& name) {
+        TaskManager* tasks = existing();
+        Task* task = tasks ? tasks->getCurTask() : nullptr;
+        QuestCurProcess* goal = task ? task->getProcessWithIndex(0) : nullptr;
+        if (!task || task->getTaskState() != kStateRunning || !goal) return false;
+        if (goal->conditionKey != kGoalKillMonster && goal->conditionKey != kGoalCollectFromMonster) return false;
+        name = goal->text2;
+        return true;
+    };
+    questLinks.openQuestDialogAt = [](const std::string& npcName) {
+        TaskManager* tasks = existing();
+        const Task* task = tasks ? tasks->getCurTask() : nullptr;
+        if (!task) return false;
+        const int state = task->getTaskState();
+        if (!(state == kStateOffered && task->getAcceptNPC() == npcName) && !(state == kStateDone && task->getDeliverNPC() == npcName))
+            return false;
+        if (TaskAcceptView* view = TaskAcceptView::create(task->getTaskId(), npcName, TaskAcceptView::kOwnState))
+            UIHandle::Instance()->addChild(view, TaskAcceptView::kTag, TaskAcceptView::kKind, 0);
+        return true;
+    };
 }
 
 TaskManager::~TaskManager() {

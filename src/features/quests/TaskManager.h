@@ -120,6 +120,8 @@ public:
 
 private:
     TaskManager();
+    // Lets the roles and the world ask for the current quest.
+    static void installQuestLinks();
     void guideHook(const Task& task);
     void promptTick(float dt);
     void onGuideFinish(cocos2d::CCObject* object);

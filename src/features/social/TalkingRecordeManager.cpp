@@ -11,6 +11,7 @@
 #include "features/social/SpeexCodec.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "ui/widgets/SoundLabel.h"
 
 USING_NS_CC;
 
@@ -29,6 +30,14 @@ void post(const char* name, int32_t soundId) {
 }  // namespace
 
 void TalkingRecordeManager::setVoiceDevice(VoiceDevice bridge) { device() = std::move(bridge); }
+
+void TalkingRecordeManager::installVoiceHooks() {
+    SoundLabel::playVoice = [](int voiceId) { share()->playByTalkId(voiceId); };
+    media_manager::voiceBusy = [] {
+        TalkingRecordeManager* voice = existing();
+        return voice && (voice->getIsRecording() || voice->getIsPlaying());
+    };
+}
 
 class TalkingRecordeManager::EndTimer : public CCObject {
 public:

@@ -33,6 +33,9 @@ public:
         std::function<void()> stop;
     };
     static void setVoiceDevice(VoiceDevice device);
+    // Lets the voice labels play through this manager and keeps the game's sounds quiet while a
+    // clip records or plays.
+    static void installVoiceHooks();
 
     static TalkingRecordeManager* share() { return Instance(); }
     ~TalkingRecordeManager();

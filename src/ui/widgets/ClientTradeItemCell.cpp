@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "core/CCProtocols.h"
-#include "features/items/ArticleSprite.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
+#include "ui/widgets/ArticleSprite.h"
 
 USING_NS_CC;
 

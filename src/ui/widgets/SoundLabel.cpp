@@ -7,7 +7,6 @@
 #include "app/Strings.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
-#include "features/social/TalkingRecordeManager.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSprite.h"
@@ -80,7 +79,7 @@ bool SoundLabel::ccTouchBegan(CCTouch* touch, CCEvent*) {
     if (m_canPlay) {
         m_canPlay = false;
         scheduleOnce(schedule_selector(SoundLabel::unlockPlay), kPlayLockSeconds);
-        TalkingRecordeManager::share()->playByTalkId(m_voiceId);
+        if (playVoice) playVoice(m_voiceId);
     }
     return true;
 }

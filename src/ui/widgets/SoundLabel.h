@@ -13,6 +13,9 @@ class CCSprite;
 class SoundLabel : public cocos2d::CCNode, public cocos2d::CCTargetedTouchDelegate {
 public:
     static constexpr float kPlayLockSeconds = 2.0f;
+    // Plays a voice message by its id; installed by the voice feature at start-up. Unset, a tap
+    // plays nothing.
+    static inline void (*playVoice)(int voiceId) = nullptr;
 
     // Null when the id or the length is below 1.
     static SoundLabel* createWithData(int voiceId, int8_t seconds);

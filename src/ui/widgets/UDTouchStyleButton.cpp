@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/Global.h"
-#include "platform/WendrelSdkInterface.h"
 
 USING_NS_CC;
 
@@ -62,7 +61,7 @@ bool UDTouchStyleButton::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) {
         (target->*fn)(this);
         release();
     } else if (m_longPressFunc) {
-        m_pressTime = WendrelSdkInterface::getSystemTimeParam().millis;
+        m_pressTime = Global::getSystemTime();
         unschedule(schedule_selector(UDTouchStyleButton::longPressCheck));
         scheduleOnce(schedule_selector(UDTouchStyleButton::longPressCheck), static_cast<float>(m_longPressDelay) / 1000.0f);
     }

@@ -39,6 +39,7 @@ protected:
         std::filesystem::remove_all(m_base);
         std::filesystem::create_directories(m_base);
         reset();
+        TalkingRecordeManager::installVoiceHooks();
         cocos2d::CCFileUtils::sharedFileUtils()->setWritablePath(m_base.string() + "/");
     }
     void TearDown() override { reset(); }

@@ -8,7 +8,7 @@
 #include "ui/buttons/ButtonsTestSupport.h"
 #include "core/CCNotificationCenter.h"
 #include "ext/CCParticleSystemQuad.h"
-#include "features/items/ArticleSprite.h"
+#include "ui/widgets/ArticleSprite.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/ColdSweep.h"
 #include "features/items/ItemIcon.h"

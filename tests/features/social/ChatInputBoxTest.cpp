@@ -112,6 +112,7 @@ protected:
         record->setCareer(2);
         record->setVipLevel(0);
         Hero::makeInstance(std::move(record));
+        TalkingRecordeManager::installVoiceHooks();
     }
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);

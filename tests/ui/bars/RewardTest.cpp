@@ -13,7 +13,7 @@
 #include "WireCodec.h"
 #include "app/Global.h"
 #include "app/Strings.h"
-#include "features/items/ArticleSprite.h"
+#include "ui/widgets/ArticleSprite.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/NetSock.h"
 #include "net/NetworkLogic.h"

@@ -17,10 +17,11 @@
 #include "features/social/TalkingRecordeManager.h"
 #include "ext/SimpleAudioEngine.h"
 #include "core/CCNotificationCenter.h"
-#include "features/items/ArticleSprite.h"
+#include "ui/widgets/ArticleSprite.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/ItemInfoView.h"
+#include "features/items/ItemWindows.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCTextureCache.h"
@@ -62,6 +63,7 @@ class ItemsWorld : public uitest::UiWorld {
 protected:
     void SetUp() override {
         UiWorld::SetUp();
+        registerItemWindows();
         for (const char* name : {"bag_empty.png", "bag_locked.png", "article_green.png", "article_blue.png",
                                  "tips_panel.png", "tips_button_close.png", "tips_button_normal.png",
                                  "article_count_bg.png", "item_locked_flag.png"}) {

@@ -44,6 +44,10 @@ public:
 
 class RichTextNodesTest : public uitest::UiWorld {
 protected:
+    void SetUp() override {
+        uitest::UiWorld::SetUp();
+        TalkingRecordeManager::installVoiceHooks();
+    }
     void TearDown() override {
         TalkingRecordeManager::DestoryInstance();
         Global::DestoryInstance();  // the voice icon's shine is one of its helpers

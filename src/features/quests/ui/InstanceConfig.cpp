@@ -13,6 +13,7 @@
 #include "core/CCDirector.h"
 #include "core/CCScene.h"
 #include "core/ccMacros.h"
+#include "roles/QuestLinks.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/SpriteBatchNumber.h"
 #include "world/GMapLayer.h"
@@ -25,6 +26,14 @@ bool onArenaMap() {
     return map && map->getMapName().find(InstanceConfig::kArenaMap) != std::string::npos;
 }
 }  // namespace
+
+InstanceConfig::InstanceConfig() {
+    // The roles look for the tower's monsters until its floor is cleared.
+    questLinks.towerPercent = [] {
+        InstanceConfig* instance = existing();
+        return instance ? int(instance->getCurTowerPercent()) : -1;
+    };
+}
 
 InstanceConfig::~InstanceConfig() { endCountDown(); }
 

@@ -62,7 +62,7 @@ public:
     cocos2d::CCNode* getCountDownNode() const { return m_countDownNode; }
 
 private:
-    InstanceConfig() = default;
+    InstanceConfig();
     void stepCountDown();
     void showDigits();
     void endCountDown();

@@ -10,6 +10,7 @@
 #include "features/quests/Task.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/ui/TaskAcceptView.h"
+#include "roles/QuestLinks.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSprite.h"
@@ -107,6 +108,13 @@ CCNode* placeChatText(CCNode* area, const std::string& text) {
 }  // namespace
 
 npcDialog* npcDialog::createFromLayout() {
+    questLinks.heroMoved = [] {
+        UIHandle* windows = UIHandle::existing();
+        auto* dialog = windows ? dynamic_cast<npcDialog*>(windows->getChildByTag(kTag)) : nullptr;
+        if (!dialog || dialog->canSeeTheNpc()) return;
+        dialog->closeMe();
+        if (CCNode* quest = windows->getChildByTag(TaskAcceptView::kTag)) quest->removeFromParentAndCleanup(true);
+    };
     registerLayoutClass<npcDialogLoader>(kClassName);
     return createFile(kClassName, kFolder);
 }

@@ -1,4 +1,4 @@
-#include "features/items/ArticleSprite.h"
+#include "ui/widgets/ArticleSprite.h"
 
 #include <cstdio>
 
