@@ -12,6 +12,7 @@
 
 #include "app/Singleton.h"
 #include "core/CCLayer.h"
+#include "entry/notice/NoticeView.h"
 #include "ext/CCBAnimationManager.h"
 #include "ext/CCStandardLoaders.h"
 #include "features/quests/guide/GuideWindows.h"
@@ -135,7 +136,7 @@ public:
 
     // Whether the game-notice and daily-activity windows open after entering the game.
     static inline bool _showDailyActiveView = true;
-    static inline bool _showGameNoticeView = true;
+    static inline bool& _showGameNoticeView = NoticeView::showGameNoticeView;
     bool haveShortcutUI() const { return _showGameNoticeView || _showDailyActiveView; }
     void showShortcutUI();
     void shortcutUICloseNotify(cocos2d::CCObject* object);

@@ -9,8 +9,8 @@
 #include "core/CCDirector.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCScheduler.h"
+#include "platform/HeroLinks.h"
 #include "platform/WdlPrint.h"
-#include "roles/Hero.h"
 #include "shell/ShellBridge.h"
 #include "ui/AlertView.h"
 #include "ui/WaitingLayer.h"
@@ -256,8 +256,7 @@ _Wendrel_Role_Info AccessPlatform::getGameRoleInfo() {
 
 void AccessPlatform::refreshGameRoleInfo() {
     _Wendrel_Role_Info role;
-    Hero* hero = Hero::Instance();
-    if (const PlayerBattleAgent* info = hero ? hero->getInfo() : nullptr) {
+    if (const PlayerBattleAgent* info = hero_links::record()) {
         role.balance = info->getGoldingot();
         role.vip = std::to_string(info->getVipLevel());
         role.level = info->getLevel();

@@ -6,11 +6,10 @@
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "platform/AccessPlatform.h"
+#include "platform/HeroLinks.h"
 #include "platform/LoginSeq.h"
-#include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/WaitingLayer.h"
-#include "world/MoveManager.h"
 
 USING_NS_CC;
 
@@ -38,12 +37,7 @@ bool AccountOperate::isLogin() {
     return global && !global->getPlatformUserId().empty();
 }
 
-void AccountOperate::stopHero() {
-    Hero* hero = Hero::Instance();
-    if (!hero) return;
-    MoveManager* move = hero->getMoveManager();
-    if (move && move->getIsMoving()) move->stopMove();
-}
+void AccountOperate::stopHero() { hero_links::stopWalk(); }
 
 void AccountOperate::forciblyOffLine(const std::string& message) {
     if (WaitingLayer* waiting = WaitingLayer::existing()) waiting->hide();
@@ -54,7 +48,7 @@ void AccountOperate::endGame() {
     CCLog("AccountOperate::endGame");
     stopHero();
     // Before a role is in the world there is nobody to take leave of.
-    if (Hero* hero = Hero::Instance(); hero && hero->getMoveManager()) {
+    if (hero_links::record()) {
         NetworkLogic::send_message(GameMessageFactory::construct_OFF_LINE_REQ(kOffLineToLogin));
     }
     CCDirector::sharedDirector()->end();

@@ -6,8 +6,8 @@
 #include "app/Strings.h"
 #include "core/CCDictionary.h"
 #include "core/CCString.h"
+#include "platform/HeroLinks.h"
 #include "platform/WendrelSdkInterface.h"
-#include "roles/Hero.h"
 
 USING_NS_CC;
 
@@ -83,9 +83,8 @@ void LocalNotifyManager::addDefaultLocalNotification() {
 void LocalNotifyManager::addDynamicDefaultLocalNotification() { addDynamicLocalNotification_TiLiFull(); }
 
 void LocalNotifyManager::addDynamicLocalNotification_TiLiFull() {
-    Hero* hero = Hero::Instance();
     // A hero whose record has not arrived yet has no stamina to report.
-    const PlayerBattleAgent* info = hero ? hero->getInfo() : nullptr;
+    const PlayerBattleAgent* info = hero_links::record();
     if (!info) return;
     int64_t missing = static_cast<int64_t>(info->getMaxPower()) - info->getCurPower();
     if (missing <= 0) return;

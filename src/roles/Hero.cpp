@@ -7,6 +7,7 @@
 #include "core/CCBool.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
+#include "platform/HeroLinks.h"
 #include "roles/QuestLinks.h"
 #include "roles/Team.h"
 #include "gfx/CCLabelTTF.h"
@@ -67,6 +68,11 @@ Hero* Hero::makeInstance() {
         s_instance = new Hero();
         s_instance->init();
         TagParser::setHeroSource(&heroForMarkup);
+        heroLinks.record = []() -> const PlayerBattleAgent* { return s_instance ? s_instance->getInfo() : nullptr; };
+        heroLinks.stopWalk = [] {
+            MoveManager* move = s_instance ? s_instance->getMoveManager() : nullptr;
+            if (move && move->getIsMoving()) move->stopMove();
+        };
     }
     return s_instance;
 }

@@ -4,7 +4,6 @@
 #include "core/CCDirector.h"
 #include "core/CCNotificationCenter.h"
 #include "gfx/CCLabelTTF.h"
-#include "hud/MainUIPage.h"
 #include "platform/WendrelSdkInterface.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDFormatText.h"
@@ -78,8 +77,8 @@ void NoticeView::onExit() {
         CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kAlertShown);
         m_observing = false;
     }
-    if (MainUIPage::_showGameNoticeView) {
-        MainUIPage::_showGameNoticeView = false;
+    if (showGameNoticeView) {
+        showGameNoticeView = false;
         CCNotificationCenter::sharedNotificationCenter()->postNotification(kShortcutClose, this);
     }
     CCSprite::onExit();

@@ -20,6 +20,9 @@ class NoticeView : public ccbClass<NoticeView, cocos2d::CCSprite>,
                    public UIHandleTouchDelegate,
                    public once_singleton<NoticeView> {
 public:
+    // Whether the game notice still opens after entering the game (the main page's shortcut flag);
+    // closing the notice clears it.
+    static inline bool showGameNoticeView = true;
     static constexpr const char* kClassName = "NoticeView";
     static constexpr const char* kFolder = "ccb/ccb";
     static constexpr const char* kAlertShown = "alertView show";

@@ -8,10 +8,10 @@
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "gfx/CCScale9Sprite.h"
+#include "platform/HeroLinks.h"
 #include "platform/WendrelSdkInterface.h"
 #include "platform/account/BaseHttpUC.h"
 #include "platform/account/HttpReq.h"
-#include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/WaitingLayer.h"
 #include "ui/widgets/UDSelectBox.h"
@@ -137,12 +137,12 @@ void UserSuggestions::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
 void UserSuggestions::sendSuggestion() {
     WaitingLayer::instance()->show(text("SuggestionsSubmiting"), kWaitSeconds);
     Global* global = Global::Instance();
-    Hero* hero = Hero::Instance();
+    const PlayerBattleAgent* hero = hero_links::record();
     const std::string phone = fieldText(_phoneField);
     const std::string qq = fieldText(_qqField);
     const _DeviceParam device = WendrelSdkInterface::GetDeviceParam();
     const std::string body =
-        formBody(global->getCurServId(), global->getCuruserName(), hero ? hero->getInfo()->getName() : "", phone, qq,
+        formBody(global->getCurServId(), global->getCuruserName(), hero ? hero->getName() : "", phone, qq,
                  device.deviceModel, device.screenSizeToStr(), issueType(m_chosen ? m_chosen->getTag() : 1), m_text);
     // The phone and messenger numbers are the player's own: only their lengths go to the log.
     CCLog("msg = %zu bytes (telphone %zu, qq %zu, issueContent %zu)", body.size(), phone.size(), qq.size(),

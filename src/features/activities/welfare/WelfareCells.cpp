@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstring>
 
 #include "app/Strings.h"
 #include "core/CCNumbers.h"
@@ -21,38 +20,7 @@ USING_NS_CC;
 namespace welfare {
 namespace {
 constexpr const char* kArticleKind = "ARTICLEITEM";
-
-bool isConversion(char c) { return std::strchr("diuxXsfgcl", c) != nullptr && c != '\0'; }
 }  // namespace
-
-std::string fillFormat(const char* format, const std::vector<std::string>& parts) {
-    std::string out;
-    if (!format) return out;
-    size_t next = 0;
-    for (const char* p = format; *p; ++p) {
-        if (*p != '%') {
-            out += *p;
-            continue;
-        }
-        if (p[1] == '%') {
-            out += '%';
-            ++p;
-            continue;
-        }
-        // Flags, width and precision, then the length letters and the conversion itself.
-        const char* q = p + 1;
-        while (*q && std::strchr("-+ #0123456789.", *q)) ++q;
-        while (*q == 'l' || *q == 'h') ++q;
-        if (*q && isConversion(*q)) {
-            if (next < parts.size()) out += parts[next];
-            ++next;
-            p = q;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
 
 const char* text(const char* key) {
     const char* value = Strings::Instance()->strForKey(key);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextFormat.h"
 #include "core/CCGeometry.h"
 
 namespace cocos2d {
@@ -20,7 +21,7 @@ const cocos2d::CCRect kTipMargins(5, 5, 5, 20);
 
 // Each conversion of the text ("%d", "%s", "%ld", "%5.2f", ...) takes the next part, "" once they
 // run out; "%%" is a percent sign.
-std::string fillFormat(const char* format, const std::vector<std::string>& parts);
+inline std::string fillFormat(const char* format, const std::vector<std::string>& parts) { return fillParts(format, parts); }
 // The string-table text of a key, "" when it is missing.
 const char* text(const char* key);
 // A decimal text's value; 0 when it is not one.
