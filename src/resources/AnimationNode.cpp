@@ -37,6 +37,11 @@ void AnimationNode::onEnter() {
 
 void AnimationNode::onExit() {
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
+    // Off the screen nobody hears "aniLoaded" for the wait any more: the next entry asks again.
+    if (m_pendingKey >= 0) {
+        m_pendingKey = -1;
+        m_currentId = -1;
+    }
     CCNode::onExit();
 }
 

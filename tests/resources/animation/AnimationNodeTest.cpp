@@ -2,6 +2,8 @@
 // "aniLoaded", then play, and switch on the next drawn frame after a state change.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "AnimFixture.h"
 #include "core/CCInteger.h"
 #include "gfx/CCSprite.h"
@@ -102,4 +104,34 @@ TEST_F(AnimationNodeTest, NodeWithoutAnyAnimationStaysEmpty) {
     CCDirector::sharedDirector()->stepFrames(2);
     EXPECT_EQ(node->getChildrenCount(), 0u);
     node->removeFromParent();
+}
+
+// A node taken off the screen while its sheets load (a list row scrolled away, a tab switched)
+// plays once it is shown again, whether the sheets came meanwhile or are still on their way.
+TEST_F(AnimationNodeTest, NodeLeftWhileWaitingPlaysWhenShownAgain) {
+    struct Case {
+        const char* name;
+        std::function<AnimationNode*()> make;
+        int shownTag;
+    };
+    const Case cases[] = {
+        {"normal", [] { return static_cast<AnimationNode*>(NormalAniNode::create(0, 0, 0)); }, 1},
+        {"avatar", [] { return static_cast<AnimationNode*>(AvatarAniNode::create(0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0})); }, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimationNode* node = c.make();
+        node->retain();
+        scene->addChild(node);
+        ASSERT_NE(node->getPendingKey(), -1) << "its sheets are loading";
+        node->removeFromParent();
+        ASSERT_TRUE(stepUntil([] { return ResTextureCache::shared()->imageCountToLoad() == 0; }));
+
+        scene->addChild(node);
+        ASSERT_TRUE(stepUntil([&] { return node->getPendingKey() == -1 && node->numberOfRunningActions() == 1; }, 20));
+        CCDirector::sharedDirector()->stepFrames(1);
+        EXPECT_TRUE(tagShown(node, c.shownTag));
+        node->removeFromParent();
+        node->release();
+    }
 }
