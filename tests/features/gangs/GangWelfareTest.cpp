@@ -52,6 +52,8 @@ constexpr uint32_t kAwardDataRes = 0x80000912u;
 constexpr uint32_t kGainReq = 0x00000913u;
 constexpr uint32_t kGainRes = 0x80000913u;
 constexpr uint32_t kStateUpdate = 0x00000923u;
+constexpr uint32_t kSelfChange = 0x00000021u;
+constexpr int kGuildSkillLevelsField = kPlayerMem_GuildSkillLevels - kPlayerMemPrivateBase;
 constexpr int32_t kHeroId = 500;
 constexpr int kWelfarePage = 2;
 
@@ -320,9 +322,9 @@ TEST_F(GangWelfareTest, TheSkillSegmentShowsTheServersSkillsAndRaisesThem) {
         EXPECT_EQ(in.u16(), static_cast<uint16_t>(r.number));
     }
 
-    // The new level arrives with the hero's data: names and costs follow.
-    hero->getInfo()->setGuildSkillLevels(std::string("\5\1\5", 3));
-    hero->playerValueChanged(kPlayerMem_GuildSkillLevels);
+    // The new levels arrive with the hero's own data: names and the maximum text follow.
+    deliver(kSelfChange, Wire().count(1).i8(kGuildSkillLevelsField).i8(0).block(std::string("\5\1\5", 3)));
+    EXPECT_EQ(hero->getInfo()->getGuildSkillLevels(), std::string("\5\1\5", 3));
     EXPECT_EQ(textOf(cells[0]->node("skillNameLab")), "Lv5 Might");
     EXPECT_FALSE(cells[0]->node("conditionLayer")->isVisible());
     EXPECT_TRUE(cells[0]->node("maxLevelLab")->isVisible());
