@@ -97,7 +97,8 @@ public:
     void setBirthPos(const cocos2d::CCPoint& v) { m_birthPos = v; }
     bool getFollowing() const { return m_following; }
     void setFollowing(bool v) { m_following = v; }
-    int getGangHelptribute() const { return m_gangHelptribute; }
+    // A reference: labels follow the value while it changes.
+    const int& getGangHelptribute() const { return m_gangHelptribute; }
     void setGangHelptribute(const int& v) { m_gangHelptribute = v; }
     int getGangBuild() const { return m_gangBuild; }
     void setGangBuild(const int& v) { m_gangBuild = v; }

@@ -141,6 +141,8 @@
 #include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
 #include "features/gangs/ui/MyGangOffer.h"
+#include "features/gangs/ui/MyGangWelfare.h"
+#include "features/gangs/ui/GangSkill.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -461,6 +463,9 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<MyGang_buildLoader>(MyGang_build::kClassName);
     registerLayoutClass<GangBuildCellLoader>(GangBuildCell::kClassName);
     registerLayoutClass<MyGang_activeLoader>(MyGang_active::kClassName);
+    registerLayoutClass<MyGang_welfareLoader>(MyGang_welfare::kClassName);
+    registerLayoutClass<GangFudaiCellLoader>(GangFudaiCell::kClassName);
+    registerLayoutClass<GangSkillCellLoader>(GangSkillCell::kClassName);
     // The role choice reads its cards' layout and the element resistance page its status page while they load;
     // these resolve through the resource root. (Sub-files are read from the folder linted.)
     for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/person/ResistancePanel.ccbi"}) {

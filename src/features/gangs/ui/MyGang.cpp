@@ -14,6 +14,7 @@
 #include "features/gangs/ui/MyGangActive.h"
 #include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
+#include "features/gangs/ui/MyGangWelfare.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/HudWindows.h"
 #include "net/GameMessageFactory.h"
@@ -134,6 +135,8 @@ CCNode* MyGang::loadPage(int page, int subPage) {
             return MyGang_info::createFromLayout();
         case 1:
             return MyGang_member::createFromLayout();
+        case 2:
+            return MyGang_welfare::createFromLayout();
         case 3:
             return MyGang_build::createFromLayout();
         case 4:
@@ -143,7 +146,6 @@ CCNode* MyGang::loadPage(int page, int subPage) {
             }
             return nullptr;
         default:
-            // The welfare page is not part of the game yet.
             (void)subPage;
             return hud::notBuilt(kPageLayouts[page]);
     }
