@@ -3,7 +3,6 @@
 
 #include "app/Global.h"
 #include "core/ccMacros.h"
-#include "features/gangs/GangDataManager.h"
 #include "hud/MainUIPage.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
@@ -18,8 +17,6 @@
 USING_NS_CC;
 
 namespace {
-constexpr int16_t kHeroSkillPanel = 0;
-constexpr int16_t kGangSkillPanel = 1;
 // A change of map within the game is estimated at a second.
 constexpr float kNextMapEstimate = 1.0f;
 
@@ -48,22 +45,6 @@ float mapHeight()
 void MessageHandler::handle_QUERY_ACTIVE_SKILL_RES(int32_t skillCount, int32_t buffCount)
 {
     CCLOG("%s: skillnum: %d, buffnum: %d", "handle_QUERY_ACTIVE_SKILL_RES", skillCount, buffCount);
-}
-
-void MessageHandler::handle_QUERY_SKILL_PANEL_INFO_RES(int16_t panel, std::vector<std::unique_ptr<SkillPanelInfoBean>>& beans)
-{
-    CCLOG("%s, %ld", "handle_QUERY_SKILL_PANEL_INFO_RES", static_cast<long>(beans.size()));
-    if (panel == kHeroSkillPanel) {
-        for (std::unique_ptr<SkillPanelInfoBean>& bean : beans) {
-            if (bean) {
-                CCLOG("skillName = %s skillId = %d", bean->skillName.c_str(), bean->skillId);
-                SkillCenter::Instance()->setSkillInfo(std::move(bean));
-            }
-        }
-        beans.clear();
-    } else if (panel == kGangSkillPanel) {
-        GangDataManager::Instance()->setSkillData(beans);
-    }
 }
 
 void MessageHandler::handle_GROUND_SKILL_BROADCAST_REQ(int8_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}

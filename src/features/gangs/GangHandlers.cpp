@@ -1,4 +1,5 @@
-// Gang pages into the gang store, the hero's own gang standing, and the arena's fight answers.
+// Gang pages into the gang store, the hero's own gang standing, the arena's fight answers, and the
+// skill panels (the hero's skills into the skill centre, the gang's into the gang store).
 #include "net/handlers/MessageHandler.h"
 
 #include "core/ccMacros.h"
@@ -11,10 +12,13 @@
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
 #include "roles/Hero.h"
+#include "roles/SkillCenter.h"
 #include "ui/AlertView.h"
 #include "ui/UIHandle.h"
 
 namespace {
+constexpr int16_t kHeroSkillPanel = 0;
+constexpr int16_t kGangSkillPanel = 1;
 constexpr int8_t kApplyAccepted = 1;
 constexpr int8_t kApplyMembersChanged = 2;
 constexpr int8_t kApplyListAskAgain = 1;
@@ -153,5 +157,21 @@ void MessageHandler::handle_QUERY_COMPETITION_RECORD_RES(int8_t kind, std::vecto
     if (CompetitionResult* result = CompetitionResult::createFromLayout()) {
         result->setRecord(*records.front());
         UIHandle::Instance()->addChildAtCenter(result, CompetitionResult::kRootTag, UIHandle::kChildNormal, 0);
+    }
+}
+
+void MessageHandler::handle_QUERY_SKILL_PANEL_INFO_RES(int16_t panel, std::vector<std::unique_ptr<SkillPanelInfoBean>>& beans)
+{
+    CCLOG("%s, %ld", "handle_QUERY_SKILL_PANEL_INFO_RES", static_cast<long>(beans.size()));
+    if (panel == kHeroSkillPanel) {
+        for (std::unique_ptr<SkillPanelInfoBean>& bean : beans) {
+            if (bean) {
+                CCLOG("skillName = %s skillId = %d", bean->skillName.c_str(), bean->skillId);
+                SkillCenter::Instance()->setSkillInfo(std::move(bean));
+            }
+        }
+        beans.clear();
+    } else if (panel == kGangSkillPanel) {
+        GangDataManager::Instance()->setSkillData(beans);
     }
 }
