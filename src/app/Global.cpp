@@ -101,6 +101,7 @@ bool Global::applyConfig(const char* data, size_t length) {
     copyText(root, "serverlistMinVer_a", m_serverlistMinVer);
     copyText(root, "serverlistMaxVer_a", m_serverlistMaxVer);
     copyText(root, "server", m_accountCenterUrl);
+    copyText(root, "billing", m_billingCenterUrl);
     copyText(root, "suggestion", m_suggestionUrl);
     copyText(root, "gamenote", m_gameNoteUrl);
     return true;

@@ -139,6 +139,8 @@ public:
     const std::string& getServerlistMinVer() const { return m_serverlistMinVer; }
     const std::string& getServerlistMaxVer() const { return m_serverlistMaxVer; }
     const std::string& getAccountCenterUrl() const { return m_accountCenterUrl; }
+    // The SDK kit's billing centre ("billing"); empty when the configuration names none.
+    const std::string& getBillingCenterUrl() const { return m_billingCenterUrl; }
     const std::string& getSuggestionUrl() const { return m_suggestionUrl; }
     const std::string& getGameNoteUrl() const { return m_gameNoteUrl; }
     Json::Value& getServerList() { return m_serverList; }
@@ -279,6 +281,7 @@ private:
     int m_loginSeq = -1;
     Json::Value m_serverList;
     std::string m_accountCenterUrl;
+    std::string m_billingCenterUrl;
     std::string m_suggestionUrl;
     std::string m_gameNoteUrl;
     std::string m_chosenServerName;

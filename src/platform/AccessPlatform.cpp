@@ -265,9 +265,10 @@ void AccessPlatform::refreshGameRoleInfo() {
         char id[32];
         snprintf(id, sizeof id, "%lld", static_cast<long long>(info->getId()));
         role.roleId = id;
+        // The server the player connected to, as the server list keeps it (its name, not "[id]").
         if (Global* global = Global::existing()) {
-            role.serverId = global->getCurServId();
-            role.serverName = global->getCurServ();
+            role.serverId = global->getChosenServerId();
+            role.serverName = global->getChosenServerName();
         }
     }
     std::lock_guard<std::mutex> lock(g_roleMutex);

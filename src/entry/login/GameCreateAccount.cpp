@@ -39,6 +39,13 @@ void alertText(const std::string& text) {
 void alertKey(const char* key) {
     alertText(Strings::shared()->strForKey(key));
 }
+
+// The site of an address: its scheme and host (with the port), without path or query.
+std::string siteOf(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    return url.substr(0, url.find_first_of("/?#", hostStart));
+}
 }  // namespace
 
 GameCreateAccount* GameCreateAccount::createCCBNode() {
@@ -129,7 +136,8 @@ void GameCreateAccount::agreeClicked() {
 }
 
 void GameCreateAccount::clauseClicked() {
-    WendrelSdkInterface::toOpenWebviewUrl(Global::Instance()->getGameNoteUrl() + kTermsPath);
+    // The terms live at a fixed path of the notice site, whatever path its notice address has.
+    WendrelSdkInterface::toOpenWebviewUrl(siteOf(Global::Instance()->getGameNoteUrl()) + kTermsPath);
 }
 
 bool GameCreateAccount::isAccountValid(const std::string& account) {

@@ -1,6 +1,7 @@
 #include "entry/notice/NoticeView.h"
 
 #include "app/GlobalUI.h"
+#include "entry/notice/SettingsReturn.h"
 #include "core/CCDirector.h"
 #include "core/CCNotificationCenter.h"
 #include "gfx/CCLabelTTF.h"
@@ -98,5 +99,8 @@ void NoticeView::menuClicked(CCObject* sender) {
     if (!button || button->getTag() != 0) return;
     retain();
     autorelease();
-    removeFromParentAndCleanup(true);
+    // As the settings window's notice page, closing shows its game settings page in this page's
+    // place; a board over the window still closes itself, or it could never be closed.
+    settingsreturn::showGameSettings();
+    if (getParent()) removeFromParentAndCleanup(true);
 }

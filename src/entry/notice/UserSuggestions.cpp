@@ -6,6 +6,7 @@
 #include "app/GlobalUI.h"
 #include "app/JsonText.h"
 #include "app/Strings.h"
+#include "entry/notice/SettingsReturn.h"
 #include "core/CCDirector.h"
 #include "gfx/CCScale9Sprite.h"
 #include "platform/HeroLinks.h"
@@ -170,5 +171,8 @@ void UserSuggestions::responseSuggestion(CCHttpClient* client, CCHttpResponse* r
 void UserSuggestions::exitUI() {
     retain();
     autorelease();
-    removeFromParentAndCleanup(true);
+    // An open settings window goes back to its game settings page; the form, a window of its
+    // own over it, still closes, or it could never be closed while the settings are open.
+    settingsreturn::showGameSettings();
+    if (getParent()) removeFromParentAndCleanup(true);
 }

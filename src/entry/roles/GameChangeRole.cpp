@@ -1,5 +1,6 @@
 #include "entry/roles/GameChangeRole.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -166,6 +167,13 @@ void GameChangeRole::loadAllRoles() {
     } else {
         m_container->removeAllChildrenWithCleanup(true);
         m_cards->removeAllObjects();
+        // A page that is gone (a role deleted on the last page) would leave an empty screen that
+        // no swipe can leave once a single page remains.
+        const float lastPageX = -static_cast<float>(std::max(m_pages - 1, 0)) * width;
+        if (m_container->getPositionX() < lastPageX) {
+            m_container->stopAllActions();
+            m_container->setPositionX(lastPageX);
+        }
     }
     m_container->setContentSize(CCSize(static_cast<float>(m_pages) * width, height));
     m_createButton = nullptr;

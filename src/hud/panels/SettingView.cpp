@@ -7,6 +7,7 @@
 #include "app/Strings.h"
 #include "core/CCArray.h"
 #include "entry/notice/NoticeView.h"
+#include "entry/notice/SettingsReturn.h"
 #include "ext/CCHttpResponse.h"
 #include "hud/panels/system_game_setting.h"
 #include "platform/WendrelSdkInterface.h"
@@ -35,6 +36,13 @@ SettingView* SettingView::create() {
 void SettingView::onEnter() {
     CCLayer::onEnter();
     openedView = this;
+    // The notice page and the feedback form bring the window back to its game settings page.
+    settingsreturn::setOpener([] {
+        SettingView* view = SettingView::openedView;
+        if (!view) return false;
+        view->showPage(kSettingPageGame);
+        return true;
+    });
 }
 
 void SettingView::onExit() {

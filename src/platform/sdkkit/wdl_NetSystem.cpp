@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include "app/Global.h"
 #include "ext/TransferPolicy.h"
 #include "platform/sdkkit/IWendrelPlatform.h"
 #include "platform/sdkkit/KitText.h"
@@ -242,9 +243,21 @@ void wdl_NetSystem::ProcessDataPack() {
 void wdl_NetSystem::ConnectToServer(const char*, int) {}
 
 void wdl_NetSystem::Initial() {
-    std::lock_guard<std::mutex> lock(m_curlMutex);
-    if (m_curlInitialised) return;
-    m_curlInitialised = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+    {
+        std::lock_guard<std::mutex> lock(m_curlMutex);
+        if (!m_curlInitialised) m_curlInitialised = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+    }
+    // The centres come from the game's configuration unless given already: the account centre is
+    // its "server" entry (also the default address), the billing centre its "billing" entry, else
+    // the account centre.
+    const Global* global = Global::existing();
+    if (!global) return;
+    std::lock_guard<std::mutex> lock(m_addressMutex);
+    if (m_addresses.accountCentre.empty()) m_addresses.accountCentre = global->getAccountCenterUrl();
+    if (m_addresses.billingCentre.empty()) {
+        m_addresses.billingCentre =
+            global->getBillingCenterUrl().empty() ? m_addresses.accountCentre : global->getBillingCenterUrl();
+    }
 }
 
 void wdl_NetSystem::Release() {
@@ -269,10 +282,15 @@ KitServiceAddresses wdl_NetSystem::getServiceAddresses() const {
 
 std::string wdl_NetSystem::addressFor(int64_t commandId) const {
     KitServiceAddresses addresses = getServiceAddresses();
+    // A configured base may end with "/" and every path begins with one.
+    auto join = [](std::string base, const char* path) {
+        while (!base.empty() && base.back() == '/') base.pop_back();
+        return base + path;
+    };
     switch (commandId) {
-    case kCmdCreateOrder: return addresses.billingCentre + kOrderPath;
-    case kCmdQueryOrder: return addresses.billingCentre + kInquirePath;
-    default: return addresses.accountCentre + kUserPath;   // 0x1001-0x1004 and the default address
+    case kCmdCreateOrder: return join(addresses.billingCentre, kOrderPath);
+    case kCmdQueryOrder: return join(addresses.billingCentre, kInquirePath);
+    default: return join(addresses.accountCentre, kUserPath);   // 0x1001-0x1004 and the default address
     }
 }
 

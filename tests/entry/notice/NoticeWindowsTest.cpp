@@ -209,14 +209,20 @@ TEST_F(NoticeWorld, TermsParagraphsStackWithoutGapsOverTheWholeScrollHeight) {
 }
 
 TEST_F(NoticeWorld, TheTermsLinkOpensTheNoticeSitesTermsPage) {
-    testpeer::OpenedLinks opened;
-    const std::string config = "{\"gamenote\": \"https://notes.example\"}";
-    ASSERT_TRUE(Global::Instance()->applyConfig(config.data(), config.size()));
-    GameCreateAccount* registration = openRegistration();
-    ASSERT_NE(registration, nullptr);
-    registration->clauseClicked();
-    EXPECT_EQ(opened.urls(), std::vector<std::string>{"https://notes.example/mirelo/servicelaw.html"});
-    registration->removeFromParentAndCleanup(true);
+    struct Case { const char* notices; const char* terms; };
+    for (const Case& c : {Case{"https://notes.example", "https://notes.example/mirelo/servicelaw.html"},
+                          Case{"http://127.0.0.1:18082/", "http://127.0.0.1:18082/mirelo/servicelaw.html"},
+                          Case{"https://notes.example/notice.php?", "https://notes.example/mirelo/servicelaw.html"}}) {
+        SCOPED_TRACE(c.notices);
+        testpeer::OpenedLinks opened;
+        const std::string config = std::string("{\"gamenote\": \"") + c.notices + "\"}";
+        ASSERT_TRUE(Global::Instance()->applyConfig(config.data(), config.size()));
+        GameCreateAccount* registration = openRegistration();
+        ASSERT_NE(registration, nullptr);
+        registration->clauseClicked();
+        EXPECT_EQ(opened.urls(), std::vector<std::string>{c.terms});
+        registration->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(NoticeWorld, ClosingTheTermsShowsTheRegistrationScreenAgain) {

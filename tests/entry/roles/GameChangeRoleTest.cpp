@@ -143,6 +143,15 @@ TEST_F(GameChangeRoleTest, SwipesOfMoreThanFiftyPointsTurnThePage) {
     touch().cancel(0);
     advance(1.0f);
     EXPECT_FLOAT_EQ(pages->getPositionX(), -960) << "a cancelled swipe settles on a page too";
+
+    // Roles deleted while the second page shows: a page that still exists stays, a gone one gives way.
+    Global::Instance()->getRoleList().pop_back();
+    screen->loadAllRoles();
+    EXPECT_FLOAT_EQ(pages->getPositionX(), -960);
+    Global::Instance()->getRoleList().pop_back();
+    screen->loadAllRoles();
+    EXPECT_EQ(screen->getPages(), 1);
+    EXPECT_FLOAT_EQ(pages->getPositionX(), 0) << "the five roles left are in sight";
 }
 
 class GameChangeRoleServerTest : public RoleWorld {

@@ -15,6 +15,8 @@
 #include "ext/CCHttpResponse.h"
 #include "ext/SimpleAudioEngine.h"
 #include "app/Global.h"
+#include "entry/notice/NoticeView.h"
+#include "entry/notice/UserSuggestions.h"
 #include "ext/CCHttpClient.h"
 #include "gfx/CCImage.h"
 #include "httpserver/HttpServer.h"
@@ -195,5 +197,44 @@ TEST_F(SettingsTest, TheNoticeAddressCarriesTheServerCodeAsOneParameter) {
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(std::string(decoded, static_cast<size_t>(length)), code);
     curl_free(decoded);
+    cocos2d::extension::CCHttpClient::destroyInstance();
+}
+
+TEST_F(SettingsTest, ClosingTheNoticePageOrAFeedbackFormOverTheWindowBringsBackTheGameSettings) {
+    testpeer::HttpServer http;
+    http.route("/notice", [](const testpeer::HttpRequest&) { return testpeer::HttpResponse::text(404, ""); });
+    const std::string config = "{\"gamenote\":\"" + http.url("/notice?") + "\"}";
+    ASSERT_TRUE(Global::Instance()->applyConfig(config.data(), config.size()));
+    for (const char* layout : {"ccb/ccb/NoticeView.ccbi", "ccb/ccb/UserSuggestions.ccbi"}) {
+        std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/" + layout, std::ios::binary);
+        writeFile(layout, std::string(std::istreambuf_iterator<char>(shipped), {}));
+    }
+    ResManager::registerCCBClass();
+    SettingView* view = SettingView::create();
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view, 5);
+    stepFrames(1);
+
+    view->showPage(kSettingPageNotice);
+    auto* notice = dynamic_cast<NoticeView*>(view->getPage());
+    ASSERT_NE(notice, nullptr);
+    notice->menuClicked(notice->getClose());
+    EXPECT_NE(dynamic_cast<system_game_setting*>(view->getPage()), nullptr) << "the window is not left empty";
+    stepFrames(1);
+
+    // The feedback form is a window of its own over the settings: it closes, and they show the game page.
+    view->showPage(kSettingPageNotice);
+    UserSuggestions* form = UserSuggestions::createCCBNode();
+    ASSERT_NE(form, nullptr);
+    root()->addChild(form, 6);
+    stepFrames(1);
+    form->retain();
+    form->muneCallBack(form->getClose());
+    EXPECT_EQ(form->getParent(), nullptr);
+    EXPECT_NE(dynamic_cast<system_game_setting*>(view->getPage()), nullptr);
+    form->release();
+    stepFrames(1);
+    cocos2d::extension::CCHttpClient::getInstance()->waitForAllResponses(5000);
+    stepFrames(2);
     cocos2d::extension::CCHttpClient::destroyInstance();
 }

@@ -223,8 +223,11 @@ TEST_F(AccessPlatformTest, TheKitReadsACopyOfTheHerosDataKeptFreshEachFrame) {
     _Wendrel_Role_Info before = wdl_UserInfo::GetSingleton()->getRoleInfo();
     EXPECT_EQ(before.toJsonString(), _Wendrel_Role_Info().toJsonString());
 
+    // As the server list leaves them once connected: the choice as "[id]", then the server itself.
     Global::shared()->setCurServId("12");
-    Global::shared()->setCurServ("Jade Hill");
+    Global::shared()->setCurServ("[12]");
+    Global::shared()->getChosenServerId() = "12";
+    Global::shared()->getChosenServerName() = "Jade Hill";
     Hero* hero = Hero::makeInstance();
     PlayerBattleAgent* info = hero->getInfo();
     info->setGoldingot(340);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "KitFixture.h"
+#include "app/Global.h"
 #include "httpserver/HttpServer.h"
 #include "platform/sdkkit/wdl_EventSystem.h"
 #include "platform/sdkkit/wdl_NetSystem.h"
@@ -127,6 +128,31 @@ TEST_F(NetSystemTest, ThreeCommandsGoToTheirCentresAndComeBackAsBeans) {
     int creates = 0;
     for (const kittest::GameNote& note : recorder.game()) creates += note.type == 513 && note.code == 3 && note.message == "create Connection !";
     EXPECT_EQ(creates, 3);
+}
+
+TEST_F(NetSystemTest, WithoutGivenAddressesTheCentresAreTheGamesConfiguredOnes) {
+    struct Case { std::string config; const char* loginPath; const char* orderPath; };
+    const std::string base = server.baseUrl();
+    for (const Case& c : {Case{"{\"server\": \"" + base + "/\"}", "/user", "/order"},
+                          Case{"{\"server\": \"" + base + "/acc/\", \"billing\": \"" + base + "/bill\"}",
+                               "/acc/user", "/bill/order"}}) {
+        SCOPED_TRACE(c.config);
+        wdl_NetSystem::destroySingleton();
+        ASSERT_TRUE(Global::Instance()->applyConfig(c.config.data(), c.config.size()));
+        net = wdl_NetSystem::getSingleton();
+        net->Initial();
+        posted.clear();
+        answerWith(c.loginPath, "{\"commandId\":2147487745,\"errorCode\":0}");
+        answerWith(c.orderPath, "{\"commandId\":2147487749,\"errorCode\":0,\"money\":1}");
+        ASSERT_TRUE(net->SendPacket(wdl_UserInfo::GetSingleton()->CreateLoginCheckPack(), false));
+        ASSERT_TRUE(net->SendPacket(wdl_UserInfo::GetSingleton()->CreateCreateBuyPack(), false));
+        ASSERT_TRUE(net->waitIdle(kWait));
+        std::lock_guard<std::mutex> lock(postedMutex);
+        ASSERT_EQ(posted.size(), 2u) << "both reached their centres";
+        EXPECT_EQ(posted[0].rfind("{\"commandId\":4097", 0), 0u);
+        EXPECT_EQ(posted[1].rfind("{\"commandId\":4101", 0), 0u);
+    }
+    Global::DestoryInstance();
 }
 
 TEST_F(NetSystemTest, TheBodyIsOneEncodedFieldWhateverTheTextHolds) {
