@@ -61,8 +61,9 @@ void MessageHandler::handle_QUEST_CYCLE_INFO_REQ(int32_t questId, const std::str
 void MessageHandler::handle_STOP_AUTO_BATTLE_REQ()
 {
     HangSettingManager* hang = HangSettingManager::Instance();
+    // The server's own stop: nothing goes back to it.
     if (hang->isHanging()) {
-        hang->stopHangByClient();
+        hang->stopHangByServer();
     }
 }
 
