@@ -4,6 +4,7 @@
 #pragma once
 #include <json/json.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -102,7 +103,7 @@ public:
     virtual void setMiniScale(float v) { m_miniScale = v; }
     virtual float& getNaviScale() { return m_naviScale; }
     virtual void setNaviScale(float v) { m_naviScale = v; }
-    virtual int64_t getDeltaTime() { return m_deltaTime; }
+    virtual int64_t getDeltaTime() { return m_deltaTime.load(); }
     virtual void setDeltaTime(int64_t v) { m_deltaTime = v; }
     virtual int64_t getNetwordDelay() { return m_networdDelay; }
     virtual void setNetwordDelay(int64_t v) { m_networdDelay = v; }
@@ -269,7 +270,8 @@ private:
     cocos2d::CCObject* m_networkMessageUpdateObject = nullptr;
     float m_miniScale = 1.0f;
     float m_naviScale = 1.0f;
-    int64_t m_deltaTime = 0;
+    // Written by the receive thread's time sync, cleared by the game scene on the main thread.
+    std::atomic<int64_t> m_deltaTime{0};
     int64_t m_networdDelay = 0;
     int64_t m_timeAdjust = 0;
     cocos2d::CCPoint m_screenCenter;

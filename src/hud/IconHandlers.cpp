@@ -16,18 +16,21 @@ void MessageHandler::handle_NOTIFY_ICON_SHOW_HIDDEN(int32_t iconId, int8_t state
 {
     const bool guiding = Global::Instance()->isGuideing();
     switch (iconId) {
+        // During a guide these two are icons like any other: they take their state below.
         case kDailyActivityIcon:
-            if (!guiding) MainUIPage::_showDailyActiveView = state != 0;
+            if (guiding) break;
+            MainUIPage::_showDailyActiveView = state != 0;
             return;
         case kGameNoticeIcon:
-            if (!guiding) MainUIPage::_showGameNoticeView = state != 0;
+            if (guiding) break;
+            MainUIPage::_showGameNoticeView = state != 0;
             return;
         case kRechargeGoodsIcon:
             // The goods changed: ask for them again.
             NetworkLogic::send_message(GameMessageFactory::construct_GET_RECHAGE_GOODS_INFO_REQ(Global::Instance()->getAppId()));
             return;
         default:
-            if (MainUIPage* page = MainUIPage::existing()) page->setIconState(iconId, static_cast<unsigned char>(state));
-            return;
+            break;
     }
+    if (MainUIPage* page = MainUIPage::existing()) page->setIconState(iconId, static_cast<unsigned char>(state));
 }

@@ -15,6 +15,10 @@ public:
     // Milliseconds since the epoch; called on the receive thread too.
     virtual int64_t systemTimeMs();
     virtual bool isNetworkOnline() { return true; }
+    // Local clock minus server clock, learnt at the first time sync; 0 while not learnt. Read and
+    // written on the receive thread, cleared by the game on leaving the world.
+    virtual int64_t deltaTime();
+    virtual void setDeltaTime(int64_t delta);
     // True while the player is in the game scene (the global state has a map).
     virtual bool hasMap() { return false; }
     // True when seqNum answers a request the game waits for.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "app/Global.h"
 #include "net/EmptyMessageHandler.h"
 #include "net/GameMessageFactory.h"
 #include "net/Message.h"
@@ -22,8 +23,6 @@ std::atomic<SendQueue*> g_sendPtr{nullptr};
 std::atomic<RecvQueue*> g_recvPtr{nullptr};
 
 std::atomic<float> g_idleTime{0.0f};
-std::atomic<int64_t> g_deltaTime{0};
-std::atomic<bool> g_deltaLearnt{false};
 
 EmptyMessageHandler g_defaultHandler;
 std::atomic<EmptyMessageHandler*> g_handler{nullptr};
@@ -113,15 +112,21 @@ bool NetworkLogic::needProcessIntime(Message* message)
         return false;
     }
     int64_t serverTime = message->getBuffer().readInt64();
-    int64_t clientTime = NetworkEvents::current().systemTimeMs();
+    // Local minus server time must not overflow: a clock this far out is taken but not answered.
+    if (!Global::isPlausibleTime(serverTime)) {
+        netLog("[WARNING] time sync out of range: %lld", static_cast<long long>(serverTime));
+        return true;
+    }
+    NetworkEvents& events = NetworkEvents::current();
+    int64_t clientTime = events.systemTimeMs();
     int64_t estimate;
-    if (!g_deltaLearnt.load()) {
-        // Learnt once per process; later syncs answer with the local clock corrected by it.
-        g_deltaTime = clientTime - serverTime;
-        g_deltaLearnt = true;
+    // The game's own delta (0 = not learnt): leaving the world clears it, so the next sync learns again.
+    const int64_t delta = events.deltaTime();
+    if (delta == 0) {
+        events.setDeltaTime(clientTime - serverTime);
         estimate = serverTime;
     } else {
-        estimate = clientTime - g_deltaTime.load();
+        estimate = clientTime - delta;
     }
     // Reset before the answer leaves, so whoever sees the answer also sees the watchdog reset.
     setNetworkTimeElapse(0.0f);
@@ -159,12 +164,12 @@ void NetworkLogic::setHandler(EmptyMessageHandler* handler)
 
 int64_t NetworkLogic::getDeltaTime()
 {
-    return g_deltaTime.load();
+    return NetworkEvents::current().deltaTime();
 }
 
 bool NetworkLogic::hasDeltaTime()
 {
-    return g_deltaLearnt.load();
+    return getDeltaTime() != 0;
 }
 
 bool NetworkLogic::isConnected()
@@ -200,8 +205,7 @@ void NetworkLogic::shutdown()
 
 void NetworkLogic::resetTimeSync()
 {
-    g_deltaLearnt = false;
-    g_deltaTime = 0;
+    NetworkEvents::current().setDeltaTime(0);
 }
 
 SendQueue* NetworkLogic::sendQueue()

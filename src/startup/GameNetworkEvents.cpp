@@ -12,6 +12,10 @@ bool GameNetworkEvents::isNetworkOnline() { return WendrelSdkInterface::isNetwor
 
 bool GameNetworkEvents::hasMap() { return Global::Instance()->getMap() != nullptr; }
 
+int64_t GameNetworkEvents::deltaTime() { return Global::Instance()->getDeltaTime(); }
+
+void GameNetworkEvents::setDeltaTime(int64_t delta) { Global::Instance()->setDeltaTime(delta); }
+
 bool GameNetworkEvents::checkWaitingMsgBySeqNum(int32_t seqNum) {
     return Global::Instance()->checWaitingMsgBySeqNum(seqNum);
 }

@@ -7,6 +7,9 @@ class GameNetworkEvents : public NetworkEvents {
 public:
     bool isNetworkOnline() override;
     bool hasMap() override;
+    // The global state's time delta, so the scene's clearing on leaving makes the next sync learn again.
+    int64_t deltaTime() override;
+    void setDeltaTime(int64_t delta) override;
     bool checkWaitingMsgBySeqNum(int32_t seqNum) override;
     void postNewWaitingMsgNotifi() override;
     // The "offline" alert, answered by the pump.

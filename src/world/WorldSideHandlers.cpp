@@ -47,8 +47,9 @@ void MessageHandler::handle_RELIVE_OPERATE_REQ(int32_t seqNum, std::vector<std::
 void MessageHandler::handle_STOP_AUTO_BATTLE_REQ()
 {
     HangSettingManager* hang = HangSettingManager::Instance();
+    // The server's own stop: nothing goes back to it.
     if (hang->isHanging()) {
-        hang->stopHangByClient();
+        hang->stopHangByServer();
     }
 }
 

@@ -85,3 +85,30 @@ TEST_F(GameNetworkTest, AnAwaitedReplyPostsTheNoticeOncePerFrame) {
     cocos2d::CCDirector::sharedDirector()->purgeDirector();
     cocos2d::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(&observer);
 }
+
+// The receive thread's time sync keeps its delta in the global state, where the game scene clears
+// it on leaving the world: the first sync after that learns again and answers with the server time.
+TEST_F(GameNetworkTest, TimeSyncLearnsIntoTheGlobalStateAndAgainAfterItIsCleared) {
+    constexpr uint32_t kTimeSyncRes = 0x80000000u;
+    const int64_t now = Global::getSystemTime();
+    struct Sync { int32_t seq; int64_t serverTime; bool clearFirst; };
+    // Server clocks far from the local one, so a delta learnt earlier could never give them back.
+    const Sync syncs[] = {{5, now - 3'600'000, false}, {6, now + 7'200'000, true}};
+    size_t answered = 0;
+    for (const Sync& s : syncs) {
+        SCOPED_TRACE(s.seq);
+        if (s.clearFirst) Global::Instance()->setDeltaTime(0);
+        ASSERT_TRUE(server.send(wire::timeSyncFrame(s.seq, s.serverTime)));
+        ASSERT_TRUE(server.waitForRequests(++answered));
+        wire::Request answer = server.requests().back();
+        EXPECT_EQ(answer.type, kTimeSyncRes);
+        EXPECT_EQ(answer.seq, s.seq);
+        wire::Reader r(answer.body);
+        EXPECT_EQ(int64_t(r.u64()), s.serverTime);
+        EXPECT_EQ(int64_t(r.u64()), s.serverTime) << "a fresh delta answers with the server time";
+        const int64_t delta = Global::Instance()->getDeltaTime();
+        EXPECT_GE(delta, now - s.serverTime);
+        EXPECT_LT(delta, now - s.serverTime + 60'000);
+    }
+    Global::Instance()->setDeltaTime(0);
+}

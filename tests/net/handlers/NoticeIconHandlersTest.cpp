@@ -8,6 +8,8 @@
 #include "features/activities/recharge_data_manager.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/GangDynamicMenuManager.h"
+#include "features/quests/NewGuideManager.h"
+#include "app/Global.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "ui/UIHandle.h"
@@ -84,6 +86,24 @@ TEST_F(NoticeIconHandlersTest, IconNoticesSetTheFlagsOrAskForTheRechargeGoods)
     deliver(kRechargeGoodsRes, Wire().count(0));
     EXPECT_EQ(recharge_data_manager::Instance()->getDataSize(), 0);
     EXPECT_EQ(notes().count(recharge_data_manager::kRechargeDataResp), 2);
+}
+
+// While a guide runs the daily-activity and notice icons keep their flags and take the state as
+// icons, as every other icon does.
+TEST_F(NoticeIconHandlersTest, DuringAGuideTheNoticeIconsTakeTheirStateAsIcons)
+{
+    NewGuideManager::Instance()->startGuide(4);
+    ASSERT_TRUE(Global::Instance()->isGuideing());
+    struct Case { int32_t icon; int8_t state; };
+    for (const Case& c : {Case{20015, 0}, Case{20022, 0}, Case{20015, 3}, Case{20031, 2}}) {
+        SCOPED_TRACE(c.icon);
+        deliver(kIconShowHidden, Wire().i32(c.icon).i8(c.state));
+        EXPECT_EQ(hud()->getIconState(c.icon), c.state);
+    }
+    EXPECT_TRUE(MainUIPage::_showDailyActiveView) << "the flags stay as they were";
+    EXPECT_TRUE(MainUIPage::_showGameNoticeView);
+    Global::Instance()->cleanGuideState();
+    NewGuideManager::DestoryInstance();
 }
 
 TEST_F(NoticeIconHandlersTest, TheServersNoticeOpensTheBoardOnce)

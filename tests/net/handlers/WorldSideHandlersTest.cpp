@@ -5,6 +5,8 @@
 #include "LayoutBuilder.h"
 #include "core/CCArray.h"
 #include "features/quests/Task.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
 #include "features/quests/TaskManager.h"
 #include "resources/CBAnimationManager.h"
 #include "resources/ResTextureCache.h"
@@ -116,6 +118,11 @@ TEST_F(WorldSideHandlersTest, TheServerEndsAutoBattle)
     HangSettingManager::Instance()->startHang();
     deliver(kStopAutoBattleReq, Wire());
     EXPECT_FALSE(HangSettingManager::Instance()->isHanging());
+    // The server ended it, so no stop goes back: the marker sent after arrives alone.
+    constexpr uint32_t kLevelUpReq = 0x00000100u;
+    NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
+    ASSERT_TRUE(waitForRequest(kLevelUpReq));
+    EXPECT_EQ(countRequests(kStopAutoBattleReq), 0);
 }
 
 TEST_F(WorldSideHandlersTest, EffectsLandOnTheMapOrOnARole)

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "NetTestSupport.h"
@@ -145,6 +146,30 @@ TEST_F(Connection, TimeSyncAnsweredOnTheReceiveThread)
     EXPECT_EQ(GameMessageFactory::peekSequence(), counter);
     EXPECT_EQ(NetworkLogic::recvQueue()->pendingCount(), 0u);
     EXPECT_FALSE(NetworkLogic::handle_message());
+}
+
+// A server clock so far out that local minus server time cannot be represented is dropped
+// without an answer; the sync after it is learnt and answered as usual.
+TEST_F(Connection, TimeSyncOutOfRangeIsDroppedUnanswered)
+{
+    ASSERT_TRUE(connect());
+    const int64_t t = 1'699'999'990'000;
+    events.nowMs = t + 700;
+    const int64_t wild[] = {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    int32_t seq = 30;
+    for (int64_t serverTime : wild) {
+        ASSERT_TRUE(server.send(wire::timeSyncFrame(seq++, serverTime)));
+    }
+    ASSERT_TRUE(server.send(wire::timeSyncFrame(seq, t)));
+    ASSERT_TRUE(server.waitForRequests(1));
+    auto reqs = server.requests();
+    ASSERT_EQ(reqs.size(), 1u) << "only the plausible sync is answered";
+    EXPECT_EQ(reqs[0].seq, seq);
+    wire::Reader r(reqs[0].body);
+    EXPECT_EQ(int64_t(r.u64()), t);
+    EXPECT_EQ(int64_t(r.u64()), t);
+    EXPECT_EQ(NetworkLogic::getDeltaTime(), 700);
+    EXPECT_TRUE(NetSock::is_connected.load());
 }
 
 TEST_F(Connection, FrameErrorsDropTheLinkAndReconnectWorks)
