@@ -9,6 +9,8 @@
 #include "features/items/ItemInfoView.h"
 #include "features/items/NewGoodThingPrompt.h"
 #include "gfx/CCLabelTTF.h"
+#include "net/decoders/Wire.h"
+#include "net/handlers/MessageHandler.h"
 #include "net/messages/ForgingMessages.h"
 #include "roles/Hero.h"
 #include "features/items/new_item_prompt.h"
@@ -19,6 +21,7 @@ using bagwindow::bytes;
 namespace {
 
 constexpr uint32_t kUseItemReq = 0x37u;
+constexpr uint32_t kNewThingReq = 0x92u;
 constexpr int kPotion = 200;
 
 class NewGoodThingPromptTest : public bagwindow::BagWindowWorld {
@@ -33,8 +36,11 @@ protected:
         bag()->addUseableArticle(useable(kPotion, 0));
         bagOf(10, {-1, -1, -1, item(7, kPotion, 2), item(8, kPotion)});
     }
+    // The server's notice of a notable item, through the real dispatch.
     void announce(long long itemId, int index, int kind) {
-        NewGoodThingPrompt::showForServer(itemId, index, 1000, 3, "Elixir", "<desc>", kind);
+        Wire w;
+        w.i64(itemId).i32(index).i32(1000).i8(3).str("Elixir").str("<desc>").i8(static_cast<int8_t>(kind));
+        dispatch(*MessageHandler::shared(), kNewThingReq, w.bytes());
         stepFrames(1);
     }
 };
