@@ -5,6 +5,7 @@
 #include "app/GlobalUI.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/ui/InstanceComplete.h"
+#include "features/quests/ui/InstanceConfig.h"
 #include "features/quests/ui/InstanceSchedule.h"
 #include "features/quests/ui/SlayerOrder.h"
 #include "features/quests/ui/TaskAcceptView.h"
@@ -17,6 +18,7 @@
 #include "resources/ResManager.h"
 #include "gfx/CCGLProgram.h"
 #include "ui/widgets/UDFormatText.h"
+#include "world/MiniMap.h"
 
 namespace handlertest {
 namespace {
@@ -26,6 +28,8 @@ constexpr uint32_t kInstanceAwardRes = 0x80000929u;
 constexpr uint32_t kScenePanelInitReq = 0x00000971u;
 constexpr uint32_t kScenePanelUpdateReq = 0x00000972u;
 constexpr uint32_t kSlayerOrderReq = 0x00000502u;
+constexpr uint32_t kArenaStateReq = 0x00000603u;
+constexpr uint32_t kInstanceStateReq = 0x00000606u;
 
 bool stroked(cocos2d::CCNode* label)
 {
@@ -72,6 +76,8 @@ protected:
     void TearDown() override
     {
         TaskManager::DestoryInstance();
+        InstanceConfig::DestoryInstance();
+        MiniMap::isInstanceMap = false;
         HandlerWorld::TearDown();
     }
 };
@@ -200,6 +206,32 @@ TEST_F(QuestWindowRoutesTest, TheSlayerOrderOpensOnceFromTheServersRequest)
     EXPECT_EQ(root()->getChildByTag(SlayerOrder::kTag), order);
     EXPECT_EQ(order->getItemId(), 42) << "a second request while it is open changes nothing";
     EXPECT_TRUE(sent().empty());
+    expectLogLines();
+}
+
+TEST_F(QuestWindowRoutesTest, DungeonAndArenaStatesFeedTheDungeonStoreAndItsCountdown)
+{
+    deliver(kInstanceStateReq, Wire().i32(600).i32(12));
+    InstanceConfig* dungeon = InstanceConfig::existing();
+    ASSERT_NE(dungeon, nullptr);
+    EXPECT_TRUE(dungeon->getIsInInstance());
+    EXPECT_FLOAT_EQ(dungeon->getLastTime(), 600);
+    EXPECT_EQ(dungeon->getLeftMonster(), "12/12");
+    EXPECT_TRUE(MiniMap::isInstanceMap);
+
+    // The arena's preparation: five seconds, then the big count on the window root.
+    deliver(kArenaStateReq, Wire().i32(5).i8(2));
+    EXPECT_TRUE(dungeon->getisQXLJPreparing());
+    EXPECT_EQ(dungeon->getLeftPrepareTime(), 5);
+    EXPECT_EQ(dungeon->getMonsterMaxNum(), -1);
+    stepFrames(45 + 2);
+    EXPECT_TRUE(dungeon->isCountingDown()) << "the main page's second tick starts the count";
+    EXPECT_EQ(root()->getChildByTag(InstanceConfig::kCountdownTag), dungeon->getCountDownNode());
+
+    // The fight starts: the phase ends and the time is the fight's.
+    deliver(kArenaStateReq, Wire().i32(300).i8(3));
+    EXPECT_FALSE(dungeon->getisQXLJPreparing());
+    EXPECT_FLOAT_EQ(dungeon->getLastTime(), 300);
     expectLogLines();
 }
 
