@@ -196,6 +196,48 @@ TEST_F(QuestPanelsTest, ATouchOutsideThePromptClosesItAndRestartsTheClock) {
     expectLogLines();
 }
 
+TEST_F(QuestPanelsTest, TheQuestManagersPromptComesEveryFortyFiveSecondsAndATouchAnywhereAnswersIt) {
+    makeHero(5);
+    GMapLayer* map = GMapLayer::create();
+    map->setMapName("town");
+    map->setMapWidth(1000);
+    map->setMapHeight(1000);
+    director()->getRunningScene()->addChild(map);
+    Global::Instance()->setMap(map);
+    // The tracker's first row is the quest the prompt names.
+    Task quest = offered(4);
+    quest.setAcceptMap("town");
+    quest.setAcceptPos(CCPoint(300, 300));
+    TaskManager::Instance()->addTask(quest);
+    TeamTaskWindow* tracker = TeamTaskWindow::create();
+    director()->getRunningScene()->addChild(tracker);
+    tracker->openTaskList();
+    TaskManager::Instance()->addDoTaskPromptSchedule();
+
+    for (bool inside : {false, true}) {
+        stepFrames(44 * 45);
+        EXPECT_EQ(DoTaskPromptView::singleton, nullptr) << "not before 45 s";
+        stepFrames(45 + 2);
+        DoTaskPromptView* prompt = DoTaskPromptView::singleton;
+        ASSERT_NE(prompt, nullptr) << inside;
+        EXPECT_EQ(prompt->getParent(), root()) << "a modal window of the window root";
+        EXPECT_EQ(prompt->getTaskId(), 4);
+        stepFrames(30);  // the pop-in ends
+        touch().tap(inside ? CCPoint(480, 320) : CCPoint(20, 20));
+        stepFrames(2);
+        EXPECT_EQ(DoTaskPromptView::singleton, nullptr) << inside;
+        EXPECT_EQ(root()->getChildrenCount(), 0u) << "the shading goes with the prompt";
+        EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), inside ? 4 : TaskManager::kNoTask) << inside;
+        EXPECT_TRUE(TaskManager::Instance()->isPromptScheduled());
+        TaskManager::Instance()->taskBreak();
+    }
+    TaskManager::Instance()->taskBreak();
+    Global::Instance()->setMap(nullptr);
+    map->removeFromParentAndCleanup(true);
+    tracker->removeFromParentAndCleanup(true);
+    expectLogLines();
+}
+
 TEST_F(QuestPanelsTest, TheScenePanelCountsDownToTheSceneEnd) {
     const int64_t now = Global::Instance()->getServerTime();
     InstanceSchedule* panel = InstanceSchedule::createWithData(0, now + 65500, {"Kill %s", "Bring %s"}, {"3", "2"});
