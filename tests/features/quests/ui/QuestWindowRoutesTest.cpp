@@ -1,5 +1,6 @@
 // The server's messages open the quest and dungeon windows through the real dispatch.
 #include "HandlerWorld.h"
+#include "UiFrames.h"
 
 #include "app/Global.h"
 #include "app/GlobalUI.h"
@@ -10,13 +11,10 @@
 #include "features/quests/ui/SlayerOrder.h"
 #include "features/quests/ui/TaskAcceptView.h"
 #include "features/quests/ui/npcDialog.h"
+#include "gfx/CCGLProgram.h"
 #include "gfx/CCLabelTTF.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
-#include "gfx/CCGLProgram.h"
 #include "ui/widgets/UDFormatText.h"
 #include "world/MiniMap.h"
 
@@ -37,16 +35,6 @@ bool stroked(cocos2d::CCNode* label)
            label->getShaderProgram() == cocos2d::CCShaderCache::sharedShaderCache()->programForKey(kLabelStrokeShader);
 }
 
-void addFrame(const char* name, int side)
-{
-    std::vector<unsigned char> pixels(static_cast<size_t>(side * side * 4), 255);
-    auto* texture = new cocos2d::CCTexture2D();
-    texture->initWithData(pixels.data(), cocos2d::kCCTexture2DPixelFormat_RGBA8888, side, side,
-                          cocos2d::CCSize(side, side));
-    cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-        cocos2d::CCSpriteFrame::createWithTexture(texture, cocos2d::CCRect(0, 0, side, side)), name);
-    texture->release();
-}
 
 Wire npcTalk(std::vector<std::pair<int32_t, int>> quests, int options)
 {
@@ -195,9 +183,9 @@ TEST_F(QuestWindowRoutesTest, TheScenePanelOpensInTheMainPagesCornerFollowsUpdat
 
 TEST_F(QuestWindowRoutesTest, TheSlayerOrderOpensOnceFromTheServersRequest)
 {
-    addFrame(SlayerOrder::kBackground, 200);
-    addFrame(SlayerOrder::kSeal, 40);
-    addFrame(SlayerOrder::kClose, 20);
+    uitest::addFrame(SlayerOrder::kBackground, 200, 200);
+    uitest::addFrame(SlayerOrder::kSeal, 40, 40);
+    uitest::addFrame(SlayerOrder::kClose, 20, 20);
     deliver(kSlayerOrderReq, Wire().i64(42).i8(3));
     auto* order = dynamic_cast<SlayerOrder*>(root()->getChildByTag(SlayerOrder::kTag));
     ASSERT_NE(order, nullptr);
