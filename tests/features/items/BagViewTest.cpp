@@ -284,3 +284,27 @@ TEST_F(BagWindowsTest, CellsOpenFromTheServersTimerThroughTheUnlockWindowToTheOp
     view->removeFromParent();
     expectLogLines();
 }
+
+TEST_F(BagWindowsTest, AWornItemsTipNeverActsOnTheBagCellWithTheSlotsNumber) {
+    constexpr int kRing = 302;
+    EquipArticle ring = equip(kRing, 3);
+    ring.setArticleType(7);  // worn, yet no resolvable equipment
+    bag()->addEquipArticle(ring);
+    bagOf(20, {item(1, kStone), item(2, kStone), item(3, kStone), item(4, kStone)});
+    std::vector<long long> worn(11, -1);
+    worn[3] = item(60, kRing);
+    bag()->setItemIdsInContainer(kContainerEquipment, worn);
+    BagView* view = openBag();
+    ASSERT_NE(view, nullptr);
+    tapOn(view->getWornCell(3));
+    ItemInfoView* tip = ItemInfoView::singleton;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getItemId(), 60);
+    for (int position : {ItemInfoView::kLeft, ItemInfoView::kRight, ItemInfoView::kMiddle}) {
+        EXPECT_EQ(tip->getButton(position), nullptr) << position;
+    }
+    if (UDButton* button = tip->getButton(ItemInfoView::kMiddle)) tapOn(button);
+    EXPECT_TRUE(sent().empty()) << "no discard of bag cell 3";
+    view->removeFromParent();
+    expectLogLines();
+}
