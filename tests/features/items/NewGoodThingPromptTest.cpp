@@ -22,6 +22,7 @@ namespace {
 
 constexpr uint32_t kUseItemReq = 0x37u;
 constexpr uint32_t kNewThingReq = 0x92u;
+constexpr uint32_t kQueryKnapsackRes = 0x80000033u;
 constexpr int kPotion = 200;
 
 class NewGoodThingPromptTest : public bagwindow::BagWindowWorld {
@@ -111,4 +112,21 @@ TEST_F(NewGoodThingPromptTest, TheItemLeavingTheBagClosesThePrompt) {
                                                                        BagEventObject::create(0, 3, -1, 7));
     stepFrames(1);
     EXPECT_EQ(NewGoodThingPrompt::openedView, nullptr);
+}
+
+TEST_F(NewGoodThingPromptTest, AfterTheBagIsArrangedTheTouchStillUsesThePromptsItem) {
+    announce(7, 3, NewGoodThingPrompt::kKindNotable);
+    NewGoodThingPrompt* prompt = NewGoodThingPrompt::openedView;
+    ASSERT_NE(prompt, nullptr);
+    // Sorting moves the notable item to cell 0 and another one into its old cell.
+    dispatch(*MessageHandler::shared(), kQueryKnapsackRes,
+             Wire().i8(0).i64s({7, -1, -1, 8, -1, -1, -1, -1, -1, -1}).bytes());
+    stepFrames(1);
+    ASSERT_EQ(NewGoodThingPrompt::openedView, prompt) << "its item is still in the bag";
+    touch().tap(prompt->convertToWorldSpace(CCPoint(20, 20)));
+    stepFrames(1);
+    std::vector<wire::Request> out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, kUseItemReq);
+    EXPECT_EQ(out[0].body, bytes({{0, 4}})) << "the cell the item is in now";
 }
