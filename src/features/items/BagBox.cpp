@@ -438,9 +438,11 @@ int BagBox::getCurrentPage() {
 UDPageCell* BagBox::getCellAndShowInPage(int articleId, int minCount) {
     BagDataManager* bag = BagDataManager::Instance();
     const int perPage = std::max(1, getRowCount()) * kColumns;
+    // Emptied cells sit between items: the walk goes on to the last cell built.
     for (int index = 0;; ++index) {
         BagItemCell* cell = itemCellAt(index);
-        if (!cell || !cell->hasItem()) return nullptr;
+        if (!cell) return nullptr;
+        if (!cell->hasItem()) continue;
         Item* item = bag->getItem(cell->getIdentifier());
         if (cell->getArticleId() != articleId || !item || item->count < minCount) continue;
         const int page = index / perPage;

@@ -268,8 +268,10 @@ void BagView::cellTouchedForTimes(UDPageCell* touched, int times) {
     const char* discharge = Strings::shared()->strForKey(kDischargeKey);
     cell->showButton(discharge ? discharge : "", kButtonFont);
     moveLight(cell);
+    // The tip's actions name a bag cell by the index they are given, and this index is a worn slot:
+    // they would discard or resolve whatever bag item has that number. The worn item's tip shows its
+    // text only; the cell's own button and the second touch take it off.
     if (ItemInfoView* tip = ItemInfoView::create(cell, id, index, false)) {
-        tip->setDelegate(this);
         tip->ignoreAnchorPointForPosition(false);
         tip->setPosition(kWornTipPosition);
         addChild(tip, kLightZOrder + 1);

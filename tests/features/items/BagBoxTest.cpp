@@ -321,3 +321,12 @@ TEST_F(BagBoxTest, FindingACellTurnsToItsPageExceptPageZero) {
     EXPECT_EQ(box->getCellAndShowInPage(kPotion, 3), nullptr) << "too few pieces";
     EXPECT_EQ(box->getCellAndShowInPage(999, 1), nullptr);
 }
+
+TEST_F(BagBoxTest, FindingACellLooksPastEmptiedCells) {
+    // Items used up or thrown away leave empty cells before the one wanted.
+    bagOf(40, {item(100, kStone, 2), -1, -1, item(103, kStone, 1), -1, item(105, kPotion, 3)});
+    BagBox* box = showBox();
+    EXPECT_EQ(box->getCellAndShowInPage(kPotion, 2), cellAt(box, 5));
+    EXPECT_EQ(box->getCellAndShowInPage(kStone, 1), cellAt(box, 0));
+    EXPECT_EQ(box->getCellAndShowInPage(kStone, 3), nullptr);
+}

@@ -12,6 +12,10 @@
 #include "features/items/ItemInfoView.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
+#include "features/items/BagItemCell.h"
+#include "features/items/OpenBagGrid.h"
+#include "net/decoders/Wire.h"
+#include "net/handlers/MessageHandler.h"
 #include "net/messages/ForgingMessages.h"
 #include "roles/Hero.h"
 #include "ui/NumberInputView.h"
@@ -29,6 +33,9 @@ constexpr uint32_t kExchangeReq = 0x35u;
 constexpr uint32_t kUploadEquipmentReq = 0x62u;
 constexpr uint32_t kGoldcoinStorageReq = 0x63u;
 constexpr uint32_t kRepairReq = 0x504u;
+constexpr uint32_t kExtendKnapsackReq = 0xC39u;
+constexpr uint32_t kUnlockCellReq = 0xC3Bu;
+constexpr uint32_t kExtendPackageReq = 0x831u;
 constexpr int kSword = 300;
 constexpr int kHelmet = 301;
 constexpr int kStone = 400;
@@ -232,4 +239,72 @@ TEST_F(BagWindowsTest, CoinStorageChecksTheAmountAgainstWhatIsHeld) {
     EXPECT_EQ(MoneyDialog::groupedAmount(-1500), "- 1,500");
     EXPECT_EQ(MoneyDialog::groupedAmount(0), "0");
     dialog->release();
+}
+
+TEST_F(BagWindowsTest, CellsOpenFromTheServersTimerThroughTheUnlockWindowToTheOpenBag) {
+    useShippedLayout("ccb/ccb/OpenBagGrid.ccbi");
+    bagOf(40, {item(1, kStone)});
+    BagView* view = openBag();
+    ASSERT_NE(view, nullptr);
+    BagBox* box = view->getBagBox();
+    ASSERT_NE(box, nullptr);
+
+    // The server starts opening cell 40: five minutes of ten are left.
+    dispatch(*MessageHandler::shared(), kUnlockCellReq, Wire().i8(0).i16(40).i32(600).i32(300).i16s({10, 20, 30}).bytes());
+    EXPECT_EQ(box->getShownOpeningIndex(), 40);
+    auto* opening = dynamic_cast<BagItemCell*>(box->getCellAtIndex(40));
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(opening->isOpening());
+
+    // Touching the third locked cell offers three cells at once for the sum of their prices.
+    box->switchToPage(2, false);
+    stepFrames(1);
+    tapOn(box->getCellAtIndex(42));
+    OpenBagGrid* window = OpenBagGrid::openedView;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getCount(), 3);
+    EXPECT_STREQ(window->getPriceLabel()->getString(), "60");
+    window->confirm();
+    stepFrames(1);
+    std::vector<wire::Request> out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, kExtendKnapsackReq);
+    EXPECT_EQ(out[0].body, bytes({{0, 1}, {42, 2}}));
+
+    // The server opens them: the open bag shows them empty at once.
+    dispatch(*MessageHandler::shared(), kExtendPackageReq, Wire().i8(0).i16(40).i16(3).bytes());
+    EXPECT_EQ(bag()->getItemsCountInContainer(kContainerBag), 43);
+    for (int index : {40, 41, 42}) {
+        auto* cell = dynamic_cast<BagItemCell*>(box->getCellAtIndex(index));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FALSE(cell->isLocked()) << index;
+        EXPECT_FALSE(cell->isOpening()) << index;
+    }
+    EXPECT_TRUE(dynamic_cast<BagItemCell*>(box->getCellAtIndex(43))->isLocked());
+    view->removeFromParent();
+    expectLogLines();
+}
+
+TEST_F(BagWindowsTest, AWornItemsTipNeverActsOnTheBagCellWithTheSlotsNumber) {
+    constexpr int kRing = 302;
+    EquipArticle ring = equip(kRing, 3);
+    ring.setArticleType(7);  // worn, yet no resolvable equipment
+    bag()->addEquipArticle(ring);
+    bagOf(20, {item(1, kStone), item(2, kStone), item(3, kStone), item(4, kStone)});
+    std::vector<long long> worn(11, -1);
+    worn[3] = item(60, kRing);
+    bag()->setItemIdsInContainer(kContainerEquipment, worn);
+    BagView* view = openBag();
+    ASSERT_NE(view, nullptr);
+    tapOn(view->getWornCell(3));
+    ItemInfoView* tip = ItemInfoView::singleton;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getItemId(), 60);
+    for (int position : {ItemInfoView::kLeft, ItemInfoView::kRight, ItemInfoView::kMiddle}) {
+        EXPECT_EQ(tip->getButton(position), nullptr) << position;
+    }
+    if (UDButton* button = tip->getButton(ItemInfoView::kMiddle)) tapOn(button);
+    EXPECT_TRUE(sent().empty()) << "no discard of bag cell 3";
+    view->removeFromParent();
+    expectLogLines();
 }

@@ -9,6 +9,8 @@
 #include "features/items/ItemInfoView.h"
 #include "features/items/NewGoodThingPrompt.h"
 #include "gfx/CCLabelTTF.h"
+#include "net/decoders/Wire.h"
+#include "net/handlers/MessageHandler.h"
 #include "net/messages/ForgingMessages.h"
 #include "roles/Hero.h"
 #include "features/items/new_item_prompt.h"
@@ -19,6 +21,8 @@ using bagwindow::bytes;
 namespace {
 
 constexpr uint32_t kUseItemReq = 0x37u;
+constexpr uint32_t kNewThingReq = 0x92u;
+constexpr uint32_t kQueryKnapsackRes = 0x80000033u;
 constexpr int kPotion = 200;
 
 class NewGoodThingPromptTest : public bagwindow::BagWindowWorld {
@@ -33,8 +37,11 @@ protected:
         bag()->addUseableArticle(useable(kPotion, 0));
         bagOf(10, {-1, -1, -1, item(7, kPotion, 2), item(8, kPotion)});
     }
+    // The server's notice of a notable item, through the real dispatch.
     void announce(long long itemId, int index, int kind) {
-        NewGoodThingPrompt::showForServer(itemId, index, 1000, 3, "Elixir", "<desc>", kind);
+        Wire w;
+        w.i64(itemId).i32(index).i32(1000).i8(3).str("Elixir").str("<desc>").i8(static_cast<int8_t>(kind));
+        dispatch(*MessageHandler::shared(), kNewThingReq, w.bytes());
         stepFrames(1);
     }
 };
@@ -105,4 +112,21 @@ TEST_F(NewGoodThingPromptTest, TheItemLeavingTheBagClosesThePrompt) {
                                                                        BagEventObject::create(0, 3, -1, 7));
     stepFrames(1);
     EXPECT_EQ(NewGoodThingPrompt::openedView, nullptr);
+}
+
+TEST_F(NewGoodThingPromptTest, AfterTheBagIsArrangedTheTouchStillUsesThePromptsItem) {
+    announce(7, 3, NewGoodThingPrompt::kKindNotable);
+    NewGoodThingPrompt* prompt = NewGoodThingPrompt::openedView;
+    ASSERT_NE(prompt, nullptr);
+    // Sorting moves the notable item to cell 0 and another one into its old cell.
+    dispatch(*MessageHandler::shared(), kQueryKnapsackRes,
+             Wire().i8(0).i64s({7, -1, -1, 8, -1, -1, -1, -1, -1, -1}).bytes());
+    stepFrames(1);
+    ASSERT_EQ(NewGoodThingPrompt::openedView, prompt) << "its item is still in the bag";
+    touch().tap(prompt->convertToWorldSpace(CCPoint(20, 20)));
+    stepFrames(1);
+    std::vector<wire::Request> out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, kUseItemReq);
+    EXPECT_EQ(out[0].body, bytes({{0, 4}})) << "the cell the item is in now";
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GlobalUI.h"
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
 #include "core/CCDirector.h"
@@ -34,14 +35,18 @@ constexpr int kTextSize = 20;
 // Left, bottom, right, top: the item tip beside its cell.
 const CCRect kTipMargins(5, 5, 5, 20);
 
-void stroke(CCLabelTTF* label) {
-    if (auto* stroked = dynamic_cast<StrokeLabel*>(label)) stroked->addStroke();
-}
+// The layout's labels are plain ones: they take the stroke program themselves.
+void stroke(CCLabelTTF* label) { AddStroke(label); }
 }  // namespace
 
 InstanceComplete* InstanceComplete::showForServer(int32_t a, int32_t b, int32_t coins, int32_t boundCoins,
                                                   std::vector<std::unique_ptr<AwardItem>>& awards,
                                                   const std::string& text) {
+    // One award panel at a time: a later award refills the open one and starts its count again.
+    if (InstanceComplete* open = openedView) {
+        open->refreshByData(a, b, coins, boundCoins, awards, text);
+        return open;
+    }
     registerLayoutClass<InstanceCompleteLoader>(kClassName);
     InstanceComplete* panel = createFile(kClassName, kFolder);
     if (!panel) return nullptr;

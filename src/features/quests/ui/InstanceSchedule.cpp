@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Global.h"
+#include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "core/CCArray.h"
 #include "core/CCString.h"
@@ -10,7 +11,6 @@
 #include "gfx/CCScale9Sprite.h"
 #include "ui/CommonRewardWin.h"
 #include "ui/TagParser.h"
-#include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDFormatText.h"
 
@@ -124,7 +124,7 @@ void InstanceSchedule::closeView() {
 
 void InstanceSchedule::onEnter() {
     ccbClass::onEnter();
-    if (auto* title = dynamic_cast<StrokeLabel*>(m_timeTitleLab)) title->addStroke();
+    AddStroke(m_timeTitleLab);
     if (m_btn) Global::Instance()->makeSpriteShine(m_btn);
 }
 

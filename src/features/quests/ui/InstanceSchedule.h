@@ -51,6 +51,7 @@ public:
     bool isUnfolded() const { return m_unfolded; }
     cocos2d::CCNode* getTimeLayer() const { return m_timeLayer; }
     cocos2d::CCLabelTTF* getTimerLabel() const { return m_timerLab; }
+    cocos2d::CCLabelTTF* getTimeTitleLabel() const { return m_timeTitleLab; }
     UDFormatText* getInfoField() const { return m_infoField; }
     cocos2d::CCNode* getFoldingView() const { return m_view; }
     cocos2d::CCLabelTTF* getButtonLabel() const { return m_btnLab; }

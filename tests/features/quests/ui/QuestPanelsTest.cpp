@@ -95,6 +95,31 @@ protected:
         return task;
     }
 
+    // A town map the hero stands on, with the quest offered there as the tracker's first row.
+    void townWithTrackedQuest(int id) {
+        m_town = GMapLayer::create();
+        m_town->setMapName("town");
+        m_town->setMapWidth(1000);
+        m_town->setMapHeight(1000);
+        director()->getRunningScene()->addChild(m_town);
+        Global::Instance()->setMap(m_town);
+        Task quest = offered(id);
+        quest.setAcceptMap("town");
+        quest.setAcceptPos(CCPoint(300, 300));  // a walk to nowhere is broken off
+        TaskManager::Instance()->addTask(quest);
+        m_tracker = TeamTaskWindow::create();
+        director()->getRunningScene()->addChild(m_tracker);
+        m_tracker->openTaskList();
+    }
+    void leaveTown() {
+        TaskManager::Instance()->taskBreak();
+        Global::Instance()->setMap(nullptr);
+        m_town->removeFromParentAndCleanup(true);
+        m_tracker->removeFromParentAndCleanup(true);
+    }
+
+    GMapLayer* m_town = nullptr;
+    TeamTaskWindow* m_tracker = nullptr;
     ConnectedServer link;
     bool m_linked = false;
 };
@@ -140,21 +165,9 @@ TEST_F(QuestPanelsTest, TheSlayerSealIsUsedOnceAndTheCloseButtonUsesNothing) {
 
 TEST_F(QuestPanelsTest, TheWelcomePanelStartsTheFirstQuestAfterFiveSeconds) {
     makeHero(1);
-    // The quest is taken on this map, so running it keeps it current while the hero walks.
-    GMapLayer* map = GMapLayer::create();
-    map->setMapName("town");
-    map->setMapWidth(1000);
-    map->setMapHeight(1000);
-    director()->getRunningScene()->addChild(map);
-    Global::Instance()->setMap(map);
-    Task quest = offered(3);
-    quest.setAcceptMap("town");
-    quest.setAcceptPos(CCPoint(300, 300));  // a walk to nowhere is broken off
-    TaskManager::Instance()->addTask(quest);
-    // The first quest is the tracker's first row.
-    TeamTaskWindow* tracker = TeamTaskWindow::create();
-    director()->getRunningScene()->addChild(tracker);
-    tracker->openTaskList();
+    // The quest is taken on this map, so running it keeps it current while the hero walks; the first
+    // quest is the tracker's first row.
+    townWithTrackedQuest(3);
     registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
     WelcomeView* welcome = WelcomeView::createFile(WelcomeView::kClassName, WelcomeView::kFolder);
     ASSERT_NE(welcome, nullptr);
@@ -167,10 +180,7 @@ TEST_F(QuestPanelsTest, TheWelcomePanelStartsTheFirstQuestAfterFiveSeconds) {
     stepFrames(45 + 2);
     EXPECT_EQ(WelcomeView::singleton, nullptr);
     EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), 3);
-    TaskManager::Instance()->taskBreak();
-    Global::Instance()->setMap(nullptr);
-    map->removeFromParentAndCleanup(true);
-    tracker->removeFromParentAndCleanup(true);
+    leaveTown();
     expectLogLines();
 }
 
@@ -193,6 +203,33 @@ TEST_F(QuestPanelsTest, ATouchOutsideThePromptClosesItAndRestartsTheClock) {
         EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), inside ? 4 : TaskManager::kNoTask);
     }
     EXPECT_EQ(DoTaskPromptView::createWithTask(nullptr), nullptr);
+    expectLogLines();
+}
+
+TEST_F(QuestPanelsTest, TheQuestManagersPromptComesEveryFortyFiveSecondsAndATouchAnywhereAnswersIt) {
+    makeHero(5);
+    // The tracker's first row is the quest the prompt names.
+    townWithTrackedQuest(4);
+    TaskManager::Instance()->addDoTaskPromptSchedule();
+
+    for (bool inside : {false, true}) {
+        stepFrames(44 * 45);
+        EXPECT_EQ(DoTaskPromptView::singleton, nullptr) << "not before 45 s";
+        stepFrames(45 + 2);
+        DoTaskPromptView* prompt = DoTaskPromptView::singleton;
+        ASSERT_NE(prompt, nullptr) << inside;
+        EXPECT_EQ(prompt->getParent(), root()) << "a modal window of the window root";
+        EXPECT_EQ(prompt->getTaskId(), 4);
+        stepFrames(30);  // the pop-in ends
+        touch().tap(inside ? CCPoint(480, 320) : CCPoint(20, 20));
+        stepFrames(2);
+        EXPECT_EQ(DoTaskPromptView::singleton, nullptr) << inside;
+        EXPECT_EQ(root()->getChildrenCount(), 0u) << "the shading goes with the prompt";
+        EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), inside ? 4 : TaskManager::kNoTask) << inside;
+        EXPECT_TRUE(TaskManager::Instance()->isPromptScheduled());
+        TaskManager::Instance()->taskBreak();
+    }
+    leaveTown();
     expectLogLines();
 }
 
