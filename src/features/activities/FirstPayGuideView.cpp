@@ -216,7 +216,7 @@ void FirstPayGuideView::addPlayer2() {
     replaceChild(this, m_reward, figure);
 }
 
-void FirstPayGuideView::useItem() { BagDataManager::Instance()->useItemAtIndex(m_index); }
+void FirstPayGuideView::useItem() { BagDataManager::Instance()->useNoticedItem(m_itemId, m_index); }
 
 void FirstPayGuideView::openFirstRechargeView() {
     if (MainUIPage* page = MainUIPage::existing()) page->button_first_recharge(nullptr);

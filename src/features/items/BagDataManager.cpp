@@ -473,6 +473,14 @@ void BagDataManager::useItemByArticleId(int articleId) {
 
 void BagDataManager::useItemAtIndex(int index) { useItemByItemId(getItemIdAtIndexInContainer(kContainerBag, index)); }
 
+void BagDataManager::useNoticedItem(long long itemId, int index) {
+    if (isItemInBag(itemId)) {
+        useItemByItemId(itemId);
+    } else {
+        useItemAtIndex(index);
+    }
+}
+
 void BagDataManager::progressEndCallback(CCObject* object) {
     auto* boxed = dynamic_cast<CCInteger*>(object);
     if (!boxed) return;

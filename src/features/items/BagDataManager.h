@@ -136,6 +136,9 @@ public:
     void useItemByItemId(long long itemId);
     void useItemByArticleId(int articleId);
     void useItemAtIndex(int index);
+    // A notice's item: used where it lies now, since sorting makes the notice's cell number stale;
+    // an item no longer in the bag list falls back to that cell number.
+    void useNoticedItem(long long itemId, int index);
     void progressEndCallback(cocos2d::CCObject* object) override;
     bool isArticleUseable(int articleId);
     bool isItemUseable(long long itemId);

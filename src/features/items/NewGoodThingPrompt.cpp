@@ -150,14 +150,7 @@ bool NewGoodThingPrompt::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
 
 void NewGoodThingPrompt::ccTouchEnded(CCTouch* pTouch, CCEvent*) {
     if (m_cell && inside(m_cell, pTouch)) return;
-    // The notice's cell number goes stale when the bag is sorted: the prompt's own item is used
-    // wherever it lies now.
-    BagDataManager* bag = BagDataManager::Instance();
-    if (bag->isItemInBag(m_itemId)) {
-        bag->useItemByItemId(m_itemId);
-    } else {
-        bag->useItemAtIndex(m_index);
-    }
+    BagDataManager::Instance()->useNoticedItem(m_itemId, m_index);
 }
 
 void NewGoodThingPrompt::cellTouchedForTimes(UDPageCell*, int) {

@@ -43,6 +43,8 @@ constexpr uint32_t kWelfareListRes = 0x80000300u;
 constexpr uint32_t kWelfareAwardReq = 0x301u;
 constexpr uint32_t kWelfareAwardRes = 0x80000301u;
 constexpr uint32_t kNewThingReq = 0x92u;
+constexpr uint32_t kUseItemReq = 0x37u;
+constexpr uint32_t kQueryKnapsackRes = 0x80000033u;
 constexpr uint32_t kAmassExpRes = 0x80000924u;
 
 Wire& package(Wire& w, const std::string& type, const std::string& name, std::initializer_list<int64_t> items) {
@@ -314,6 +316,21 @@ TEST_F(WelfareStripTest, NewItemOfKindTwoOpensTheFirstPayGuideOnceAndLeadsToFirs
     touch().tap(centreOf(guide->getPayButton()));
     EXPECT_EQ(guide->getParent(), nullptr);
     EXPECT_NE(FirstRecharge::openedView, nullptr) << "through the HUD's first-recharge button";
+}
+
+TEST_F(WelfareStripTest, TheGuidesUseButtonUsesItsItemWhereItLiesAfterSorting) {
+    deliver(kNewThingReq, newThing(9001, 4, "Jade", 2));
+    FirstPayGuideView* guide = FirstPayGuideView::singleton;
+    ASSERT_NE(guide, nullptr);
+    // Sorting moves the guide's item to cell 0 and another one into its old cell.
+    deliver(kQueryKnapsackRes, Wire().i8(0).i64s({9001, -1, -1, -1, 8, -1, -1, -1, -1, -1}));
+    stepFrames(1);
+    ASSERT_EQ(FirstPayGuideView::singleton, guide) << "its item is still in the bag";
+    sent();
+    touch().tap(centreOf(guide->getUseButton()));
+    std::vector<wire::Request> requests = sent();
+    ASSERT_EQ(typesOf(requests), (std::vector<uint32_t>{kUseItemReq}));
+    EXPECT_EQ(wire::Reader(requests[0].body).u32(), 0u) << "the cell the item is in now";
 }
 
 TEST_F(WelfareStripTest, GuideGoesWithItsItemAndGivesWayOnceRecharged) {
