@@ -10,7 +10,9 @@
 #include "startup/CcbClassRegistry.h"
 
 #include "ext/CCNodeLoaderLibrary.h"
+#include "features/activities/vip/VIPView.h"
 #include "features/activities/welfare/WelfareView.h"
+#include "features/gangs/ui/Competition.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/DepotPanel.h"
 #include "features/items/forging/Forging_equipList.h"
@@ -29,8 +31,11 @@
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "ui/UICenter.h"
+#include "world/MiniMap.h"
 #include "ui/UIHandle.h"
 #include "roles/BuffPanel.h"
+#include "roles/Effect.h"
+#include "roles/Wing.h"
 #include "roles/NewSkillView.h"
 #include "roles/ShortcutIcon.h"
 #include "world/WorldMap.h"
@@ -82,6 +87,7 @@ const Row kStartUpClasses[] = {
     {"CellNodeIter", &loadOf<CellNodeIterLoader>},
     {"SliderBar", &loadOf<SliderBarLoader>},
     {"SystemMenuChildern", &loadOf<SystemMenuChildernLoader>},
+    {"Effect", &loadOf<EffectLoader>},
     {"WelfareScroll", &loadOf<WelfareScrollLoader>},
     {"PrintShowLabel", &loadOf<PrintShowLabelLoader>},
     {"UDButton", &loadOf<UDButtonLoader>},
@@ -98,6 +104,7 @@ const Row kStartUpClasses[] = {
     {"UDTouchStyleButton", &loadOf<UDTouchStyleButtonLoader>},
     {"UDButtonClose", &loadOf<UDButtonCloseLoader>},
     {"WorldMapItem", &loadOf<WorldMapItemLoader>},
+    {"VIPDetailNode", &loadOf<VIPDetailNodeLoader>},
     {"UDEditBox", &loadOf<UDEditBoxLoader>},
     {"UDFormatText", &loadOf<UDFormatTextLoader>},
     {"RatioBar", &loadOf<RatioBarLoader>},
@@ -108,6 +115,8 @@ const Row kStartUpClasses[] = {
     {"Forging_equipList", &loadOf<Forging_equipListLoader>},
     {"UDCutNode", &loadOf<UDCutNodeLoader>},
     {"NewSkillViewCell", &loadOf<NewSkillViewCellLoader>},
+    {"Wing", &loadOf<WingLoader>},
+    {"CompetitionCell", &loadOf<CompetitionCellLoader>},
     {"MovieFragmentLayer", &loadOf<MovieFragmentLayerLoader>},
 };
 
@@ -125,6 +134,23 @@ void openMoneyExchange(int) {
 
 void openVip(int) { UICenter::Instance()->openPageTabBar(MainUIPage::kViewTypeVip, "vipTag", MainUIPage::kVipTag); }
 
+// Window type 26, the minimap on its world picture.
+void openWorldMap(int) {
+    if (MiniMap* map = MiniMap::create()) {
+        map->setSelectTag(MiniMap::kWorldTab, nullptr);
+        map->show();
+    }
+}
+
+// Window types 29 and 30, the main page's store and competition buttons.
+void openStore(int) {
+    if (MainUIPage* page = MainUIPage::existing()) page->button_store(nullptr);
+}
+
+void openCompetition(int) {
+    if (MainUIPage* page = MainUIPage::existing()) page->button_competition(nullptr);
+}
+
 // The feature windows UICenter opens by type.
 void registerWindowsByType() {
     UICenter::registerWindowLoader("DepotPanel", &DepotPanel::registerLoader);
@@ -134,6 +160,9 @@ void registerWindowsByType() {
     UICenter::registerWindow(24, &openMoneyExchange);
     hud::registerWindow(MoneyExchange::kClassName, []() -> cocos2d::CCNode* { return MoneyExchange::createFromLayout(); });
     UICenter::registerWindow(25, &openVip);
+    UICenter::registerWindow(26, &openWorldMap);
+    UICenter::registerWindow(29, &openStore);
+    UICenter::registerWindow(30, &openCompetition);
     // Stalling players wear the stall board.
     PlayerBase::setStallBoardMaker(&Stall_title::makeBoard);
 }

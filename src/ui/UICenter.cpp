@@ -42,14 +42,13 @@ const LayoutWindow kLayoutWindows[] = {
     {28, "VipZaDan", "ccb/ccb", Placement::Shaded, 0},
 };
 
-// Types that have a window of a later subsystem that this build does not have yet (mall, money
-// exchange, VIP, minimap, the main page's store and competition buttons, the gang window).
-bool waitsForItsWindow(int type) {
-    return type == 26 || type == 29 || type == 30 || type == 31;
-}
+struct Opener {
+    UICenter::WindowOpener open = nullptr;
+    bool (*opensInPlace)() = nullptr;
+};
 
-std::map<int, UICenter::WindowOpener>& windowOpeners() {
-    static std::map<int, UICenter::WindowOpener> openers;
+std::map<int, Opener>& windowOpeners() {
+    static std::map<int, Opener> openers;
     return openers;
 }
 
@@ -65,9 +64,10 @@ void sendRequest(Message* message) {
 
 void UICenter::openWindows(int type, int segment) {
     UIHandle* root = UIHandle::Instance();
-    // The gang window (31) is switched in place when it is open; nothing here can find one open yet,
-    // so every type closes the closable windows first.
-    root->closeViews();
+    const auto opener = windowOpeners().find(type);
+    const bool inPlace = opener != windowOpeners().end() && opener->second.opensInPlace &&
+                         opener->second.opensInPlace();
+    if (!inPlace) root->closeViews();
 
     if (type == 0 || type == 19) return;
     for (const LayoutWindow& window : kLayoutWindows) {
@@ -94,20 +94,15 @@ void UICenter::openWindows(int type, int segment) {
         }
         return;
     }
-    const auto opener = windowOpeners().find(type);
     if (opener != windowOpeners().end()) {
-        opener->second(segment);
-        return;
-    }
-    if (waitsForItsWindow(type)) {
-        CCLog("UICenter::openWindows <case %d:> window not built yet", type);
+        opener->second.open(segment);
         return;
     }
     CCLog("UICenter::openWindows <case %d:> can't realize", type);
 }
 
-void UICenter::registerWindow(int type, WindowOpener opener) {
-    if (opener) windowOpeners()[type] = opener;
+void UICenter::registerWindow(int type, WindowOpener opener, bool (*opensInPlace)()) {
+    if (opener) windowOpeners()[type] = Opener{opener, opensInPlace};
 }
 
 void UICenter::registerWindowLoader(const std::string& className, void (*registerLoader)()) {

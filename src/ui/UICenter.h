@@ -30,7 +30,8 @@ public:
     // Windows of the folders above the toolkit, by type: their features register them at start-up
     // (ResManager::registerCCBClass). The registrations live for the process.
     using WindowOpener = void (*)(int segment);
-    static void registerWindow(int type, WindowOpener opener);
+    // opensInPlace, when given and true, keeps the open windows: the opener switches its own.
+    static void registerWindow(int type, WindowOpener opener, bool (*opensInPlace)() = nullptr);
     // A layout window of the table whose class is outside the start-up table registers its loader
     // here; it runs before every opening.
     static void registerWindowLoader(const std::string& className, void (*registerLoader)());

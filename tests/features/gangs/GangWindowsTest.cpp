@@ -845,6 +845,40 @@ TEST_F(GangWindowsTest, TheWindowOpensTheActivitiesPageOnTheActivityAsked) {
     EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kCartInfoReq})) << "entering keeps the activity asked";
 }
 
+// The server's window message for the gang window: the menu's gang view opens on the default page,
+// and an open gang window switches page in place instead of being closed.
+TEST_F(GangWindowsTest, TheWindowMessageOpensTheGangWindowOrSwitchesTheOpenOne) {
+    constexpr uint32_t kOpenWindowReq = 0x00001E35u;
+    uitest::addFrame("cm_tab_btn02_normal.png", 40, 40);
+    uitest::addFrame("cm_tab_btn02_selected.png", 40, 40);
+    m_menu = MainMenuPage::createFromLayout();
+    ASSERT_NE(m_menu, nullptr);
+    root()->addChild(m_menu, 0, UIHandle::kChildResident, 0);
+
+    deliver(kOpenWindowReq, Wire().i32(31));
+    stepFrames(1);
+    ASSERT_NE(root()->getChildByTag(MainMenuPage::kGangTag), nullptr) << "without a gang the gang view opens";
+    root()->closeViews();
+    stepFrames(1);
+
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    deliver(kOpenWindowReq, Wire().i32(31));
+    stepFrames(1);
+    MyGang* gang = MyGang::singleton;
+    ASSERT_NE(gang, nullptr);
+    EXPECT_EQ(gang->getShownPage(), 4) << "the default page";
+
+    gang->openSegByIndex(0);
+    ASSERT_EQ(gang->getShownPage(), 0);
+    deliver(kOpenWindowReq, Wire().i32(31));
+    stepFrames(1);
+    EXPECT_EQ(MyGang::singleton, gang);
+    EXPECT_TRUE(gang->isRunning()) << "the open window is not closed";
+    EXPECT_EQ(gang->getShownPage(), 4);
+    root()->closeViews();
+    stepFrames(1);
+}
+
 TEST_F(GangWindowsTest, GangBattleListsOpenOverTheGangWindowAndRefillInPlace) {
     Hero::Instance()->getInfo()->setGangName("Bears");
     UDTabBar* bar = openGangTab(0);

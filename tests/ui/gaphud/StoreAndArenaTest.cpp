@@ -22,6 +22,7 @@
 #include "ui/UICenter.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDTabBar.h"
+#include "world/MiniMap.h"
 
 USING_NS_CC;
 
@@ -142,6 +143,29 @@ TEST_F(StoreAndArenaTest, WindowTypesOfTheMallAndThePageTabBars) {
         EXPECT_TRUE(c.isView(bar->getCurNode()));
         EXPECT_EQ(bar->getCurTabIndex(), 0);
     }
+    root()->closeViews();
+    stepFrames(1);
+}
+
+// The window message's types that stand for the main page's buttons and the minimap.
+TEST_F(StoreAndArenaTest, WindowTypesOfTheMainPagesButtonsAndTheMinimap) {
+    UICenter::Instance()->openWindows(29, -1);
+    EXPECT_NE(dynamic_cast<MallView*>(root()->getChildByTag(MallView::kTag)), nullptr) << "the store button's mall";
+
+    UICenter::Instance()->openWindows(30, -1);
+    EXPECT_EQ(root()->getChildByTag(MallView::kTag), nullptr);
+    ASSERT_EQ(AlertView::Instance()->queue().size(), 1u) << "a hero below the competition level is told so";
+    AlertView::Instance()->closeViewAndClearAllData();
+
+    std::ifstream world(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/WorldMap.ccbi");
+    writeFile("ccb/ccb/WorldMap.ccbi", std::string(std::istreambuf_iterator<char>(world), {}));
+    UICenter::Instance()->openWindows(26, -1);
+    MiniMap* map = nullptr;
+    for (CCObject* child : root()->getChildren()->data()) {
+        if (auto* found = dynamic_cast<MiniMap*>(child)) map = found;
+    }
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getSelectedTag(), MiniMap::kWorldTab);
     root()->closeViews();
     stepFrames(1);
 }

@@ -282,7 +282,7 @@ TEST_F(CcbGlueTest, StartUpRegistryRegistersItsClassesInOrder) {
         ASSERT_NE(it, order.end()) << name << " is out of the table's order or not in the table";
         at = static_cast<size_t>(it - order.begin()) + 1;
     }
-    for (const char* built : {"ChatInputBox", "UDCutNode"}) {
+    for (const char* built : {"ChatInputBox", "UDCutNode", "Effect", "VIPDetailNode", "Wing", "CompetitionCell"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), built), names.end()) << built;
     }
 
