@@ -120,7 +120,6 @@ const char* kGangStrings =
     "<key>timerStr_end</key><string>Ends in</string><key>timerStr_start</key><string>Starts in</string>"
     "<key>gangWarSignUpBtnTitle</key><dict><key>signUped</key><string>Signed</string>"
     "<key>signUp</key><string>Sign up</string><key>un_signUp</key><string>Elders sign</string></dict>"
-    "<key>memberMenus</key><array><string>Kick out</string><string>Appoint</string></array>"
     "<key>offerGangMasterStr</key><string>Make %s master?</string>"
     "<key>applyMenus</key><array><string>View</string><string>Accept</string><string>Refuse</string>"
     "<string>Chat</string></array>"
@@ -337,6 +336,15 @@ TEST_F(GangWindowsTest, TheInformationPageFollowsTheDetailsAndSendsNoticeLevelUp
     }
 }
 
+// The gang member menu a member row opened on the page, if any.
+PlayerMenu* memberMenuOn(CCNode* page) {
+    CCArray* children = page->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        if (auto* menu = dynamic_cast<PlayerMenu*>(children->objectAtIndex(i))) return menu;
+    }
+    return nullptr;
+}
+
 TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     Hero::Instance()->getInfo()->setGangName("Bears");
     Hero::Instance()->setGangPost(4);
@@ -372,14 +380,32 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     EXPECT_STREQ(page->cellOfMember(602)->getOnlineLabel()->getString(), "long ago")
         << "offline since the start of the clock, worded as the game words elapsed times";
 
-    // The hero's own row opens nothing; another member's row opens the kick-out confirmation.
+    // The hero's own row opens nothing; another member's row opens the gang member menu on him, at
+    // the page's centre; closing it deselects the row.
     cocos2d::extension::CCTableView* table = page->getTable();
     page->tableCellTouched(table, table->cellAtIndex(0));
     EXPECT_EQ(page->getSelectedId(), -1);
+    EXPECT_EQ(memberMenuOn(page), nullptr);
     page->tableCellTouched(table, table->cellAtIndex(2));
     EXPECT_EQ(page->getSelectedId(), 602);
     EXPECT_TRUE(page->cellOfMember(602)->getIsSelect());
-    page->memberMenuChosen(0);
+    PlayerMenu* menu = memberMenuOn(page);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getPlayerMenuType(), PlayerMenu::kGangMenu);
+    EXPECT_EQ(menu->getGangMemberId(), 602);
+    EXPECT_EQ(menu->getAnchorPoint(), CCPoint(0.5f, 0.5f));
+    EXPECT_EQ(menu->getPosition(), CCPoint(page->getContentSize().width / 2, page->getContentSize().height / 2));
+    menu->closeView();
+    EXPECT_EQ(page->getSelectedId(), -1);
+    EXPECT_FALSE(page->cellOfMember(602)->getIsSelect());
+    // Its kick entry asks before kicking the member out.
+    page->tableCellTouched(table, table->cellAtIndex(2));
+    menu = memberMenuOn(page);
+    ASSERT_NE(menu, nullptr);
+    menu->buttonClicked(menu->getButton(5));
+    EXPECT_EQ(memberMenuOn(page), nullptr) << "the menu closes after its action";
+    EXPECT_EQ(page->getSelectedId(), -1);
+    ASSERT_FALSE(AlertView::Instance()->queue().empty());
     AlertMsg kick = AlertView::Instance()->queue().back();
     EXPECT_EQ(kick.text, "Kick Bob?");
     page->alertViewCallback(kick, kAlertBtnSure);
@@ -462,12 +488,14 @@ TEST_F(GangWindowsTest, ThePostDialogAppointsFromTheMemberMenusAndAsksBeforeNami
     deliver(kMemberListRes, members);
     sent();
 
-    // The page's own menu: the assistant master's dialog opens on post 3, appointing nothing yet.
+    // The gang member menu of a row: the assistant master's dialog opens on post 3, appointing nothing yet.
     cocos2d::extension::CCTableView* table = page->getTable();
     page->tableCellTouched(table, table->cellAtIndex(1));
     page->setOfferByMemberId(602);
     EXPECT_EQ(MyGang_offer::singleton, nullptr) << "only the selected member";
-    page->memberMenuChosen(MyGang_member::kAppointChoice);
+    PlayerMenu* menu = memberMenuOn(page);
+    ASSERT_NE(menu, nullptr);
+    menu->buttonClicked(menu->getButton(1));
     MyGang_offer* dialog = MyGang_offer::singleton;
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getParent(), page);
@@ -495,15 +523,13 @@ TEST_F(GangWindowsTest, ThePostDialogAppointsFromTheMemberMenusAndAsksBeforeNami
     EXPECT_EQ(postRequests(sent()), (std::vector<std::pair<int32_t, int32_t>>{{601, 1}}));
     stepFrames(1);
     EXPECT_EQ(MyGang_offer::singleton, nullptr) << "appointing closes the dialog";
-    page->memberMenuClosed();
+    EXPECT_EQ(page->getSelectedId(), -1) << "the menu closed with its action";
 
-    // The gang menu of a member (the player menu) opens it too; the master's post asks first, and the
-    // answer still appoints after the dialog has gone.
+    // The master's post asks first, and the answer still appoints after the dialog has gone.
     page->tableCellTouched(table, table->cellAtIndex(2));
     ASSERT_EQ(page->getSelectedId(), 602);
-    PlayerMenu* menu = PlayerMenu::createGangMenu(GangDataManager::Instance()->getMemberById(602));
+    menu = memberMenuOn(page);
     ASSERT_NE(menu, nullptr);
-    root()->addChild(menu);
     menu->buttonClicked(menu->getButton(1));
     dialog = MyGang_offer::singleton;
     ASSERT_NE(dialog, nullptr);

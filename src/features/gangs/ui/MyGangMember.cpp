@@ -310,16 +310,17 @@ void MyGang_member::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
     if (id == m_selectedId || id == heroId()) return;
     m_selectedId = id;
     row->setSlected(true);
-    // The gang's own menu on a member: kick out.
-    if (!openPopup(this, "memberMenus", this, (SEL_PopupChoice)(&MyGang_member::memberMenuChosen),
-                   callfunc_selector(MyGang_member::memberMenuClosed))) {
+    // The gang member menu appoints and kicks out through this page's hooks.
+    PlayerMenu* menu = PlayerMenu::createGangMenu(&row->getMemberData());
+    if (!menu) {
         memberMenuClosed();
+        return;
     }
-}
-
-void MyGang_member::memberMenuChosen(int choice) {
-    if (choice == kKickChoice) KickOutMember(m_selectedId);
-    if (choice == kAppointChoice) setOfferByMemberId(m_selectedId);
+    menu->setClosedCallback([this] { memberMenuClosed(); });
+    menu->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    const CCSize size = getContentSize();
+    menu->setPosition(CCPoint(size.width / 2, size.height / 2));
+    addChild(menu, kMenuZ, kMenuTag);
 }
 
 void MyGang_member::setOfferByMemberId(int32_t memberId) {
