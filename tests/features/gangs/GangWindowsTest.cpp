@@ -22,6 +22,7 @@
 #include "features/social/PlayerMenu.h"
 #include "features/social/RankList.h"
 #include "features/social/SocialWindows.h"
+#include "core/CCNotificationCenter.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
@@ -395,9 +396,21 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     EXPECT_EQ(menu->getGangMemberId(), 602);
     EXPECT_EQ(menu->getAnchorPoint(), CCPoint(0.5f, 0.5f));
     EXPECT_EQ(menu->getPosition(), CCPoint(page->getContentSize().width / 2, page->getContentSize().height / 2));
-    menu->closeView();
-    EXPECT_EQ(page->getSelectedId(), -1);
+    // A touch on another row while the menu is open: the touch's end must not take the new selection.
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("touchEnd");  // the opening tap ends
+    EXPECT_EQ(memberMenuOn(page), menu);
+    page->tableCellTouched(table, table->cellAtIndex(1));
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("touchEnd");
+    EXPECT_EQ(page->getSelectedId(), 601);
+    EXPECT_TRUE(page->cellOfMember(601)->getIsSelect());
     EXPECT_FALSE(page->cellOfMember(602)->getIsSelect());
+    menu = memberMenuOn(page);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getGangMemberId(), 601);
+    menu->closeView();
+    EXPECT_EQ(memberMenuOn(page), nullptr) << "one menu at a time";
+    EXPECT_EQ(page->getSelectedId(), -1);
+    EXPECT_FALSE(page->cellOfMember(601)->getIsSelect());
     // Its kick entry asks before kicking the member out.
     page->tableCellTouched(table, table->cellAtIndex(2));
     menu = memberMenuOn(page);

@@ -308,6 +308,8 @@ void MyGang_member::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
     if (!row) return;
     const int32_t id = row->getMemberData().memberId;
     if (id == m_selectedId || id == heroId()) return;
+    // One menu at a time: the one still open (a touch on another row) closes with its selection.
+    if (auto* open = dynamic_cast<PlayerMenu*>(getChildByTag(kMenuTag))) open->closeView();
     m_selectedId = id;
     row->setSlected(true);
     // The gang member menu appoints and kicks out through this page's hooks.
