@@ -16,6 +16,8 @@
 #include "features/activities/ActiveConfig.h"
 #include "features/activities/ActiveMgr.h"
 #include "features/gangs/ui/MyGangActive.h"
+#include "features/items/ItemInfoView.h"
+#include "ui/widgets/UDPageCell.h"
 #include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
 #include "features/gangs/ui/MyGangOffer.h"
@@ -846,6 +848,32 @@ TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart
     EXPECT_EQ(page->getCurPage(), 2);
     EXPECT_FALSE(page->getRightButton()->isEnabled());
     EXPECT_STREQ(page->label("_activeName")->getString(), "Cart 3");
+
+    // A reward cell of the shown cart opens that reward's tip on the window root; a cell naming an
+    // entry the page does not hold opens nothing.
+    auto tipsOnRoot = [&] {
+        int tips = 0;
+        CCArray* children = root()->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            if (dynamic_cast<ItemInfoView*>(children->objectAtIndex(i))) ++tips;
+        }
+        return tips;
+    };
+    CCNode* shownCart = page->getCartPageView()->getContainer()->getChildByTag(page->getCurPage() + 1);
+    ASSERT_NE(shownCart, nullptr);
+    UDPageCell* coinCell = nullptr;
+    CCArray* cartParts = shownCart->getChildren();
+    for (unsigned i = 0; cartParts && i < cartParts->count() && !coinCell; ++i) {
+        auto* cell = dynamic_cast<UDPageCell*>(cartParts->objectAtIndex(i));
+        if (cell && cell->getIdentifier() == 0) coinCell = cell;
+    }
+    ASSERT_NE(coinCell, nullptr);
+    page->cellTouchedForTimes(coinCell, 1);
+    EXPECT_EQ(tipsOnRoot(), 1);
+    coinCell->setIdentifier(3);
+    page->cellTouchedForTimes(coinCell, 1);
+    EXPECT_EQ(tipsOnRoot(), 1) << "no fourth reward";
+    coinCell->setIdentifier(0);
 
     // A later answer keeps the pages and follows the new count; the rob phase's end changes no button.
     deliver(kCartInfoRes, cartInfo(0, 1, 20, {500, 800}));
