@@ -35,6 +35,7 @@
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
+#include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDSelectBox.h"
 #include "ui/widgets/UDTabBar.h"
@@ -166,7 +167,7 @@ protected:
                                   ganglayout::kSegmentSelected, ganglayout::kRowBackground, ganglayout::kRowSelected,
                                   "common_button_normal.png", "tips_panel.png", "sign_g.png", "sign_s.png", "sign_c.png",
                                   "panel_box_01.png", GangWarInfoDetail::kWinMark, GangWarInfoDetail::kDrawMark,
-                                  GangWarInfoDetail::kLoseMark}) {
+                                  GangWarInfoDetail::kLoseMark, ScrollIndicator::kTrackFrame, ScrollIndicator::kThumbFrame}) {
             uitest::addFrame(frame, 40, 40);
         }
         for (const char* name : {"GangList", "GangListCell", "GangCreate", "MyGang", "MyGang_info", "MyGang_member",
@@ -451,6 +452,9 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kApplyListReq}));
     deliver(kApplyListRes, Wire().i8(0).i32(1).i32(1).count(1).i32(700).str("Cid").i8(2).i16(33).str("Let me in"));
     ASSERT_NE(requests->cellOfApplicant(700), nullptr);
+    ASSERT_NE(requests->getScrollIndicator(), nullptr) << "the list has its scroll indicator";
+    EXPECT_EQ(requests->getScrollIndicator()->getTarget(), requests->getTable());
+    EXPECT_EQ(requests->getScrollIndicator()->getPosition(), requests->getTable()->getPosition() + CCPoint(815, 350));
     requests->tableCellTouched(requests->getTable(), requests->getTable()->cellAtIndex(0));
     EXPECT_EQ(requests->getSelectedId(), 700);
     requests->menuChosen(MyGang_applyList::kFirstAnswer);

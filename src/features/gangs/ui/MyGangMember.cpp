@@ -22,6 +22,7 @@
 #include "ui/CommonRewardWin.h"
 #include "ui/UICenter.h"
 #include "ui/UIHelper.h"
+#include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/popup_menu.h"
 
@@ -468,7 +469,13 @@ void MyGang_applyList::listChanged(CCObject* object) {
 }
 
 void MyGang_applyList::refresh() {
-    if (!m_table) m_table = makeTable(this, this, 380, CCPoint(36, 85), this);
+    if (!m_table) {
+        m_table = makeTable(this, this, 380, CCPoint(36, 85), this);
+        if (m_table && (m_indicator = ScrollIndicator::create(m_table))) {
+            m_indicator->setPosition(m_table->getPosition() + CCPoint(815, 350));
+            addChild(m_indicator);
+        }
+    }
     if (m_table) m_table->reloadData();
     showPaging(m_pageLab, m_buttons[kPreviousTag], m_buttons[kNextTag], m_page, m_pageCount);
 }

@@ -19,6 +19,7 @@ namespace extension {
 class CCScale9Sprite;
 }
 }  // namespace cocos2d
+class ScrollIndicator;
 class UDButton;
 
 namespace ganglayout {
@@ -189,6 +190,7 @@ public:
     int getPageCount() const { return m_pageCount; }
     int32_t getSelectedId() const { return m_selectedId; }
     cocos2d::extension::CCTableView* getTable() const { return m_table; }
+    ScrollIndicator* getScrollIndicator() const { return m_indicator; }
     GangApplyCell* cellOfApplicant(int32_t playerId) const;
 
 private:
@@ -200,6 +202,7 @@ private:
     int m_pageCount = 1;
     int32_t m_selectedId = -1;
     cocos2d::extension::CCTableView* m_table = nullptr;
+    ScrollIndicator* m_indicator = nullptr;
     UDButton* m_close = nullptr;
     cocos2d::CCLabelTTF* m_pageLab = nullptr;
     UDButton* m_buttons[2] = {};
