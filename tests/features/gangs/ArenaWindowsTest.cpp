@@ -13,6 +13,7 @@
 #include "hud/HudWindows.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "hud/panels/SystemHelp.h"
 #include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/UDButton.h"
 
@@ -87,6 +88,7 @@ protected:
             uitest::addFrame(frame, 40, 40);
         }
         useShippedLayout("ccb/ccb/Competition.ccbi");
+        useShippedLayout("ccb/ccb/SystemHelp.ccbi");
         useShippedLayout("ccb/ccb/CompetitionResult.ccbi");
         ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), "<key>goldingotCost</key><string>%s ingots</string>"
                                                              "<key>empty</key><string>None</string>"));
@@ -159,6 +161,24 @@ TEST_F(ArenaWindowsTest, AChallengeRunsFromTheOpponentsToItsResult) {
     EXPECT_EQ(result->getMoveSign(), "sign_jingji_paiming_shangsheng.png") << "from 40 up to 20";
     stepFrames(kFramesPerSecond * 5 + 5);
     EXPECT_EQ(root()->getChildByTag(CompetitionResult::kRootTag), nullptr) << "gone after five seconds";
+}
+
+TEST_F(ArenaWindowsTest, TheHelpButtonPopsTheHelpInOnceAtTheArenasCentre) {
+    Competition* arena = openArena();
+    ASSERT_NE(arena, nullptr);
+    UDButton helpButton;
+    helpButton.setTag(Competition::kHelp);
+    arena->buttonClicked(&helpButton);
+    SystemHelp* help = SystemHelp::singleton;
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getParent(), arena);
+    EXPECT_EQ(help->getZOrder(), 1);
+    EXPECT_EQ(help->getPosition(), CCPoint(arena->getContentSize().width / 2, arena->getContentSize().height / 2));
+    EXPECT_LT(help->getScale(), 1.0f) << "it pops in";
+    stepFrames(kFramesPerSecond);
+    EXPECT_FLOAT_EQ(help->getScale(), 1.0f);
+    arena->buttonClicked(&helpButton);
+    EXPECT_EQ(SystemHelp::singleton, help) << "one help at a time";
 }
 
 // The scroll indicator a panel holds for its table, anchored at its foot on the panel's right edge.

@@ -324,6 +324,7 @@ void Competition::buttonClicked(CCObject* sender) {
                 const CCSize size = getContentSize();
                 help->setPosition(CCPoint(size.width / 2, size.height / 2));
                 addChild(help, 1);
+                ShowWithBackOutAct(help);
             }
             break;
         }
