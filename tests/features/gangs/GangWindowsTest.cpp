@@ -21,6 +21,7 @@
 #include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
 #include "features/gangs/ui/MyGangOffer.h"
+#include "features/items/player_look_detail.h"
 #include "features/social/PlayerMenu.h"
 #include "features/social/RankList.h"
 #include "features/social/SocialWindows.h"
@@ -75,6 +76,7 @@ constexpr uint32_t kAwardDataReq = 0x00000912u;
 constexpr uint32_t kAwardDataRes = 0x80000912u;
 constexpr uint32_t kGainRes = 0x80000913u;
 constexpr uint32_t kStateUpdate = 0x00000923u;
+constexpr uint32_t kEquipTableReq = 0x00000094u;
 constexpr uint32_t kHeroId = 500;
 
 struct ListedGang {
@@ -457,6 +459,10 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     EXPECT_EQ(requests->getScrollIndicator()->getPosition(), requests->getTable()->getPosition() + CCPoint(815, 350));
     requests->tableCellTouched(requests->getTable(), requests->getTable()->cellAtIndex(0));
     EXPECT_EQ(requests->getSelectedId(), 700);
+    // Viewing the applicant asks for his equipment, and the detail window then asks for his data.
+    requests->menuChosen(MyGang_applyList::kViewDetails);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kEquipTableReq}));
+    EXPECT_EQ(player_look_detail::getShownPlayerId(), 700);
     requests->menuChosen(MyGang_applyList::kFirstAnswer);
     asked = gangRequests(sent());
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kGangButtonReq}));

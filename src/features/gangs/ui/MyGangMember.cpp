@@ -11,6 +11,7 @@
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/MyGangOffer.h"
+#include "features/items/player_look_detail.h"
 #include "features/social/PlayerMenu.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCScale9Sprite.h"
@@ -529,7 +530,8 @@ void MyGang_applyList::menuChosen(int choice) {
     const JoinRequest& request = row->getApplyInfo();
     switch (choice) {
         case kViewDetails:
-            NetworkLogic::send_message(GameMessageFactory::construct_GET_EQUIPTABLE_REQ(request.playerId));
+            // The detail window asks for the player's data by the id this remembers.
+            player_look_detail::show(request.playerId);
             break;
         case kFirstAnswer:
         case kSecondAnswer:
