@@ -26,6 +26,8 @@
 #include "features/social/RankList.h"
 #include "features/social/SocialWindows.h"
 #include "core/CCNotificationCenter.h"
+#include "hud/panels/SystemHelp.h"
+#include "core/CCDirector.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
@@ -179,6 +181,7 @@ protected:
             useShippedLayout(std::string("ccb/gang/") + name + ".ccbi");
         }
         useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
+        useShippedLayout("ccb/ccb/SystemHelp.ccbi");
         useShippedLayout("ccb/player/PlayerMenu.ccbi");
         ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), kGangStrings));
         NetworkLogic::setHandler(&handler);
@@ -920,6 +923,80 @@ TEST_F(GangWindowsTest, TheWindowOpensTheActivitiesPageOnTheActivityAsked) {
     EXPECT_EQ(page->getCurSeg(), 2);
     EXPECT_EQ(page->getSegmentView()->getSelectedIndex(), 2);
     EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kCartInfoReq})) << "entering keeps the activity asked";
+}
+
+// The help windows shown on a node: where each stands and at which depth and tag.
+std::vector<SystemHelp*> helpsOn(CCNode* parent) {
+    std::vector<SystemHelp*> helps;
+    CCArray* children = parent->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        if (auto* help = dynamic_cast<SystemHelp*>(children->objectAtIndex(i))) helps.push_back(help);
+    }
+    return helps;
+}
+
+TEST_F(GangWindowsTest, TheGangPagesHelpButtonsOpenTheirHelp) {
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    Hero::Instance()->setGangPost(4);
+    openGangTab(0);
+    MyGang* gang = MyGang::singleton;
+    ASSERT_NE(gang, nullptr);
+    deliver(kDetailRes, gangDetail("Bears", 2, 0, 0, 0, 0, {kHeroId, 601}));
+    struct Shown {
+        CCNode* parent;
+        CCPoint at;
+        int z;
+        int tag;
+    };
+    auto expectOneHelp = [&](const char* what, const Shown& want) {
+        const std::vector<SystemHelp*> helps = helpsOn(want.parent);
+        ASSERT_EQ(helps.size(), 1u) << what;
+        EXPECT_EQ(helps[0]->getPosition(), want.at) << what;
+        EXPECT_EQ(helps[0]->getZOrder(), want.z) << what;
+        if (want.tag >= 0) {
+            EXPECT_EQ(helps[0]->getTag(), want.tag) << what;
+        }
+    };
+
+    // The building page: above its centre; a second touch opens no second help.
+    gang->openSegByIndex(3);
+    MyGang_build* build = MyGang_build::singleton;
+    ASSERT_NE(build, nullptr);
+    build->guideView();
+    build->guideView();
+    const CCSize buildSize = build->getContentSize();
+    expectOneHelp("building", {build, CCPoint(buildSize.width / 2, buildSize.height / 2 + 20), 10, MyGang_build::kHelpTag});
+
+    // The post dialog: at its centre, once.
+    gang->openSegByIndex(1);
+    MyGang_member* page = MyGang_member::singleton;
+    ASSERT_NE(page, nullptr);
+    Wire members;
+    members.i32(1).i32(1).count(2);
+    member(members, kHeroId, "Me", 1);
+    member(members, 601, "Ann", 1);
+    deliver(kMemberListRes, members);
+    page->tableCellTouched(page->getTable(), page->getTable()->cellAtIndex(1));
+    PlayerMenu* menu = memberMenuOn(page);
+    ASSERT_NE(menu, nullptr);
+    menu->buttonClicked(menu->getButton(1));
+    MyGang_offer* dialog = MyGang_offer::singleton;
+    ASSERT_NE(dialog, nullptr);
+    dialog->infoClicked();
+    dialog->infoClicked();
+    const CCSize dialogSize = dialog->getContentSize();
+    expectOneHelp("post dialog", {dialog, CCPoint(dialogSize.width / 2, dialogSize.height / 2), 10, MyGang_offer::kHelpTag});
+
+    // The activities page: on the window root at the screen's centre.
+    uitest::addFrame("cm_tab_btn02_normal.png", 40, 40);
+    uitest::addFrame("cm_tab_btn02_selected.png", 40, 40);
+    gang->openSegByIndex(4);
+    MyGang_active* active = MyGang_active::singleton;
+    ASSERT_NE(active, nullptr);
+    ASSERT_NE(active->button(MyGang_active::kHelpTag), nullptr);
+    active->gangBtnCallBack(active->button(MyGang_active::kHelpTag));
+    const CCSize screen = CCDirector::sharedDirector()->getWinSize();
+    expectOneHelp("activities", {root(), CCPoint(screen.width / 2, screen.height / 2), 11, -1});
 }
 
 TEST_F(GangWindowsTest, GangBattleListsOpenOverTheGangWindowAndRefillInPlace) {
