@@ -345,13 +345,21 @@ TEST_F(GangWindowsTest, TheInformationPageFollowsTheDetailsAndSendsNoticeLevelUp
     }
 }
 
+// The children of a node that are of one kind, in child order.
+template <class T>
+std::vector<T*> childrenOf(CCNode* parent) {
+    std::vector<T*> found;
+    CCArray* children = parent->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        if (auto* child = dynamic_cast<T*>(children->objectAtIndex(i))) found.push_back(child);
+    }
+    return found;
+}
+
 // The gang member menu a member row opened on the page, if any.
 PlayerMenu* memberMenuOn(CCNode* page) {
-    CCArray* children = page->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-        if (auto* menu = dynamic_cast<PlayerMenu*>(children->objectAtIndex(i))) return menu;
-    }
-    return nullptr;
+    const std::vector<PlayerMenu*> menus = childrenOf<PlayerMenu>(page);
+    return menus.empty() ? nullptr : menus.front();
 }
 
 TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
@@ -864,28 +872,18 @@ TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart
 
     // A reward cell of the shown cart opens that reward's tip on the window root; a cell naming an
     // entry the page does not hold opens nothing.
-    auto tipsOnRoot = [&] {
-        int tips = 0;
-        CCArray* children = root()->getChildren();
-        for (unsigned i = 0; children && i < children->count(); ++i) {
-            if (dynamic_cast<ItemInfoView*>(children->objectAtIndex(i))) ++tips;
-        }
-        return tips;
-    };
+    auto tipsOnRoot = [&] { return childrenOf<ItemInfoView>(root()).size(); };
     CCNode* shownCart = page->getCartPageView()->getContainer()->getChildByTag(page->getCurPage() + 1);
     ASSERT_NE(shownCart, nullptr);
-    UDPageCell* coinCell = nullptr;
-    CCArray* cartParts = shownCart->getChildren();
-    for (unsigned i = 0; cartParts && i < cartParts->count() && !coinCell; ++i) {
-        auto* cell = dynamic_cast<UDPageCell*>(cartParts->objectAtIndex(i));
-        if (cell && cell->getIdentifier() == 0) coinCell = cell;
-    }
-    ASSERT_NE(coinCell, nullptr);
+    const std::vector<UDPageCell*> rewardCells = childrenOf<UDPageCell>(shownCart);
+    ASSERT_EQ(rewardCells.size(), 3u);
+    UDPageCell* coinCell = rewardCells[0];
+    ASSERT_EQ(coinCell->getIdentifier(), 0);
     page->cellTouchedForTimes(coinCell, 1);
-    EXPECT_EQ(tipsOnRoot(), 1);
+    EXPECT_EQ(tipsOnRoot(), 1u);
     coinCell->setIdentifier(3);
     page->cellTouchedForTimes(coinCell, 1);
-    EXPECT_EQ(tipsOnRoot(), 1) << "no fourth reward";
+    EXPECT_EQ(tipsOnRoot(), 1u) << "no fourth reward";
     coinCell->setIdentifier(0);
 
     // A later answer keeps the pages and follows the new count; the rob phase's end changes no button.
@@ -925,16 +923,6 @@ TEST_F(GangWindowsTest, TheWindowOpensTheActivitiesPageOnTheActivityAsked) {
     EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kCartInfoReq})) << "entering keeps the activity asked";
 }
 
-// The help windows shown on a node: where each stands and at which depth and tag.
-std::vector<SystemHelp*> helpsOn(CCNode* parent) {
-    std::vector<SystemHelp*> helps;
-    CCArray* children = parent->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i) {
-        if (auto* help = dynamic_cast<SystemHelp*>(children->objectAtIndex(i))) helps.push_back(help);
-    }
-    return helps;
-}
-
 TEST_F(GangWindowsTest, TheGangPagesHelpButtonsOpenTheirHelp) {
     Hero::Instance()->getInfo()->setGangName("Bears");
     Hero::Instance()->setGangPost(4);
@@ -949,7 +937,7 @@ TEST_F(GangWindowsTest, TheGangPagesHelpButtonsOpenTheirHelp) {
         int tag;
     };
     auto expectOneHelp = [&](const char* what, const Shown& want) {
-        const std::vector<SystemHelp*> helps = helpsOn(want.parent);
+        const std::vector<SystemHelp*> helps = childrenOf<SystemHelp>(want.parent);
         ASSERT_EQ(helps.size(), 1u) << what;
         EXPECT_EQ(helps[0]->getPosition(), want.at) << what;
         EXPECT_EQ(helps[0]->getZOrder(), want.z) << what;
