@@ -34,6 +34,7 @@
 #include "ui/widgets/UDFormatText.h"
 #include "ui/widgets/UDStackSegment.h"
 #include "app/Global.h"
+#include "hud/DynamicMenu.h"
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
@@ -485,6 +486,23 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kApplyListReq})) << "mode 1 asks for the page again";
     requests->removeFromParentAndCleanup(true);
     EXPECT_TRUE(gang->getParent()->isVisible()) << "closing shows the gang tab again";
+
+    // A new request's notice puts the join-request button on the main screen; it opens the window.
+    uitest::addFrame(DynamicMenu::pictureOf(kDynamicMenuGangApply), 40, 40);
+    DynamicMenu* notices = DynamicMenu::create();
+    ASSERT_NE(notices, nullptr);
+    root()->addChild(notices, 0, UIHandle::kChildResident, 0);
+    stepFrames(1);
+    deliver(kApplyListRes, Wire().i8(2).i32(0).i32(0).count(0));
+    ASSERT_TRUE(notices->hasButton(kDynamicMenuGangApply));
+    sent();
+    notices->buttonClicked(notices->getButton(kDynamicMenuGangApply));
+    EXPECT_FALSE(notices->hasButton(kDynamicMenuGangApply)) << "seen once its window opens";
+    ASSERT_NE(MyGang_applyList::singleton, nullptr);
+    EXPECT_EQ(MyGang_applyList::singleton->getParent(), root());
+    asked = gangRequests(sent());
+    EXPECT_NE(std::find_if(asked.begin(), asked.end(), [](const wire::Request& r) { return r.type == kApplyListReq; }),
+              asked.end());
 }
 
 std::vector<std::pair<int32_t, int32_t>> postRequests(const std::vector<wire::Request>& all) {
