@@ -1044,6 +1044,26 @@ TEST_F(GangWindowsTest, GangBattleListsOpenOverTheGangWindowAndRefillInPlace) {
     EXPECT_EQ(fifth->medalShown(), "sign_s.png") << "a reused row moving to rank 2";
 }
 
+TEST_F(GangWindowsTest, AWholeOrganisationMemberListOpensTheGangViewOnTheMainMenu) {
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    m_menu = MainMenuPage::createFromLayout();
+    ASSERT_NE(m_menu, nullptr);
+    root()->addChild(m_menu, 0, UIHandle::kChildResident, 0);
+    stepFrames(1);
+    auto organisation = [](int mode) {
+        Wire w;
+        w.i8(static_cast<int8_t>(mode)).str("motto").str("notice").str("Bears").i64(0).i16(3).count(1);
+        w.i32(601).str("Ann").i8(1).i16(20).i32(0).i32(0).i32(9).i64(0).i32(0).i8(1).i8(0);
+        return w.i32(5000);
+    };
+    deliver(0x00002008u, organisation(1));
+    EXPECT_NE(m_menu->getViewType(), kViewGang) << "only the whole list opens the gang view";
+    deliver(0x00002008u, organisation(0));
+    EXPECT_EQ(m_menu->getViewType(), kViewGang);
+    stepFrames(1);
+    EXPECT_NE(MyGang::singleton, nullptr);
+}
+
 TEST_F(GangWindowsTest, CreationChecksNameAndDeclarationWidths) {
     const std::string han = "\xe5\xb8\xae";  // one Chinese character, three bytes
     std::string eight, fiftyOne;
