@@ -6,11 +6,13 @@
 #include "core/CCActionInterval.h"
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
+#include "hud/HudWindows.h"
 #include "hud/MainMenuPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "net/messages/ForgingMessages.h"
 #include "roles/Hero.h"
+#include "ui/UIHandle.h"
 #include "ui/widgets/ButtonSounds.h"
 #include "ui/widgets/UDButton.h"
 #include "world/MoveManager.h"
@@ -44,6 +46,13 @@ constexpr int kMenuItemForging = 5;
 
 void openMenuWindow(int view, int tab) {
     if (MainMenuPage::openedView) MainMenuPage::openedView->openViewForType(view, tab);
+}
+
+// The gang's join-request window, over the gang window; the gang windows register its maker.
+void openGangApplications() {
+    if (CCNode* window = hud::readWindow("MyGang_applyList", "ccb/gang/")) {
+        UIHandle::Instance()->addChildAtCenter(window, 0, UIHandle::kChildNormal, 0);
+    }
 }
 }  // namespace
 
@@ -159,6 +168,7 @@ void DynamicMenu::buttonClicked(CCObject* sender) {
             // The application is seen once its window opens.
             removeButton(kind);
             openMenuWindow(kKinds[kind].view, kKinds[kind].tab);
+            if (kind == kDynamicMenuGangApply) openGangApplications();
             break;
         case kDynamicMenuTransfer:
             transfer();

@@ -1,8 +1,6 @@
 // The messages that keep the hero's gang organisation in step.
 #include "net/handlers/MessageHandler.h"
 
-#include <algorithm>
-
 #include "core/ccMacros.h"
 #include "features/gangs/OrganizationManager.h"
 #include "hud/MainMenuPage.h"
@@ -51,11 +49,6 @@ void MessageHandler::handle_GANG_MEMBER_REQ(int8_t kind, GangPojo& gang,
 
 void MessageHandler::handle_PLAYER_OFFLINE_REQ(int32_t playerId, int8_t flag)
 {
-    // One report per player: a later flag for the same player does not add a second entry.
-    auto& reports = OrganizationManager::Instance()->getOrgOfflineSet();
-    const bool known = std::any_of(reports.begin(), reports.end(),
-                                   [playerId](const OrganizationManager::OfflineReport& r) { return r.first == playerId; });
-    if (!known) {
-        OrganizationManager::Instance()->addOfflineReport(playerId, flag);
-    }
+    // The set holds (player, state) pairs: an equal pair stays single, another state is kept beside it.
+    OrganizationManager::Instance()->addOfflineReport(playerId, flag);
 }

@@ -310,5 +310,9 @@ void PlayerMenu::gangAction(int tag) {
 void PlayerMenu::closeView(CCObject* sender) {
     retain();
     removeFromParentAndCleanup(true);
+    // Taken first: the callback may open another menu or close its owner.
+    std::function<void()> closed = std::move(m_closed);
+    m_closed = nullptr;
+    if (closed) closed();
     release();
 }

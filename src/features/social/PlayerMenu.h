@@ -37,6 +37,8 @@ public:
         std::function<void(int32_t memberId)> KickOutMember;
     };
     static void setGangMemberPage(GangMemberPage page) { gangMemberPage() = std::move(page); }
+    // Told once when the menu closes itself (a button, the close button, a touch outside).
+    void setClosedCallback(std::function<void()> closed) { m_closed = std::move(closed); }
 
     // The menu of a player (level -1 hides the level); null when the layout cannot be read.
     static PlayerMenu* createMenu(int32_t playerId, const std::string& name, int career, int level);
@@ -105,6 +107,7 @@ private:
     int m_gangState = 0;
     int32_t m_gangMemberId = -1;
     bool m_touchInside = true;
+    std::function<void()> m_closed;
 };
 
 class PlayerMenuLoader : public ccbClassLoader<PlayerMenu, PlayerMenuLoader, cocos2d::extension::CCNodeLoader> {};

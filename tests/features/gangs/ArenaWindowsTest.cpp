@@ -13,6 +13,8 @@
 #include "hud/HudWindows.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "hud/panels/SystemHelp.h"
+#include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -81,10 +83,12 @@ protected:
         for (const char* frame : {"tips_panel.png", "tips_button_close.png", "panel_box_02.png", "panel_box_02_yellow.png",
                                   "sign_g.png", "sign_s.png", "sign_c.png", "sign_jingji_paiming_bubian.png",
                                   "sign_jingji_paiming_shangsheng.png", "sign_jingji_paiming_xiajiang.png",
-                                  "sign_jingji_shengfu_sheng.png", "sign_jingji_shengfu_fu.png"}) {
+                                  "sign_jingji_shengfu_sheng.png", "sign_jingji_shengfu_fu.png",
+                                  ScrollIndicator::kTrackFrame, ScrollIndicator::kThumbFrame}) {
             uitest::addFrame(frame, 40, 40);
         }
         useShippedLayout("ccb/ccb/Competition.ccbi");
+        useShippedLayout("ccb/ccb/SystemHelp.ccbi");
         useShippedLayout("ccb/ccb/CompetitionResult.ccbi");
         ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), "<key>goldingotCost</key><string>%s ingots</string>"
                                                              "<key>empty</key><string>None</string>"));
@@ -159,6 +163,34 @@ TEST_F(ArenaWindowsTest, AChallengeRunsFromTheOpponentsToItsResult) {
     EXPECT_EQ(root()->getChildByTag(CompetitionResult::kRootTag), nullptr) << "gone after five seconds";
 }
 
+TEST_F(ArenaWindowsTest, TheHelpButtonPopsTheHelpInOnceAtTheArenasCentre) {
+    Competition* arena = openArena();
+    ASSERT_NE(arena, nullptr);
+    UDButton helpButton;
+    helpButton.setTag(Competition::kHelp);
+    arena->buttonClicked(&helpButton);
+    SystemHelp* help = SystemHelp::singleton;
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getParent(), arena);
+    EXPECT_EQ(help->getZOrder(), 1);
+    EXPECT_EQ(help->getPosition(), CCPoint(arena->getContentSize().width / 2, arena->getContentSize().height / 2));
+    EXPECT_LT(help->getScale(), 1.0f) << "it pops in";
+    stepFrames(kFramesPerSecond);
+    EXPECT_FLOAT_EQ(help->getScale(), 1.0f);
+    arena->buttonClicked(&helpButton);
+    EXPECT_EQ(SystemHelp::singleton, help) << "one help at a time";
+}
+
+// The scroll indicator a panel holds for its table, anchored at its foot on the panel's right edge.
+ScrollIndicator* indicatorOf(CCNode* panel, CCNode* table) {
+    CCArray* children = panel->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        auto* indicator = dynamic_cast<ScrollIndicator*>(children->objectAtIndex(i));
+        if (indicator && indicator->getTarget() == table) return indicator;
+    }
+    return nullptr;
+}
+
 TEST_F(ArenaWindowsTest, RankListPinsTheHeroAndRecordsShowNewestFirst) {
     Competition* arena = openArena();
     ASSERT_NE(arena, nullptr);
@@ -176,6 +208,19 @@ TEST_F(ArenaWindowsTest, RankListPinsTheHeroAndRecordsShowNewestFirst) {
     ASSERT_EQ(ranksPanel->getRecords().size(), 2u);
     deliver(kRankRes, ranks({{9, 9}}));
     EXPECT_EQ(ranksPanel->getRecords().size(), 2u) << "a second answer leaves the first list";
+    struct Indicator {
+        CCNode* panel;
+        CCNode* table;
+        float y;
+    };
+    auto expectIndicator = [&](const Indicator& at) {
+        ASSERT_NE(at.table, nullptr);
+        ScrollIndicator* indicator = indicatorOf(at.panel, at.table);
+        ASSERT_NE(indicator, nullptr) << "the table has its scroll indicator";
+        EXPECT_EQ(indicator->getAnchorPoint(), CCPoint(1, 0));
+        EXPECT_EQ(indicator->getPosition(), CCPoint(at.panel->getContentSize().width, at.y));
+    };
+    expectIndicator({ranksPanel, ranksPanel->getTable(), 90});
 
     CompetitionRow medal;
     medal.init();
@@ -196,6 +241,7 @@ TEST_F(ArenaWindowsTest, RankListPinsTheHeroAndRecordsShowNewestFirst) {
     deliver(kRecordRes, records(0, {{"Old", 0, 1, 5, 5, 1000}, {"New", 1, 0, 9, 5, 1001}}));
     ASSERT_EQ(report->getRecords().size(), 2u);
     EXPECT_EQ(report->getRecords()[0]->name, "New") << "newest first";
+    expectIndicator({report, report->getTable(), 15});
     CompetitionRow row;
     row.init();
     CompetitionReport::setReportRow(&row, *report->getRecords()[0]);

@@ -16,22 +16,30 @@
 #include "features/activities/ActiveConfig.h"
 #include "features/activities/ActiveMgr.h"
 #include "features/gangs/ui/MyGangActive.h"
+#include "features/items/ItemInfoView.h"
+#include "ui/widgets/UDPageCell.h"
 #include "features/gangs/ui/MyGangBuild.h"
 #include "features/gangs/ui/MyGangMember.h"
 #include "features/gangs/ui/MyGangOffer.h"
+#include "features/items/player_look_detail.h"
 #include "features/social/PlayerMenu.h"
 #include "features/social/RankList.h"
 #include "features/social/SocialWindows.h"
+#include "core/CCNotificationCenter.h"
+#include "hud/panels/SystemHelp.h"
+#include "core/CCDirector.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "ui/widgets/UDFormatText.h"
 #include "ui/widgets/UDStackSegment.h"
 #include "app/Global.h"
+#include "hud/DynamicMenu.h"
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
+#include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDSelectBox.h"
 #include "ui/widgets/UDTabBar.h"
@@ -71,6 +79,7 @@ constexpr uint32_t kAwardDataReq = 0x00000912u;
 constexpr uint32_t kAwardDataRes = 0x80000912u;
 constexpr uint32_t kGainRes = 0x80000913u;
 constexpr uint32_t kStateUpdate = 0x00000923u;
+constexpr uint32_t kEquipTableReq = 0x00000094u;
 constexpr uint32_t kHeroId = 500;
 
 struct ListedGang {
@@ -120,7 +129,6 @@ const char* kGangStrings =
     "<key>timerStr_end</key><string>Ends in</string><key>timerStr_start</key><string>Starts in</string>"
     "<key>gangWarSignUpBtnTitle</key><dict><key>signUped</key><string>Signed</string>"
     "<key>signUp</key><string>Sign up</string><key>un_signUp</key><string>Elders sign</string></dict>"
-    "<key>memberMenus</key><array><string>Kick out</string><string>Appoint</string></array>"
     "<key>offerGangMasterStr</key><string>Make %s master?</string>"
     "<key>applyMenus</key><array><string>View</string><string>Accept</string><string>Refuse</string>"
     "<string>Chat</string></array>"
@@ -164,7 +172,7 @@ protected:
                                   ganglayout::kSegmentSelected, ganglayout::kRowBackground, ganglayout::kRowSelected,
                                   "common_button_normal.png", "tips_panel.png", "sign_g.png", "sign_s.png", "sign_c.png",
                                   "panel_box_01.png", GangWarInfoDetail::kWinMark, GangWarInfoDetail::kDrawMark,
-                                  GangWarInfoDetail::kLoseMark}) {
+                                  GangWarInfoDetail::kLoseMark, ScrollIndicator::kTrackFrame, ScrollIndicator::kThumbFrame}) {
             uitest::addFrame(frame, 40, 40);
         }
         for (const char* name : {"GangList", "GangListCell", "GangCreate", "MyGang", "MyGang_info", "MyGang_member",
@@ -174,6 +182,7 @@ protected:
             useShippedLayout(std::string("ccb/gang/") + name + ".ccbi");
         }
         useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
+        useShippedLayout("ccb/ccb/SystemHelp.ccbi");
         useShippedLayout("ccb/player/PlayerMenu.ccbi");
         ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), kGangStrings));
         NetworkLogic::setHandler(&handler);
@@ -337,6 +346,23 @@ TEST_F(GangWindowsTest, TheInformationPageFollowsTheDetailsAndSendsNoticeLevelUp
     }
 }
 
+// The children of a node that are of one kind, in child order.
+template <class T>
+std::vector<T*> childrenOf(CCNode* parent) {
+    std::vector<T*> found;
+    CCArray* children = parent->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        if (auto* child = dynamic_cast<T*>(children->objectAtIndex(i))) found.push_back(child);
+    }
+    return found;
+}
+
+// The gang member menu a member row opened on the page, if any.
+PlayerMenu* memberMenuOn(CCNode* page) {
+    const std::vector<PlayerMenu*> menus = childrenOf<PlayerMenu>(page);
+    return menus.empty() ? nullptr : menus.front();
+}
+
 TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     Hero::Instance()->getInfo()->setGangName("Bears");
     Hero::Instance()->setGangPost(4);
@@ -372,14 +398,44 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     EXPECT_STREQ(page->cellOfMember(602)->getOnlineLabel()->getString(), "long ago")
         << "offline since the start of the clock, worded as the game words elapsed times";
 
-    // The hero's own row opens nothing; another member's row opens the kick-out confirmation.
+    // The hero's own row opens nothing; another member's row opens the gang member menu on him, at
+    // the page's centre; closing it deselects the row.
     cocos2d::extension::CCTableView* table = page->getTable();
     page->tableCellTouched(table, table->cellAtIndex(0));
     EXPECT_EQ(page->getSelectedId(), -1);
+    EXPECT_EQ(memberMenuOn(page), nullptr);
     page->tableCellTouched(table, table->cellAtIndex(2));
     EXPECT_EQ(page->getSelectedId(), 602);
     EXPECT_TRUE(page->cellOfMember(602)->getIsSelect());
-    page->memberMenuChosen(0);
+    PlayerMenu* menu = memberMenuOn(page);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getPlayerMenuType(), PlayerMenu::kGangMenu);
+    EXPECT_EQ(menu->getGangMemberId(), 602);
+    EXPECT_EQ(menu->getAnchorPoint(), CCPoint(0.5f, 0.5f));
+    EXPECT_EQ(menu->getPosition(), CCPoint(page->getContentSize().width / 2, page->getContentSize().height / 2));
+    // A touch on another row while the menu is open: the touch's end must not take the new selection.
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("touchEnd");  // the opening tap ends
+    EXPECT_EQ(memberMenuOn(page), menu);
+    page->tableCellTouched(table, table->cellAtIndex(1));
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("touchEnd");
+    EXPECT_EQ(page->getSelectedId(), 601);
+    EXPECT_TRUE(page->cellOfMember(601)->getIsSelect());
+    EXPECT_FALSE(page->cellOfMember(602)->getIsSelect());
+    menu = memberMenuOn(page);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getGangMemberId(), 601);
+    menu->closeView();
+    EXPECT_EQ(memberMenuOn(page), nullptr) << "one menu at a time";
+    EXPECT_EQ(page->getSelectedId(), -1);
+    EXPECT_FALSE(page->cellOfMember(601)->getIsSelect());
+    // Its kick entry asks before kicking the member out.
+    page->tableCellTouched(table, table->cellAtIndex(2));
+    menu = memberMenuOn(page);
+    ASSERT_NE(menu, nullptr);
+    menu->buttonClicked(menu->getButton(5));
+    EXPECT_EQ(memberMenuOn(page), nullptr) << "the menu closes after its action";
+    EXPECT_EQ(page->getSelectedId(), -1);
+    ASSERT_FALSE(AlertView::Instance()->queue().empty());
     AlertMsg kick = AlertView::Instance()->queue().back();
     EXPECT_EQ(kick.text, "Kick Bob?");
     page->alertViewCallback(kick, kAlertBtnSure);
@@ -410,8 +466,15 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kApplyListReq}));
     deliver(kApplyListRes, Wire().i8(0).i32(1).i32(1).count(1).i32(700).str("Cid").i8(2).i16(33).str("Let me in"));
     ASSERT_NE(requests->cellOfApplicant(700), nullptr);
+    ASSERT_NE(requests->getScrollIndicator(), nullptr) << "the list has its scroll indicator";
+    EXPECT_EQ(requests->getScrollIndicator()->getTarget(), requests->getTable());
+    EXPECT_EQ(requests->getScrollIndicator()->getPosition(), requests->getTable()->getPosition() + CCPoint(815, 350));
     requests->tableCellTouched(requests->getTable(), requests->getTable()->cellAtIndex(0));
     EXPECT_EQ(requests->getSelectedId(), 700);
+    // Viewing the applicant asks for his equipment, and the detail window then asks for his data.
+    requests->menuChosen(MyGang_applyList::kViewDetails);
+    EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kEquipTableReq}));
+    EXPECT_EQ(player_look_detail::getShownPlayerId(), 700);
     requests->menuChosen(MyGang_applyList::kFirstAnswer);
     asked = gangRequests(sent());
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kGangButtonReq}));
@@ -423,6 +486,23 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kApplyListReq})) << "mode 1 asks for the page again";
     requests->removeFromParentAndCleanup(true);
     EXPECT_TRUE(gang->getParent()->isVisible()) << "closing shows the gang tab again";
+
+    // A new request's notice puts the join-request button on the main screen; it opens the window.
+    uitest::addFrame(DynamicMenu::pictureOf(kDynamicMenuGangApply), 40, 40);
+    DynamicMenu* notices = DynamicMenu::create();
+    ASSERT_NE(notices, nullptr);
+    root()->addChild(notices, 0, UIHandle::kChildResident, 0);
+    stepFrames(1);
+    deliver(kApplyListRes, Wire().i8(2).i32(0).i32(0).count(0));
+    ASSERT_TRUE(notices->hasButton(kDynamicMenuGangApply));
+    sent();
+    notices->buttonClicked(notices->getButton(kDynamicMenuGangApply));
+    EXPECT_FALSE(notices->hasButton(kDynamicMenuGangApply)) << "seen once its window opens";
+    ASSERT_NE(MyGang_applyList::singleton, nullptr);
+    EXPECT_EQ(MyGang_applyList::singleton->getParent(), root());
+    asked = gangRequests(sent());
+    EXPECT_NE(std::find_if(asked.begin(), asked.end(), [](const wire::Request& r) { return r.type == kApplyListReq; }),
+              asked.end());
 }
 
 std::vector<std::pair<int32_t, int32_t>> postRequests(const std::vector<wire::Request>& all) {
@@ -462,12 +542,14 @@ TEST_F(GangWindowsTest, ThePostDialogAppointsFromTheMemberMenusAndAsksBeforeNami
     deliver(kMemberListRes, members);
     sent();
 
-    // The page's own menu: the assistant master's dialog opens on post 3, appointing nothing yet.
+    // The gang member menu of a row: the assistant master's dialog opens on post 3, appointing nothing yet.
     cocos2d::extension::CCTableView* table = page->getTable();
     page->tableCellTouched(table, table->cellAtIndex(1));
     page->setOfferByMemberId(602);
     EXPECT_EQ(MyGang_offer::singleton, nullptr) << "only the selected member";
-    page->memberMenuChosen(MyGang_member::kAppointChoice);
+    PlayerMenu* menu = memberMenuOn(page);
+    ASSERT_NE(menu, nullptr);
+    menu->buttonClicked(menu->getButton(1));
     MyGang_offer* dialog = MyGang_offer::singleton;
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getParent(), page);
@@ -495,15 +577,13 @@ TEST_F(GangWindowsTest, ThePostDialogAppointsFromTheMemberMenusAndAsksBeforeNami
     EXPECT_EQ(postRequests(sent()), (std::vector<std::pair<int32_t, int32_t>>{{601, 1}}));
     stepFrames(1);
     EXPECT_EQ(MyGang_offer::singleton, nullptr) << "appointing closes the dialog";
-    page->memberMenuClosed();
+    EXPECT_EQ(page->getSelectedId(), -1) << "the menu closed with its action";
 
-    // The gang menu of a member (the player menu) opens it too; the master's post asks first, and the
-    // answer still appoints after the dialog has gone.
+    // The master's post asks first, and the answer still appoints after the dialog has gone.
     page->tableCellTouched(table, table->cellAtIndex(2));
     ASSERT_EQ(page->getSelectedId(), 602);
-    PlayerMenu* menu = PlayerMenu::createGangMenu(GangDataManager::Instance()->getMemberById(602));
+    menu = memberMenuOn(page);
     ASSERT_NE(menu, nullptr);
-    root()->addChild(menu);
     menu->buttonClicked(menu->getButton(1));
     dialog = MyGang_offer::singleton;
     ASSERT_NE(dialog, nullptr);
@@ -808,6 +888,22 @@ TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart
     EXPECT_FALSE(page->getRightButton()->isEnabled());
     EXPECT_STREQ(page->label("_activeName")->getString(), "Cart 3");
 
+    // A reward cell of the shown cart opens that reward's tip on the window root; a cell naming an
+    // entry the page does not hold opens nothing.
+    auto tipsOnRoot = [&] { return childrenOf<ItemInfoView>(root()).size(); };
+    CCNode* shownCart = page->getCartPageView()->getContainer()->getChildByTag(page->getCurPage() + 1);
+    ASSERT_NE(shownCart, nullptr);
+    const std::vector<UDPageCell*> rewardCells = childrenOf<UDPageCell>(shownCart);
+    ASSERT_EQ(rewardCells.size(), 3u);
+    UDPageCell* coinCell = rewardCells[0];
+    ASSERT_EQ(coinCell->getIdentifier(), 0);
+    page->cellTouchedForTimes(coinCell, 1);
+    EXPECT_EQ(tipsOnRoot(), 1u);
+    coinCell->setIdentifier(3);
+    page->cellTouchedForTimes(coinCell, 1);
+    EXPECT_EQ(tipsOnRoot(), 1u) << "no fourth reward";
+    coinCell->setIdentifier(0);
+
     // A later answer keeps the pages and follows the new count; the rob phase's end changes no button.
     deliver(kCartInfoRes, cartInfo(0, 1, 20, {500, 800}));
     EXPECT_EQ(page->getPageItems().size(), 3u);
@@ -879,6 +975,70 @@ TEST_F(GangWindowsTest, TheWindowMessageOpensTheGangWindowOrSwitchesTheOpenOne) 
     stepFrames(1);
 }
 
+TEST_F(GangWindowsTest, TheGangPagesHelpButtonsOpenTheirHelp) {
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    Hero::Instance()->setGangPost(4);
+    openGangTab(0);
+    MyGang* gang = MyGang::singleton;
+    ASSERT_NE(gang, nullptr);
+    deliver(kDetailRes, gangDetail("Bears", 2, 0, 0, 0, 0, {kHeroId, 601}));
+    struct Shown {
+        CCNode* parent;
+        CCPoint at;
+        int z;
+        int tag;
+    };
+    auto expectOneHelp = [&](const char* what, const Shown& want) {
+        const std::vector<SystemHelp*> helps = childrenOf<SystemHelp>(want.parent);
+        ASSERT_EQ(helps.size(), 1u) << what;
+        EXPECT_EQ(helps[0]->getPosition(), want.at) << what;
+        EXPECT_EQ(helps[0]->getZOrder(), want.z) << what;
+        if (want.tag >= 0) {
+            EXPECT_EQ(helps[0]->getTag(), want.tag) << what;
+        }
+    };
+
+    // The building page: above its centre; a second touch opens no second help.
+    gang->openSegByIndex(3);
+    MyGang_build* build = MyGang_build::singleton;
+    ASSERT_NE(build, nullptr);
+    build->guideView();
+    build->guideView();
+    const CCSize buildSize = build->getContentSize();
+    expectOneHelp("building", {build, CCPoint(buildSize.width / 2, buildSize.height / 2 + 20), 10, MyGang_build::kHelpTag});
+
+    // The post dialog: at its centre, once.
+    gang->openSegByIndex(1);
+    MyGang_member* page = MyGang_member::singleton;
+    ASSERT_NE(page, nullptr);
+    Wire members;
+    members.i32(1).i32(1).count(2);
+    member(members, kHeroId, "Me", 1);
+    member(members, 601, "Ann", 1);
+    deliver(kMemberListRes, members);
+    page->tableCellTouched(page->getTable(), page->getTable()->cellAtIndex(1));
+    PlayerMenu* menu = memberMenuOn(page);
+    ASSERT_NE(menu, nullptr);
+    menu->buttonClicked(menu->getButton(1));
+    MyGang_offer* dialog = MyGang_offer::singleton;
+    ASSERT_NE(dialog, nullptr);
+    dialog->infoClicked();
+    dialog->infoClicked();
+    const CCSize dialogSize = dialog->getContentSize();
+    expectOneHelp("post dialog", {dialog, CCPoint(dialogSize.width / 2, dialogSize.height / 2), 10, MyGang_offer::kHelpTag});
+
+    // The activities page: on the window root at the screen's centre.
+    uitest::addFrame("cm_tab_btn02_normal.png", 40, 40);
+    uitest::addFrame("cm_tab_btn02_selected.png", 40, 40);
+    gang->openSegByIndex(4);
+    MyGang_active* active = MyGang_active::singleton;
+    ASSERT_NE(active, nullptr);
+    ASSERT_NE(active->button(MyGang_active::kHelpTag), nullptr);
+    active->gangBtnCallBack(active->button(MyGang_active::kHelpTag));
+    const CCSize screen = CCDirector::sharedDirector()->getWinSize();
+    expectOneHelp("activities", {root(), CCPoint(screen.width / 2, screen.height / 2), 11, -1});
+}
+
 TEST_F(GangWindowsTest, GangBattleListsOpenOverTheGangWindowAndRefillInPlace) {
     Hero::Instance()->getInfo()->setGangName("Bears");
     UDTabBar* bar = openGangTab(0);
@@ -916,6 +1076,26 @@ TEST_F(GangWindowsTest, GangBattleListsOpenOverTheGangWindowAndRefillInPlace) {
     EXPECT_STREQ(fifth->getRankLabel()->getString(), "5");
     fifth->initWithData(result->getGangs()[1].get(), 2);
     EXPECT_EQ(fifth->medalShown(), "sign_s.png") << "a reused row moving to rank 2";
+}
+
+TEST_F(GangWindowsTest, AWholeOrganisationMemberListOpensTheGangViewOnTheMainMenu) {
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    m_menu = MainMenuPage::createFromLayout();
+    ASSERT_NE(m_menu, nullptr);
+    root()->addChild(m_menu, 0, UIHandle::kChildResident, 0);
+    stepFrames(1);
+    auto organisation = [](int mode) {
+        Wire w;
+        w.i8(static_cast<int8_t>(mode)).str("motto").str("notice").str("Bears").i64(0).i16(3).count(1);
+        w.i32(601).str("Ann").i8(1).i16(20).i32(0).i32(0).i32(9).i64(0).i32(0).i8(1).i8(0);
+        return w.i32(5000);
+    };
+    deliver(0x00002008u, organisation(1));
+    EXPECT_NE(m_menu->getViewType(), kViewGang) << "only the whole list opens the gang view";
+    deliver(0x00002008u, organisation(0));
+    EXPECT_EQ(m_menu->getViewType(), kViewGang);
+    stepFrames(1);
+    EXPECT_NE(MyGang::singleton, nullptr);
 }
 
 TEST_F(GangWindowsTest, CreationChecksNameAndDeclarationWidths) {

@@ -188,10 +188,13 @@ TEST_F(WindowTeamHandlersTest, GangMembersRequestsAndOfflineReports)
     EXPECT_TRUE(org()->getGangMembers().empty()) << "the hero leaving takes the whole list";
     EXPECT_GE(notes().count(OrganizationManager::kGangNotification), 6);
 
+    // Offline reports are (player, state) pairs: an equal pair stays single, another state is kept.
     deliver(kPlayerOfflineReq, Wire().i32(8).i8(1));
     deliver(kPlayerOfflineReq, Wire().i32(8).i8(0));
-    ASSERT_EQ(org()->getOrgOfflineSet().size(), 1u) << "one report per player";
-    EXPECT_EQ(org()->getOrgOfflineSet().begin()->second, 1);
+    deliver(kPlayerOfflineReq, Wire().i32(8).i8(1));
+    const std::vector<OrganizationManager::OfflineReport> reports(org()->getOrgOfflineSet().begin(),
+                                                                  org()->getOrgOfflineSet().end());
+    EXPECT_EQ(reports, (std::vector<OrganizationManager::OfflineReport>{{8, 0}, {8, 1}}));
 }
 
 } // namespace

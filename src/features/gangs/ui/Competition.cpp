@@ -23,6 +23,7 @@
 #include "ui/CommonRewardWin.h"
 #include "ui/UIHelper.h"
 #include "ui/widgets/SpriteBatchNumber.h"
+#include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
@@ -90,6 +91,13 @@ MyTable* makeArenaTable(CCTableViewDataSource* source, MyTableDelegate* delegate
     table->setAnchorPoint(CCPoint(0.5f, 0));
     table->setPosition(CCPoint(kPanelSize.width / 2, y));
     panel->addChild(table);
+    // The scroll indicator stands at the panel's right edge, level with the table's foot.
+    if (ScrollIndicator* indicator = ScrollIndicator::create(table)) {
+        indicator->ignoreAnchorPointForPosition(false);
+        indicator->setAnchorPoint(CCPoint(1, 0));
+        indicator->setPosition(CCPoint(kPanelSize.width, y));
+        panel->addChild(indicator);
+    }
     return table;
 }
 
@@ -316,6 +324,7 @@ void Competition::buttonClicked(CCObject* sender) {
                 const CCSize size = getContentSize();
                 help->setPosition(CCPoint(size.width / 2, size.height / 2));
                 addChild(help, 1);
+                ShowWithBackOutAct(help);
             }
             break;
         }

@@ -3,6 +3,7 @@
 #include "features/gangs/ui/Competition.h"
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/MyGang.h"
+#include "features/gangs/ui/MyGangMember.h"
 #include "hud/HudWindows.h"
 #include "hud/MainMenuPage.h"
 #include "ui/UICenter.h"
@@ -41,4 +42,8 @@ void registerGangWindows() {
     hud::registerWindow(Competition::kClassName, []() -> cocos2d::CCNode* { return Competition::createFromLayout(); });
     hud::registerWindow(GangList::kClassName, []() -> cocos2d::CCNode* { return GangList::createFromLayout(); });
     UICenter::registerWindow(kGangWindowType, &openGang, &gangWindowOpen);
+    // The join-request notice button's window; one at a time.
+    hud::registerWindow(MyGang_applyList::kClassName, []() -> cocos2d::CCNode* {
+        return MyGang_applyList::singleton ? nullptr : MyGang_applyList::createFromLayout();
+    });
 }

@@ -11,6 +11,7 @@
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/MyGangOffer.h"
+#include "features/items/player_look_detail.h"
 #include "features/social/PlayerMenu.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCScale9Sprite.h"
@@ -22,6 +23,7 @@
 #include "ui/CommonRewardWin.h"
 #include "ui/UICenter.h"
 #include "ui/UIHelper.h"
+#include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/popup_menu.h"
 
@@ -308,18 +310,21 @@ void MyGang_member::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
     if (!row) return;
     const int32_t id = row->getMemberData().memberId;
     if (id == m_selectedId || id == heroId()) return;
+    // One menu at a time: the one still open (a touch on another row) closes with its selection.
+    if (auto* open = dynamic_cast<PlayerMenu*>(getChildByTag(kMenuTag))) open->closeView();
     m_selectedId = id;
     row->setSlected(true);
-    // The gang's own menu on a member: kick out.
-    if (!openPopup(this, "memberMenus", this, (SEL_PopupChoice)(&MyGang_member::memberMenuChosen),
-                   callfunc_selector(MyGang_member::memberMenuClosed))) {
+    // The gang member menu appoints and kicks out through this page's hooks.
+    PlayerMenu* menu = PlayerMenu::createGangMenu(&row->getMemberData());
+    if (!menu) {
         memberMenuClosed();
+        return;
     }
-}
-
-void MyGang_member::memberMenuChosen(int choice) {
-    if (choice == kKickChoice) KickOutMember(m_selectedId);
-    if (choice == kAppointChoice) setOfferByMemberId(m_selectedId);
+    menu->setClosedCallback([this] { memberMenuClosed(); });
+    menu->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    const CCSize size = getContentSize();
+    menu->setPosition(CCPoint(size.width / 2, size.height / 2));
+    addChild(menu, kMenuZ, kMenuTag);
 }
 
 void MyGang_member::setOfferByMemberId(int32_t memberId) {
@@ -465,7 +470,13 @@ void MyGang_applyList::listChanged(CCObject* object) {
 }
 
 void MyGang_applyList::refresh() {
-    if (!m_table) m_table = makeTable(this, this, 380, CCPoint(36, 85), this);
+    if (!m_table) {
+        m_table = makeTable(this, this, 380, CCPoint(36, 85), this);
+        if (m_table && (m_indicator = ScrollIndicator::create(m_table))) {
+            m_indicator->setPosition(m_table->getPosition() + CCPoint(815, 350));
+            addChild(m_indicator);
+        }
+    }
     if (m_table) m_table->reloadData();
     showPaging(m_pageLab, m_buttons[kPreviousTag], m_buttons[kNextTag], m_page, m_pageCount);
 }
@@ -519,7 +530,8 @@ void MyGang_applyList::menuChosen(int choice) {
     const JoinRequest& request = row->getApplyInfo();
     switch (choice) {
         case kViewDetails:
-            NetworkLogic::send_message(GameMessageFactory::construct_GET_EQUIPTABLE_REQ(request.playerId));
+            // The detail window asks for the player's data by the id this remembers.
+            player_look_detail::show(request.playerId);
             break;
         case kFirstAnswer:
         case kSecondAnswer:

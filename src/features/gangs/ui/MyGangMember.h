@@ -19,6 +19,7 @@ namespace extension {
 class CCScale9Sprite;
 }
 }  // namespace cocos2d
+class ScrollIndicator;
 class UDButton;
 
 namespace ganglayout {
@@ -99,10 +100,8 @@ public:
     enum AlertTag { kDissolveAlert = 0, kQuitAlert = 1, kKickAlert = 2 };
     enum Operation : int8_t { kAcceptJoin = 1, kRefuseJoin = 2, kQuit = 4, kKickOut = 7, kDissolve = 10 };
     static constexpr int kMasterPost = 4;
-    // The page's own member menu: kick out, then appoint a post.
-    static constexpr int kKickChoice = 0;
-    static constexpr int kAppointChoice = 1;
     static constexpr int kOfferZ = 20;
+    static constexpr int kMenuZ = 10;
 
     static MyGang_member* createFromLayout();
 
@@ -119,8 +118,7 @@ public:
     void openApplyView();
     void buttonClicked(cocos2d::CCObject* sender);
     void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override;
-    // The member menu of a row: 0 kick out, 1 appoint a post.
-    void memberMenuChosen(int choice);
+    // The gang member menu of the selected row closed: the row is deselected.
     void memberMenuClosed();
 
     cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableView* table) override;
@@ -192,6 +190,7 @@ public:
     int getPageCount() const { return m_pageCount; }
     int32_t getSelectedId() const { return m_selectedId; }
     cocos2d::extension::CCTableView* getTable() const { return m_table; }
+    ScrollIndicator* getScrollIndicator() const { return m_indicator; }
     GangApplyCell* cellOfApplicant(int32_t playerId) const;
 
 private:
@@ -203,6 +202,7 @@ private:
     int m_pageCount = 1;
     int32_t m_selectedId = -1;
     cocos2d::extension::CCTableView* m_table = nullptr;
+    ScrollIndicator* m_indicator = nullptr;
     UDButton* m_close = nullptr;
     cocos2d::CCLabelTTF* m_pageLab = nullptr;
     UDButton* m_buttons[2] = {};
