@@ -228,7 +228,11 @@ void GameScene::exchangeMap(const std::string& mapName) {
     m_mapName = mapName;
     loadMap(mapName);
     if (m_map) {
-        if (MainUIPage* page = MainUIPage::existing()) page->updatePVPMode(m_map->getAllowFly());
+        if (MainUIPage* page = MainUIPage::existing()) {
+            // The file's name until the server's answer names the map.
+            page->setMapShowName();
+            page->updatePVPMode(m_map->getAllowFly());
+        }
     }
     unschedule(schedule_selector(GameScene::checkTimeout));
     scheduleOnce(schedule_selector(GameScene::checkTimeout), kChangeTimeout);

@@ -26,6 +26,7 @@
 #include "roles/SkillCenter.h"
 #include "roles/HangSettingManager.h"
 #include "ui/UIHandle.h"
+#include "ui/widgets/StrokeLabel.h"
 #include "world/ControlStick.h"
 
 using namespace cocos2d;
@@ -217,6 +218,20 @@ TEST_F(GameSceneTest, NewPlayerSeesTheWelcomePanelOnTheFirstEntryOnly) {
     ASSERT_TRUE(stepUntil([&] { return !scene->getAdjustingHeroPos(); }));
     EXPECT_EQ(welcomePanels(), 0);
     EXPECT_TRUE(MainUIPage::_showDailyActiveView);
+}
+
+TEST_F(GameSceneTest, EveryMapShowsTheNameFromItsFileOnThePage) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    StrokeLabel* label = MainUIPage::existing()->getMapNameLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->getString(), mapdata::sampleMap().showName.c_str());
+    // The server's name of the map left is not the next map's name.
+    label->setString("Old town");
+    scene->setAdjustingHeroPos(true);
+    scene->exchangeMap(kMapName);
+    EXPECT_STREQ(label->getString(), mapdata::sampleMap().showName.c_str());
 }
 
 TEST_F(GameSceneTest, AMapChangeTakesTheOldMapsDropsAway) {
