@@ -12,6 +12,7 @@
 #include "hud/panels/TargetInfo.h"
 #include "ui/fixture/UiFrames.h"
 #include "roles/ProgressBar.h"
+#include "world/MiniMapDataManager.h"
 #include "world/MoveManager.h"
 
 USING_NS_CC;
@@ -124,6 +125,21 @@ TEST_F(BattleSystemTest, AContactOnAFreshMapTalksToTheTargetNpc) {
     EXPECT_EQ(npcClicks(), std::vector<int32_t>{30});
     skills->stopAutoAttack();
     expectLogLines();
+}
+
+TEST_F(BattleSystemTest, AWalkToAnNpcFromTheMapWindowTalksToItOnArrival) {
+    TargetInfo* head = addTargetHead();
+    NPC* elder = addNpc(31, CCPoint(760, 500));
+    hero->getInfo()->setSpeed(200);
+    map->setMapName("plain");
+    MiniMapDataManager::Instance()->moveToNpc(map->getMapName(), "Elder Wu", CCPoint());
+    advance(3);
+    EXPECT_FALSE(hero->getMoveManager()->getFindingWay());
+    EXPECT_EQ(head->getTarget(), elder) << "the NPC is chosen on the target head";
+    advance(0.2);
+    EXPECT_EQ(npcClicks(), std::vector<int32_t>{31});
+    MiniMapDataManager::DestoryInstance();
+    skills->stopAutoAttack();
 }
 
 TEST_F(BattleSystemTest, TheCurrentQuestsNpcOpensTheQuestDialogInPlaceOfATalk) {
