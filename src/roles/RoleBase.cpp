@@ -223,6 +223,17 @@ void RoleBase::onExit() {
         m_touchRegistered = false;
     }
     if (Hero* hero = Hero::Instance(); hero && hero != this && hero->getTarget() == this) hero->setTarget(nullptr);
+    // Off the map a role is nobody's target and holds none: two roles aiming at each other would
+    // otherwise keep each other alive.
+    if (RoleManager* registry = RoleManager::existing()) {
+        for (const RoleManager::RoleList* list :
+             {&registry->getPlayerList(), &registry->getMonsterList(), &registry->getNPCList()}) {
+            for (const auto& entry : *list) {
+                if (entry.second->m_target == this) entry.second->setTarget(nullptr);
+            }
+        }
+    }
+    if (m_target) setTarget(nullptr);
     std::vector<RoleBase*>& touched = BattleSystem::Instance()->getChoosedRoles();
     touched.erase(std::remove(touched.begin(), touched.end(), this), touched.end());
     if (m_shadow) {
