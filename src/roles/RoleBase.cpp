@@ -523,7 +523,7 @@ void RoleBase::keepFaceToTarget(int distance) {
 void RoleBase::faceToTarget(float) {
     RoleBase* target = m_target;
     if (target && target->isRunning() && getPosition().getDistance(target->getPosition()) <= m_faceDistance) {
-        moveWithDirectionID(getFourDirToTargetPoint(target->getPosition()));
+        faceDirection(getFourDirToTargetPoint(target->getPosition()));
         return;
     }
     stopFaceToTarget();
