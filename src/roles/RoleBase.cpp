@@ -805,8 +805,12 @@ void RoleBase::addFloater(Floater* floater) {
     floater->setPosition(top);
     floater->setTarType(getRoleType());
     floater->setTarId(getId());
-    for (Floater* older : m_floaters)
-        if (older->getPositionY() - top.y < kFloaterGap) older->setPositionY(top.y + kFloaterGap);
+    // From the newest backwards, each older floater stands at least a gap above the next newer.
+    float below = top.y;
+    for (auto it = m_floaters.rbegin(); it != m_floaters.rend(); ++it) {
+        if ((*it)->getPositionY() - below < kFloaterGap) (*it)->setPositionY(below + kFloaterGap);
+        below = (*it)->getPositionY();
+    }
     if (keptFloaterKind(floater->getKind())) {
         floater->retain();
         m_floaters.push_back(floater);
