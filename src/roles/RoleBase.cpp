@@ -864,7 +864,7 @@ void RoleBase::removeRape() {
 void RoleBase::throwRapeToTarget(RoleBase* target) {
     GMapLayer* map = Global::Instance()->getMap();
     if (m_isPulling || !target || !map) return;
-    moveWithDirectionID(getFourDirToTargetPoint(target->getPosition()));
+    faceDirection(getFourDirToTargetPoint(target->getPosition()));
     m_isPulling = true;
     RapeEffect* rope = RapeEffect::create(getPosition() + CCPoint(0, kRopeRise), target, kRopeRise);
     if (!rope) return;

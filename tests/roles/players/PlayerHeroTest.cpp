@@ -118,6 +118,17 @@ TEST_F(PlayerHeroTest, FacingATargetTurnsTheCasterWithoutWalking) {
     }
 }
 
+TEST_F(PlayerHeroTest, ThrowingTheRopeTurnsTheCasterWithoutWalking) {
+    Player* caster = addPlayer(8, CCPoint(500, 300));
+    Player* target = addPlayer(9, CCPoint(300, 300));
+    caster->getInfo()->setState(kRoleStateAttack);
+    caster->throwRapeToTarget(target);
+    EXPECT_TRUE(caster->getIsPulling());
+    EXPECT_EQ(caster->getInfo()->getDirection(), kDirectionLeft);
+    EXPECT_EQ(caster->getInfo()->getState(), kRoleStateAttack);
+    caster->removeRape();
+}
+
 TEST_F(PlayerHeroTest, NameColoursFollowTeamEnemyAndRedName) {
     Hero* hero = heroAt(CCPoint(100, 100));
     hero->getInfo()->setTeamID(40);
