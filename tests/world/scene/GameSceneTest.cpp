@@ -26,6 +26,8 @@
 #include "roles/SkillCenter.h"
 #include "roles/HangSettingManager.h"
 #include "ui/UIHandle.h"
+#include "ui/widgets/UDButton.h"
+#include "world/MiniMap.h"
 #include "ui/widgets/StrokeLabel.h"
 #include "world/ControlStick.h"
 
@@ -232,6 +234,20 @@ TEST_F(GameSceneTest, EveryMapShowsTheNameFromItsFileOnThePage) {
     scene->setAdjustingHeroPos(true);
     scene->exchangeMap(kMapName);
     EXPECT_STREQ(label->getString(), mapdata::sampleMap().showName.c_str());
+}
+
+TEST_F(GameSceneTest, TheMapButtonOpensTheMinimapWindow) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    stepFrames(8);
+    UDButton* button = MainUIPage::existing()->getNaviMapBtn();
+    ASSERT_NE(button, nullptr) << "the shipped page binds the map button";
+    const CCSize size = button->getContentSize();
+    touch().tap(button->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+    stepFrames(1);
+    EXPECT_NE(dynamic_cast<MiniMap*>(UIHandle::Instance()->getChildByTag(MiniMap::kWindowTag)), nullptr);
 }
 
 TEST_F(GameSceneTest, AMapChangeTakesTheOldMapsDropsAway) {
