@@ -377,7 +377,7 @@ void GameScene::ccTouchEnded(CCTouch* touch, CCEvent* event) {
         return;
     }
     Hero* hero = Hero::Instance();
-    if (!hero || !m_map || hero->getIsRushing()) return;
+    if (!hero || !m_map || hero->getIsPulling() || hero->getIsBeingPull() || hero->getIsRushing()) return;
     Global::Instance()->breakoffByAction(kBreakoffTap);
     const CCPoint at = m_map->convertToNodeSpace(touch->getLocation());
     showTapMarker(at);

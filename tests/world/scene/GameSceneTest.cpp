@@ -344,6 +344,32 @@ TEST_F(GameSceneTest, TapWalksTheHeroUnlessTheJoystickIsShown) {
     EXPECT_TRUE(move->getDestination().equals(CCPoint(250 - layerPos.x, 300 - layerPos.y)));
 }
 
+TEST_F(GameSceneTest, ATapLeavesAPullOrARushAlone) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    stepFrames(8);
+    Hero* hero = Hero::Instance();
+    RoleBase* self = hero;
+    struct Case {
+        const char* name;
+        void (RoleBase::*set)(bool);
+    };
+    for (const Case& c : {Case{"pulling", &RoleBase::setIsPulling}, Case{"being pulled", &RoleBase::setIsBeingPull},
+                          Case{"rushing", &RoleBase::setIsRushing}}) {
+        (self->*c.set)(true);
+        SkillCenter::Instance()->setIsAutoAttack(true);
+        touch().tap(CCPoint(250, 300));
+        stepFrames(1);
+        EXPECT_FALSE(hero->getMoveManager()->isMoving()) << c.name;
+        EXPECT_TRUE(SkillCenter::Instance()->getIsAutoAttack()) << c.name << ": the tap breaks nothing off";
+        (self->*c.set)(false);
+    }
+    SkillCenter::Instance()->setIsAutoAttack(false);
+    SkillCenter::DestoryInstance();
+}
+
 TEST_F(GameSceneTest, TapLeavesOneMarkerWhereThePlayerTapped) {
     LayoutBuilder marker(LayoutNode(Effect::kClassName));
     marker.sequence("start", 5.0f, true);
