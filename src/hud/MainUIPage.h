@@ -259,6 +259,7 @@ public:
     cocos2d::CCNode* getDownCenterNode() const { return m_downCenterNode; }
     cocos2d::CCNode* getDownNode() const { return m_downNode; }
     UDButton* getPvpModeBtn() const { return m_pvpModeBtn; }
+    UDButton* getNaviMapBtn() const { return m_naviMapBtn; }
     UDButton* getChallengeBtn() const { return m_challengeBtn; }
     StrokeLabel* getMapNameLabel() const { return m_mapNameLabel; }
     cocos2d::CCLabelBMFont* get_lblNetworkDelay() const { return m_lblNetworkDelay; }

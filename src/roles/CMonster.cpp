@@ -136,6 +136,11 @@ void CMonster::moveWithDirectionID(int direction) {
     setState(kRoleStateWalk);
 }
 
+void CMonster::faceDirection(int direction) {
+    if (!m_info || direction < kDirectionUp || direction > kDirectionRight) return;
+    m_info->setDirection(static_cast<int8_t>(direction));
+}
+
 void CMonster::attack(char) {
     // A monster's attack plays as its state 2.
     RoleBase* target = getTarget();

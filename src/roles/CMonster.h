@@ -53,6 +53,7 @@ public:
     int buffControlFlags() override { return m_info ? controlFlagBits(*m_info) : -1; }
     void setState(int state) override;
     void moveWithDirectionID(int direction) override;
+    void faceDirection(int direction) override;
     void attack(char kind) override;
     void animationFinish(int kind) override;
     void flashMoveEnd() override;

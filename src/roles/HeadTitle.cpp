@@ -384,7 +384,8 @@ void HeadTitle::ccTouchEnded(CCTouch*, CCEvent*) {
     MoveManager* move = hero->getMoveManager();
     move->autoFindingWayBreakoff();
     move->stopMove();
-    hero->setTarget(m_target);
+    // Chosen as a tap chooses it: the ring and the target head, which the talk checks.
+    RoleManager::Instance()->setRoleChoosed(m_target);
     hero->setIsDoubleChoosedTarget(true);
     if (hero->getPosition().getDistance(m_target->getPosition()) > kTalkReach) {
         move->moveTo(m_target->getPosition(), MoveManager::kStyleNone);

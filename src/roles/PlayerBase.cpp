@@ -45,6 +45,11 @@ void PlayerBase::moveWithDirectionID(int direction) {
     setState(kRoleStateWalk);
 }
 
+void PlayerBase::faceDirection(int direction) {
+    if (direction < kDirectionUp || direction > kDirectionRight || m_info->getDead()) return;
+    m_info->setDirection(static_cast<int8_t>(direction));
+}
+
 void PlayerBase::animationFinish(int kind) {
     if (m_info->getDead()) {
         setState(kRoleStateDead);

@@ -49,6 +49,7 @@ public:
     void setState(int state) override;
     // Another direction is written and walks; 8 stands.
     void moveWithDirectionID(int direction) override;
+    void faceDirection(int direction) override;
     void animationFinish(int kind) override;
     void attack(char kind) override;
 

@@ -223,6 +223,17 @@ void RoleBase::onExit() {
         m_touchRegistered = false;
     }
     if (Hero* hero = Hero::Instance(); hero && hero != this && hero->getTarget() == this) hero->setTarget(nullptr);
+    // Off the map a role is nobody's target and holds none: two roles aiming at each other would
+    // otherwise keep each other alive.
+    if (RoleManager* registry = RoleManager::existing()) {
+        for (const RoleManager::RoleList* list :
+             {&registry->getPlayerList(), &registry->getMonsterList(), &registry->getNPCList()}) {
+            for (const auto& entry : *list) {
+                if (entry.second->m_target == this) entry.second->setTarget(nullptr);
+            }
+        }
+    }
+    if (m_target) setTarget(nullptr);
     std::vector<RoleBase*>& touched = BattleSystem::Instance()->getChoosedRoles();
     touched.erase(std::remove(touched.begin(), touched.end(), this), touched.end());
     if (m_shadow) {
@@ -512,7 +523,7 @@ void RoleBase::keepFaceToTarget(int distance) {
 void RoleBase::faceToTarget(float) {
     RoleBase* target = m_target;
     if (target && target->isRunning() && getPosition().getDistance(target->getPosition()) <= m_faceDistance) {
-        moveWithDirectionID(getFourDirToTargetPoint(target->getPosition()));
+        faceDirection(getFourDirToTargetPoint(target->getPosition()));
         return;
     }
     stopFaceToTarget();
@@ -794,8 +805,12 @@ void RoleBase::addFloater(Floater* floater) {
     floater->setPosition(top);
     floater->setTarType(getRoleType());
     floater->setTarId(getId());
-    for (Floater* older : m_floaters)
-        if (older->getPositionY() - top.y < kFloaterGap) older->setPositionY(top.y + kFloaterGap);
+    // From the newest backwards, each older floater stands at least a gap above the next newer.
+    float below = top.y;
+    for (auto it = m_floaters.rbegin(); it != m_floaters.rend(); ++it) {
+        if ((*it)->getPositionY() - below < kFloaterGap) (*it)->setPositionY(below + kFloaterGap);
+        below = (*it)->getPositionY();
+    }
     if (keptFloaterKind(floater->getKind())) {
         floater->retain();
         m_floaters.push_back(floater);
@@ -849,7 +864,7 @@ void RoleBase::removeRape() {
 void RoleBase::throwRapeToTarget(RoleBase* target) {
     GMapLayer* map = Global::Instance()->getMap();
     if (m_isPulling || !target || !map) return;
-    moveWithDirectionID(getFourDirToTargetPoint(target->getPosition()));
+    faceDirection(getFourDirToTargetPoint(target->getPosition()));
     m_isPulling = true;
     RapeEffect* rope = RapeEffect::create(getPosition() + CCPoint(0, kRopeRise), target, kRopeRise);
     if (!rope) return;

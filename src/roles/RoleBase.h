@@ -87,6 +87,9 @@ public:
     virtual int politicalCamp() { return 255; }
     virtual bool getDead() { return false; }
     virtual void moveWithDirectionID(int direction) {}
+    // Turns the role to face a direction while it keeps its state (facing a target is no walk).
+    // Roles without a record of their own turn as they would walk.
+    virtual void faceDirection(int direction) { moveWithDirectionID(direction); }
     virtual void animationFinish(int kind) {}
     virtual void attack(char kind) {}
     virtual void doAnimation();

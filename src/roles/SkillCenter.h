@@ -149,6 +149,7 @@ public:
     void removeBuff(int64_t iid);
     bool isBuffShowing(int64_t iid) const;
     const std::vector<int64_t>& getShowingBuff() const { return m_showingBuffs; }
+    void clearShowingBuffs() { m_showingBuffs.clear(); }
     static cocos2d::CCTexture2D* getBuffImg(int icon);
 
 private:

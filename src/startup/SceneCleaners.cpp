@@ -1,6 +1,7 @@
 #include "startup/SceneCleaners.h"
 
 #include "features/activities/ActiveMgr.h"
+#include "features/activities/ActivityDataManager.h"
 #include "features/activities/RedPacketDataManager.h"
 #include "features/activities/SignInData.h"
 #include "features/activities/VIPManager.h"
@@ -33,6 +34,7 @@ void installSceneCleaners() {
         if (GangDynamicMenuManager* gang = GangDynamicMenuManager::existing()) gang->clearAllBtns();
         if (ActiveMgr* active = ActiveMgr::existing()) active->purgeData();
         if (SignInData* signIn = SignInData::existing()) signIn->purgeData();
+        if (ActivityDataManager* calendar = ActivityDataManager::existing()) calendar->cleanInstanceData();
         if (RedPacketDataManager* packets = RedPacketDataManager::existing()) packets->clearData();
         // Another login (or server) asks for its own exchange entries.
         SuperExchangeManager::DestoryInstance();

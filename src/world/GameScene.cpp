@@ -31,8 +31,11 @@
 #include "resources/GTexture.h"
 #include "resources/ResManager.h"
 #include "roles/BattleSystem.h"
+#include "roles/Effect.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
+#include "roles/RoleManager.h"
+#include "roles/SkillCenter.h"
 #include "ui/AlertView.h"
 #include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
@@ -116,6 +119,7 @@ GameScene::GameScene() { setInstance(this); }
 
 GameScene::~GameScene() {
     CCLog("~GameScene");
+    dropTapMarker();
     if (openedView == this) openedView = nullptr;
     if (Global::Instance()->getScene() == this) Global::Instance()->setScene(nullptr);
     if (ResManager* res = ResManager::existing()) res->removeUnusedAnimationRes();
@@ -207,6 +211,7 @@ void GameScene::discardMapConfigs() {
     // Drops and their open rolls belong to the map that goes.
     if (featureCleaners.mapDiscarded) featureCleaners.mapDiscarded();
     if (m_floaterLayer) m_floaterLayer->removeAllChildrenWithCleanup(true);
+    dropTapMarker();
     if (Hero* hero = Hero::Instance(); hero && hero->getParent()) hero->removeFromParentAndCleanup(false);
     if (m_map) {
         m_map->stopAllActions();
@@ -215,6 +220,7 @@ void GameScene::discardMapConfigs() {
         m_map = nullptr;
     }
     MapTileThread::shared()->removeAllLoadedTiles();
+    if (RoleManager* roles = RoleManager::existing()) roles->setAutoExplore(0);
 }
 
 void GameScene::exchangeMap(const std::string& mapName) {
@@ -222,7 +228,11 @@ void GameScene::exchangeMap(const std::string& mapName) {
     m_mapName = mapName;
     loadMap(mapName);
     if (m_map) {
-        if (MainUIPage* page = MainUIPage::existing()) page->updatePVPMode(m_map->getAllowFly());
+        if (MainUIPage* page = MainUIPage::existing()) {
+            // The file's name until the server's answer names the map.
+            page->setMapShowName();
+            page->updatePVPMode(m_map->getAllowFly());
+        }
     }
     unschedule(schedule_selector(GameScene::checkTimeout));
     scheduleOnce(schedule_selector(GameScene::checkTimeout), kChangeTimeout);
@@ -367,11 +377,27 @@ void GameScene::ccTouchEnded(CCTouch* touch, CCEvent* event) {
         return;
     }
     Hero* hero = Hero::Instance();
-    if (!hero || !m_map || hero->getIsRushing()) return;
+    if (!hero || !m_map || hero->getIsPulling() || hero->getIsBeingPull() || hero->getIsRushing()) return;
     Global::Instance()->breakoffByAction(kBreakoffTap);
     const CCPoint at = m_map->convertToNodeSpace(touch->getLocation());
+    showTapMarker(at);
     hero->getMoveManager()->moveTo(at, 0);
     CCLog("touch: %g, %g", at.x, at.y);
+}
+
+void GameScene::showTapMarker(const CCPoint& at) {
+    dropTapMarker();
+    m_tapMarker = Effect::create(kTapMarker);
+    if (!m_tapMarker) return;
+    m_tapMarker->retain();
+    m_tapMarker->addToMap(m_map, at, 2 - m_map->getMapHeight());
+}
+
+void GameScene::dropTapMarker() {
+    if (!m_tapMarker) return;
+    if (m_tapMarker->getParent()) m_tapMarker->removeEffectFromParent();
+    m_tapMarker->release();
+    m_tapMarker = nullptr;
 }
 
 void GameScene::playBgMusic() {
@@ -420,6 +446,7 @@ void GameScene::onExit() {
 
 void GameScene::clearPlayerData() {
     if (TaskManager* tasks = TaskManager::existing()) tasks->clear();
+    if (SkillCenter* skills = SkillCenter::existing()) skills->clearShowingBuffs();
     Team::setTeam(nullptr);
     if (featureCleaners.leavingWorld) featureCleaners.leavingWorld();
     if (m_observingOffline) {

@@ -16,6 +16,7 @@ namespace cocos2d {
 class CCScene;
 }
 class ControlStick;
+class Effect;
 
 class GameScene : public cocos2d::CCLayer, public GMapDelegate, public AlertViewDelegate,
                   public Utility::Singleton<GameScene> {
@@ -44,6 +45,7 @@ public:
     static constexpr const char* kOfflineNotification = "offline";
     static constexpr const char* kHurtPicture = "png/effect_beida.png";
     static constexpr const char* kLogoSheet = "logo.plist";
+    static constexpr const char* kTapMarker = "dianjichangjing";
 
     enum AlertReason { kAlertQuit = 0, kAlertTimeout = 1 };
 
@@ -108,6 +110,8 @@ private:
     void playBgMusicDelay(float dt);
     void offline(cocos2d::CCObject* object);
     void clearPlayerData();
+    void showTapMarker(const cocos2d::CCPoint& at);
+    void dropTapMarker();
 
     ControlStick* m_stick = nullptr;  // the main page holds it
     bool m_adjustingHeroPos = false;
@@ -119,4 +123,6 @@ private:
     bool m_firstEnter = true;
     bool m_observingOffline = false;
     cocos2d::CCNode* m_floaterLayer = nullptr;  // a child
+    // The marker of the last tap, held: it removes itself when its timeline ends.
+    Effect* m_tapMarker = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "app/JsonText.h"
 #include "core/ccMacros.h"
 #include "gfx/CCFileUtils.h"
+#include "roles/BattleSystem.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "world/GMapLayer.h"
@@ -215,13 +216,10 @@ CCPoint MiniMapDataManager::getTargetPosOnTargetMap() {
 }
 
 void MiniMapDataManager::autoFindingWayFinished() {
+    // Arrived: the NPC is chosen and, after the contact's delay, talked to.
     if (RoleBase* npc = npcNamed(m_targetNpcName)) {
-        // The battle system's delayed contact takes over from here; until it exists the NPC
-        // stays the hero's target, chosen twice.
-        if (Hero* hero = Hero::Instance()) {
-            hero->setTarget(npc);
-            hero->setIsDoubleChoosedTarget(true);
-        }
+        RoleManager::Instance()->setRoleChoosed(npc);
+        BattleSystem::Instance()->contactWithNPCDelay(npc->getId());
     }
     clearTargets();
 }

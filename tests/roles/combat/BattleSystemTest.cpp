@@ -10,8 +10,10 @@
 #include "features/quests/TaskManager.h"
 #include "features/quests/ui/TaskAcceptView.h"
 #include "hud/panels/TargetInfo.h"
+#include "roles/HeadTitle.h"
 #include "ui/fixture/UiFrames.h"
 #include "roles/ProgressBar.h"
+#include "world/MiniMapDataManager.h"
 #include "world/MoveManager.h"
 
 USING_NS_CC;
@@ -124,6 +126,40 @@ TEST_F(BattleSystemTest, AContactOnAFreshMapTalksToTheTargetNpc) {
     EXPECT_EQ(npcClicks(), std::vector<int32_t>{30});
     skills->stopAutoAttack();
     expectLogLines();
+}
+
+TEST_F(BattleSystemTest, AWalkToAnNpcFromTheMapWindowTalksToItOnArrival) {
+    TargetInfo* head = addTargetHead();
+    NPC* elder = addNpc(31, CCPoint(760, 500));
+    hero->getInfo()->setSpeed(200);
+    map->setMapName("plain");
+    MiniMapDataManager::Instance()->moveToNpc(map->getMapName(), "Elder Wu", CCPoint());
+    advance(3);
+    EXPECT_FALSE(hero->getMoveManager()->getFindingWay());
+    EXPECT_EQ(head->getTarget(), elder) << "the NPC is chosen on the target head";
+    advance(0.2);
+    EXPECT_EQ(npcClicks(), std::vector<int32_t>{31});
+    MiniMapDataManager::DestoryInstance();
+    skills->stopAutoAttack();
+}
+
+TEST_F(BattleSystemTest, ATapOnAnNpcsPlateTalksToItFromNearAndFar) {
+    TargetInfo* head = addTargetHead();
+    hero->getInfo()->setSpeed(200);
+    struct Case {
+        const char* name;
+        int id;
+        CCPoint at;
+    };
+    for (const Case& c : {Case{"near", 41, CCPoint(540, 500)}, Case{"far", 42, CCPoint(800, 500)}}) {
+        NPC* npc = addNpc(c.id, c.at);
+        npc->getTitleLabel()->ccTouchEnded(nullptr, nullptr);
+        EXPECT_EQ(head->getTarget(), npc) << c.name << ": the NPC shows on the target head";
+        advance(3);
+        EXPECT_EQ(npcClicks(), std::vector<int32_t>{c.id}) << c.name;
+        npc->removeFromParentAndCleanup(true);
+    }
+    skills->stopAutoAttack();
 }
 
 TEST_F(BattleSystemTest, TheCurrentQuestsNpcOpensTheQuestDialogInPlaceOfATalk) {

@@ -145,4 +145,21 @@ TEST_F(FloaterTest, TheRoleStacksItsFloatersAndForgetsThemWhenTheyEnd) {
     EXPECT_TRUE(role->getFloaters().empty());
     expectLogLines();
 }
+TEST_F(FloaterTest, FloatersOfOneMomentStackThirtyPixelsApart) {
+    addDigitFrames('w', "-5", 10, 16);
+    effectstest::TestRole* role = addRole(8, CCPoint(500, 600));
+    const float top = 600 + role->getMaxBounding().size.height;
+    std::vector<Floater*> shown;
+    for (int i = 0; i < 3; ++i) {
+        shown.push_back(Floater::create(5, 0, CCPoint(), false));
+        role->addFloater(shown.back());
+    }
+    // Newest at the role's top, each older one a gap above the next newer.
+    EXPECT_FLOAT_EQ(shown[2]->getPositionY(), top);
+    EXPECT_FLOAT_EQ(shown[1]->getPositionY(), top + RoleBase::kFloaterGap);
+    EXPECT_FLOAT_EQ(shown[0]->getPositionY(), top + 2 * RoleBase::kFloaterGap);
+    stepFrames(60);
+    EXPECT_TRUE(role->getFloaters().empty());
+    expectLogLines();
+}
 }  // namespace

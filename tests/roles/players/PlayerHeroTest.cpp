@@ -94,6 +94,41 @@ TEST_F(PlayerHeroTest, HeroWalksAndStandsByDirectionButNotWhileDead) {
     EXPECT_EQ(info->getDirection(), kDirectionLeft);
 }
 
+TEST_F(PlayerHeroTest, FacingATargetTurnsTheCasterWithoutWalking) {
+    Hero* hero = heroAt(CCPoint(300, 300));
+    Player* caster = addPlayer(8, CCPoint(500, 300));
+    Player* target = addPlayer(9, CCPoint(300, 400));  // above the hero, left of the caster
+    struct Case {
+        const char* name;
+        RoleBase* role;
+        PlayerBattleAgent* info;
+        int8_t state;
+        int direction;
+    };
+    for (const Case& c : {Case{"hero standing", hero, hero->getInfo(), kRoleStateStand, kDirectionUp},
+                          Case{"player attacking", caster, caster->getInfo(), kRoleStateAttack, kDirectionLeft}}) {
+        c.info->setState(c.state);
+        c.role->setTarget(target);
+        c.role->keepFaceToTarget(400);
+        director()->advance(0.25);
+        EXPECT_EQ(c.info->getDirection(), c.direction) << c.name;
+        EXPECT_EQ(c.info->getState(), c.state) << c.name << ": facing is no walk";
+        c.role->stopFaceToTarget();
+        c.role->setTarget(nullptr);
+    }
+}
+
+TEST_F(PlayerHeroTest, ThrowingTheRopeTurnsTheCasterWithoutWalking) {
+    Player* caster = addPlayer(8, CCPoint(500, 300));
+    Player* target = addPlayer(9, CCPoint(300, 300));
+    caster->getInfo()->setState(kRoleStateAttack);
+    caster->throwRapeToTarget(target);
+    EXPECT_TRUE(caster->getIsPulling());
+    EXPECT_EQ(caster->getInfo()->getDirection(), kDirectionLeft);
+    EXPECT_EQ(caster->getInfo()->getState(), kRoleStateAttack);
+    caster->removeRape();
+}
+
 TEST_F(PlayerHeroTest, NameColoursFollowTeamEnemyAndRedName) {
     Hero* hero = heroAt(CCPoint(100, 100));
     hero->getInfo()->setTeamID(40);

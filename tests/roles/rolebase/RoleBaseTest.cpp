@@ -45,6 +45,8 @@ public:
         role->autorelease();
         return role;
     }
+    ~TestRole() override { ++destroyed; }
+    static inline int destroyed = 0;
     int getId() override { return m_id; }
     void setState(int state) override { states.push_back(state); }
     void moveWithDirectionID(int direction) override { directions.push_back(direction); }
@@ -301,6 +303,26 @@ TEST_F(RoleBaseTest, LeavingTheStageDropsTheHerosTargetAndTouches) {
     EXPECT_EQ(hero->getTargetId(), RoleBase::kNoTarget);
     EXPECT_FALSE(hero->getIsDoubleChoosedTarget());
     EXPECT_TRUE(touched.empty()) << "a role that left is no longer a touched role";
+}
+
+TEST_F(RoleBaseTest, ARoleThatLeftIsNobodysTargetAndHoldsNone) {
+    const int before = TestRole::destroyed;
+    TestRole* a = addRole(11, CCPoint(400, 400));
+    TestRole* b = addRole(12, CCPoint(500, 400));
+    a->setTarget(b);
+    b->setTarget(a);
+    b->removeFromParentAndCleanup(true);
+    EXPECT_EQ(a->getTarget(), nullptr) << "the target left the map";
+    EXPECT_EQ(a->getTargetId(), RoleBase::kNoTarget);
+
+    // Two roles aiming at each other do not keep each other alive once both are gone.
+    TestRole* c = addRole(13, CCPoint(600, 400));
+    a->setTarget(c);
+    c->setTarget(a);
+    a->removeFromParentAndCleanup(true);
+    c->removeFromParentAndCleanup(true);
+    stepFrames(1);
+    EXPECT_EQ(TestRole::destroyed - before, 3) << "every role that left is freed";
 }
 
 TEST_F(RoleBaseTest, FacingFollowsTheTargetUntilItIsOutOfReach) {

@@ -7,6 +7,7 @@
 #include "core/CCKeypadDispatcher.h"
 #include "core/CCNotificationCenter.h"
 #include "features/activities/ActiveMgr.h"
+#include "features/activities/ActivityDataManager.h"
 #include "features/activities/RedPacketDataManager.h"
 #include "features/activities/SignInData.h"
 #include "features/activities/VIPManager.h"
@@ -20,14 +21,22 @@
 #include "roles/Team.h"
 #include "hud/MainUIPage.h"
 #include "roles/BattleSystem.h"
+#include "roles/Effect.h"
+#include "roles/RoleManager.h"
+#include "roles/SkillCenter.h"
 #include "roles/HangSettingManager.h"
 #include "ui/UIHandle.h"
+#include "ui/widgets/UDButton.h"
+#include "world/MiniMap.h"
+#include "ui/widgets/StrokeLabel.h"
 #include "world/ControlStick.h"
 
 using namespace cocos2d;
 using namespace scenetest;
 
 namespace {
+
+constexpr uint32_t kActivitiesInfoReq = 0x901;
 
 class GameSceneTest : public SceneWorld {
 protected:
@@ -213,6 +222,34 @@ TEST_F(GameSceneTest, NewPlayerSeesTheWelcomePanelOnTheFirstEntryOnly) {
     EXPECT_TRUE(MainUIPage::_showDailyActiveView);
 }
 
+TEST_F(GameSceneTest, EveryMapShowsTheNameFromItsFileOnThePage) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    StrokeLabel* label = MainUIPage::existing()->getMapNameLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->getString(), mapdata::sampleMap().showName.c_str());
+    // The server's name of the map left is not the next map's name.
+    label->setString("Old town");
+    scene->setAdjustingHeroPos(true);
+    scene->exchangeMap(kMapName);
+    EXPECT_STREQ(label->getString(), mapdata::sampleMap().showName.c_str());
+}
+
+TEST_F(GameSceneTest, TheMapButtonOpensTheMinimapWindow) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    stepFrames(8);
+    UDButton* button = MainUIPage::existing()->getNaviMapBtn();
+    ASSERT_NE(button, nullptr) << "the shipped page binds the map button";
+    const CCSize size = button->getContentSize();
+    touch().tap(button->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+    stepFrames(1);
+    EXPECT_NE(dynamic_cast<MiniMap*>(UIHandle::Instance()->getChildByTag(MiniMap::kWindowTag)), nullptr);
+}
+
 TEST_F(GameSceneTest, AMapChangeTakesTheOldMapsDropsAway) {
     makeHero(2);
     GameScene* scene = enterUntilMapShown();
@@ -305,6 +342,66 @@ TEST_F(GameSceneTest, TapWalksTheHeroUnlessTheJoystickIsShown) {
     // Screen (250, 300), clear of the box in the middle, on the layer placed at (0, -88).
     const CCPoint layerPos = scene->getMap()->getPosition();
     EXPECT_TRUE(move->getDestination().equals(CCPoint(250 - layerPos.x, 300 - layerPos.y)));
+}
+
+TEST_F(GameSceneTest, ATapLeavesAPullOrARushAlone) {
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    stepFrames(8);
+    Hero* hero = Hero::Instance();
+    RoleBase* self = hero;
+    struct Case {
+        const char* name;
+        void (RoleBase::*set)(bool);
+    };
+    for (const Case& c : {Case{"pulling", &RoleBase::setIsPulling}, Case{"being pulled", &RoleBase::setIsBeingPull},
+                          Case{"rushing", &RoleBase::setIsRushing}}) {
+        (self->*c.set)(true);
+        SkillCenter::Instance()->setIsAutoAttack(true);
+        touch().tap(CCPoint(250, 300));
+        stepFrames(1);
+        EXPECT_FALSE(hero->getMoveManager()->isMoving()) << c.name;
+        EXPECT_TRUE(SkillCenter::Instance()->getIsAutoAttack()) << c.name << ": the tap breaks nothing off";
+        (self->*c.set)(false);
+    }
+    SkillCenter::Instance()->setIsAutoAttack(false);
+    SkillCenter::DestoryInstance();
+}
+
+TEST_F(GameSceneTest, TapLeavesOneMarkerWhereThePlayerTapped) {
+    LayoutBuilder marker(LayoutNode(Effect::kClassName));
+    marker.sequence("start", 5.0f, true);
+    writeFile(std::string(Effect::kFolder) + "/" + GameScene::kTapMarker + ".ccbi", marker.text());
+    makeHero();
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    stepFrames(8);
+    GMapLayer* map = scene->getMap();
+    auto markers = [&] {
+        std::vector<Effect*> found;
+        CCArray* children = map->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            auto* effect = dynamic_cast<Effect*>(children->objectAtIndex(i));
+            if (effect && effect->getName() == GameScene::kTapMarker) found.push_back(effect);
+        }
+        return found;
+    };
+    for (const CCPoint& screen : {CCPoint(250, 300), CCPoint(200, 280)}) {
+        touch().tap(screen);
+        stepFrames(1);
+        const std::vector<Effect*> shown = markers();
+        ASSERT_EQ(shown.size(), 1u) << "the marker of the previous tap goes";
+        EXPECT_TRUE(shown[0]->getPosition().equals(map->convertToNodeSpace(screen)));
+        EXPECT_EQ(shown[0]->getZOrder(), 2 - map->getMapHeight());
+    }
+    // A marker that removed itself is not removed again by the next tap.
+    markers()[0]->removeEffectFromParent();
+    touch().tap(CCPoint(250, 300));
+    stepFrames(1);
+    EXPECT_EQ(markers().size(), 1u);
 }
 
 TEST_F(GameSceneTest, TouchOnChosenRolesIsLeftToThem) {
@@ -401,6 +498,33 @@ TEST_F(GameSceneTest, LeavingTheWorldClearsThePlayersData) {
     RedPacketDataManager::DestoryInstance();
     HangSettingManager::DestoryInstance();
     TaskManager::DestoryInstance();
+}
+
+TEST_F(GameSceneTest, AMapChangeEndsTheTowerExploreAndLeavingEmptiesTheShownBuffsAndTheCalendar) {
+    makeHero();
+    ActivityDataManager::Instance()->readJsonText(R"([{"name": "A", "key": 3, "page": 1, "activityType": 1}])");
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    EXPECT_TRUE(waitForRequest(kActivitiesInfoReq)) << "entering a map checks the activity calendar";
+    stepFrames(8);
+
+    RoleManager::Instance()->setAutoExplore(1);
+    scene->exchangeMap(kMapName);
+    EXPECT_EQ(RoleManager::Instance()->getAutoExplore(), 0) << "the explore belonged to the map left";
+
+    Buff buff;
+    buff.setIid(41);
+    SkillCenter::Instance()->setBuff(buff);
+    SkillCenter::Instance()->addBuff(41);
+    ASSERT_TRUE(SkillCenter::Instance()->isBuffShowing(41));
+    director()->replaceScene(CCScene::create());
+    stepFrames(2);
+    EXPECT_TRUE(SkillCenter::Instance()->getShowingBuff().empty());
+    EXPECT_EQ(ActivityDataManager::Instance()->getDataCount(), 0);
+    ActivityDataManager::DestoryInstance();
+    RoleManager::DestoryInstance();
+    SkillCenter::DestoryInstance();
 }
 
 TEST_F(GameSceneTest, OfflineNoticeGoesBackToLogin) {
