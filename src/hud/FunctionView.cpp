@@ -7,6 +7,7 @@
 #include "hud/HudWindows.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
+#include "hud/panels/SettingView.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "platform/AccountOperate.h"
@@ -95,7 +96,8 @@ void FunctionView::cellAction(int index) {
             openMoneyExchange();
             break;
         case kSettings:
-            if (CCNode* settings = hud::readWindow("SettingView", "ccb/ccb/")) hud::openShaded(settings, settings->getTag());
+            // The settings window is a layer of its own, not a layout: it is made, not read.
+            if (SettingView* settings = SettingView::create()) UIHandle::Instance()->addChildWithShader(settings);
             break;
         case kMail:
             if (MainMenuPage::openedView) MainMenuPage::openedView->openViewForType(kSocialMailView, kMailTab);

@@ -12,6 +12,7 @@
 #include "hud/FunctionView.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
+#include "hud/panels/SettingView.h"
 #include "resources/ResManager.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/UDTabBar.h"
@@ -95,6 +96,21 @@ TEST_F(FunctionViewTest, AWindowThatClosedItselfIsNotClosedAgain) {
     EXPECT_EQ(menu->getOpenedWindow(), nullptr);
     stepFrames(1);
     expectLogLines();
+}
+
+TEST_F(FunctionViewTest, TheSettingsCellOpensTheSettingsWindowShaded) {
+    menu->openViewForType(kViewFunction, 0);
+    auto* view = dynamic_cast<FunctionView*>(menu->getOpenedWindow());
+    ASSERT_NE(view, nullptr);
+    UDPageCell* cell = view->getGrid()->getCellAtIdx(FunctionView::kSettings);
+    ASSERT_NE(cell, nullptr);
+    view->vGridCellTouched(view->getGrid(), cell);
+    ASSERT_NE(SettingView::openedView, nullptr) << "the settings window opens from its cell";
+    EXPECT_EQ(SettingView::openedView->getParent(), root());
+    EXPECT_NE(root()->getShaderLayer(), nullptr) << "opened with shading";
+    root()->closeViews();
+    EXPECT_EQ(SettingView::openedView, nullptr);
+    expectLogLines();  // the settings page's layout is not in this test's resources
 }
 
 TEST_F(FunctionViewTest, MoneyExchangeOpensOnce) {

@@ -1,7 +1,5 @@
 #include "hud/panels/system_game_setting.h"
 
-#include <map>
-
 #include "app/Global.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"
@@ -15,6 +13,7 @@
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDSelectBox.h"
 #include "world/GMapLayer.h"
+#include "world/GameScene.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -26,10 +25,8 @@ CCLabelBMFont* captionOf(CCNode* node) { return node ? dynamic_cast<CCLabelBMFon
 }  // namespace
 
 int system_game_setting::musicOfMap(const std::string& mapName) {
-    // Maps the client knows a background music for; the rest play music 0.
-    static const std::map<std::string, int> kMusic = {{"banghui", 1}, {"beimangshan", 2}, {"biwu1", 3}};
-    auto it = kMusic.find(mapName);
-    return it == kMusic.end() ? 0 : it->second;
+    // The same map table the scene plays its music by; a map missing from it plays music 0.
+    return GameScene::musicTypeOf(mapName);
 }
 
 bool system_game_setting::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {

@@ -111,6 +111,34 @@ TEST_F(SettingsTest, SwitchesShowAndStoreTheSettingsAndTheMusicSwitchPauses) {
     EXPECT_EQ(system_game_setting::musicOfMap("nowhere"), 0);
 }
 
+TEST_F(SettingsTest, UncheckingTheMusicSwitchPlaysTheCurrentMapsMusic) {
+    system_game_setting* page = open();
+    ASSERT_NE(page, nullptr);
+    CocosDenshion::SimpleAudioEngine* audio = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    struct Case {
+        const char* map;
+        int music;  // 0: nothing plays
+    };
+    for (const Case& c : {Case{"hangzhou", 1}, Case{"xuelianshan", 2}, Case{"biwu7", 3}, Case{"lihunxiang", 3},
+                          Case{"banghui", 1}, Case{"nowhere", 0}}) {
+        audio->stopBackgroundMusic();
+        map->setMapName(c.map);
+        box(page, 9)->setSelected(true);
+        page->select_box_back(box(page, 9));
+        box(page, 9)->setSelected(false);
+        page->select_box_back(box(page, 9));
+        EXPECT_FALSE(player_setting_manager::shared()->is_deny(9));
+        if (c.music == 0) {
+            EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << c.map;
+            continue;
+        }
+        EXPECT_TRUE(audio->isBackgroundMusicPlaying()) << c.map;
+        EXPECT_EQ(audio->backgroundMusicPath().rfind("music/scene/" + std::to_string(c.music), 0), 0u)
+            << c.map << ": " << audio->backgroundMusicPath();
+    }
+    expectLogLines();  // a map without music names no file
+}
+
 TEST_F(SettingsTest, QualityChoiceIsStoredAndShownOnTheButton) {
     system_game_setting* page = open();
     ASSERT_NE(page, nullptr);
@@ -158,6 +186,31 @@ TEST_F(SettingsTest, TheNoticeAnswerOpensItsAddressInTheWebView) {
     EXPECT_EQ(opened.urls(), std::vector<std::string>{"https://notes.example/n/1.html"});
     response->release();
     request->release();
+}
+
+TEST_F(SettingsTest, OnlyAWebAddressFromTheNoticeServiceIsOpened) {
+    SettingView* view = SettingView::create();
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view, 5);
+    struct Case {
+        const char* body;
+        bool opened;
+    };
+    for (const Case& c : {Case{"http://notes.example/a.html", true}, Case{"HTTPS://notes.example/b", true},
+                          Case{"javascript:alert(1)", false}, Case{"file:///data/data/game/secrets", false},
+                          Case{"intent://scan/#Intent;scheme=zxing;end", false}, Case{"https://", false},
+                          Case{"notes.example/c.html", false}, Case{"https://notes.example/d e", false}}) {
+        testpeer::OpenedLinks opened;
+        auto* request = new cocos2d::extension::CCHttpRequest();
+        auto* response = new cocos2d::extension::CCHttpResponse(request);
+        const std::string body = c.body;
+        response->setResponseData(std::vector<char>(body.begin(), body.end()));
+        view->responseNoticeView(nullptr, response);
+        EXPECT_EQ(opened.urls().size(), c.opened ? 1u : 0u) << c.body;
+        response->release();
+        request->release();
+    }
+    expectLogLines();
 }
 
 TEST_F(SettingsTest, TheNoticeAddressCarriesTheServerCodeAsOneParameter) {
