@@ -62,7 +62,8 @@ DynamicMenu::~DynamicMenu() {
 void DynamicMenu::onEnter() {
     CCNode::onEnter();
     openedView = this;
-    // The row comes back empty after each entry (a new map): the unread mail is seen again.
+    // The row starts empty on each entry; mail that came before it (while the world loaded) is
+    // noticed now.
     if (checks().newMail) checks().newMail();
     CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(DynamicMenu::bagChanged),
                                                                   kBagChange, nullptr);

@@ -1,5 +1,5 @@
-// The notice row on the main page as the game fills it: the mail store's notice seen again when the
-// row comes back on stage, and the forging mark from the bag's contents, both through the real
+// The notice row on the main page as the game fills it: the mail store's notice seen when the row
+// comes on stage after the mail, and the forging mark from the bag's contents, both through the real
 // dispatch with the folders' start-up registrations in place.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
         DynamicMenu::checks() = {};
         HandlerWorld::TearDown();
     }
-    // The row leaves the stage and comes back, as it does with the main page on a new map.
+    // The row leaves the stage and comes back.
     void reenter() {
         row->retain();
         row->removeFromParent();
@@ -75,9 +75,13 @@ protected:
 
 }  // namespace
 
-TEST_F(NoticeRowTest, UnreadMailIsNoticedAgainEachTimeTheRowComesBack) {
-    mails({0, 1});
-    EXPECT_TRUE(row->hasButton(kDynamicMenuMail));
+TEST_F(NoticeRowTest, UnreadMailIsNoticedWhenTheRowEntersTheStage) {
+    row->retain();
+    row->removeFromParent();
+    mails({0, 1});  // the mail list comes while the world loads, before the main page shows
+    hud()->addChild(row);
+    row->release();
+    EXPECT_TRUE(row->hasButton(kDynamicMenuMail)) << "noticed once the row is on stage";
     reenter();
     EXPECT_TRUE(row->hasButton(kDynamicMenuMail)) << "the unread mail still waits";
 
