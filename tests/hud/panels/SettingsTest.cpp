@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -137,6 +139,38 @@ TEST_F(SettingsTest, UncheckingTheMusicSwitchPlaysTheCurrentMapsMusic) {
             << c.map << ": " << audio->backgroundMusicPath();
     }
     expectLogLines();  // a map without music names no file
+}
+
+TEST_F(SettingsTest, TheShippedSettingsPageBindsItsSwitchesQualitiesAndClose) {
+    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/system_game_setting.ccbi", std::ios::binary);
+    writeFile("ccb/ccb/system_game_setting.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    player_setting_manager::shared()->set_deny(6, true, false);
+    system_game_setting* page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getSwitches(), nullptr);
+    std::vector<int> tags;
+    CCArray* boxes = page->getSwitches()->getChildren();
+    for (unsigned i = 0; boxes && i < boxes->count(); ++i) {
+        auto* switchBox = dynamic_cast<UDSelectBox*>(boxes->objectAtIndex(i));
+        ASSERT_NE(switchBox, nullptr);
+        tags.push_back(switchBox->getTag());
+        EXPECT_EQ(switchBox->isSelected(), player_setting_manager::shared()->is_deny(switchBox->getTag())) << switchBox->getTag();
+    }
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 9, 10, 12})) << "every switch that changes something";
+    EXPECT_TRUE(box(page, 6)->isSelected());
+    EXPECT_GT(box(page, 6)->getTouchRect().size.width, box(page, 6)->getContentSize().width) << "its caption takes the touch too";
+    ASSERT_NE(page->getQualityNode(), nullptr);
+    EXPECT_FALSE(page->getQualityNode()->isVisible());
+    auto* caption = dynamic_cast<CCLabelProtocol*>(page->getQualityBtn()->getChildByTag(system_game_setting::kCaptionTag));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_STREQ(caption->getString(), "High") << "the stored quality on the button";
+    page->qualityMenuCallBack(page->getQualityNode()->getChildByTag(0));
+    EXPECT_STREQ(caption->getString(), "Low");
+    EXPECT_EQ(player_setting_manager::shared()->getQuality(), 0);
+    EXPECT_FALSE(page->getUserCenterBtn()->isVisible());
+    ASSERT_NE(page->getCloseBtn(), nullptr);
+    player_setting_manager::shared()->set_deny(6, false, false);
 }
 
 TEST_F(SettingsTest, QualityChoiceIsStoredAndShownOnTheButton) {
