@@ -1,6 +1,7 @@
 #include "hud/FunctionView.h"
 
 #include "app/Strings.h"
+#include "entry/notice/UserSuggestions.h"
 #include "core/CCDirector.h"
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSprite.h"
@@ -106,7 +107,8 @@ void FunctionView::cellAction(int index) {
             AccountOperate::shared()->requestGoBackChooseRole();
             break;
         case kSuggestions:
-            if (CCNode* form = hud::readWindow("UserSuggestions", "ccb/ccb/")) {
+            // The form registers its own class as it reads its layout.
+            if (CCNode* form = UserSuggestions::createCCBNode()) {
                 hud::centre(form);
                 hud::openShaded(form, form->getTag());
             }

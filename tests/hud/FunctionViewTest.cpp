@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "HudFrames.h"
 #include "LayoutBuilder.h"
@@ -9,6 +10,7 @@
 #include "UiWorld.h"
 #include "app/Global.h"
 #include "app/Strings.h"
+#include "entry/notice/UserSuggestions.h"
 #include "hud/FunctionView.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
@@ -111,6 +113,25 @@ TEST_F(FunctionViewTest, TheSettingsCellOpensTheSettingsWindowShaded) {
     root()->closeViews();
     EXPECT_EQ(SettingView::openedView, nullptr);
     expectLogLines();  // the settings page's layout is not in this test's resources
+}
+
+TEST_F(FunctionViewTest, TheSuggestionsCellOpensTheFeedbackFormShadedAtTheCentre) {
+    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/UserSuggestions.ccbi", std::ios::binary);
+    writeFile("ccb/ccb/UserSuggestions.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    ResManager::registerCCBClass();  // the widget classes, as the game registers them at start-up
+    menu->openViewForType(kViewFunction, 0);
+    auto* view = dynamic_cast<FunctionView*>(menu->getOpenedWindow());
+    ASSERT_NE(view, nullptr);
+    view->vGridCellTouched(view->getGrid(), view->getGrid()->getCellAtIdx(FunctionView::kSuggestions));
+    UserSuggestions* form = nullptr;
+    CCArray* windows = root()->getChildren();
+    for (unsigned i = 0; windows && i < windows->count() && !form; ++i) form = dynamic_cast<UserSuggestions*>(windows->objectAtIndex(i));
+    ASSERT_NE(form, nullptr) << "the form opens from its cell";
+    EXPECT_FLOAT_EQ(form->getPositionX(), 480);
+    EXPECT_FLOAT_EQ(form->getPositionY(), 320);
+    EXPECT_NE(root()->getShaderLayer(), nullptr) << "opened with shading";
+    root()->closeViews();
+    expectLogLines();
 }
 
 TEST_F(FunctionViewTest, MoneyExchangeOpensOnce) {

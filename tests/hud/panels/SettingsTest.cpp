@@ -157,16 +157,16 @@ TEST_F(SettingsTest, TheShippedSettingsPageBindsItsSwitchesQualitiesAndClose) {
         EXPECT_EQ(switchBox->isSelected(), player_setting_manager::shared()->is_deny(switchBox->getTag())) << switchBox->getTag();
     }
     std::sort(tags.begin(), tags.end());
-    EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 9, 10, 12})) << "every switch that changes something";
+    EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12})) << "every switch that changes something";
     EXPECT_TRUE(box(page, 6)->isSelected());
     EXPECT_GT(box(page, 6)->getTouchRect().size.width, box(page, 6)->getContentSize().width) << "its caption takes the touch too";
     ASSERT_NE(page->getQualityNode(), nullptr);
     EXPECT_FALSE(page->getQualityNode()->isVisible());
     auto* caption = dynamic_cast<CCLabelProtocol*>(page->getQualityBtn()->getChildByTag(system_game_setting::kCaptionTag));
     ASSERT_NE(caption, nullptr);
-    EXPECT_STREQ(caption->getString(), "High") << "the stored quality on the button";
+    EXPECT_STREQ(caption->getString(), "Blue") << "the stored quality on the button";
     page->qualityMenuCallBack(page->getQualityNode()->getChildByTag(0));
-    EXPECT_STREQ(caption->getString(), "Low");
+    EXPECT_STREQ(caption->getString(), "White");
     EXPECT_EQ(player_setting_manager::shared()->getQuality(), 0);
     EXPECT_FALSE(page->getUserCenterBtn()->isVisible());
     ASSERT_NE(page->getCloseBtn(), nullptr);
