@@ -43,18 +43,19 @@ constexpr int kGuideBitSkills = 1;
 constexpr int kGuideBitForging = 4;
 constexpr int kMenuItemSkills = 1;
 constexpr int kMenuItemForging = 5;
+// Change kinds of "bagChange": the container that changed.
+constexpr int kBagChangeBag = 0;
+constexpr int kBagChangeEquipment = 2;
 
 void openMenuWindow(int view, int tab) {
     if (MainMenuPage::openedView) MainMenuPage::openedView->openViewForType(view, tab);
 }
-
-// The gang's join-request window, over the gang window; the gang windows register its maker.
-void openGangApplications() {
-    if (CCNode* window = hud::readWindow("MyGang_applyList", "ccb/gang/")) {
-        UIHandle::Instance()->addChildAtCenter(window, 0, UIHandle::kChildNormal, 0);
-    }
-}
 }  // namespace
+
+DynamicMenu::Checks& DynamicMenu::checks() {
+    static Checks installed;
+    return installed;
+}
 
 DynamicMenu::~DynamicMenu() {
     if (openedView == this) openedView = nullptr;
@@ -63,6 +64,9 @@ DynamicMenu::~DynamicMenu() {
 void DynamicMenu::onEnter() {
     CCNode::onEnter();
     openedView = this;
+    // The row starts empty on each entry; mail that came before it (while the world loaded) is
+    // noticed now.
+    if (checks().newMail) checks().newMail();
     CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(DynamicMenu::bagChanged),
                                                                   kBagChange, nullptr);
 }
@@ -168,7 +172,7 @@ void DynamicMenu::buttonClicked(CCObject* sender) {
             // The application is seen once its window opens.
             removeButton(kind);
             openMenuWindow(kKinds[kind].view, kKinds[kind].tab);
-            if (kind == kDynamicMenuGangApply) openGangApplications();
+            if (kind == kDynamicMenuGangApply && checks().gangApplyOpened) checks().gangApplyOpened();
             break;
         case kDynamicMenuTransfer:
             transfer();
@@ -212,6 +216,11 @@ void DynamicMenu::bagChanged(CCObject* object) {
     auto* event = dynamic_cast<BagEventObject*>(object);
     const int kind = event ? event->getContainerType() : -1;
     CCLog("bag change notifi %d", kind);
-    // Whether an equipment can be enhanced is the forging manager's to say; the forging mark
-    // waits for it.
+    // Only the bag and the worn equipment change what can be enhanced.
+    if (kind != kBagChangeBag && kind != kBagChangeEquipment) return;
+    if (checks().equipCanEnhance && checks().equipCanEnhance()) {
+        addShortGuideBit(kGuideBitForging);
+    } else {
+        removeShortGuideBit(kGuideBitForging);
+    }
 }

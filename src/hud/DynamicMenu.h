@@ -3,6 +3,7 @@
 // The row is open from its entry to its exit; stores add and remove their buttons only while it
 // is. Buttons sit in six slots; removing one closes the gap.
 #pragma once
+#include <functional>
 #include <map>
 
 #include "core/CCNode.h"
@@ -31,6 +32,15 @@ public:
     static constexpr const char* kBagChange = "bagChange";
 
     static inline DynamicMenu* openedView = nullptr;
+
+    // What the row asks of the folders whose notices it shows; each folder installs its own at
+    // start-up, and one not installed does nothing.
+    struct Checks {
+        std::function<void()> newMail;          // on entering the stage: adds or removes the mail button
+        std::function<bool()> equipCanEnhance;  // a worn equipment can be enhanced now
+        std::function<void()> gangApplyOpened;  // the gang window has just opened for an application
+    };
+    static Checks& checks();
 
     CREATE_FUNC(DynamicMenu)
     ~DynamicMenu() override;

@@ -1,12 +1,14 @@
 #include "hud/FunctionView.h"
 
 #include "app/Strings.h"
+#include "entry/notice/UserSuggestions.h"
 #include "core/CCDirector.h"
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSprite.h"
 #include "hud/HudWindows.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
+#include "hud/panels/SettingView.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "platform/AccountOperate.h"
@@ -95,7 +97,8 @@ void FunctionView::cellAction(int index) {
             openMoneyExchange();
             break;
         case kSettings:
-            if (CCNode* settings = hud::readWindow("SettingView", "ccb/ccb/")) hud::openShaded(settings, settings->getTag());
+            // The settings window is a layer of its own, not a layout: it is made, not read.
+            if (SettingView* settings = SettingView::create()) UIHandle::Instance()->addChildWithShader(settings);
             break;
         case kMail:
             if (MainMenuPage::openedView) MainMenuPage::openedView->openViewForType(kSocialMailView, kMailTab);
@@ -104,7 +107,8 @@ void FunctionView::cellAction(int index) {
             AccountOperate::shared()->requestGoBackChooseRole();
             break;
         case kSuggestions:
-            if (CCNode* form = hud::readWindow("UserSuggestions", "ccb/ccb/")) {
+            // The form registers its own class as it reads its layout.
+            if (CCNode* form = UserSuggestions::createCCBNode()) {
                 hud::centre(form);
                 hud::openShaded(form, form->getTag());
             }

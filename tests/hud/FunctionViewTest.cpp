@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "HudFrames.h"
 #include "LayoutBuilder.h"
@@ -9,9 +10,11 @@
 #include "UiWorld.h"
 #include "app/Global.h"
 #include "app/Strings.h"
+#include "entry/notice/UserSuggestions.h"
 #include "hud/FunctionView.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
+#include "hud/panels/SettingView.h"
 #include "resources/ResManager.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/UDTabBar.h"
@@ -94,6 +97,40 @@ TEST_F(FunctionViewTest, AWindowThatClosedItselfIsNotClosedAgain) {
     EXPECT_EQ(view->getParent(), nullptr);
     EXPECT_EQ(menu->getOpenedWindow(), nullptr);
     stepFrames(1);
+    expectLogLines();
+}
+
+TEST_F(FunctionViewTest, TheSettingsCellOpensTheSettingsWindowShaded) {
+    menu->openViewForType(kViewFunction, 0);
+    auto* view = dynamic_cast<FunctionView*>(menu->getOpenedWindow());
+    ASSERT_NE(view, nullptr);
+    UDPageCell* cell = view->getGrid()->getCellAtIdx(FunctionView::kSettings);
+    ASSERT_NE(cell, nullptr);
+    view->vGridCellTouched(view->getGrid(), cell);
+    ASSERT_NE(SettingView::openedView, nullptr) << "the settings window opens from its cell";
+    EXPECT_EQ(SettingView::openedView->getParent(), root());
+    EXPECT_NE(root()->getShaderLayer(), nullptr) << "opened with shading";
+    root()->closeViews();
+    EXPECT_EQ(SettingView::openedView, nullptr);
+    expectLogLines();  // the settings page's layout is not in this test's resources
+}
+
+TEST_F(FunctionViewTest, TheSuggestionsCellOpensTheFeedbackFormShadedAtTheCentre) {
+    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/UserSuggestions.ccbi", std::ios::binary);
+    writeFile("ccb/ccb/UserSuggestions.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    ResManager::registerCCBClass();  // the widget classes, as the game registers them at start-up
+    menu->openViewForType(kViewFunction, 0);
+    auto* view = dynamic_cast<FunctionView*>(menu->getOpenedWindow());
+    ASSERT_NE(view, nullptr);
+    view->vGridCellTouched(view->getGrid(), view->getGrid()->getCellAtIdx(FunctionView::kSuggestions));
+    UserSuggestions* form = nullptr;
+    CCArray* windows = root()->getChildren();
+    for (unsigned i = 0; windows && i < windows->count() && !form; ++i) form = dynamic_cast<UserSuggestions*>(windows->objectAtIndex(i));
+    ASSERT_NE(form, nullptr) << "the form opens from its cell";
+    EXPECT_FLOAT_EQ(form->getPositionX(), 480);
+    EXPECT_FLOAT_EQ(form->getPositionY(), 320);
+    EXPECT_NE(root()->getShaderLayer(), nullptr) << "opened with shading";
+    root()->closeViews();
     expectLogLines();
 }
 

@@ -8,9 +8,15 @@
 #include "features/social/RoleTitle.h"
 #include "features/social/TeamBoard.h"
 #include "features/social/TeamView.h"
+#include "features/social/MailData.h"
+#include "hud/DynamicMenu.h"
 #include "hud/HudWindows.h"
 
 void registerSocialWindows() {
+    // The notice row asks again on each entry whether unread mail waits.
+    DynamicMenu::checks().newMail = [] {
+        if (MailData* mails = MailData::existing()) mails->checkNewMail();
+    };
     hud::registerWindow(MailBox::kClassName, []() -> cocos2d::CCNode* {
         if (!MailWrite::toWrite) return MailBox::createFromLayout();
         // The player menu's mail entry: the writing window for its player.

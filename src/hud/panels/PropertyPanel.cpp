@@ -310,7 +310,8 @@ void PropertyPanel::showAttachedInfo() {
         TipsCenter::shared()->addMessage(Strings::shared()->strForKey("noPossessionPet"), kNoPetMessageKind);
         return;
     }
-    if (UIHandle::Instance()->getChildByTag(kAttachedViewTag)) return;
+    // One view at a time: it goes into this panel, so an open one is looked for here as well.
+    if (UIHandle::Instance()->getChildByTag(kAttachedViewTag) || getChildByTag(kAttachedViewTag)) return;
     registerLayoutClass<AttachedInfoViewLoader>("AttachedInfoView");
     AttachedInfoView* view = AttachedInfoView::createFile("AttachedInfoView", "ccb/ccb");
     if (!view || !m_btnShowAttached) return;
@@ -318,5 +319,5 @@ void PropertyPanel::showAttachedInfo() {
     const CCPoint at = m_btnShowAttached->getPosition();
     const CCSize button = m_btnShowAttached->getContentSize();
     view->setPosition(CCPoint(at.x + 80 - view->getContentSize().width, at.y + 0.7f * button.height));
-    addChild(view);
+    addChild(view, 0, kAttachedViewTag);
 }

@@ -18,6 +18,7 @@
 #include "hud/panels/BuffImg.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "roles/BattleSystem.h"
 #include "roles/CMonster.h"
 #include "roles/Hero.h"
 #include "net/records/Monster.h"
@@ -150,6 +151,8 @@ void RoleInfoBase::loseTarget() {
     scheduleRefresh(false);
     removeAllBuff();
     setVisible(false);
+    // The ring under a role the head no longer shows would mark nothing the player can see.
+    BattleSystem::Instance()->removeChoosedEffect();
 }
 
 void RoleInfoBase::updataStatus(float dt) {

@@ -1,5 +1,6 @@
 #include "hud/panels/SettingView.h"
 
+#include <cctype>
 #include <string>
 
 #include "app/Global.h"
@@ -102,5 +103,25 @@ void SettingView::responseNoticeView(CCHttpClient* client, CCHttpResponse* respo
         address.pop_back();
     }
     CCLog("str = %s", address.c_str());
+    if (!isWebAddress(address)) {
+        // The web view would run any scheme it is given; the notice page is a web page.
+        CCLog("notice address is not a web page, not opened");
+        return;
+    }
     WendrelSdkInterface::toOpenWebviewUrl(address);
+}
+
+bool SettingView::isWebAddress(const std::string& address) {
+    std::string scheme;
+    const size_t colon = address.find("://");
+    if (colon == std::string::npos) return false;
+    for (size_t i = 0; i < colon; ++i) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(address[i])));
+    if (scheme != "http" && scheme != "https") return false;
+    const size_t hostStart = colon + 3;
+    const size_t hostEnd = address.find_first_of("/?#", hostStart);
+    if ((hostEnd == std::string::npos ? address.size() : hostEnd) == hostStart) return false;
+    for (unsigned char c : address) {
+        if (c <= ' ' || c == 0x7f) return false;
+    }
+    return true;
 }

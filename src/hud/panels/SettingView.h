@@ -25,6 +25,8 @@ public:
     void sendOpenNoticeView();
     // The notice page's address for one server: the configured base, the app code and the code.
     static std::string noticeUrl(const std::string& base, const std::string& serverCode);
+    // An absolute http or https address with a host and no spaces or control characters.
+    static bool isWebAddress(const std::string& address);
     void responseNoticeView(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
     cocos2d::CCNode* getPage() { return m_page; }
 

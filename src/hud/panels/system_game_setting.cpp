@@ -1,7 +1,5 @@
 #include "hud/panels/system_game_setting.h"
 
-#include <map>
-
 #include "app/Global.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"
@@ -9,12 +7,14 @@
 #include "core/CCArray.h"
 #include "core/CCTouch.h"
 #include "gfx/CCLabelBMFont.h"
+#include "gfx/CCLabelTTF.h"
 #include "hud/panels/SettingView.h"
 #include "ui/AlertView.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDSelectBox.h"
 #include "world/GMapLayer.h"
+#include "world/GameScene.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -22,14 +22,16 @@ USING_NS_CC_EXT;
 namespace {
 constexpr int kBackgroundMusic = 1;
 
-CCLabelBMFont* captionOf(CCNode* node) { return node ? dynamic_cast<CCLabelBMFont*>(node->getChildByTag(system_game_setting::kCaptionTag)) : nullptr; }
+// A caption is a bitmap-font label, or a text label where the layout ships no font file.
+CCNode* captionOf(CCNode* node) {
+    CCNode* caption = node ? node->getChildByTag(system_game_setting::kCaptionTag) : nullptr;
+    return dynamic_cast<CCLabelBMFont*>(caption) || dynamic_cast<CCLabelTTF*>(caption) ? caption : nullptr;
+}
 }  // namespace
 
 int system_game_setting::musicOfMap(const std::string& mapName) {
-    // Maps the client knows a background music for; the rest play music 0.
-    static const std::map<std::string, int> kMusic = {{"banghui", 1}, {"beimangshan", 2}, {"biwu1", 3}};
-    auto it = kMusic.find(mapName);
-    return it == kMusic.end() ? 0 : it->second;
+    // The same map table the scene plays its music by; a map missing from it plays music 0.
+    return GameScene::musicTypeOf(mapName);
 }
 
 bool system_game_setting::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
@@ -63,7 +65,7 @@ void system_game_setting::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader)
         if (!box) continue;
         box->setSelected(settings->is_deny(box->getTag()));
         // The caption beside the box takes the touch too.
-        if (CCLabelBMFont* caption = captionOf(box)) {
+        if (CCNode* caption = captionOf(box)) {
             CCRect area = box->getTouchRect();
             area.size.width += kCaptionReach * caption->getContentSize().width;
             box->setTouchRect(area);
@@ -81,11 +83,21 @@ void system_game_setting::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader)
 }
 
 void system_game_setting::showQualityCaption(UDButton* choice) {
-    CCLabelBMFont* from = captionOf(choice);
-    CCLabelBMFont* to = captionOf(m_qualityBtn);
+    CCNode* from = captionOf(choice);
+    CCNode* to = captionOf(m_qualityBtn);
     if (!from || !to) return;
-    to->setFntFile(from->getFntFile());
-    to->setString(from->getString());
+    if (auto* fromFont = dynamic_cast<CCLabelBMFont*>(from)) {
+        if (auto* toFont = dynamic_cast<CCLabelBMFont*>(to)) toFont->setFntFile(fromFont->getFntFile());
+    } else if (auto* fromText = dynamic_cast<CCLabelTTF*>(from)) {
+        if (auto* toText = dynamic_cast<CCLabelTTF*>(to)) {
+            toText->setFontName(fromText->getFontName());
+            toText->setFontSize(fromText->getFontSize());
+        }
+    }
+    auto* fromColour = dynamic_cast<CCRGBAProtocol*>(from);
+    auto* toColour = dynamic_cast<CCRGBAProtocol*>(to);
+    if (fromColour && toColour) toColour->setColor(fromColour->getColor());
+    dynamic_cast<CCLabelProtocol*>(to)->setString(dynamic_cast<CCLabelProtocol*>(from)->getString());
 }
 
 void system_game_setting::select_box_back(CCObject* sender) {

@@ -27,6 +27,8 @@ public:
     void funcNotOpened();
     void backToMenu();
     UDButton* getUserCenterBtn() { return m_userCenterBtn; }
+    UDButton* getCloseBtn() { return m_close; }
+    UDButton* getQualityBtn() { return m_qualityBtn; }
     cocos2d::CCNode* getQualityNode() { return m_qualityNode; }
     cocos2d::CCNode* getSwitches() { return m_checkBag; }
     int getChosenQuality() const { return m_quality; }

@@ -1225,5 +1225,30 @@ TEST_F(GangWindowsTest, GangWarStatisticsOpenTheWarInformationWindowOnce) {
     EXPECT_EQ(GangWarInfoView::singleton, nullptr) << "the close buttons close every window";
 }
 
+TEST_F(GangWindowsTest, TheApplicationNoticeButtonOpensTheJoinRequests) {
+    Hero::Instance()->getInfo()->setGangName("Bears");
+    Hero::Instance()->setGangPost(4);
+    uitest::addFrame(DynamicMenu::pictureOf(kDynamicMenuGangApply), 40, 40);
+    DynamicMenu* row = DynamicMenu::create();
+    hud()->addChild(row);
+    m_menu = MainMenuPage::createFromLayout();
+    ASSERT_NE(m_menu, nullptr);
+    root()->addChild(m_menu, 0, UIHandle::kChildResident, 0);
+    deliver(kApplyListRes, Wire().i8(2).i32(0).i32(0).count(0));
+    ASSERT_TRUE(row->hasButton(kDynamicMenuGangApply)) << "a new application is noticed";
+    sent();
+
+    row->buttonClicked(row->getButton(kDynamicMenuGangApply));
+    stepFrames(1);
+    EXPECT_FALSE(row->hasButton(kDynamicMenuGangApply)) << "seen once its window opens";
+    ASSERT_NE(MyGang::singleton, nullptr);
+    EXPECT_NE(MyGang_member::singleton, nullptr) << "on the member page";
+    EXPECT_NE(MyGang_applyList::singleton, nullptr) << "with the join requests open";
+    const std::vector<uint32_t> asked = typesOf(gangRequests(sent()));
+    EXPECT_NE(std::find(asked.begin(), asked.end(), kApplyListReq), asked.end()) << "the requests are asked for";
+    row->removeFromParentAndCleanup(true);
+    DynamicMenu::checks() = {};
+}
+
 }  // namespace
 }  // namespace handlertest

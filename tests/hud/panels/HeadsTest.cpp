@@ -25,6 +25,7 @@
 #include "net/messages/WorldEntryMessages.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
+#include "roles/BattleSystem.h"
 #include "roles/CMonster.h"
 #include "roles/NPC.h"
 #include "roles/Player.h"
@@ -244,16 +245,24 @@ TEST_F(HeadsTest, TargetThatLeavesTheScreenOrTheMapIsLetGo) {
     Player* rival = player(9);
     target->setTarget(wolf);
     target->addBuff(1, 1);
+    BattleSystem::Instance()->addChoosedEffect(wolf);
+    ASSERT_NE(BattleSystem::Instance()->getChoosedRing(), nullptr);
+    EXPECT_TRUE(BattleSystem::Instance()->getChoosedRing()->isVisible());
     wolf->setPosition(CCPoint(3000, 300));  // out of the window over the map at 0,0
     stepFrames(1);
     EXPECT_EQ(target->getTarget(), nullptr);
     EXPECT_FALSE(target->isVisible());
     EXPECT_TRUE(shownBuffs(target).empty());
+    EXPECT_FALSE(BattleSystem::Instance()->getChoosedRing()->isVisible()) << "the ring goes with the head";
 
     target->setTarget(rival);
+    BattleSystem::Instance()->releaseChoosedEffect();
+    BattleSystem::Instance()->addChoosedEffect(rival);
     map->setPosition(CCPoint(-2000, 0));  // the map scrolls the player out of view
     stepFrames(1);
     EXPECT_EQ(target->getTarget(), nullptr);
+    EXPECT_FALSE(BattleSystem::Instance()->getChoosedRing()->isVisible());
+    BattleSystem::Instance()->releaseChoosedEffect();
 
     map->setPosition(CCPointZero);
     target->setTarget(rival);

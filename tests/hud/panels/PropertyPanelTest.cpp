@@ -1,6 +1,8 @@
 // The attribute panel over the hero's record: rows, the level-up button's enabling, refreshes on
 // record changes, the level-up confirmation, the attached-pet button and the one tip bubble.
 #include <gtest/gtest.h>
+#include <iterator>
+#include <fstream>
 
 #include "HudFrames.h"
 #include "PanelFixtures.h"
@@ -8,6 +10,8 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "features/pets/PetDataManager.h"
+#include "resources/ResManager.h"
+#include "features/pets/AttachedInfoView.h"
 #include "features/quests/guide/GuideTestSupport.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
@@ -156,6 +160,27 @@ TEST_F(PropertyPanelTest, WithoutAnAttachedPetTheButtonIsOffAndTheCallOnlyTells)
     const unsigned children = panel->getChildrenCount();
     panel->showAttachedInfo();
     EXPECT_EQ(panel->getChildrenCount(), children);
+}
+
+TEST_F(PropertyPanelTest, TheAttachedPetViewOpensOnceOverThePanel) {
+    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/AttachedInfoView.ccbi", std::ios::binary);
+    writeFile("ccb/ccb/AttachedInfoView.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    ResManager::registerCCBClass();
+    PetDataManager::shared()->setPossessionPetID(7);
+    PropertyPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->getAttachedBtn()->isEnabled());
+    auto views = [panel] {
+        int count = 0;
+        CCArray* children = panel->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) count += dynamic_cast<AttachedInfoView*>(children->objectAtIndex(i)) != nullptr;
+        return count;
+    };
+    panel->showAttachedInfo();
+    EXPECT_EQ(views(), 1);
+    panel->showAttachedInfo();
+    EXPECT_EQ(views(), 1) << "a second press while it shows opens no second view";
+    expectLogLines();
 }
 
 TEST_F(PropertyPanelTest, SecondTipButtonMovesTheSameBubbleAndAnyTouchFadesIt) {

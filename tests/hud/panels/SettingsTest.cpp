@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -113,6 +115,66 @@ TEST_F(SettingsTest, SwitchesShowAndStoreTheSettingsAndTheMusicSwitchPauses) {
     EXPECT_EQ(system_game_setting::musicOfMap("nowhere"), 0);
 }
 
+TEST_F(SettingsTest, UncheckingTheMusicSwitchPlaysTheCurrentMapsMusic) {
+    system_game_setting* page = open();
+    ASSERT_NE(page, nullptr);
+    CocosDenshion::SimpleAudioEngine* audio = CocosDenshion::SimpleAudioEngine::sharedEngine();
+    struct Case {
+        const char* map;
+        int music;  // 0: nothing plays
+    };
+    for (const Case& c : {Case{"hangzhou", 1}, Case{"xuelianshan", 2}, Case{"biwu7", 3}, Case{"lihunxiang", 3},
+                          Case{"banghui", 1}, Case{"nowhere", 0}}) {
+        audio->stopBackgroundMusic();
+        map->setMapName(c.map);
+        box(page, 9)->setSelected(true);
+        page->select_box_back(box(page, 9));
+        box(page, 9)->setSelected(false);
+        page->select_box_back(box(page, 9));
+        EXPECT_FALSE(player_setting_manager::shared()->is_deny(9));
+        if (c.music == 0) {
+            EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << c.map;
+            continue;
+        }
+        EXPECT_TRUE(audio->isBackgroundMusicPlaying()) << c.map;
+        EXPECT_EQ(audio->backgroundMusicPath().rfind("music/scene/" + std::to_string(c.music), 0), 0u)
+            << c.map << ": " << audio->backgroundMusicPath();
+    }
+    expectLogLines();  // a map without music names no file
+}
+
+TEST_F(SettingsTest, TheShippedSettingsPageBindsItsSwitchesQualitiesAndClose) {
+    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/system_game_setting.ccbi", std::ios::binary);
+    writeFile("ccb/ccb/system_game_setting.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    player_setting_manager::shared()->set_deny(6, true, false);
+    system_game_setting* page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getSwitches(), nullptr);
+    std::vector<int> tags;
+    CCArray* boxes = page->getSwitches()->getChildren();
+    for (unsigned i = 0; boxes && i < boxes->count(); ++i) {
+        auto* switchBox = dynamic_cast<UDSelectBox*>(boxes->objectAtIndex(i));
+        ASSERT_NE(switchBox, nullptr);
+        tags.push_back(switchBox->getTag());
+        EXPECT_EQ(switchBox->isSelected(), player_setting_manager::shared()->is_deny(switchBox->getTag())) << switchBox->getTag();
+    }
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12})) << "every switch that changes something";
+    EXPECT_TRUE(box(page, 6)->isSelected());
+    EXPECT_GT(box(page, 6)->getTouchRect().size.width, box(page, 6)->getContentSize().width) << "its caption takes the touch too";
+    ASSERT_NE(page->getQualityNode(), nullptr);
+    EXPECT_FALSE(page->getQualityNode()->isVisible());
+    auto* caption = dynamic_cast<CCLabelProtocol*>(page->getQualityBtn()->getChildByTag(system_game_setting::kCaptionTag));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_STREQ(caption->getString(), "Blue") << "the stored quality on the button";
+    page->qualityMenuCallBack(page->getQualityNode()->getChildByTag(0));
+    EXPECT_STREQ(caption->getString(), "White");
+    EXPECT_EQ(player_setting_manager::shared()->getQuality(), 0);
+    EXPECT_FALSE(page->getUserCenterBtn()->isVisible());
+    ASSERT_NE(page->getCloseBtn(), nullptr);
+    player_setting_manager::shared()->set_deny(6, false, false);
+}
+
 TEST_F(SettingsTest, QualityChoiceIsStoredAndShownOnTheButton) {
     system_game_setting* page = open();
     ASSERT_NE(page, nullptr);
@@ -160,6 +222,31 @@ TEST_F(SettingsTest, TheNoticeAnswerOpensItsAddressInTheWebView) {
     EXPECT_EQ(opened.urls(), std::vector<std::string>{"https://notes.example/n/1.html"});
     response->release();
     request->release();
+}
+
+TEST_F(SettingsTest, OnlyAWebAddressFromTheNoticeServiceIsOpened) {
+    SettingView* view = SettingView::create();
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view, 5);
+    struct Case {
+        const char* body;
+        bool opened;
+    };
+    for (const Case& c : {Case{"http://notes.example/a.html", true}, Case{"HTTPS://notes.example/b", true},
+                          Case{"javascript:alert(1)", false}, Case{"file:///data/data/game/secrets", false},
+                          Case{"intent://scan/#Intent;scheme=zxing;end", false}, Case{"https://", false},
+                          Case{"notes.example/c.html", false}, Case{"https://notes.example/d e", false}}) {
+        testpeer::OpenedLinks opened;
+        auto* request = new cocos2d::extension::CCHttpRequest();
+        auto* response = new cocos2d::extension::CCHttpResponse(request);
+        const std::string body = c.body;
+        response->setResponseData(std::vector<char>(body.begin(), body.end()));
+        view->responseNoticeView(nullptr, response);
+        EXPECT_EQ(opened.urls().size(), c.opened ? 1u : 0u) << c.body;
+        response->release();
+        request->release();
+    }
+    expectLogLines();
 }
 
 TEST_F(SettingsTest, TheNoticeAddressCarriesTheServerCodeAsOneParameter) {

@@ -84,6 +84,7 @@
 #include "hud/panels/PropertyPanel.h"
 #include "hud/panels/PropertyPerson.h"
 #include "hud/panels/ResistancePages.h"
+#include "hud/panels/system_game_setting.h"
 #include "features/social/TeamBoard.h"
 #include "features/social/TeamView.h"
 #include "features/social/ChatView.h"
@@ -330,6 +331,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<PropertyPersonLoader>(PropertyPerson::kClassName);
     registerLayoutClass<ResistanceElementLoader>(ResistanceElement::kClassName);
     registerLayoutClass<ResistancePanelLoader>(ResistancePanel::kClassName);
+    registerLayoutClass<system_game_settingLoader>(system_game_setting::kClassName);
     registerLayoutClass<CheckVersionLayerLoader>(CheckVersionLayer::kClassName);
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     registerLayoutClass<LoadingResProgressLoader>(LoadingResProgress::kClassName);

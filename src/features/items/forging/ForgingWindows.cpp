@@ -5,6 +5,8 @@
 #include "features/items/forging/EquipOpenHole.h"
 #include "features/items/forging/ForgingView.h"
 #include "ui/ccb/CcbObject.h"
+#include "features/items/forging/ForgingDataManager.h"
+#include "hud/DynamicMenu.h"
 #include "hud/HudWindows.h"
 #include "ui/UICenter.h"
 #include "ui/UIHandle.h"
@@ -33,6 +35,11 @@ void openResolve(int) { openOnTab(kForgingResolve); }
 }  // namespace
 
 void registerForgingWindows() {
+    // The notice row's forging mark: a worn equipment whose next step's material is in the bag.
+    DynamicMenu::checks().equipCanEnhance = [] {
+        ForgingDataManager* forging = ForgingDataManager::existing();
+        return forging && forging->hasEquipCanEnhance();
+    };
     hud::registerWindow(ForgingView::kClassName, []() -> cocos2d::CCNode* { return ForgingView::createWithData(); });
     hud::registerWindow(BaGuaStovePanel::kClassName, []() -> cocos2d::CCNode* {
         registerLayoutClass<BaGuaStovePanelLoader>(BaGuaStovePanel::kClassName);
