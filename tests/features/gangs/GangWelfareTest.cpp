@@ -379,6 +379,40 @@ TEST_F(GangWelfareTest, TheSkillSegmentShowsTheServersSkillsAndRaisesThem) {
     EXPECT_NE(MyGang_welfare::singleton->getSkillGrid()->getCellAtIndex(2), nullptr);
 }
 
+TEST_F(GangWelfareTest, ATapOnASkillIconOpensTheTipAndATapOutsideItTakesItAway) {
+    Hero::Instance()->getInfo()->setGuildSkillLevels(std::string("\1\1", 2));
+    addIcon(GangSkillIcon::kFallbackIcon);
+    MyGang* gang = openGangWindow(3);
+    ASSERT_NE(gang, nullptr);
+    touchGangSegment(gang, kWelfarePage);
+    MyGang_welfare* page = MyGang_welfare::singleton;
+    ASSERT_NE(page, nullptr);
+    deliver(kSkillPanelRes, skillPanel(1, {{50001000, "Might", 1, "hits", "hits more", 1, 1, 5, 1},
+                                           {50001001, "Guard", 1, "blocks", "blocks more", 1, 1, 5, 1}}));
+    ASSERT_NE(page->getSkillGrid(), nullptr);
+    auto* cell = dynamic_cast<GangSkillCell*>(page->getSkillGrid()->getCellAtIndex(1));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getIcon(), nullptr);
+    stepFrames(1);
+
+    GangSkillIcon* iconCell = cell->getIcon();
+    const CCSize iconSize = iconCell->getContentSize();
+    touch().tap(iconCell->convertToWorldSpace(CCPoint(iconSize.width / 2, iconSize.height / 2)));
+    stepFrames(1);
+    GangSkillInfoView* tip = GangSkillInfoView::singleton;
+    ASSERT_NE(tip, nullptr) << "the icon's tap opens the tip";
+    EXPECT_EQ(std::string(tip->getNameLabel()->getString()), "Guard");
+
+    // Inside the panel the tip keeps the touch and stays; a touch beside it takes it away.
+    const CCSize tipSize = tip->getContentSize();
+    touch().tap(tip->convertToWorldSpace(CCPoint(tipSize.width / 2, tipSize.height / 4)));
+    stepFrames(1);
+    EXPECT_EQ(GangSkillInfoView::singleton, tip);
+    touch().tap(tip->convertToWorldSpace(CCPoint(tipSize.width + 20, tipSize.height / 2)));
+    stepFrames(1);
+    EXPECT_EQ(GangSkillInfoView::singleton, nullptr) << "a touch outside takes the tip away";
+}
+
 TEST_F(GangWelfareTest, AHeroWithoutGangSkillLevelsAsksWithAnEmptyList) {
     MyGang* gang = openGangWindow(1);
     ASSERT_NE(gang, nullptr);
