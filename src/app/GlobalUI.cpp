@@ -273,6 +273,17 @@ bool isContainTouch(CCNode* node, CCTouch* touch) {
     return CCRect(0, 0, size.width, size.height).containsPoint(p);
 }
 
+bool claimTouchOrClose(CCNode* tip, CCTouch* touch) {
+    if (!tip || !touch) return false;
+    CCNode* parent = tip->getParent();
+    const CCPoint at = parent ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    if (tip->boundingBox().containsPoint(at)) return true;
+    tip->retain();
+    tip->autorelease();
+    tip->removeFromParentAndCleanup(true);
+    return false;
+}
+
 bool Global::isDoubleClick(CCNode* node) {
     int64_t now = getSystemTime();
     // Only compared, never followed: the node may be gone by the next tap.

@@ -31,6 +31,9 @@ void afterDraw();
 cocos2d::CCPoint ScreenCenter();
 // Whether the touch lies in the node's own box (its content, scaled, from (0,0)).
 bool isContainTouch(cocos2d::CCNode* node, cocos2d::CCTouch* touch);
+// A tip's touch: one beginning inside the tip's box is claimed; one outside takes the tip away
+// (kept alive to the end of the frame, as the window root may be walking it) and is left to others.
+bool claimTouchOrClose(cocos2d::CCNode* tip, cocos2d::CCTouch* touch);
 // Squeezes the node horizontally to fit the width, or gives it back its full width.
 void LimitNodeWidth(cocos2d::CCNode* node, float maxWidth);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "core/CCTouch.h"
 #include "ui/TagParser.h"
@@ -78,12 +79,6 @@ bool PetSkillInfoView::initWithPetSkill(PetSkillPojo* skill, const CCSize& size)
     return true;
 }
 
-bool PetSkillInfoView::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) {
-    CCNode* parent = getParent();
-    const CCPoint at = parent ? parent->convertToNodeSpace(pTouch->getLocation()) : pTouch->getLocation();
-    if (boundingBox().containsPoint(at)) return true;
-    retain();
-    autorelease();  // may be running inside the window root's touch walk
-    removeFromParentAndCleanup(true);
-    return false;
+bool PetSkillInfoView::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
+    return claimTouchOrClose(this, pTouch);
 }

@@ -379,6 +379,76 @@ TEST_F(GangWelfareTest, TheSkillSegmentShowsTheServersSkillsAndRaisesThem) {
     EXPECT_NE(MyGang_welfare::singleton->getSkillGrid()->getCellAtIndex(2), nullptr);
 }
 
+TEST_F(GangWelfareTest, TheSkillSegmentAnswersThePlayersTaps) {
+    Hero::Instance()->getInfo()->setGuildSkillLevels(std::string("\1\1", 2));
+    addIcon(GangSkillIcon::kFallbackIcon);
+    MyGang* gang = openGangWindow(3);
+    ASSERT_NE(gang, nullptr);
+    touchGangSegment(gang, kWelfarePage);
+    MyGang_welfare* page = MyGang_welfare::singleton;
+    ASSERT_NE(page, nullptr);
+    deliver(kSkillPanelRes, skillPanel(1, {{50001000, "Might", 1, "hits", "hits more", 1, 1, 5, 1},
+                                           {50001001, "Guard", 1, "blocks", "blocks more", 1, 1, 5, 1}}));
+    ASSERT_NE(page->getSkillGrid(), nullptr);
+    auto* cell = dynamic_cast<GangSkillCell*>(page->getSkillGrid()->getCellAtIndex(1));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getIcon(), nullptr);
+    stepFrames(1);
+
+    GangSkillIcon* iconCell = cell->getIcon();
+    const CCSize iconSize = iconCell->getContentSize();
+    touch().tap(iconCell->convertToWorldSpace(CCPoint(iconSize.width / 2, iconSize.height / 2)));
+    stepFrames(1);
+    GangSkillInfoView* tip = GangSkillInfoView::singleton;
+    ASSERT_NE(tip, nullptr) << "the icon's tap opens the tip";
+    EXPECT_EQ(std::string(tip->getNameLabel()->getString()), "Guard");
+
+    // Inside the panel the tip keeps the touch and stays; a touch beside it takes it away.
+    const CCSize tipSize = tip->getContentSize();
+    touch().tap(tip->convertToWorldSpace(CCPoint(tipSize.width / 2, tipSize.height / 4)));
+    stepFrames(1);
+    EXPECT_EQ(GangSkillInfoView::singleton, tip);
+    touch().tap(tip->convertToWorldSpace(CCPoint(tipSize.width + 20, tipSize.height / 2)));
+    stepFrames(1);
+    EXPECT_EQ(GangSkillInfoView::singleton, nullptr) << "a touch outside takes the tip away";
+
+    // A quick tap on another icon beside the open tip: the old tip goes, the other skill's shows.
+    auto* first = dynamic_cast<GangSkillCell*>(page->getSkillGrid()->getCellAtIndex(0));
+    ASSERT_NE(first, nullptr);
+    touch().tap(iconCell->convertToWorldSpace(CCPoint(iconSize.width / 2, iconSize.height / 2)));
+    stepFrames(1);
+    ASSERT_NE(GangSkillInfoView::singleton, nullptr);
+    GangSkillIcon* other = first->getIcon();
+    touch().tap(other->convertToWorldSpace(CCPoint(other->getContentSize().width / 2, other->getContentSize().height / 2)));
+    tip = GangSkillInfoView::singleton;
+    ASSERT_NE(tip, nullptr) << "a tip for the other skill";
+    EXPECT_EQ(tip->getParent(), page);
+    EXPECT_EQ(std::string(tip->getNameLabel()->getString()), "Might");
+    stepFrames(1);
+    ASSERT_NE(GangSkillInfoView::singleton, nullptr) << "still shown after the frame";
+    EXPECT_EQ(GangSkillInfoView::singleton->getParent(), page);
+    GangSkillInfoView::singleton->removeFromParentAndCleanup(true);
+
+    // The cell's button raises the skill; the page's help button opens the skills' help.
+    Hero::Instance()->setGangHelptribute(5);
+    Hero::Instance()->getInfo()->setGoldcoin(5);
+    sent();
+    UDButton* levelUp = cell->getLevelUpButton();
+    ASSERT_TRUE(levelUp->isEnabled());
+    touch().tap(levelUp->convertToWorldSpace(CCPoint(levelUp->getContentSize().width / 2, levelUp->getContentSize().height / 2)));
+    stepFrames(1);
+    std::vector<wire::Request> out = sent();
+    ASSERT_EQ(typesOf(out), (std::vector<uint32_t>{kLearnSkillReq}));
+    wire::Reader in(out[0].body);
+    EXPECT_EQ(in.u16(), 1u);
+    EXPECT_EQ(in.u16(), 1u) << "skill number 1";
+    auto* guide = dynamic_cast<UDButton*>(page->getGuideLabel()->getParent());
+    ASSERT_NE(guide, nullptr);
+    touch().tap(guide->convertToWorldSpace(CCPoint(guide->getContentSize().width / 2, guide->getContentSize().height / 2)));
+    stepFrames(1);
+    EXPECT_NE(dynamic_cast<SystemHelp*>(page->getChildByTag(MyGang_welfare::kHelpTag)), nullptr);
+}
+
 TEST_F(GangWelfareTest, AHeroWithoutGangSkillLevelsAsksWithAnEmptyList) {
     MyGang* gang = openGangWindow(1);
     ASSERT_NE(gang, nullptr);
@@ -473,7 +543,9 @@ TEST_F(GangWelfareTest, TheLuckyBagSegmentListsTheGangsBagsAndReceivesThem) {
     rows[0]->buttonCallBack();
     rows[2]->buttonCallBack();
     EXPECT_TRUE(sent().empty());
-    rows[1]->buttonCallBack();
+    UDButton* receive = rows[1]->getReceiveButton();
+    touch().tap(receive->convertToWorldSpace(CCPoint(receive->getContentSize().width / 2, receive->getContentSize().height / 2)));
+    stepFrames(1);
     asked = sent();
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kGainReq}));
     wire::Reader gain(asked[0].body);

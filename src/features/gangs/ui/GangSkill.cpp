@@ -321,13 +321,7 @@ std::string GangSkillInfoView::makeSkillInfoStr(const SkillPanelInfoBean& skill,
 }
 
 bool GangSkillInfoView::ccTouchBegan(CCTouch* pTouch, CCEvent*) {
-    CCNode* parent = getParent();
-    const CCPoint at = parent ? parent->convertToNodeSpace(pTouch->getLocation()) : pTouch->getLocation();
-    if (boundingBox().containsPoint(at)) return true;
-    retain();
-    autorelease();  // may be running inside the window root's touch walk
-    removeFromParentAndCleanup(true);
-    return false;
+    return claimTouchOrClose(this, pTouch);
 }
 
 void GangSkillInfoView::closeClicked(CCObject*) {

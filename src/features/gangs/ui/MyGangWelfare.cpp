@@ -289,7 +289,9 @@ void MyGang_welfare::cellTouchedForTimes(UDPageCell* icon, int) {
     if (!cell || !cell->getSkillInfo() || cell->getIdx() >= gangskill::heroLevelCount()) return;
     const int level = gangskill::heroLevelAt(cell->getIdx());
     if (level < 0) return;
-    if (GangSkillInfoView* open = GangSkillInfoView::singleton) {
+    // A tip the same touch took away lives on to the end of the frame, off the page: not open.
+    GangSkillInfoView* open = GangSkillInfoView::singleton;
+    if (open && open->getParent()) {
         open->initWithData(cell->getSkillInfo(), level);
         return;
     }
