@@ -319,6 +319,12 @@ TEST_F(WelfareStripTest, NewItemOfKindTwoOpensTheFirstPayGuideOnceAndLeadsToFirs
 }
 
 TEST_F(WelfareStripTest, TheGuidesUseButtonUsesItsItemWhereItLiesAfterSorting) {
+    for (long long id : {9001LL, 8LL}) {
+        auto* item = new Item();
+        item->itemId = id;
+        item->articleId = 400;
+        BagDataManager::Instance()->addItem(item);
+    }
     deliver(kNewThingReq, newThing(9001, 4, "Jade", 2));
     FirstPayGuideView* guide = FirstPayGuideView::singleton;
     ASSERT_NE(guide, nullptr);
