@@ -581,10 +581,12 @@ TEST_F(RoleShowTest, AnotherPlayersPreparedCastPlaysWhenDueUnlessTheServerBreaks
     EXPECT_NE(caster->getInfo()->getState(), 4);
 }
 
-TEST_F(RoleShowTest, APlayerInTheTargetHeadRefreshesItsBuffsAndKillerMode)
+TEST_F(RoleShowTest, ARoleInTheTargetHeadRefreshesItsBuffsAndKillerMode)
 {
     constexpr uint32_t kBuffQuery = 0x53u;
-    deliver(kAroundChange, aroundBody(Around().with({{501, "Shown", 20, 560, 500}, {502, "Aside", 20, 600, 500}})));
+    deliver(kAroundChange, aroundBody(Around()
+        .with({{501, "Shown", 20, 560, 500}, {502, "Aside", 20, 600, 500}})
+        .withMonsters({{77, 600, 520}, {78, 620, 520}})));
     MainUIPage* page = MainUIPage::existing();
     ASSERT_NE(page, nullptr);
     // The head and the challenge button as the main page's layout binds them.
@@ -619,6 +621,26 @@ TEST_F(RoleShowTest, APlayerInTheTargetHeadRefreshesItsBuffsAndKillerMode)
     EXPECT_TRUE(challenge->isVisible());
     deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypePlayer).i32(501).i8(24).i8(0).block(std::string(1, '\x00')));
     EXPECT_FALSE(challenge->isVisible());
+
+    // A monster in the head asks again too, as kind 1; another monster's mark asks nothing.
+    while (link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(300))) {
+    }
+    link.server.clearRequests();
+    head->setTarget(role(77, kRoleTypeMonster));
+    ASSERT_TRUE(waitForRequest(kBuffQuery)) << "the head asks when it is shown";
+    while (link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(300))) {
+    }
+    link.server.clearRequests();
+    const int queriedMonster = 0;
+    deliver(kAroundFieldChange, Wire().count(2)
+        .i8(kRoleTypeMonster).i32(78).i8(0).i8(0).block(be32(3))
+        .i8(kRoleTypeMonster).i32(77).i8(0).i8(0).block(be32(3)));
+    link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(500));
+    EXPECT_EQ(countRequests(kBuffQuery), queriedMonster + 1);
+    const std::vector<wire::Request> monsterRequests = link.server.requests();
+    ASSERT_FALSE(monsterRequests.empty());
+    EXPECT_EQ(monsterRequests.back().type, kBuffQuery);
+    EXPECT_EQ(monsterRequests.back().body, wire::Bytes({1, 0, 0, 0, 77})) << "kind 1, id 77";
     head->setTarget(nullptr);
     head->removeFromParent();
     EXPECT_EQ(TargetHeadView::current(), nullptr);
