@@ -17,6 +17,9 @@
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
 #include "roles/Shadow.h"
+#include "roles/TargetHeadView.h"
+#include "net/GameMessageFactory.h"
+#include "net/NetworkLogic.h"
 #include "roles/TipText.h"
 #include "world/GMapLayer.h"
 #include "world/LandObject.h"
@@ -251,6 +254,10 @@ void CMonster::imagesLoadFinished(CCObject* key) {
 
 void CMonster::monsterValueChanged(kMonsterMem member) {
     switch (member) {
+    case kMonsterMem_BuffFlag:
+        if (TargetHeadView* head = TargetHeadView::current(); head && head->shownRole() == this)
+            NetworkLogic::send_message(GameMessageFactory::construct_BUFF_QUERY_REQ(kRoleTypeMonster, getId()));
+        break;
     case kMonsterMem_Name:
         getTitleLabel()->setName(getName());
         break;

@@ -379,9 +379,12 @@ void Hero::showOtherPlayers() {
     player_setting_manager* settings = player_setting_manager::existing();
     if (!Global::Instance()->getMap() || !settings) return;
     const bool hide = settings->is_deny(kDenyPlayersSetting);
-    if (hide == m_othersHidden) return;
+    // While hidden, players coming into view are hidden too; clearing the switch shows them once.
+    if (!hide && !m_othersHidden) return;
     m_othersHidden = hide;
-    for (const auto& entry : RoleManager::Instance()->getPlayerList()) entry.second->setVisible(!hide);
+    for (const auto& entry : RoleManager::Instance()->getPlayerList()) {
+        if (entry.second->isVisible() == hide) entry.second->setVisible(!hide);
+    }
 }
 
 void Hero::draw() {

@@ -581,10 +581,12 @@ TEST_F(RoleShowTest, AnotherPlayersPreparedCastPlaysWhenDueUnlessTheServerBreaks
     EXPECT_NE(caster->getInfo()->getState(), 4);
 }
 
-TEST_F(RoleShowTest, APlayerInTheTargetHeadRefreshesItsBuffsAndKillerMode)
+TEST_F(RoleShowTest, ARoleInTheTargetHeadRefreshesItsBuffsAndKillerMode)
 {
     constexpr uint32_t kBuffQuery = 0x53u;
-    deliver(kAroundChange, aroundBody(Around().with({{501, "Shown", 20, 560, 500}, {502, "Aside", 20, 600, 500}})));
+    deliver(kAroundChange, aroundBody(Around()
+        .with({{501, "Shown", 20, 560, 500}, {502, "Aside", 20, 600, 500}})
+        .withMonsters({{77, 600, 520}, {78, 620, 520}})));
     MainUIPage* page = MainUIPage::existing();
     ASSERT_NE(page, nullptr);
     // The head and the challenge button as the main page's layout binds them.
@@ -596,25 +598,40 @@ TEST_F(RoleShowTest, APlayerInTheTargetHeadRefreshesItsBuffsAndKillerMode)
     page->onAssignCCBMemberVariable(page, "challengeBtn", challenge);
     ASSERT_TRUE(head->isRunning());
     EXPECT_EQ(TargetHeadView::current(), head);
-    head->setTarget(role(501, kRoleTypePlayer));
-    ASSERT_TRUE(waitForRequest(kBuffQuery));
-    // Counted once the link is quiet: under load the first show's requests may still be arriving.
-    while (link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(300))) {
+    // Field 0 is the buff mark; only the role in the head asks again, as its own kind.
+    struct Case {
+        const char* name;
+        int8_t kind;
+        int32_t shown, aside;
+        wire::Bytes body;
+    };
+    const Case cases[] = {
+        {"monster", kRoleTypeMonster, 77, 78, wire::Bytes({1, 0, 0, 0, 77})},
+        {"player", kRoleTypePlayer, 501, 502, wire::Bytes({0, 0, 0, 1, 0xF5})},
+    };
+    // Waits until the link is quiet: under load a show's requests may still be arriving.
+    auto quiet = [&] {
+        while (link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(300))) {
+        }
+        link.server.clearRequests();
+    };
+    for (const Case& c : cases) {
+        quiet();
+        head->setTarget(role(c.shown, c.kind));
+        ASSERT_TRUE(waitForRequest(kBuffQuery)) << c.name << ": the head asks when it is shown";
+        quiet();
+        deliver(kAroundFieldChange, Wire().count(2)
+            .i8(c.kind).i32(c.aside).i8(0).i8(0).block(be32(3))
+            .i8(c.kind).i32(c.shown).i8(0).i8(0).block(be32(3)));
+        link.server.waitForRequests(1, std::chrono::milliseconds(500));
+        EXPECT_EQ(countRequests(kBuffQuery), 1) << c.name;
+        const std::vector<wire::Request> requests = link.server.requests();
+        ASSERT_FALSE(requests.empty()) << c.name;
+        EXPECT_EQ(requests.back().type, kBuffQuery) << c.name;
+        EXPECT_EQ(requests.back().body, c.body) << c.name;
     }
-    const int queried = countRequests(kBuffQuery);
 
-    // Field 0 is the buff mark; only the player in the head asks again.
-    deliver(kAroundFieldChange, Wire().count(2)
-        .i8(kRoleTypePlayer).i32(502).i8(0).i8(0).block(be32(3))
-        .i8(kRoleTypePlayer).i32(501).i8(0).i8(0).block(be32(3)));
-    link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(500));
-    EXPECT_EQ(countRequests(kBuffQuery), queried + 1);
-    const std::vector<wire::Request> requests = link.server.requests();
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests.back().type, kBuffQuery);
-    EXPECT_EQ(requests.back().body, wire::Bytes({0, 0, 0, 1, 0xF5})) << "kind 0, id 501";
-
-    // Field 24, slaughter mode, shows on the head's killer-mode flag.
+    // Field 24, slaughter mode, shows on the head's killer-mode flag (the player is in the head).
     deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypePlayer).i32(501).i8(24).i8(0).block(std::string(1, '\x01')));
     EXPECT_TRUE(challenge->isVisible());
     deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypePlayer).i32(501).i8(24).i8(0).block(std::string(1, '\x00')));

@@ -335,9 +335,13 @@ TEST_F(PlayerHeroTest, DisplaySwitchHidesOtherPlayersAndTheMapsFlagSetsPvp) {
     stepFrames(1);
     EXPECT_FALSE(other->isVisible());
     EXPECT_TRUE(hero->isVisible());
+    Player* late = addPlayer(12, CCPoint(300, 100));
+    stepFrames(1);
+    EXPECT_FALSE(late->isVisible()) << "a player coming into view while the switch is on stays hidden";
     settings->set_deny(Hero::kDenyPlayersSetting, false, false);
     stepFrames(1);
     EXPECT_TRUE(other->isVisible());
+    EXPECT_TRUE(late->isVisible());
 
     hero->getInfo()->setValue(24, recordtest::bigEndian(1, 1));
     EXPECT_FALSE(hud()->getPVPMode()) << "the map forbids fighting";
