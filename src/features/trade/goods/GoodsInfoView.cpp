@@ -81,7 +81,7 @@ GoodsInfoView* GoodsInfoView::create(const GameCommodity* goods, int32_t shopId,
     }
     built = built && view->addOperateArea();
     if (built) {
-        view->m_commodity = goods;
+        view->m_commodity = *goods;
         view->m_shopId = shopId;
         view->m_useType = useType;
         view->m_box->setCommodityAndShop(goods, shopId, useType, shopKind);
@@ -124,6 +124,13 @@ GoodsInfoView* GoodsInfoView::createWithData(int64_t itemId, int32_t iconId, con
         view->placeCloseButton();
     }
     return finish(view, built);
+}
+
+const GameCommodity* GoodsInfoView::getCommodity() const { return m_commodity ? &*m_commodity : nullptr; }
+
+void GoodsInfoView::setCommodity(const GameCommodity* goods) {
+    if (goods) m_commodity = *goods;
+    else m_commodity.reset();
 }
 
 void GoodsInfoView::setOptButtonTitle(const char* text) {
