@@ -305,6 +305,31 @@ TEST_F(ShopBoxTest, AnOpenTipStillBuysItsGoodsAfterTheShopDropsThem) {
     link.stop();
 }
 
+TEST_F(ShopBoxTest, TheItemFrameShowsTheGoodsQualityAlsoForArticlesNotHeld) {
+    struct Case {
+        int32_t articleId;  // kArticleId is held, 901 is not
+        int8_t colorType;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {901, 3, "article_pink.png"}, {901, 1, "article_green.png"}, {kArticleId, 4, "article_purple.png"},
+        {901, 7, "bag_empty.png"},    {901, -2, "bag_empty.png"},
+    };
+    ShopBox* box = nullptr;
+    for (const Case& c : cases) {
+        shop_manager::GoodsList list;
+        list.push_back(goods(100));
+        list.back()->articleId = c.articleId;
+        list.back()->colorType = c.colorType;
+        shop_manager::shared()->push_shop_data(kShop, 0, &list);
+        if (!box) box = showBox(400);  // the first case makes the cell, the others refresh it
+        ShopCell* cell = cellAt(box, 0, 0);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->getItemCell(), nullptr);
+        EXPECT_STREQ(cell->getItemCell()->getFrameName(), c.frame) << int(c.colorType);
+    }
+}
+
 TEST_F(ShopBoxTest, AShopWithoutAListShowsNoRows) {
     ShopBox* box = showBox(400);
     EXPECT_EQ(box->numberOfCellsInTableView(box), 0u);
