@@ -73,9 +73,8 @@ GoodsInfoView* GoodsInfoView::create(const GameCommodity* goods, int32_t shopId,
     auto* view = new GoodsInfoView();
     bool built = false;
     if (byIcon) {
-        // Player-shop goods carry their article as the icon and their description in simpleRes.
-        Article* article = BagDataManager::shared()->getArticleById(goods->articleId, false);
-        built = article && initFromIcon(view, article->getIcon(), goods->simpleRes);
+        // The goods' own icon and description: the article need not be held.
+        built = initFromIcon(view, goods->count, goods->simpleRes);
     } else {
         built = initFromArticle(view, goods->articleId);
     }
