@@ -44,6 +44,8 @@ public:
                       bool doubleTouch, bool alt, bool ignoreGray);
 
     const char* getImageName(int frameValue) const;
+    // The quality frame of a colour type (0 to 5), or the empty and locked frames.
+    void setFrame(int frameValue);
     // The store's icon lookup, with its fallback icon.
     static cocos2d::CCTexture2D* getImageByIconId(int32_t iconId);
 
@@ -98,7 +100,6 @@ public:
     void visit() override;
 
 private:
-    void setFrame(int frameValue);
     void observe(const char* name, cocos2d::SEL_CallFuncO selector, bool& flag);
     void forget(const char* name, bool& flag);
     void showUnlockedFrame(float dt);

@@ -155,7 +155,13 @@ TEST_F(GoodsBuyOptBoxTest, CreatorsGiveNullForAnArticleTheClientDoesNotKnow) {
     GameCommodity g = goods(5);
     g.articleId = 4242;
     EXPECT_EQ(GoodsInfoView::create(&g, 3, 0, 0, false), nullptr);
-    EXPECT_EQ(GoodsInfoView::create(&g, 3, 0, 0, true), nullptr);
+    // Shown by icon, the goods bring their own icon and description.
+    g.count = 12;
+    g.simpleRes = "A blade from far away";
+    GoodsInfoView* byIcon = GoodsInfoView::create(&g, 3, 0, 0, true);
+    ASSERT_NE(show(byIcon), nullptr);
+    EXPECT_EQ(byIcon->getCommodity()->commodityId, 77);
+    EXPECT_EQ(byIcon->getBuyBox()->getTotal(), 10);
     EXPECT_EQ(GoodsInfoView::create(nullptr, 3, 0, 0, false), nullptr);
     ActivityComodity offer;
     offer.value2 = 4242;

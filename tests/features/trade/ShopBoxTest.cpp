@@ -29,6 +29,7 @@
 #include "net/messages/ShopMessages.h"
 #include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
+#include "ui/AlertView.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -64,6 +65,11 @@ protected:
     }
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
+        // Closing a goods tip clears its queued questions, which makes the alert view.
+        if (AlertView* alerts = AlertView::existing()) {
+            alerts->closeViewAndClearAllData();
+            AlertView::DestoryInstance();
+        }
         shop_manager::DestoryInstance();
         BagDataManager::DestoryInstance();
         Strings::purgeShared();
@@ -217,7 +223,8 @@ TEST_F(ShopBoxTest, ATapSelectsAndTheFrameFollowsTheIndexAcrossReuse) {
 
     GoodsInfoView* tip = box->getSelectedCellInfoView();
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->getCommodity(), (*shop_manager::shared()->get_shop_data(kShop))[5].get());
+    ASSERT_NE(tip->getCommodity(), nullptr);
+    EXPECT_EQ(tip->getCommodity()->commodityId, (*shop_manager::shared()->get_shop_data(kShop))[5]->commodityId);
     EXPECT_EQ(tip->getShopId(), kShop);
 
     // Another tap moves the one frame.
@@ -254,6 +261,73 @@ TEST_F(ShopBoxTest, ATapSelectsAndTheFrameFollowsTheIndexAcrossReuse) {
     EXPECT_EQ(box->getShopId(), kShop + 1);
     EXPECT_EQ(box->getSelectedIndex(), -1);
     EXPECT_EQ(box->numberOfCellsInTableView(box), 1u);
+}
+
+TEST_F(ShopBoxTest, AnOpenTipStillBuysItsGoodsAfterTheShopDropsThem) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    struct Case {
+        const char* name;
+        void (*drop)();
+    };
+    const Case cases[] = {
+        {"deleted by the server", [] { shop_manager::shared()->delectGoods(kShop, {101}); }},
+        {"list replaced", [] { pushGoods(kShop, 1); }},
+        {"list cleared", [] { shop_manager::shared()->clear_shop(kShop); }},
+    };
+    for (const Case& c : cases) {
+        link.server.clearRequests();
+        pushGoods(kShop, 3);
+        ShopBox* box = showBox(400);
+        box->shopCellTouched(cellAt(box, 0, 1));
+        GoodsInfoView* tip = box->getSelectedCellInfoView();
+        ASSERT_NE(tip, nullptr) << c.name;
+        root()->addChild(tip);
+        GoodsBuyOptBox* buy = tip->getBuyBox();
+        c.drop();
+        // The count and the total still come from the goods the player chose.
+        buy->keyboardCallback(nullptr, 3);
+        EXPECT_EQ(buy->getTotal(), 3 * 1010) << c.name;
+        ASSERT_NE(tip->getCommodity(), nullptr) << c.name;
+        EXPECT_EQ(tip->getCommodity()->commodityId, 101) << c.name;
+        buy->optButtonClicked();
+        EXPECT_EQ(tip->getParent(), nullptr) << c.name;
+        ASSERT_TRUE(link.server.waitForRequests(1)) << c.name;
+        wire::Request r = link.server.requests().front();
+        EXPECT_EQ(r.type, 0x221u) << c.name;
+        wire::Reader in(r.body);
+        EXPECT_EQ(in.u32(), static_cast<uint32_t>(kShop)) << c.name;
+        EXPECT_EQ(in.u64(), 101u) << c.name;
+        EXPECT_EQ(in.u32(), 3u) << c.name;
+        EXPECT_TRUE(in.ok) << c.name;
+        root()->removeAllChildrenWithCleanup(true);
+    }
+    link.stop();
+}
+
+TEST_F(ShopBoxTest, TheItemFrameShowsTheGoodsQualityAlsoForArticlesNotHeld) {
+    struct Case {
+        int32_t articleId;  // kArticleId is held, 901 is not
+        int8_t colorType;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {901, 3, "article_pink.png"}, {901, 1, "article_green.png"}, {kArticleId, 4, "article_purple.png"},
+        {901, 7, "bag_empty.png"},    {901, -2, "bag_empty.png"},
+    };
+    ShopBox* box = nullptr;
+    for (const Case& c : cases) {
+        shop_manager::GoodsList list;
+        list.push_back(goods(100));
+        list.back()->articleId = c.articleId;
+        list.back()->colorType = c.colorType;
+        shop_manager::shared()->push_shop_data(kShop, 0, &list);
+        if (!box) box = showBox(400);  // the first case makes the cell, the others refresh it
+        ShopCell* cell = cellAt(box, 0, 0);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->getItemCell(), nullptr);
+        EXPECT_STREQ(cell->getItemCell()->getFrameName(), c.frame) << int(c.colorType);
+    }
 }
 
 TEST_F(ShopBoxTest, AShopWithoutAListShowsNoRows) {

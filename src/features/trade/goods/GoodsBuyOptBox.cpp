@@ -110,7 +110,7 @@ void GoodsBuyOptBox::onEnter() {
 void GoodsBuyOptBox::setCommodityAndShop(const GameCommodity* goods, int32_t shopId, int8_t useType, int16_t shopKind) {
     if (!goods) return;
     m_shopKind = shopKind;
-    m_goods = goods;
+    m_goods = *goods;
     m_shopId = shopId;
     m_operateType = useType;
     if (goods->num >= 1 && goods->num <= kDefaultMaximum) m_maximum = goods->num;

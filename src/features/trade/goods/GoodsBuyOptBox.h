@@ -2,16 +2,17 @@
 // number input for the count and the operate button that sends the request the tip was made for.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/Singleton.h"
 #include "ext/CCControl.h"
 #include "gfx/CCSprite.h"
 #include "app/AlertMsg.h"
+#include "net/messages/ShopMessages.h"
 #include "ui/NumberInputView.h"
 #include "ui/ccb/CcbObject.h"
 
-struct GameCommodity;
 struct ActivityComodity;
 class UDButton;
 class UDFormatText;
@@ -57,7 +58,7 @@ public:
     // Registers the loader and reads the layout; null when the file cannot be read.
     static GoodsBuyOptBox* createFromLayout();
 
-    // The goods are borrowed: the shop list that holds them outlives the tip.
+    // The goods are copied: the shop list may drop or replace them while the tip is open.
     void setCommodityAndShop(const GameCommodity* goods, int32_t shopId, int8_t useType, int16_t shopKind);
     void setItemIdAndShop(int64_t itemId, int32_t shopId, int8_t useType, int32_t maximum);
     void initWithData(int64_t itemId, const std::string& name, int32_t shopId, int64_t unitPrice, int32_t maximum,
@@ -72,6 +73,7 @@ public:
     // The stall and player-shop confirmation: confirm sends, cancel closes the hidden tip.
     void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override;
 
+    const GameCommodity* getGoods() const { return m_goods ? &*m_goods : nullptr; }
     int32_t getCount() const { return m_count; }
     int32_t getMaximum() const { return m_maximum; }
     int8_t getOperateType() const { return m_operateType; }
@@ -104,7 +106,7 @@ private:
     void closeTip();
 
     int32_t m_count = 1;
-    const GameCommodity* m_goods = nullptr;
+    std::optional<GameCommodity> m_goods;
     int32_t m_shopId = 0;
     int64_t m_itemId = -1;
     int64_t m_unitPrice = 0;

@@ -73,15 +73,14 @@ GoodsInfoView* GoodsInfoView::create(const GameCommodity* goods, int32_t shopId,
     auto* view = new GoodsInfoView();
     bool built = false;
     if (byIcon) {
-        // Player-shop goods carry their article as the icon and their description in simpleRes.
-        Article* article = BagDataManager::shared()->getArticleById(goods->articleId, false);
-        built = article && initFromIcon(view, article->getIcon(), goods->simpleRes);
+        // The goods' own icon and description: the article need not be held.
+        built = initFromIcon(view, goods->count, goods->simpleRes);
     } else {
         built = initFromArticle(view, goods->articleId);
     }
     built = built && view->addOperateArea();
     if (built) {
-        view->m_commodity = goods;
+        view->m_commodity = *goods;
         view->m_shopId = shopId;
         view->m_useType = useType;
         view->m_box->setCommodityAndShop(goods, shopId, useType, shopKind);
@@ -124,6 +123,13 @@ GoodsInfoView* GoodsInfoView::createWithData(int64_t itemId, int32_t iconId, con
         view->placeCloseButton();
     }
     return finish(view, built);
+}
+
+const GameCommodity* GoodsInfoView::getCommodity() const { return m_commodity ? &*m_commodity : nullptr; }
+
+void GoodsInfoView::setCommodity(const GameCommodity* goods) {
+    if (goods) m_commodity = *goods;
+    else m_commodity.reset();
 }
 
 void GoodsInfoView::setOptButtonTitle(const char* text) {

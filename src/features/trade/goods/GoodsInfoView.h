@@ -2,11 +2,12 @@
 // and mall windows for one goods.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "features/items/ItemInfoView.h"
+#include "net/messages/ShopMessages.h"
 
-struct GameCommodity;
 struct ActivityComodity;
 class GoodsBuyOptBox;
 
@@ -26,8 +27,9 @@ public:
 
     void setOptButtonTitle(const char* text);
 
-    const GameCommodity* getCommodity() const { return m_commodity; }
-    void setCommodity(const GameCommodity* goods) { m_commodity = goods; }
+    // The tip's own copy of its goods, which the shop list may drop while the tip is open.
+    const GameCommodity* getCommodity() const;
+    void setCommodity(const GameCommodity* goods);
     int32_t getShopId() const { return m_shopId; }
     void setShopId(int32_t id) { m_shopId = id; }
     int8_t getUseType() const { return m_useType; }
@@ -39,7 +41,7 @@ private:
     bool addOperateArea();
     void placeCloseButton();
 
-    const GameCommodity* m_commodity = nullptr;
+    std::optional<GameCommodity> m_commodity;
     int32_t m_shopId = 0;
     int8_t m_useType = 0;
     GoodsBuyOptBox* m_box = nullptr;

@@ -42,6 +42,11 @@ bool showsIcon(int8_t kind) {
            kind == shop_manager::kCurrencyIngot || kind == shop_manager::kCurrencyBoundIngot;
 }
 
+// Qualities 0 to 5 have frames; anything else the server says shows the empty frame, never the lock.
+int qualityFrame(int8_t colorType) {
+    return colorType >= 0 && colorType <= 5 ? colorType : BagItemCell::kEmptyFrameValue;
+}
+
 bool showsName(int8_t kind) { return kind == shop_manager::kCurrencyArticle || kind == shop_manager::kCurrencyMerit; }
 
 // Fits a label into a width without ever enlarging it.
@@ -84,6 +89,7 @@ bool ShopCell::initWithCommodity(const GameCommodity* goods) {
     }
     m_itemCell = BagItemCell::createArticle(goods->articleId, false, goods->count, false);
     if (!m_itemCell) return false;
+    m_itemCell->setFrame(qualityFrame(goods->colorType));
     m_itemCell->setPosition(ccp(48, 50));
     m_itemCell->setEnabled(false, false, false);
     addChild(m_itemCell);
@@ -109,6 +115,8 @@ bool ShopCell::initWithCommodity(const GameCommodity* goods) {
 void ShopCell::refresh(const GameCommodity* goods) {
     if (!goods || !m_itemCell) return;
     m_itemCell->initWithArticleId(goods->articleId, false, goods->count, false);
+    // The goods say their quality, also while the article is not held.
+    m_itemCell->setFrame(qualityFrame(goods->colorType));
     m_itemCell->setEnabled(false, false, false);
     applyCommodity(goods);
 }
