@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../ui/buttons/ButtonsTestSupport.h"
-#include "HandlerWorld.h"
+#include "GangWindowWorld.h"
 #include "SocialFixture.h"
 #include "UiFrames.h"
 #include "core/CCDirector.h"
@@ -128,10 +128,10 @@ std::string textOf(CCNode* label) {
     return "?";
 }
 
-class GangWelfareTest : public HandlerWorld {
+class GangWelfareTest : public GangWindowWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
+        GangWindowWorld::SetUp();
         ResManager::registerCCBClass();
         registerGangWindows();
         ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), SensitiveLabel::kFont));
@@ -150,15 +150,6 @@ protected:
         Hero* hero = Hero::makeInstance();
         hero->getInfo()->setId(kHeroId);
         hero->getInfo()->setGangName("Bears");
-    }
-    void TearDown() override {
-        root()->removeAllChildrenWithCleanup(true);
-        AlertView::Instance()->closeViewAndClearAllData();
-        GangDataManager::DestoryInstance();
-        ActiveMgr::DestoryInstance();
-        NetworkLogic::setHandler(nullptr);
-        Hero::clearInstance();
-        HandlerWorld::TearDown();
     }
 
     // The gang tab of the main menu with the gang's details in; the window's segment bar.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "HandlerWorld.h"
+#include "GangWindowWorld.h"
 #include "SocialFixture.h"
 #include "UiFrames.h"
 #include "features/gangs/GangDataManager.h"
@@ -162,10 +162,10 @@ const char* kGangStrings =
     "<key>gang_member_menu</key><array><string>View</string><string>Post</string><string>Team</string>"
     "<string>Demote</string><string>Mail</string><string>Kick</string><string>Friend</string><string>Chat</string></array>";
 
-class GangWindowsTest : public HandlerWorld {
+class GangWindowsTest : public GangWindowWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
+        GangWindowWorld::SetUp();
         ResManager::registerCCBClass();
         registerGangWindows();
         for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame, ganglayout::kSegmentNormal,
@@ -188,15 +188,6 @@ protected:
         NetworkLogic::setHandler(&handler);
         Hero* hero = Hero::makeInstance();
         hero->getInfo()->setId(kHeroId);
-    }
-    void TearDown() override {
-        root()->removeAllChildrenWithCleanup(true);
-        AlertView::Instance()->closeViewAndClearAllData();
-        GangDataManager::DestoryInstance();
-        ActiveMgr::DestoryInstance();
-        NetworkLogic::setHandler(nullptr);
-        Hero::clearInstance();
-        HandlerWorld::TearDown();
     }
 
     UDTabBar* openGangTab(int tab) {
