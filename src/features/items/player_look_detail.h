@@ -21,9 +21,11 @@ class OutsideLight;
 class BagItemCell;
 struct PlayerInfoVo;
 
+// The layer is the touch delegate: a second touch-delegate base would make the window root's
+// look-up of it ambiguous, and the window would never hear a touch.
 class player_look_detail : public ccbClass<player_look_detail, cocos2d::CCLayer>,
                            public UDPageCellDelegate,
-                           public UIHandleTouchDelegate {
+                           public UIHandleDelegate {
 public:
     static constexpr const char* kClassName = "player_look_detail";
     static constexpr const char* kFolder = "ccb/player";
@@ -65,6 +67,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void visit() override;
+    // Touches come through the window root only (it hands them to layers that have touches on);
+    // a registration of its own would hear each touch a second time.
+    void registerWithTouchDispatcher() override {}
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;

@@ -7,6 +7,7 @@
 #include "UiWorld.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
+#include "features/items/ItemInfoView.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/GameMessageFactory.h"
@@ -15,6 +16,7 @@
 #include "resources/ResManager.h"
 #include "features/items/player_look_detail.h"
 #include "support/ConnectedServer.h"
+#include "UiFrames.h"
 #include "ui/widgets/OutsideLight.h"
 
 USING_NS_CC;
@@ -74,6 +76,19 @@ protected:
         info.sex = 1;
         info.avatar = std::string(7, '\0');
         return info;
+    }
+    // The item tips open on the window root.
+    std::vector<ItemInfoView*> tips() {
+        std::vector<ItemInfoView*> out;
+        CCArray* children = root()->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            if (auto* tip = dynamic_cast<ItemInfoView*>(children->objectAtIndex(i))) out.push_back(tip);
+        }
+        return out;
+    }
+    static CCPoint centreOf(CCNode* node) {
+        const CCSize size = node->getContentSize();
+        return node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
     }
     ConnectedServer link;
 };
@@ -151,5 +166,45 @@ TEST_F(PlayerDetailTest, MissingMemberIsAnAssertionOfTheLayout) {
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(assertionLog().size(), 1u);
     EXPECT_NE(assertionLog()[0].find(player_look_detail::kMissingMember), std::string::npos);
+    expectLogLines();
+}
+
+// A player's touches reach the window through the window root, as they do in the game: a touch on a
+// cell moves the highlight there and opens the tip of a real item only; a touch elsewhere drags.
+TEST_F(PlayerDetailTest, TouchesThroughTheWindowRootOpenTipsOfRealItemsAndDragTheWindow) {
+    for (const char* frame : {ItemInfoView::kPanelFrame, ItemInfoView::kCloseFrame}) uitest::addFrame(frame, 64, 64);
+    writeLayout();
+    player_look_detail* view = player_look_detail::createView();
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view);
+    auto* worn = new Item();
+    worn->itemId = 7001;
+    worn->articleId = 300;
+    BagDataManager::Instance()->addItem(worn);
+    view->set_player_id(42);
+    view->set_item(42, {7001, -1, 0});
+    view->reupdate(infoOf(42));
+    stepFrames(1);
+    sent();
+
+    struct Case {
+        int cell;
+        bool tip;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}, Case{5, false}}) {
+        touch().tap(centreOf(view->cellAt(c.cell)));
+        ASSERT_NE(view->getHighlight(), nullptr) << c.cell;
+        EXPECT_EQ(view->getHighlight()->getTag(), c.cell);
+        EXPECT_EQ(tips().size(), c.tip ? 1u : 0u) << "cell " << c.cell;
+        for (ItemInfoView* tip : tips()) tip->removeFromParent();
+    }
+
+    // A drag from a spot that is no cell moves the window with the touch.
+    const CCPoint from = view->convertToWorldSpace(CCPoint(560, 300));
+    const CCPoint start = view->getPosition();
+    touch().drag(from, from + CCPoint(30, -20));
+    EXPECT_TRUE(view->getPosition().equals(start + CCPoint(30, -20)))
+        << view->getPosition().x << ", " << view->getPosition().y;
+    sent();
     expectLogLines();
 }
