@@ -88,8 +88,11 @@ BagItemCell* player_look_detail::cellAt(int index) const {
 
 void player_look_detail::closeClicked() { UIHandle::Instance()->closeViews(); }
 
-void player_look_detail::set_item(int, const std::vector<int64_t>& itemIds) {
+void player_look_detail::set_item(int playerId, const std::vector<int64_t>& itemIds) {
     NetworkLogic::send_message(GameMessageFactory::construct_OPERATE_FRIEND_REQ(kAskPlayerInfo, s_playerId));
+    // The window shows whose items it holds: an open window given a second player's answer (two
+    // looks before the first answer) would otherwise wait for information it never takes.
+    m_playerId = playerId;
     m_itemIds = itemIds;
 }
 

@@ -50,8 +50,8 @@ public:
     void set_player_id(int id) { m_playerId = id; }
     const std::string& get_name() const { return m_name; }
     void set_name(const std::string& name) { m_name = name; }
-    // The worn item ids (one per cell, -1 empty) of GET_EQUIPTABLE_RES; the player's information
-    // is asked for next.
+    // The worn item ids (one per cell, -1 empty) of GET_EQUIPTABLE_RES for that player, whom the
+    // window then shows; the player's information is asked for next.
     void set_item(int playerId, const std::vector<int64_t>& itemIds);
     const std::vector<int64_t>& getItemIds() const { return m_itemIds; }
     // The player's information (VIEW_PLAYERINFO_REQ); another player's is ignored.

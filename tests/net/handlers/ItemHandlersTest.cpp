@@ -448,5 +448,48 @@ TEST_F(ItemHandlersTest, TheDetailWindowsTabsAreServedByTheMainMenuPageForTheSam
     expectLogLines();
 }
 
+// "Look" on two players before the first answer: the window opens on the first answer and shows the
+// player asked for last, whose answers come last.
+TEST_F(ItemHandlersTest, TwoLooksBeforeTheFirstAnswerShowThePlayerAskedForLast)
+{
+    fixtures::NpkWriter package(27);
+    package.add("Strings.plist",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>playerLookDetailTab</key>"
+                "<array><string>Detail</string></array></dict></plist>",
+                0x1010);
+    std::vector<uint8_t> bytes = package.build();
+    writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
+    ResManager::shared()->resetNpkData();
+    Strings::purgeShared();
+    ResManager::registerCCBClass();
+    uitest::addFrame(UDTabBar::kNormalFrame, 40, 120);
+    uitest::addFrame(UDTabBar::kSelectedFrame, 40, 120);
+    useShippedLayout("ccb/player/player_look_detail.ccbi");
+    Hero::makeInstance(std::make_unique<PlayerBattleAgent>())->getInfo()->setId(kHeroId);
+
+    player_look_detail::show(42);
+    player_look_detail::show(43);
+    deliver(kGetEquipTableRes, Wire().i32(42).i64s({-1}));
+    deliver(kGetEquipTableRes, Wire().i32(43).i64s({-1, -1}));
+    std::vector<int32_t> asked;
+    for (const wire::Request& r : sent()) {
+        if (r.type != kOperateFriendReq) continue;
+        wire::Reader in(r.body);
+        EXPECT_EQ(in.u8(), 5u);
+        asked.push_back(static_cast<int32_t>(in.u32()));
+    }
+    EXPECT_EQ(asked, (std::vector<int32_t>{43, 43})) << "the information of the player asked for last";
+    deliver(kViewPlayerInfoReq, Wire().i32(43).str("Bo").i8(1).i32(0).i16(20).str("").str("").i8(0).str("").i32(99)
+                                    .i32(0).str("").i8(1).block(std::string(7, '\0')));
+    player_look_detail* view = player_look_detail::openedView;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->get_player_id(), 43);
+    EXPECT_STREQ(view->getNameLabel()->getString(), "Bo") << "the window is not left blank";
+    EXPECT_EQ(view->getItemIds(), (std::vector<int64_t>{-1, -1}));
+    root()->closeViews();
+    stepFrames(1);
+    expectLogLines();
+}
+
 } // namespace
 } // namespace handlertest
