@@ -5,6 +5,8 @@
 #include "GameServer.h"
 #include "LayoutBuilder.h"
 #include "UiWorld.h"
+#include "core/CCNotificationCenter.h"
+#include "core/CCNumbers.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/ItemInfoView.h"
@@ -205,6 +207,42 @@ TEST_F(PlayerDetailTest, TouchesThroughTheWindowRootOpenTipsOfRealItemsAndDragTh
     touch().drag(from, from + CCPoint(30, -20));
     EXPECT_TRUE(view->getPosition().equals(start + CCPoint(30, -20)))
         << view->getPosition().x << ", " << view->getPosition().y;
+    sent();
+    expectLogLines();
+}
+
+// Item details arriving later ("newItem") refresh the cells that hold that id: an empty slot's id
+// empties its cell and takes the highlight off it; an item shows; an id no cell holds changes nothing.
+TEST_F(PlayerDetailTest, ItemDetailsArrivingLaterRefreshTheCellsHoldingThatId) {
+    writeLayout();
+    player_look_detail* view = player_look_detail::createView();
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view);
+    view->set_player_id(42);
+    view->set_item(42, {-1, 7001});
+    view->reupdate(infoOf(42));
+    sent();
+    view->cellTouchedForTimes(view->cellAt(0), 1);
+    ASSERT_NE(view->getHighlight(), nullptr);
+    auto post = [](int64_t id) {
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(BagDataManager::kNewItem, BoxedInt64::create(id));
+    };
+
+    post(555);
+    EXPECT_NE(view->getHighlight(), nullptr) << "no cell holds it";
+    EXPECT_EQ(view->cellAt(1)->getIdentifier(), 7001);
+
+    auto* worn = new Item();
+    worn->itemId = 7001;
+    worn->articleId = 300;
+    BagDataManager::Instance()->addItem(worn);  // posts "newItem" for 7001
+    EXPECT_EQ(view->cellAt(1)->getIdentifier(), 7001);
+    EXPECT_FALSE(view->getChildByTag(21)->isVisible());
+
+    post(-1);
+    EXPECT_TRUE(view->getChildByTag(20)->isVisible());
+    EXPECT_FALSE(view->cellAt(0)->isEnabled());
+    EXPECT_EQ(view->getHighlight(), nullptr) << "it marked the emptied cell";
     sent();
     expectLogLines();
 }
