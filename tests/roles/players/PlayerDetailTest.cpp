@@ -207,6 +207,12 @@ TEST_F(PlayerDetailTest, TouchesThroughTheWindowRootOpenTipsOfRealItemsAndDragTh
     touch().drag(from, from + CCPoint(30, -20));
     EXPECT_TRUE(view->getPosition().equals(start + CCPoint(30, -20)))
         << view->getPosition().x << ", " << view->getPosition().y;
+
+    // Its close button closes the windows.
+    view->retain();
+    touch().tap(centreOf(view->getChildByTag(99)));
+    EXPECT_EQ(view->getParent(), nullptr);
+    view->release();
     sent();
     expectLogLines();
 }
