@@ -85,6 +85,23 @@ protected:
         return out;
     }
     void click(PlayerMenu* menu, int tag) { menu->buttonClicked(menu->getButton(tag)); }
+    // Ann as a gang member's row gives her.
+    static GangMemberPojo gangAnn() {
+        GangMemberPojo member;
+        member.memberId = kAnn;
+        member.name = "Ann";
+        member.byte1 = 2;
+        member.value1 = 33;
+        return member;
+    }
+    // The string table with the gang menu's eight entries and more.
+    void writeGangMenuStrings(const std::string& more) {
+        std::string entries = "<key>gang_member_menu</key><array>";
+        for (int i = 0; i < 8; ++i) entries += "<string>G" + std::to_string(i) + "</string>";
+        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) + entries + "</array>" + more));
+        Strings::purgeShared();
+        ResManager::purgeShared();
+    }
 };
 
 TEST_F(PlayerMenuTest, ANameInTheChatPanelOpensTheMenuOfThatPlayer) {
@@ -176,18 +193,9 @@ TEST_F(PlayerMenuTest, TheMailEntryOpensTheWritingWindowForThePlayer) {
 }
 
 TEST_F(PlayerMenuTest, TheGangMenuOfAMemberActsOnTheGangAndRefusesTheHeroOrAWrongMenuText) {
-    GangMemberPojo member;
-    member.memberId = kAnn;
-    member.name = "Ann";
-    member.byte1 = 2;
-    member.value1 = 33;
+    GangMemberPojo member = gangAnn();
     EXPECT_EQ(PlayerMenu::createGangMenu(&member), nullptr) << "no eight-entry gang menu text";
-    std::string entries = "<key>gang_member_menu</key><array>";
-    for (int i = 0; i < 8; ++i) entries += "<string>G" + std::to_string(i) + "</string>";
-    entries += "</array><key>gangText</key><dict><key>levelFormat</key><string>Lv %d</string></dict>";
-    ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) + entries));
-    Strings::purgeShared();
-    ResManager::purgeShared();
+    writeGangMenuStrings("<key>gangText</key><dict><key>levelFormat</key><string>Lv %d</string></dict>");
     GangMemberPojo hero = member;
     hero.memberId = 7001;
     EXPECT_EQ(PlayerMenu::createGangMenu(&hero), nullptr) << "not for the hero himself";
@@ -223,18 +231,9 @@ TEST_F(PlayerMenuTest, TheGangMenuOfAMemberActsOnTheGangAndRefusesTheHeroOrAWron
 // "Details", the first entry of the player menu and of a gang member's menu, asks for the player's worn
 // items; the server's answer opens his detail window, which asks for his information.
 TEST_F(PlayerMenuTest, TheDetailsEntryOfBothMenusOpensThePlayersDetailWindowThroughTheServer) {
-    std::string entries = "<key>gang_member_menu</key><array>";
-    for (int i = 0; i < 8; ++i) entries += "<string>G" + std::to_string(i) + "</string>";
-    entries += "</array><key>playerLookDetailTab</key><array><string>Detail</string><string>Pet</string></array>";
-    ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) + entries));
-    Strings::purgeShared();
-    ResManager::purgeShared();
+    writeGangMenuStrings("<key>playerLookDetailTab</key><array><string>Detail</string><string>Pet</string></array>");
     useShippedLayout("ccb/player/player_look_detail.ccbi");
-    GangMemberPojo member;
-    member.memberId = kAnn;
-    member.name = "Ann";
-    member.byte1 = 2;
-    member.value1 = 33;
+    GangMemberPojo member = gangAnn();
     sent();
     for (bool gangMenu : {false, true}) {
         PlayerMenu* menu = gangMenu ? PlayerMenu::createGangMenu(&member) : PlayerMenu::createMenu(kAnn, "Ann", 2, 30);

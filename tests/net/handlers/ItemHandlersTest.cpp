@@ -123,6 +123,22 @@ protected:
         HandlerWorld::TearDown();
     }
     BagDataManager* bag() { return BagDataManager::Instance(); }
+    // The detail window's tab titles in the configuration package's string table, and the tab frames.
+    void detailTabs(const std::string& titles)
+    {
+        fixtures::NpkWriter package(27);
+        package.add("Strings.plist",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>playerLookDetailTab</key>"
+                    "<array>" + titles + "</array></dict></plist>",
+                    0x1010);
+        std::vector<uint8_t> bytes = package.build();
+        writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
+        ResManager::shared()->resetNpkData();
+        Strings::purgeShared();
+        ResManager::registerCCBClass();
+        uitest::addFrame(UDTabBar::kNormalFrame, 40, 120);
+        uitest::addFrame(UDTabBar::kSelectedFrame, 40, 120);
+    }
     std::unique_ptr<BagEvents> events;
     GMapLayer* m_map = nullptr;
 };
@@ -310,18 +326,7 @@ TEST_F(ItemHandlersTest, DropsComeToTheMapWithTheirContainerAndLeaveItOneByOne)
 TEST_F(ItemHandlersTest, AnotherPlayersEquipmentOpensHisDetailViewWhichHisInformationFills)
 {
     // The tab titles come from the string table in the configuration package.
-    fixtures::NpkWriter package(27);
-    package.add("Strings.plist",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>playerLookDetailTab</key>"
-                "<array><string>Detail</string></array></dict></plist>",
-                0x1010);
-    std::vector<uint8_t> bytes = package.build();
-    writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
-    ResManager::shared()->resetNpkData();
-    Strings::purgeShared();
-    ResManager::registerCCBClass();
-    uitest::addFrame(UDTabBar::kNormalFrame, 40, 120);
-    uitest::addFrame(UDTabBar::kSelectedFrame, 40, 120);
+    detailTabs("<string>Detail</string>");
     LayoutNode layout(player_look_detail::kClassName);
     layout.contentSize(600, 400)
         .child(LayoutNode("CCLabelTTF").member("name"))
@@ -362,19 +367,8 @@ TEST_F(ItemHandlersTest, AnotherPlayersEquipmentOpensHisDetailViewWhichHisInform
 // window shown at the time.
 TEST_F(ItemHandlersTest, TheDetailWindowsTabsAreServedByTheMainMenuPageForTheSamePlayer)
 {
-    fixtures::NpkWriter package(27);
-    package.add("Strings.plist",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>playerLookDetailTab</key>"
-                "<array><string>Detail</string><string>Pet</string></array></dict></plist>",
-                0x1010);
-    std::vector<uint8_t> bytes = package.build();
-    writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
-    ResManager::shared()->resetNpkData();
-    Strings::purgeShared();
-    ResManager::registerCCBClass();
+    detailTabs("<string>Detail</string><string>Pet</string>");
     registerPetWindows();
-    uitest::addFrame(UDTabBar::kNormalFrame, 40, 120);
-    uitest::addFrame(UDTabBar::kSelectedFrame, 40, 120);
     for (const char* path : {"ccb/player/player_look_detail.ccbi", "ccb/player/pet_look_detail.ccbi", "ccb/ccb/MainMenuPage.ccbi"}) {
         useShippedLayout(path);
     }
@@ -452,18 +446,7 @@ TEST_F(ItemHandlersTest, TheDetailWindowsTabsAreServedByTheMainMenuPageForTheSam
 // player asked for last, whose answers come last.
 TEST_F(ItemHandlersTest, TwoLooksBeforeTheFirstAnswerShowThePlayerAskedForLast)
 {
-    fixtures::NpkWriter package(27);
-    package.add("Strings.plist",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>playerLookDetailTab</key>"
-                "<array><string>Detail</string></array></dict></plist>",
-                0x1010);
-    std::vector<uint8_t> bytes = package.build();
-    writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
-    ResManager::shared()->resetNpkData();
-    Strings::purgeShared();
-    ResManager::registerCCBClass();
-    uitest::addFrame(UDTabBar::kNormalFrame, 40, 120);
-    uitest::addFrame(UDTabBar::kSelectedFrame, 40, 120);
+    detailTabs("<string>Detail</string>");
     useShippedLayout("ccb/player/player_look_detail.ccbi");
     Hero::makeInstance(std::make_unique<PlayerBattleAgent>())->getInfo()->setId(kHeroId);
 
