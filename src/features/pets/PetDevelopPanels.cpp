@@ -147,6 +147,8 @@ void PetDevelop_reset::initStar(int stars, bool animate) {
         return;
     }
     if (!m_starLayer) return;
+    // Stars still lighting for the pet shown before would draw over these.
+    if (m_stars) m_stars->stop();
     const int full = stars / kStarsPerFull;
     for (int i = 0; i < kStarCount; ++i) {
         const char* frame = i < full ? kFullStar : (i == full && stars % kStarsPerFull != 0 ? kHalfStar : kGreyStar);
@@ -190,6 +192,7 @@ void PetDevelop_reset::onEnter() {
 void PetDevelop_reset::onExit() {
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     if (m_stars) {
+        m_stars->stop();  // its running star holds it: stopped, the release deletes it
         m_stars->release();
         m_stars = nullptr;
     }

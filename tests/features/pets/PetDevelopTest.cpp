@@ -398,7 +398,10 @@ TEST_F(PetDevelopTest, TheResetTabAnimatesOnlyAChangeOfTheShownPet) {
     stepFrames(120);
     EXPECT_FLOAT_EQ(strength->getShownRatio(), 0.0f) << "below the low bound: an empty bar";
 
-    // Picking the other pet redraws it at once.
+    // Picking the other pet while the stars still light redraws it at once, and for good.
+    dispatch(kPetChange, fieldChange(4, {{kStarField, 50}}));
+    stepFrames(10);
+    ASSERT_TRUE(animating());
     PetDevelop_petItemCell* row = view->getCellByPetId(7);
     ASSERT_NE(row, nullptr);
     view->tableCellTouched(nullptr, row);
@@ -407,8 +410,10 @@ TEST_F(PetDevelopTest, TheResetTabAnimatesOnlyAChangeOfTheShownPet) {
     EXPECT_STREQ(reset->getAttributeText(0)->getString(), "1000+(16.7%)");
     EXPECT_FLOAT_EQ(strength->getShownRatio(), 0.5f);
     EXPECT_FALSE(animating());
-    EXPECT_TRUE(starShows(1, "common_flag_star_full.png"));
-    EXPECT_TRUE(starShows(2, "common_flag_star_grey.png"));
+    stepFrames(300);
+    const char* twoStars[] = {"common_flag_star_full.png", "common_flag_star_full.png", "common_flag_star_grey.png",
+                              "common_flag_star_grey.png", "common_flag_star_grey.png"};
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(starShows(i, twoStars[i])) << i;
 }
 
 // The star row in tenths of a star; the record's byte is unsigned.
