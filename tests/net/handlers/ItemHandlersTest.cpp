@@ -17,6 +17,7 @@
 #include "net/records/PlayerBattleAgent.h"
 #include "features/items/player_look_detail.h"
 #include "features/items/BagItemCell.h"
+#include "features/items/ItemWindows.h"
 #include "features/pets/PetWindows.h"
 #include "features/pets/pet_look_detail.h"
 #include "hud/MainMenuPage.h"
@@ -369,6 +370,7 @@ TEST_F(ItemHandlersTest, TheDetailWindowsTabsAreServedByTheMainMenuPageForTheSam
 {
     detailTabs("<string>Detail</string><string>Pet</string>");
     registerPetWindows();
+    registerItemWindows();
     for (const char* path : {"ccb/player/player_look_detail.ccbi", "ccb/player/pet_look_detail.ccbi", "ccb/ccb/MainMenuPage.ccbi"}) {
         useShippedLayout(path);
     }
