@@ -69,6 +69,18 @@ protected:
         stepFrames(3);
         return view;
     }
+    // The open bag of 40 cells, a stone in the first, while the server opens cell 40 (ten minutes, five
+    // left) and asks these prices for the next cells.
+    BagView* openBagOpeningCell40(std::initializer_list<int> prices) {
+        useUnlockWindowLayout();
+        bagOf(40, {item(1, kStone)});
+        BagView* view = openBag();
+        if (view) {
+            dispatch(*MessageHandler::shared(), kUnlockCellReq,
+                     Wire().i8(0).i16(40).i32(600).i32(300).i16s(prices).bytes());
+        }
+        return view;
+    }
     void postBagChange(int8_t container, int index, long long id) {
         CCNotificationCenter::sharedNotificationCenter()->postNotification(
             BagDataManager::kBagChange, BagEventObject::create(container, index, id, -1));
@@ -263,15 +275,11 @@ TEST_F(BagWindowsTest, CoinStorageChecksTheAmountAgainstWhatIsHeld) {
 }
 
 TEST_F(BagWindowsTest, CellsOpenFromTheServersTimerThroughTheUnlockWindowToTheOpenBag) {
-    useUnlockWindowLayout();
-    bagOf(40, {item(1, kStone)});
-    BagView* view = openBag();
+    // The server starts opening cell 40: five minutes of ten are left.
+    BagView* view = openBagOpeningCell40({10, 20, 30});
     ASSERT_NE(view, nullptr);
     BagBox* box = view->getBagBox();
     ASSERT_NE(box, nullptr);
-
-    // The server starts opening cell 40: five minutes of ten are left.
-    dispatch(*MessageHandler::shared(), kUnlockCellReq, Wire().i8(0).i16(40).i32(600).i32(300).i16s({10, 20, 30}).bytes());
     EXPECT_EQ(box->getShownOpeningIndex(), 40);
     auto* opening = dynamic_cast<BagItemCell*>(box->getCellAtIndex(40));
     ASSERT_NE(opening, nullptr);
@@ -309,22 +317,16 @@ TEST_F(BagWindowsTest, CellsOpenFromTheServersTimerThroughTheUnlockWindowToTheOp
 // The player's road through the unlock window: a locked cell touched, the slider dragged by its thumb,
 // the labels following, and the confirm button touched.
 TEST_F(BagWindowsTest, TheUnlockWindowsSliderIsDraggedToTheCountThatIsAsked) {
-    useUnlockWindowLayout();
-    bagOf(40, {item(1, kStone)});
-    BagView* view = openBag();
+    BagView* view = openBagOpeningCell40({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
     ASSERT_NE(view, nullptr);
     BagBox* box = view->getBagBox();
     ASSERT_NE(box, nullptr);
-    dispatch(*MessageHandler::shared(), kUnlockCellReq,
-             Wire().i8(0).i16(40).i32(600).i32(300).i16s({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}).bytes());
     box->switchToPage(2, false);
     stepFrames(1);
     tapOn(box->getCellAtIndex(42));
     OpenBagGrid* window = OpenBagGrid::openedView;
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->getCount(), 3);
-    view->setVisible(false);  // the window stands alone on screen, as over the bag's centre
-    stepFrames(1);
 
     UDSlider* slider = window->getSlider();
     ASSERT_NE(slider, nullptr);
@@ -350,8 +352,9 @@ TEST_F(BagWindowsTest, TheUnlockWindowsSliderIsDraggedToTheCountThatIsAsked) {
         const char* price;
         bool minusOn, plusOn;
     };
-    for (const Case& c : {Case{8, 8, "360", true, true}, Case{400, 120, "0", true, false}, Case{5, 5, "150", true, true},
-                          Case{-50, 1, "10", false, true}, Case{10, 10, "550", true, true}}) {
+    for (const Case& c : {Case{8, 8, "360", true, true}, Case{400, 120, "0", true, false},
+                          Case{5, 5, "150", true, true}, Case{-50, 1, "10", false, true},
+                          Case{10, 10, "550", true, true}}) {
         SCOPED_TRACE(c.to);
         touch().drag(thumb(), CCPoint(at(c.to).x, thumb().y), 8);
         stepFrames(1);
@@ -364,6 +367,12 @@ TEST_F(BagWindowsTest, TheUnlockWindowsSliderIsDraggedToTheCountThatIsAsked) {
         EXPECT_EQ(OpenBagGrid::openedView, window);
     }
     EXPECT_TRUE(sent().empty()) << "dragging asks nothing of the server";
+    // The step buttons still take a tap on themselves.
+    tapOn(window->getPlusButton());
+    EXPECT_EQ(window->getCount(), 11);
+    EXPECT_NEAR(thumb().x, at(11).x, 0.5);
+    tapOn(window->getMinusButton());
+    EXPECT_EQ(window->getCount(), 10);
 
     tapOn(window->getConfirmButton());
     EXPECT_EQ(OpenBagGrid::openedView, nullptr);
