@@ -28,6 +28,7 @@
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "hud/DynamicMenu.h"
+#include "hud/HudLinks.h"
 #include "hud/HudWindows.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainMutualMenu.h"
@@ -128,6 +129,7 @@ void MainUIPage::purgeInstance() {
 
 bool MainUIPage::init() {
     if (!CCLayer::init()) return false;
+    hud::installHudLinks();
     UIHandle::companions.showMainPage = [](bool visible) {
         if (MainUIPage* page = MainUIPage::existing()) page->setVisible(visible);
     };

@@ -9,6 +9,7 @@
 #include "net/messages/PresenceMessages.h"
 #include "roles/CMonster.h"
 #include "roles/Hero.h"
+#include "roles/HudLinks.h"
 #include "roles/NPC.h"
 #include "roles/QuestLinks.h"
 #include "roles/RoleManager.h"
@@ -17,8 +18,6 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCScheduler.h"
 #include "ext/CCBAnimationManager.h"
-#include "hud/MainUIPage.h"
-#include "hud/panels/TargetInfo.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Effect.h"
@@ -148,11 +147,6 @@ void BattleSystem::listenForContacts(bool on) {
 }
 
 namespace {
-TargetInfo* targetHead() {
-    MainUIPage* page = MainUIPage::existing();
-    return page ? dynamic_cast<TargetInfo*>(page->getTargetInfo()) : nullptr;
-}
-
 BattleRingFollower* ringHolder() {
     GMapLayer* map = Global::Instance()->getMap();
     return map ? dynamic_cast<BattleRingFollower*>(map->getChildByTag(BattleSystem::kRingTag)) : nullptr;
@@ -178,8 +172,10 @@ void BattleSystem::handleTouch(RoleBase* role) {
     Hero* hero = Hero::Instance();
     if (!role || !hero) return;
     addChoosedEffect(role);
-    if (TargetInfo* head = targetHead()) {
-        if (head->getTarget() != role) {
+    RoleBase* shown = nullptr;
+    bool visible = false;
+    if (hud_links::targetHead(shown, visible)) {
+        if (shown != role) {
             SkillCenter* skills = SkillCenter::existing();
             if (!(skills && skills->getIsAutoAttack()) || !canAttack(role))
                 Global::Instance()->breakoffByAction(kActionTypeChooseTarget);
@@ -192,7 +188,7 @@ void BattleSystem::handleTouch(RoleBase* role) {
         hero->setTarget(nullptr);
         hero->setTargetId(hero->getId());
         hero->setTargetType(kRoleTypePlayer);
-        if (TargetInfo* head = targetHead()) head->setTarget(nullptr);
+        hud_links::call(hudLinks.showTarget, nullptr);
         return;
     }
     if (hero->getTarget() == role && role->getRoleType() != kRoleTypeNPC) {
@@ -207,7 +203,7 @@ void BattleSystem::handleTouch(RoleBase* role) {
     hero->getMoveManager()->autoFindingWayBreakoff();
     hero->getMoveManager()->stopMove();
     hero->setTarget(role);
-    if (TargetInfo* head = targetHead()) head->setTarget(role);
+    hud_links::call(hudLinks.showTarget, role);
     if (role->getRoleType() == kRoleTypeNPC) {
         hero->setIsDoubleChoosedTarget(true);
         if (hero->getPosition().getDistance(role->getPosition()) > kNpcContactPixels)
@@ -310,8 +306,9 @@ void BattleSystem::contactWithNPCDelay(int npcId) {
 }
 
 void BattleSystem::sendContactNPCMsg(float) {
-    TargetInfo* head = targetHead();
-    RoleBase* shown = head ? head->getTarget() : nullptr;
+    RoleBase* shown = nullptr;
+    bool visible = false;
+    hud_links::targetHead(shown, visible);
     const int id = m_pendingNpcId;
     m_pendingNpcId = -1;
     if (!shown || shown->getRoleType() != kRoleTypeNPC || shown->getId() != id) return;

@@ -24,7 +24,6 @@
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTextureCache.h"
-#include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkEvents.h"
 #include "net/NetworkLogic.h"
@@ -34,6 +33,7 @@
 #include "roles/Effect.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
+#include "roles/HudLinks.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "ui/AlertView.h"
@@ -187,19 +187,19 @@ void GameScene::loadScene() {
     BattleSystem::Instance();
     LoadingLayer::increase(kLoadStep);
 
-    MainUIPage* page = MainUIPage::existing();
-    if (!page) page = MainUIPage::Instance();
-    reparent(page, this, 0);
+    // The HUD's page; a scene with no HUD installed has none, and no stick.
+    CCNode* page = hud_links::scenePage();
+    if (page) reparent(page, this, 0);
     reparent(UIHandle::Instance(), this, 0);
     if (!m_floaterLayer) {
         m_floaterLayer = CCNode::create();
         addChild(m_floaterLayer, kFloaterZOrder);
     }
-    m_stick = dynamic_cast<ControlStick*>(page->getStick());
-    if (!m_stick) {
+    m_stick = page ? dynamic_cast<ControlStick*>(hud_links::pageStick()) : nullptr;
+    if (page && !m_stick) {
         CCLog("add stick");
         m_stick = ControlStick::create();
-        page->setStick(m_stick);
+        hudLinks.setPageStick(m_stick);
     }
     if (m_stick && hero) m_stick->setTarget(hero);
     LoadingLayer::increase(kLoadStep);
@@ -228,11 +228,8 @@ void GameScene::exchangeMap(const std::string& mapName) {
     m_mapName = mapName;
     loadMap(mapName);
     if (m_map) {
-        if (MainUIPage* page = MainUIPage::existing()) {
-            // The file's name until the server's answer names the map.
-            page->setMapShowName();
-            page->updatePVPMode(m_map->getAllowFly());
-        }
+        // The file's name until the server's answer names the map.
+        hud_links::call(hudLinks.mapEntered, m_map->getAllowFly());
     }
     unschedule(schedule_selector(GameScene::checkTimeout));
     scheduleOnce(schedule_selector(GameScene::checkTimeout), kChangeTimeout);
@@ -321,18 +318,13 @@ void GameScene::enterGame() {
             const CCSize win = CCDirector::sharedDirector()->getWinSize();
             welcome->setPosition(CCPoint(win.width / 2, win.height / 2));
             UIHandle::Instance()->addChildWithShader(welcome);
-            MainUIPage::_showDailyActiveView = false;
-            MainUIPage::_showGameNoticeView = false;
+            hud_links::call(hudLinks.skipShortcutWindows);
             return;
         }
     }
     // The notice or the daily activity comes first; the first quest starts once they are closed.
-    MainUIPage* page = MainUIPage::existing();
-    if (page && page->haveShortcutUI()) {
-        page->showShortcutUI();
-    } else if (TaskManager* tasks = TaskManager::existing()) {
-        tasks->firstBeginTask();
-    }
+    if (hud_links::showShortcutWindows()) return;
+    if (TaskManager* tasks = TaskManager::existing()) tasks->firstBeginTask();
 }
 
 void GameScene::checkTimeout(float dt) {
@@ -432,10 +424,7 @@ void GameScene::onExit() {
     UIHandle::Instance()->removeAllChildren();
     Global::Instance()->breakoffByAction(kBreakoffAll);
     // The page goes with the scene; the next world entry builds a new one.
-    if (MainUIPage* page = MainUIPage::existing(); page && page->getParent() == this) {
-        page->removeFromParentAndCleanup(true);
-        MainUIPage::purgeInstance();
-    }
+    hud_links::call(hudLinks.pageLeaves, this);
     m_stick = nullptr;
     Hero::clearInstance();
     clearPlayerData();

@@ -13,7 +13,7 @@
 #include "features/gangs/Lj_ArenaBattleReport.h"
 #include "ui/UIHandle.h"
 #include "features/pets/PetDataManager.h"
-#include "hud/MainUIPage.h"
+#include "roles/HudLinks.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
@@ -88,9 +88,7 @@ void MessageHandler::handle_ENTER_GAME_RES(const std::string& showName, std::vec
             map->setMapType(mapType);
             map->setShowName(showName);
         }
-        if (MainUIPage* page = MainUIPage::existing(); page != nullptr && page->getMapNameLabel() != nullptr) {
-            page->getMapNameLabel()->setString(showName.c_str());
-        }
+        hud_links::call(hudLinks.mapShowName, showName);
     }
     CCLOG("NPC count: %ld, %ld", static_cast<long>(npcs.size()), static_cast<long>(questStates.size()));
     for (size_t i = 0; i < npcs.size(); ++i) {
@@ -132,7 +130,7 @@ void MessageHandler::handle_NOTIFY_BATTLE_AGENT_REQ(PlayerBattleAgent& agent)
     Hero* hero = Hero::makeInstance(std::make_unique<PlayerBattleAgent>(agent));
     CCLOG("hero skill curlevel : %ld", static_cast<long>(hero->getInfo()->getSkillCurLevels().size()));
     // A page built before the hero's data shows the hero now; a later one binds it when built.
-    if (MainUIPage* page = MainUIPage::existing()) page->showHeroOnHead();
+    hud_links::call(hudLinks.heroOnHead);
     send(GameMessageFactory::construct_PET_QUERY_ALL_REQ());
     PetDataManager::Instance()->requestDevelopConditionList();
     if (world::heroArrivalHook) world::heroArrivalHook();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudLinks.h"
 #include "hud/MainUIPage.h"
 #include "LayoutBuilder.h"
 #include "MapFileWriter.h"
@@ -80,6 +81,7 @@ protected:
         if (HasFatalFailure()) return;
         NetworkEvents::install(&events);
         installSceneCleaners();
+        hud::installHudLinks();
         writeMap(kMapName);
         writeFile("ccb/ccb/LoadingLayer.ccbi", loadingLayout(560, 100));
         writeBinary("loading/loading_0.jpg", mapdata::tileJpeg(120, 64));
