@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "app/Global.h"
-#include "features/gangs/GangDataManager.h"
-#include "features/gangs/OrganizationManager.h"
 #include "roles/Team.h"
 #include "net/messages/PresenceMessages.h"
 #include "roles/CMonster.h"
+#include "roles/RoleLinks.h"
 #include "roles/Hero.h"
 #include "roles/HudLinks.h"
 #include "roles/NPC.h"
@@ -41,7 +40,7 @@ bool BattleSystem::isEnemy(RoleBase* role, bool ignoreEnemyList) {
         return true;
     if (role->politicalCamp() == kHostileCamp) return true;
     if (hero && hero->politicalCamp() != role->politicalCamp()) return true;
-    if (Utility::Singleton<GangDataManager>::Instance()->isObjInEnemyMemberList(int8_t(kind), role->getId()))
+    if (role_links::gangEnemy(int8_t(kind), role->getId()))
         return true;
     RoleBase* subject = role;
     if (auto* monster = dynamic_cast<CMonster*>(role)) {
@@ -67,7 +66,7 @@ bool BattleSystem::isEnemy(RoleBase* role, bool ignoreEnemyList) {
     if (!theirs->getRedname() || mine->getLevel() < kPvpLevel) return false;
     if (map->getMapName().find(kArenaMapPart) != std::string::npos) return false;
     if (Team::getTeam() && theirs->getTeamID() == mine->getTeamID()) return false;
-    if (Utility::Singleton<OrganizationManager>::Instance()->isFriend(player->getId())) return false;
+    if (role_links::organisationFriend(player->getId())) return false;
     if (mine->getGangName().empty()) return true;
     return theirs->getGangName() != mine->getGangName();
 }

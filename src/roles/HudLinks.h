@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "roles/LinkCall.h"
+
 namespace cocos2d {
 class CCNode;
 }
@@ -49,10 +51,7 @@ struct HudLinks {
 inline HudLinks hudLinks;
 
 namespace hud_links {
-template <class Slot, class... Args>
-void call(const Slot& slot, Args&&... args) {
-    if (slot) slot(std::forward<Args>(args)...);
-}
+using links::call;
 
 // False while there is no target head; `shown` and `visible` are set only when there is one.
 inline bool targetHead(RoleBase*& shown, bool& visible) { return hudLinks.targetHead && hudLinks.targetHead(shown, visible); }

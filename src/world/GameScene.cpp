@@ -16,10 +16,6 @@
 #include "core/CCTouch.h"
 #include "core/CCTouchDispatcher.h"
 #include "ext/SimpleAudioEngine.h"
-#include "features/quests/ShortGuideManager.h"
-#include "features/quests/MovieHouse.h"
-#include "features/quests/TaskManager.h"
-#include "features/quests/WelcomeView.h"
 #include "roles/Team.h"
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSpriteFrameCache.h"
@@ -34,6 +30,7 @@
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
 #include "roles/HudLinks.h"
+#include "roles/QuestLinks.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "ui/AlertView.h"
@@ -204,7 +201,7 @@ void GameScene::loadScene() {
     if (m_stick && hero) m_stick->setTarget(hero);
     LoadingLayer::increase(kLoadStep);
     exchangeMap(m_mapName);
-    ShortGuideManager::Instance()->checkShortGuide();
+    quest_links::call(questLinks.sceneLoaded);
 }
 
 void GameScene::discardMapConfigs() {
@@ -286,7 +283,7 @@ void GameScene::enterGame() {
         minimap->enterMap();
     }
 
-    if (TaskManager* tasks = TaskManager::existing()) tasks->mapChanged();
+    quest_links::call(questLinks.mapEntered);
 
     if (CCNode* loading = getChildByTag(kLoadingTag)) {
         LoadingLayer::increase(kLoadEnd);
@@ -311,20 +308,13 @@ void GameScene::enterGame() {
     }
 
     Hero* hero = Hero::Instance();
-    if (!WelcomeView::showUIFlag && hero && hero->getInfo()->getLevel() == 1) {
-        registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
-        if (WelcomeView* welcome = WelcomeView::createFile(WelcomeView::kClassName, WelcomeView::kFolder)) {
-            WelcomeView::showUIFlag = true;
-            const CCSize win = CCDirector::sharedDirector()->getWinSize();
-            welcome->setPosition(CCPoint(win.width / 2, win.height / 2));
-            UIHandle::Instance()->addChildWithShader(welcome);
-            hud_links::call(hudLinks.skipShortcutWindows);
-            return;
-        }
+    if (hero && hero->getInfo()->getLevel() == 1 && quest_links::showWelcome()) {
+        hud_links::call(hudLinks.skipShortcutWindows);
+        return;
     }
     // The notice or the daily activity comes first; the first quest starts once they are closed.
     if (hud_links::showShortcutWindows()) return;
-    if (TaskManager* tasks = TaskManager::existing()) tasks->firstBeginTask();
+    quest_links::call(questLinks.beginFirstQuest);
 }
 
 void GameScene::checkTimeout(float dt) {
@@ -419,7 +409,7 @@ void GameScene::showHurtEffect() {
 }
 
 void GameScene::onExit() {
-    if (MovieHouse* movies = MovieHouse::existing()) movies->skip();
+    quest_links::call(questLinks.skipCutScene);
     discardMapConfigs();
     UIHandle::Instance()->removeAllChildren();
     Global::Instance()->breakoffByAction(kBreakoffAll);
@@ -434,7 +424,7 @@ void GameScene::onExit() {
 }
 
 void GameScene::clearPlayerData() {
-    if (TaskManager* tasks = TaskManager::existing()) tasks->clear();
+    quest_links::call(questLinks.leavingWorld);
     if (SkillCenter* skills = SkillCenter::existing()) skills->clearShowingBuffs();
     Team::setTeam(nullptr);
     if (featureCleaners.leavingWorld) featureCleaners.leavingWorld();
@@ -450,5 +440,5 @@ void GameScene::clearPlayerData() {
     Global::Instance()->cleanGuideState();
     if (HangSettingManager* hang = HangSettingManager::existing()) hang->stopHangByClient();
     Global::Instance()->setDeltaTime(0);
-    WelcomeView::showUIFlag = false;
+    quest_links::call(questLinks.welcomeForgotten);
 }

@@ -41,7 +41,29 @@ BoxedInt64* BoxedInt64::create(int64_t value) {
     return boxed;
 }
 
-BagDataManager::BagDataManager() { installMaterialLookup(); }
+BagDataManager::BagDataManager() {
+    installMaterialLookup();
+    installRoleLinks();
+}
+
+void BagDataManager::installRoleLinks() {
+    // The hang-up's room check and the potion shortcuts; before a bag exists they see an empty one.
+    roleLinks.bagFull = [] {
+        BagDataManager* bag = existing();
+        return bag && bag->isBagFull();
+    };
+    roleLinks.articleCooling = [](int articleId) {
+        BagDataManager* bag = existing();
+        return bag && bag->isUseableArticleColding(articleId);
+    };
+    roleLinks.usableArticle = [](int articleId) -> UseableArticle* {
+        BagDataManager* bag = existing();
+        return bag ? bag->getUseableArticle(articleId, false) : nullptr;
+    };
+    roleLinks.startArticleCooling = [](int articleId) {
+        if (BagDataManager* bag = existing()) bag->setColdOriginTimeForArticle(articleId);
+    };
+}
 
 void BagDataManager::installMaterialLookup() {
     // Bag cells sound their item's material; the lookup lives with the bag. The sound manager

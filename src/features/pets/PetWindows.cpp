@@ -6,9 +6,11 @@
 #include "features/pets/PetView.h"
 #include "features/pets/pet_look_detail.h"
 #include "hud/HudWindows.h"
+#include "roles/RoleLinks.h"
 #include "features/items/player_look_detail.h"
 
 void registerPetWindows() {
+    roleLinks.heroRecordCame = [] { PetDataManager::Instance()->requestDevelopConditionList(); };
     hud::registerWindow(PetView::kClassName, []() -> cocos2d::CCNode* {
         // The open window is refreshed in place rather than opened twice.
         if (PetView* open = once_singleton<PetView>::singleton; open && open->getParent()) {

@@ -10,6 +10,7 @@
 
 #include "app/Singleton.h"
 #include "core/CCNode.h"
+#include "roles/GuideTargets.h"  // the skill panel's parts
 
 namespace guide {
 
@@ -62,19 +63,6 @@ public:
     virtual int getCurWinIdx() = 0;
     virtual cocos2d::CCNode* getPageSwitch() = 0;
     virtual cocos2d::CCNode* getCellByTaskId(int taskId) = 0;
-};
-
-class NewSkillView : public Slot<NewSkillView> {
-public:
-    // The cell at that index of its cell list.
-    virtual cocos2d::CCNode* getSkillCell(int index) = 0;
-    virtual cocos2d::CCNode* getCloseBtn() = 0;
-};
-
-// The skill tips; posted as the target click once its learn button sent its request.
-class NewSkillViewTips : public Slot<NewSkillViewTips> {
-public:
-    virtual cocos2d::CCNode* getLearnBtn() = 0;
 };
 
 class Forging_equipList : public Slot<Forging_equipList> {
