@@ -9,7 +9,6 @@
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "core/ccMacros.h"
-#include "ui/UIHandle.h"
 #include "roles/RoleLinks.h"
 #include "roles/HudLinks.h"
 #include "net/GameMessageFactory.h"
