@@ -214,7 +214,8 @@ void AlertView::show(AlertMsg& msg) { show(msg, 0); }
 void AlertView::show(AlertMsg& msg, int seconds) {
     m_queue.push_back(msg);
     m_ids.push_back(m_nextId++);
-    if (!m_box) showFront(seconds);
+    // The countdown belongs to this message: it counts only when this message is the one to show.
+    if (!m_box) showFront(m_queue.size() == 1 ? seconds : 0);
 }
 
 void AlertView::show(const char* text, AlertViewDelegate* delegate, bool hasCancel) {
@@ -249,8 +250,14 @@ void AlertView::show(const char* text) { show(text, "", false); }
 
 void AlertView::showFront(int seconds) {
     if (m_queue.empty() || m_box) return;
+    // A timed message kept back for want of a running scene still counts down when it shows.
+    if (seconds <= 0 && m_heldId == m_ids.front()) seconds = m_heldSeconds;
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     if (!scene || !scene->isRunning()) {
+        if (seconds > 0) {
+            m_heldId = m_ids.front();
+            m_heldSeconds = seconds;
+        }
         if (!m_retryArmed) {
             m_retryArmed = true;
             CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(AlertView::retryShow),
@@ -260,6 +267,8 @@ void AlertView::showFront(int seconds) {
     }
     AlertViewSprite* box = AlertViewSprite::create(m_queue.front());
     if (!box) return;
+    m_heldId = 0;
+    m_heldSeconds = 0;
     if (seconds > 0) {
         box->addCountdown(seconds);
         // A timed question takes the place of the battlefield sign-up list.

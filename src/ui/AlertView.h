@@ -111,7 +111,7 @@ public:
 private:
     AlertView();
     // Puts the front message on the running scene when no box is up; a scene that is being torn
-    // down (not running) gets none: the next running scene shows it.
+    // down (not running) gets none: the next running scene shows it, with its countdown.
     void showFront(int seconds);
     void retryShow(float dt);
     void dispatch(AlertMsg& msg, int button);
@@ -121,6 +121,8 @@ private:
     unsigned m_nextId = 1;
     AlertViewSprite* m_box = nullptr;  // not retained: the scene holds it, its destructor clears this
     bool m_retryArmed = false;
+    unsigned m_heldId = 0;  // the front message kept back with a countdown (0: none)
+    int m_heldSeconds = 0;
 };
 
 // Asks whether to open the store when the server says an item must be bought first; the confirm

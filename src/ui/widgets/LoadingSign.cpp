@@ -15,7 +15,9 @@ std::map<std::string, LoadingSign*>& signs() {
 LoadingSign::~LoadingSign() { unregister(); }
 
 void LoadingSign::setKey(const std::string& key) {
-    removeSign(key);
+    // An older sign of the key leaves; this one, taking its own key again, stays.
+    auto held = signs().find(key);
+    if (held != signs().end() && held->second != this) removeSign(key);
     unregister();
     m_key = key;
     signs()[m_key] = this;

@@ -8,6 +8,8 @@
 
 class LoadingSign : public ccbClass<LoadingSign, cocos2d::CCNode> {
 public:
+    static constexpr const char* kDefaultKey = "default";
+
     ~LoadingSign() override;
     void setKey(const std::string& key);
     const std::string& getKey() const { return m_key; }
@@ -19,5 +21,5 @@ public:
 
 private:
     void unregister();
-    std::string m_key;
+    std::string m_key = kDefaultKey;
 };

@@ -312,6 +312,84 @@ TEST_F(AlertViewTest, AnswerThatQueuesAnotherAlertShowsIt) {
     alerts()->closeViewAndClearAllData();
 }
 
+// Alerts asked for while a new scene enters: its children enter before the scene runs, so the
+// box waits for the scene; once it runs, the box shows before the retry does.
+TEST_F(AlertViewTest, AlertsAskedForWhileNoSceneRunsKeepTheirOwnCountdown) {
+    struct Show {
+        int tag;
+        int seconds;
+    };
+    struct EnteringNode : public CCNode {
+        std::vector<Show> whileEntering, onceRunning;
+        AlertMsg msgFor(const Show& s) {
+            AlertMsg msg;
+            msg.text = "question";
+            msg.msgTag = s.tag;
+            msg.delegate = delegate;
+            msg.callbackKind = AlertMsg::kCallbackDelegate;
+            return msg;
+        }
+        void showAll(const std::vector<Show>& shows) {
+            for (const Show& s : shows) {
+                AlertMsg msg = msgFor(s);
+                if (s.seconds > 0) AlertView::Instance()->show(msg, s.seconds);
+                else AlertView::Instance()->show(msg);
+            }
+        }
+        void onEnter() override {
+            CCNode::onEnter();
+            showAll(whileEntering);
+        }
+        void onEnterTransitionDidFinish() override {
+            CCNode::onEnterTransitionDidFinish();
+            showAll(onceRunning);
+        }
+        RecordingDelegate* delegate = nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Show> whileEntering, onceRunning;
+        int frontSeconds;  // 0: no countdown
+    };
+    const Case cases[] = {
+        {"a timed alert shows its countdown once the scene runs", {{1, 5}}, {}, 5},
+        {"a timed alert ahead of a plain one keeps its countdown", {{1, 5}, {2, 0}}, {}, 5},
+        {"a plain alert does not take the countdown of one queued behind it", {{1, 0}}, {{2, 5}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDelegate delegate;
+        auto* node = new EnteringNode();
+        node->autorelease();
+        node->delegate = &delegate;
+        node->whileEntering = c.whileEntering;
+        node->onceRunning = c.onceRunning;
+        CCScene* next = CCScene::create();
+        next->addChild(node);
+        director()->replaceScene(next);
+        stepFrames(2);
+        AlertViewSprite* box = alerts()->getBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getParent(), next);
+        ASSERT_EQ(alerts()->queue().front().msgTag, 1);
+        if (c.frontSeconds == 0) {
+            EXPECT_EQ(box->getCountdownLabel(), nullptr);
+            settle();
+            touch().tap(sureAt(true));
+            // The one that waited behind gets none when its turn comes.
+            ASSERT_NE(alerts()->getBox(), nullptr);
+            EXPECT_EQ(alerts()->getBox()->getCountdownLabel(), nullptr);
+        } else {
+            ASSERT_NE(box->getCountdownLabel(), nullptr);
+            EXPECT_STREQ(box->getCountdownLabel()->getString(), "5");
+            stepFrames(framesFor(c.frontSeconds + 1.0) + 1);
+            EXPECT_EQ(delegate.answers.front(), std::make_pair(1, 1)) << "closed by its countdown";
+        }
+        alerts()->closeViewAndClearAllData();
+        stepFrames(1);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -177,12 +177,18 @@ TEST_F(EffectsTest, LoadingSignKeyIsTakenOver) {
     first->setKey("bag");
     root()->addChild(first, 1);
     EXPECT_TRUE(LoadingSign::isSignAdded("bag"));
-    root()->addChild(second, 1);  // keyless: registers under ""
+    EXPECT_EQ(second->getKey(), LoadingSign::kDefaultKey);
+    root()->addChild(second, 1);  // keyless: registers under "default"
+    EXPECT_TRUE(LoadingSign::isSignAdded("default"));
     second->setKey("bag");
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(second->getParent(), root());
     EXPECT_EQ(second->getKey(), "bag");
-    EXPECT_FALSE(LoadingSign::isSignAdded(""));
+    EXPECT_FALSE(LoadingSign::isSignAdded("default"));
+    // Taking its own key again keeps the sign on screen.
+    second->setKey("bag");
+    EXPECT_EQ(second->getParent(), root());
+    EXPECT_TRUE(LoadingSign::isSignAdded("bag"));
 
     LoadingSign::removeSign("bag");
     EXPECT_EQ(second->getParent(), nullptr);

@@ -13,6 +13,7 @@
 #include "core/CCDirector.h"
 #include "core/CCScene.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCScale9Sprite.h"
 #include "resources/ResManager.h"
 #include "ui/widgets/CBTableView.h"
 #include "ui/widgets/CBTreeView.h"
@@ -207,7 +208,7 @@ protected:
     void SetUp() override {
         UiWorld::SetUp();
         menustest::addFrame("sub.png", 40, 40);
-        menustest::addFrame("focus.png", 40, 40);
+        menustest::addFrame("focus.png", 40, 38);  // told apart from "sub.png" by its height
         menustest::addFrame("open.png", 20, 20);
         menustest::addFrame("closed.png", 20, 20);
         tree = CBTreeView::create(ccc4(0, 0, 0, 0), 200, 200, false);
@@ -267,6 +268,59 @@ TEST_F(TreeTest, ExpandingASecondRootCollapsesTheFirstAndKeepsTheTop) {
     EXPECT_EQ(texts(), std::vector<std::string>({"A", "B", "C"}));
     EXPECT_EQ(tree->getExpandedRoot(), -1);
     EXPECT_FLOAT_EQ(rowY(0), aY);
+}
+
+TEST_F(TreeTest, TouchingAnotherSubRowMovesTheFocus) {
+    // The frame a sub row's background was cut from, told apart by its original height.
+    auto frameOf = [&](unsigned int i) -> std::string {
+        CCTableViewCell* cell = tree->getTableView()->cellAtIndex(i);
+        CCNode* holder = cell ? cell->getChildByTag(CBTreeView::kBackgroundTag) : nullptr;
+        auto* bg = holder ? dynamic_cast<CCScale9Sprite*>(holder->getChildByTag(CBTreeView::kBackgroundTag)) : nullptr;
+        if (!bg) return "none";
+        return bg->getOriginalSize().height == 38 ? "focus" : "sub";
+    };
+    struct Case {
+        bool subIndexFromZero;
+        std::vector<std::string> before;  // b0, b1, b2 after opening B
+    };
+    for (const Case& c : {Case{false, {"sub", "sub", "sub"}}, Case{true, {"focus", "sub", "sub"}}}) {
+        SCOPED_TRACE(c.subIndexFromZero);
+        if (c.subIndexFromZero) {
+            tree->removeFromParentAndCleanup(true);
+            tree = CBTreeView::create(ccc4(0, 0, 0, 0), 200, 200, true);
+            tree->setCellSize(CCSize(200, 40));
+            tree->setSubBackground("sub.png");
+            tree->setSubFocusedBackground("focus.png");
+            tree->setExpandButtonImage("closed.png", "open.png");
+            tree->setDelegate(&listener);
+            for (const char* root : {"A", "B", "C"}) tree->addRootData(root);
+            for (const char* sub : {"b0", "b1", "b2"}) tree->addSubData(1, sub);
+            tree->setPosition(CCPoint(100, 100));
+            CCDirector::sharedDirector()->getRunningScene()->addChild(tree, 5);
+        }
+        tree->setDefExpanedRoot(1);
+        tree->reloadData();
+        stepFrames(1);
+        ASSERT_EQ(texts(), std::vector<std::string>({"A", "B", "b0", "b1", "b2", "C"}));
+        EXPECT_EQ(std::vector<std::string>({frameOf(2), frameOf(3), frameOf(4)}), c.before);
+
+        touch().tap(rowAt(3));  // b1
+        stepFrames(1);
+        EXPECT_EQ(std::vector<std::string>({frameOf(2), frameOf(3), frameOf(4)}),
+                  std::vector<std::string>({"sub", "focus", "sub"}));
+        touch().tap(rowAt(4));  // b2: b1 goes back to the plain frame, its title still on top
+        stepFrames(1);
+        EXPECT_EQ(std::vector<std::string>({frameOf(2), frameOf(3), frameOf(4)}),
+                  std::vector<std::string>({"sub", "sub", "focus"}));
+        EXPECT_NE(tree->getTableView()->cellAtIndex(3)->getChildByTag(CBTreeView::kTitleTag), nullptr);
+        EXPECT_EQ(tree->getSubIdxOfSelectedSubCell(), 2);
+        EXPECT_EQ(tree->getRootIdxOfSelectedSubCell(), 1);
+        // Reopening the rows keeps the focus on the chosen one.
+        tree->reloadData();
+        stepFrames(1);
+        EXPECT_EQ(frameOf(4), "focus");
+        EXPECT_EQ(tree->getFocusedCell(), tree->getTableView()->cellAtIndex(4));
+    }
 }
 
 TEST_F(TreeTest, RootWithoutSubsHasNoButtonAndStaysClosed) {
