@@ -41,6 +41,11 @@ CCNode* readWindow(const char* className, const char* folder) {
     return ccb::readLayout(className, folder);
 }
 
+CCNode* makeWindow(const char* className) {
+    auto maker = makers().find(className);
+    return maker != makers().end() ? maker->second() : notBuilt(className);
+}
+
 CCNode* notBuilt(const char* className) {
     CCLog("MainUIPage: %s is not built yet", className);
     return nullptr;

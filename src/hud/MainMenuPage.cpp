@@ -11,11 +11,9 @@
 #include "core/CCDirector.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
-#include "features/items/BagView.h"
-#include "features/quests/TaskManager.h"
-#include "features/items/player_look_detail.h"
 #include "gfx/CCMenu.h"
 #include "gfx/CCSprite.h"
+#include "hud/FeatureLinks.h"
 #include "hud/FunctionView.h"
 #include "hud/HudWindows.h"
 #include "hud/MainUIPage.h"
@@ -139,7 +137,7 @@ CCNode* MainMenuPage::tabBarOver(const char* titlesKey, int index) {
 CCNode* MainMenuPage::makeWindow(int view, int index) {
     switch (view) {
         case kViewBag: {
-            BagView* bag = BagView::createFromLayout();
+            CCNode* bag = hud::makeWindow("BagView");
             if (bag) hud::centre(bag);
             return bag;
         }
@@ -152,8 +150,7 @@ CCNode* MainMenuPage::makeWindow(int view, int index) {
             UDTabBar* bar = UDTabBar::create(Strings::shared()->strArrayForKey("taskTab"));
             if (!bar) return nullptr;
             if (auto* delegate = dynamic_cast<UDTabBarDelegate*>(tasks)) bar->setDelegate(delegate);
-            TaskManager* quests = TaskManager::existing();
-            const int tab = quests && !quests->isHaveAcceptedTask() ? 1 : 0;
+            const int tab = feature_links::noQuestAccepted() ? 1 : 0;
             if (tasks) bar->defaultViewAtIndex(tasks, tab);
             return bar;
         }
@@ -211,11 +208,8 @@ CCNode* MainMenuPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {
         case kViewSocial:
             return socialTab(bar, index);
         case kViewPlayerDetail:
-            if (index == 0) {
-                player_look_detail* detail = player_look_detail::createView();
-                if (detail) detail->showWithId(player_look_detail::getShownPlayerId());
-                return detail;
-            }
+            // The detail shows the player last asked for.
+            if (index == 0) return hud::makeWindow("player_look_detail");
             if (index == 1) return hud::readWindow("pet_look_detail", "ccb/player");
             return nullptr;
         default:

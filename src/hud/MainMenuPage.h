@@ -10,8 +10,8 @@
 #include "core/CCLayer.h"
 #include "ext/CCBAnimationManager.h"
 #include "ext/CCStandardLoaders.h"
-#include "features/quests/guide/GuideWindows.h"
 #include "hud/AddFuncBtnLayer.h"
+#include "hud/GuideTargets.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDTabBar.h"
 

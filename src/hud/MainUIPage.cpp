@@ -11,16 +11,6 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCTouchDispatcher.h"
 #include "ext/CCStandardLoaders.h"
-#include "features/activities/ActiveMgr.h"
-#include "features/activities/WelfareManager.h"
-#include "features/items/BagDataManager.h"
-#include "features/pets/PetBar.h"
-#include "features/pets/PetDataManager.h"
-#include "features/quests/NewGuideManager.h"
-#include "features/quests/TaskManager.h"
-#include "features/social/ChatFloatBox.h"
-#include "features/trade/npcshop/npc_shop_buy_panel.h"
-#include "features/trade/shop/shop_manager.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCMenu.h"
@@ -28,6 +18,7 @@
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "hud/DynamicMenu.h"
+#include "hud/FeatureLinks.h"
 #include "hud/HudLinks.h"
 #include "hud/HudWindows.h"
 #include "hud/MainMenuPage.h"
@@ -141,7 +132,7 @@ bool MainUIPage::init() {
 
 void MainUIPage::initInstance() {
     if (m_menuBtn) m_menuBtn->extendTouchRect(-30, -30, 10, 0);
-    m_msgBox = ChatFloatBox::create();
+    m_msgBox = hud::makeWindow("ChatFloatBox");
     if (m_msgBox) (m_leftDownNode ? m_leftDownNode : this)->addChild(m_msgBox, kChatBoxZ);
     m_mainMenu = MainMenuPage::createFromLayout();
     if (m_mainMenu) addChild(m_mainMenu, kMainMenuZ);
@@ -195,7 +186,7 @@ bool MainUIPage::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMembe
     CCB_MEMBER_ASSIGN("nameLabel", StrokeLabel, m_mapNameLabel)
     CCB_MEMBER_ASSIGN("heroInfo", CCNode, m_heroInfo)
     CCB_MEMBER_ASSIGN("targetInfo", CCNode, m_targetInfo)
-    CCB_MEMBER_ASSIGN("_petView", PetBar, m_petView)
+    CCB_MEMBER_ASSIGN("_petView", hud::PetBarView, m_petBar)
     CCB_MEMBER_ASSIGN("PlatformUserCenter", CCMenuItemImage, m_platformUserCenter)
     CCB_MEMBER_ASSIGN("attackBtn", UDButton, m_attackBtn)
     CCB_MEMBER_ASSIGN("challengeBtn", UDButton, m_challengeBtn)
@@ -288,19 +279,17 @@ void MainUIPage::onEnter() {
                        info->getLevel() >= kUpgradeTipLevel;
     centre->postNotification(kCanUpgrade, CCBool::create(ready));
     m_suppressExpAnimation = false;
-    if (BagDataManager* bag = BagDataManager::existing()) bag->checkCapacity();
+    feature_links::checkBagCapacity();
     initShortcutIcons();
     if (!info || info->getVipLevel() == 0) addOutsideLightForHUDMenuItem(kHUDMenuRecharge);
     addOutsideLightForHUDMenuItem(kHUDMenuRedWelfare);
     setRechargeImage(getIconState(kFirstRechargeIcon) == 1 ? kRechargeFrame : kFirstRechargeFrame);
-    ActiveMgr* activities = ActiveMgr::existing();
-    if (activities && activities->willAddExclamationToHUDBtn(kHUDMenuWelfareNotice)) {
+    if (feature_links::activityMarksHudItem(kHUDMenuWelfareNotice)) {
         addNoticeFlagForHUDMenuItem(kHUDMenuWelfareNotice);
     } else {
         removeNoticeFlagForHUDMenuItem(kHUDMenuWelfareNotice);
     }
-    WelfareManager* welfare = WelfareManager::existing();
-    if (welfare && welfare->hasVipWelfareUngained()) {
+    if (feature_links::vipWelfareUngained()) {
         addNoticeFlagForHUDMenuItem(kHUDMenuVipWelfare);
     } else {
         removeNoticeFlagForHUDMenuItem(kHUDMenuVipWelfare);
@@ -406,7 +395,7 @@ void MainUIPage::switchPVPMode(CCObject* sender) {
 // Windows after entering the game.
 
 void MainUIPage::showShortcutUI() {
-    if (NewGuideManager* guides = NewGuideManager::existing(); guides && guides->isGuideing()) {
+    if (feature_links::guiding()) {
         _showGameNoticeView = false;
         _showDailyActiveView = false;
         return;
@@ -426,8 +415,8 @@ void MainUIPage::shortcutUICloseNotify(CCObject* object) {
 void MainUIPage::shortcutUIAction(float dt) {
     if (haveShortcutUI()) {
         showShortcutUI();
-    } else if (TaskManager* quests = TaskManager::existing()) {
-        quests->firstBeginTask();
+    } else {
+        feature_links::firstBeginTask();
     }
 }
 
@@ -759,18 +748,20 @@ void MainUIPage::canUpgrade(CCObject* object) {
 void MainUIPage::open_npc_shop(int shopId, const std::string& name) {
     ButtonSounds::playEffect(hud::kClickSound);
     UIHandle::Instance()->closeViews();
-    shop_manager* shops = shop_manager::Instance();
-    shops->setShopID(shopId);
-    shops->setShopName(name);
+    if (!featureLinks.chooseNpcShop) {
+        notBuilt("npc_shop_buy_panel");
+        return;
+    }
+    const bool secret = featureLinks.chooseNpcShop(shopId, name);
     m_curViewType = kViewTypeNpcShop;
-    if (shops->getSecret() != 0) {
+    if (secret) {
         // Over the other shaded windows: z order 24, not the default 0.
         if (CCNode* window = hud::readWindow("MysteryShop", "ccb/shop"))
             UIHandle::Instance()->addChildWithShader(window, kMysteryShopTag, kMysteryShopZOrder, true,
                                                      UIHandle::kChildNormal, true);
         return;
     }
-    if (npc_shop_buy_panel* shop = npc_shop_buy_panel::createFromLayout()) {
+    if (CCNode* shop = hud::makeWindow("npc_shop_buy_panel")) {
         hud::centre(shop);
         hud::openShaded(shop, shop->getTag());
     }
@@ -779,19 +770,24 @@ void MainUIPage::open_npc_shop(int shopId, const std::string& name) {
 // Pet bar.
 
 void MainUIPage::showPetBar() {
-    if (!m_petView) return;
-    PetDataManager* pets = PetDataManager::existing();
-    Pet* pet = pets ? pets->getPet(pets->getShowPetID()) : nullptr;
-    m_petView->setVisible(pet != nullptr);
-    if (pet) m_petView->initWithPet(pet);
+    CCNode* bar = getPetView();
+    if (!bar) return;
+    Pet* pet = feature_links::shownPet();
+    bar->setVisible(pet != nullptr);
+    if (pet) m_petBar->initWithPet(pet);
 }
 
 void MainUIPage::hidePetBar() {
-    if (m_petView) m_petView->setVisible(false);
+    if (CCNode* bar = getPetView()) bar->setVisible(false);
 }
 
-bool MainUIPage::isPetWar() const { return m_petView && m_petView->isVisible(); }
+CCNode* MainUIPage::getPetView() const { return dynamic_cast<CCNode*>(m_petBar); }
+
+bool MainUIPage::isPetWar() const {
+    CCNode* bar = getPetView();
+    return bar && bar->isVisible();
+}
 
 void MainUIPage::changePetAction(int mode) {
-    if (isPetWar()) m_petView->setWarType(static_cast<signed char>(mode));
+    if (isPetWar()) m_petBar->setWarType(static_cast<signed char>(mode));
 }

@@ -15,10 +15,13 @@
 #include "entry/notice/NoticeView.h"
 #include "ext/CCBAnimationManager.h"
 #include "ext/CCStandardLoaders.h"
-#include "features/quests/guide/GuideWindows.h"
+#include "hud/GuideTargets.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDTabBar.h"
 
+namespace hud {
+class PetBarView;
+}  // namespace hud
 namespace cocos2d {
 class CCLabelBMFont;
 class CCLabelTTF;
@@ -27,12 +30,10 @@ class CCMenuItem;
 class CCMenuItemImage;
 class CCSprite;
 }  // namespace cocos2d
-class ChatFloatBox;
 class MedicineShortcut;
 class DynamicMenu;
 class MainMenuPage;
 class MainMutualMenu;
-class PetBar;
 class RatioBar;
 class StrokeLabel;
 class UDButton;
@@ -273,10 +274,10 @@ public:
     bool getIsTeamTaskOpen() override { return m_isTeamTaskOpen; }
     void setIsTeamTaskOpen(bool open) { m_isTeamTaskOpen = open; }
     MainMutualMenu* getTeamTaskBar() const { return m_teamTaskBar; }
-    ChatFloatBox* getMsgBox() const { return m_msgBox; }
+    cocos2d::CCNode* getMsgBox() const { return m_msgBox; }
     DynamicMenu* getDynamicMenu() const { return m_dynamicMenu; }
     MainMenuPage* getMainMenuPage() const { return m_mainMenu; }
-    PetBar* getPetView() const { return m_petView; }
+    cocos2d::CCNode* getPetView() const;
     cocos2d::CCNode* getNewItemPosition() const { return m_newItemPosition; }
     cocos2d::CCMenu* getUnityEnteranceMenu() const { return m_unityEnteranceMenu; }
     cocos2d::CCNode* getUnityEnteranceNode() const { return m_unityEnteranceNode; }
@@ -308,7 +309,7 @@ private:
     StrokeLabel* m_mapNameLabel = nullptr;
     cocos2d::CCNode* m_heroInfo = nullptr;
     cocos2d::CCNode* m_targetInfo = nullptr;
-    PetBar* m_petView = nullptr;
+    hud::PetBarView* m_petBar = nullptr;
     cocos2d::CCMenuItemImage* m_platformUserCenter = nullptr;
     UDButton* m_attackBtn = nullptr;
     UDButton* m_challengeBtn = nullptr;
@@ -346,7 +347,7 @@ private:
     std::vector<cocos2d::CCMenuItem*> m_entranceItems;
 
     // Made by initInstance (children, not retained).
-    ChatFloatBox* m_msgBox = nullptr;
+    cocos2d::CCNode* m_msgBox = nullptr;
     MainMenuPage* m_mainMenu = nullptr;
     MainMutualMenu* m_teamTaskBar = nullptr;
     DynamicMenu* m_dynamicMenu = nullptr;

@@ -5,14 +5,13 @@
 #include "app/Global.h"
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
-#include "features/items/BagItemCell.h"
-#include "features/quests/ui/InstanceConfig.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCMenu.h"
 #include "gfx/CCMenuItem.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
+#include "hud/FeatureLinks.h"
 #include "hud/HudWindows.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
@@ -137,10 +136,14 @@ void MainUIPage::showInstanceTips(bool show) {
         ::show(m_instanceLabels[kPercentTitle], false);
         ::show(m_instanceLabels[kPercentValue], false);
         unschedule(schedule_selector(MainUIPage::updateInstanceInfo));
-        if (InstanceConfig* instance = InstanceConfig::existing()) instance->setIsInInstance(false);
+        if (hud::DungeonState* instance = feature_links::dungeon(false)) instance->setIsInInstance(false);
         return;
     }
-    InstanceConfig* instance = InstanceConfig::Instance();
+    hud::DungeonState* instance = feature_links::dungeon(true);
+    if (!instance) {
+        hud::notBuilt("InstanceConfig");
+        return;
+    }
     schedule(schedule_selector(MainUIPage::updateInstanceInfo), kInstanceUpdateSeconds);
     if (instance->getMonsterMaxNum() < 1) {
         ::show(m_instanceLabels[kMonsterTitle], false);
@@ -150,7 +153,8 @@ void MainUIPage::showInstanceTips(bool show) {
 }
 
 void MainUIPage::updateInstanceInfo(float dt) {
-    InstanceConfig* instance = InstanceConfig::Instance();
+    hud::DungeonState* instance = feature_links::dungeon(true);
+    if (!instance) return;
     const std::string left = instance->getLeftTime(dt);
     if (CCLabelBMFont* time = m_instanceLabels[kTimeValue]) {
         time->setString(left.c_str());
@@ -182,12 +186,16 @@ void MainUIPage::showTowerPercent(bool show) {
 
 void MainUIPage::showNewItemsAni(const std::vector<int64_t>& itemIds) {
     if (itemIds.empty() || !m_newItemPosition) return;
+    if (!featureLinks.makeItemCell) {
+        hud::notBuilt("BagItemCell");
+        return;
+    }
     const CCPoint start = m_newItemPosition->getPosition();
     const float total = static_cast<float>(itemIds.size()) * kFlightStep + kFlightWait;
     const CCPoint bag(kBagCorner, getContentSize().height - kBagCorner);
     int k = 0;
     for (int64_t id : itemIds) {
-        BagItemCell* cell = BagItemCell::create(id, false, false, false, false, true);
+        CCNode* cell = featureLinks.makeItemCell(id);
         if (!cell) continue;
         cell->setAnchorPoint(CCPoint(0.5f, 0.5f));
         cell->setScale(kFlightCellScale);

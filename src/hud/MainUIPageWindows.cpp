@@ -1,6 +1,5 @@
 // The windows the main page opens that other code opens through it too.
-#include "features/activities/RechargeCenter.h"
-#include "features/trade/MallView.h"
+#include "hud/FeatureLinks.h"
 #include "hud/HudWindows.h"
 #include "hud/MainUIPage.h"
 #include "ui/UICenter.h"
@@ -12,9 +11,9 @@ USING_NS_CC;
 
 void MainUIPage::button_store(CCObject* sender) {
     ButtonSounds::playEffect(hud::kClickSound);
-    MallView* mall = MallView::create();
+    CCNode* mall = hud::makeWindow("MallView");
     if (!mall) return;
-    UIHandle::Instance()->addChildWithShader(mall, MallView::kTag, 0, true, UIHandle::kChildNormal, true);
+    UIHandle::Instance()->addChildWithShader(mall, hud::kMallTag, 0, true, UIHandle::kChildNormal, true);
 }
 
 void MainUIPage::button_vip(CCObject* sender) {
@@ -24,7 +23,7 @@ void MainUIPage::button_vip(CCObject* sender) {
 
 void MainUIPage::button_recharge(CCObject* sender) {
     ButtonSounds::playEffect(hud::kClickSound);
-    if (RechargeCenter* centre = RechargeCenter::createInstance()) hud::openShaded(centre, kRechargeTag);
+    if (CCNode* centre = hud::makeWindow("RechargeCenter")) hud::openShaded(centre, kRechargeTag);
 }
 
 CCNode* MainUIPage::tabBarSelectAtIndex(UDTabBar* bar, int index) {

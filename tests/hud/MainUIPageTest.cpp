@@ -12,11 +12,13 @@
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
 #include "features/social/ChatFloatBox.h"
+#include "features/social/SocialWindows.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCMenu.h"
 #include "gfx/CCMenuItem.h"
 #include "gfx/CCSprite.h"
 #include "hud/DynamicMenu.h"
+#include "hud/FeatureLinks.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainMutualMenu.h"
 #include "hud/MainUIPage.h"
@@ -102,7 +104,28 @@ protected:
     MainUIPage* page = nullptr;
 };
 
+// Before the features' stores are made and their calls installed, the page shows no mark, no pet and
+// no dungeon block, and its shop opens nothing.
+TEST_F(MainUIPageTest, WithoutTheFeaturesThePageShowsAndOpensNothing) {
+    const FeatureLinks installed = featureLinks;
+    featureLinks = {};
+    openPage();
+    const unsigned windows = root()->getChildrenCount();
+    page->open_npc_shop(3, "smith");
+    page->showNewItemsAni({11, 12});
+    page->showInstanceTips(true);
+    page->showInstanceTips(false);
+    page->showPetBar();
+    page->changePetAction(1);
+    EXPECT_EQ(root()->getChildrenCount(), windows);
+    EXPECT_FALSE(page->isPetWar());
+    EXPECT_FALSE(page->isHUDMenuItemHaveNoticeFlag());
+    featureLinks = installed;
+    expectLogLines();
+}
+
 TEST_F(MainUIPageTest, InstanceBuildsTheHudWithItsParts) {
+    registerSocialWindows();  // the chat box, as the game registers it at start-up
     openPage();
     EXPECT_EQ(MainUIPage::Instance(), page);
     EXPECT_EQ(MainUIPage::existing(), page);

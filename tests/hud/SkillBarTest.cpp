@@ -11,6 +11,7 @@
 #include "LayoutBuilder.h"
 #include "core/CCNotificationCenter.h"
 #include "features/items/BagDataManager.h"
+#include "features/items/ItemWindows.h"
 #include "features/quests/ui/InstanceConfig.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCMenu.h"
@@ -391,6 +392,7 @@ TEST_F(SkillBarTest, TheHangButtonOpensTheOptionsAndConfirmingStartsAutoBattle) 
 }
 
 TEST_F(SkillBarTest, NewItemsFlyFromTheItemPointIntoTheBagTheLastOneFirst) {
+    registerItemWindows();  // the item cells, as the game registers them at start-up
     makeHero(0);
     openPage();
     auto items = [](std::initializer_list<int64_t> ids) {

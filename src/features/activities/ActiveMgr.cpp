@@ -4,6 +4,7 @@
 
 #include "cocos2d.h"
 #include "features/activities/WelfareManager.h"
+#include "hud/FeatureLinks.h"
 #include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -30,6 +31,15 @@ public:
     }
 };
 }  // namespace
+
+ActiveMgr::ActiveMgr() {
+    setInstance(this);
+    // The main page asks for its welfare mark when it comes up.
+    featureLinks.activityMarksHudItem = [](int item) {
+        ActiveMgr* activities = existing();
+        return activities && activities->willAddExclamationToHUDBtn(item);
+    };
+}
 
 HUDMarkSink* ActiveMgr::getHUDMarks() const {
     static MainPageMarks mainPage;

@@ -96,7 +96,7 @@ public:
     HUDMarkSink* getHUDMarks() const;
 
 private:
-    ActiveMgr() { setInstance(this); }
+    ActiveMgr();
 
     std::map<int32_t, Records> m_records;
     std::map<int32_t, std::vector<int32_t>> m_ungained;

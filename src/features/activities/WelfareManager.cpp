@@ -5,6 +5,7 @@
 
 #include "features/activities/ActiveMgr.h"
 #include "features/activities/VIPManager.h"
+#include "hud/FeatureLinks.h"
 
 namespace {
 // Menu items whose marks follow the welfare packages.
@@ -13,6 +14,14 @@ constexpr int kHUDMenuWelfareSecond = 5;
 // Longer digit runs cannot be a VIP level of a 16-bit number.
 constexpr size_t kMaxLevelDigits = 4;
 } // namespace
+
+WelfareManager::WelfareManager() {
+    // The main page asks for its VIP welfare mark when it comes up.
+    featureLinks.vipWelfareUngained = [] {
+        WelfareManager* welfare = existing();
+        return welfare && welfare->hasVipWelfareUngained();
+    };
+}
 
 void WelfareManager::addWelfares(std::unique_ptr<Welfare> record) {
     if (!record) return;

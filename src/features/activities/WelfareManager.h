@@ -47,6 +47,6 @@ public:
     void clear();
 
 private:
-    WelfareManager() = default;
+    WelfareManager();
     std::map<std::string, Records> m_welfares;
 };

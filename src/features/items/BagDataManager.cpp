@@ -15,6 +15,7 @@
 #include "features/quests/ShortGuideManager.h"
 #include "gfx/CCTextureCache.h"
 #include "hud/DynamicMenu.h"
+#include "hud/FeatureLinks.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
@@ -34,16 +35,13 @@ T* findIn(std::map<int, std::unique_ptr<T>>& map, int id) {
 }
 }  // namespace
 
-BoxedInt64* BoxedInt64::create(int64_t value) {
-    auto* boxed = new BoxedInt64();
-    boxed->m_value = value;
-    boxed->autorelease();
-    return boxed;
-}
-
 BagDataManager::BagDataManager() {
     installMaterialLookup();
     installRoleLinks();
+    // The main page checks the bag's room when it comes up.
+    featureLinks.checkBagCapacity = [] {
+        if (BagDataManager* bag = existing()) bag->checkCapacity();
+    };
 }
 
 void BagDataManager::installRoleLinks() {

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/BoxedInt64.h"
 #include "app/Singleton.h"
 #include "core/CCObject.h"
 #include "core/ccTypes.h"
+#include "hud/FeatureLinks.h"
 #include "net/messages/ForgingMessages.h"
 #include "net/messages/ItemMessages.h"
 #include "roles/RoleLinks.h"
@@ -19,16 +21,6 @@
 namespace cocos2d {
 class CCTexture2D;
 }  // namespace cocos2d
-
-// A reference-counted 64-bit value: item notifications carry item ids in it.
-class BoxedInt64 : public cocos2d::CCObject {
-public:
-    static BoxedInt64* create(int64_t value);
-    int64_t getValue() const { return m_value; }
-
-private:
-    int64_t m_value = 0;
-};
 
 enum kItemsContainerType : int {
     kContainerBag = 0,
@@ -63,7 +55,7 @@ class BagDataManager : public Utility::Singleton<BagDataManager>, public Progres
 public:
     static constexpr const char* kNewArticle = "newArticle";
     static constexpr const char* kNewItem = "newItem";
-    static constexpr const char* kItemChange = "itemChange";
+    static constexpr const char* kItemChange = hud::kItemChangeNotice;
     static constexpr const char* kBagChange = "bagChange";
     static constexpr const char* kUseItem = "use_item";
     static constexpr const char* kArticleCold = "articleCold";

@@ -70,6 +70,8 @@ void player_look_detail::onNodeLoaded(CCNode*, CCNodeLoader*) {
     CCAssert(m_roleImageBg, kMissingMember);
     CCAssert(m_close, kMissingMember);
     if (m_close) m_close->registerCallFunc(this, callfunc_selector(player_look_detail::closeClicked));
+    // The window root hands touches only to layers that take them: the drag needs them.
+    setTouchEnabled(true);
     for (int i = 0; i < kCellCount; ++i) {
         if (BagItemCell* cell = cellAt(i)) {
             cell->setIndex(i);
@@ -86,8 +88,11 @@ BagItemCell* player_look_detail::cellAt(int index) const {
 
 void player_look_detail::closeClicked() { UIHandle::Instance()->closeViews(); }
 
-void player_look_detail::set_item(int, const std::vector<int64_t>& itemIds) {
+void player_look_detail::set_item(int playerId, const std::vector<int64_t>& itemIds) {
     NetworkLogic::send_message(GameMessageFactory::construct_OPERATE_FRIEND_REQ(kAskPlayerInfo, s_playerId));
+    // The window shows whose items it holds: an open window given a second player's answer (two
+    // looks before the first answer) would otherwise wait for information it never takes.
+    m_playerId = playerId;
     m_itemIds = itemIds;
 }
 
@@ -164,7 +169,8 @@ void player_look_detail::cellTouchedForTimes(UDPageCell* cell, int) {
     }
     m_highlight->setTag(index);
     m_highlight->setPosition(cell->getPosition());
-    if (index < 0 || size_t(index) >= m_itemIds.size() || m_itemIds[size_t(index)] == kEmptySlot) return;
+    // An empty slot (-1) and 0 name no item: a tip for them would wait for an item that never comes.
+    if (index < 0 || size_t(index) >= m_itemIds.size() || m_itemIds[size_t(index)] <= 0) return;
     if (ItemInfoView* tip = ItemInfoView::create(cell, m_itemIds[size_t(index)], index, false)) {
         UIHandle::Instance()->addChild(tip);
         tip->autoAdjustPosition();

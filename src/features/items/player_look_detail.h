@@ -21,9 +21,11 @@ class OutsideLight;
 class BagItemCell;
 struct PlayerInfoVo;
 
+// The layer is the touch delegate: a second touch-delegate base would make the window root's
+// look-up of it ambiguous, and the window would never hear a touch.
 class player_look_detail : public ccbClass<player_look_detail, cocos2d::CCLayer>,
                            public UDPageCellDelegate,
-                           public UIHandleTouchDelegate {
+                           public UIHandleDelegate {
 public:
     static constexpr const char* kClassName = "player_look_detail";
     static constexpr const char* kFolder = "ccb/player";
@@ -48,8 +50,8 @@ public:
     void set_player_id(int id) { m_playerId = id; }
     const std::string& get_name() const { return m_name; }
     void set_name(const std::string& name) { m_name = name; }
-    // The worn item ids (one per cell, -1 empty) of GET_EQUIPTABLE_RES; the player's information
-    // is asked for next.
+    // The worn item ids (one per cell, -1 empty) of GET_EQUIPTABLE_RES for that player, whom the
+    // window then shows; the player's information is asked for next.
     void set_item(int playerId, const std::vector<int64_t>& itemIds);
     const std::vector<int64_t>& getItemIds() const { return m_itemIds; }
     // The player's information (VIEW_PLAYERINFO_REQ); another player's is ignored.
@@ -65,6 +67,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void visit() override;
+    // Touches come through the window root only (it hands them to layers that have touches on);
+    // a registration of its own would hear each touch a second time.
+    void registerWithTouchDispatcher() override {}
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;

@@ -8,6 +8,7 @@
 #include "ext/CCStandardLoaders.h"
 #include "net/records/Pet.h"
 #include "gfx/CCSprite.h"
+#include "hud/FeatureLinks.h"
 #include "ui/ccb/CcbObject.h"
 
 namespace cocos2d {
@@ -17,7 +18,7 @@ class CCLabelBMFont;
 class RatioBar;
 class UDButton;
 
-class PetBar : public ccbClass<PetBar, cocos2d::CCSprite>, public cocos2d::CCTargetedTouchDelegate {
+class PetBar : public ccbClass<PetBar, cocos2d::CCSprite>, public cocos2d::CCTargetedTouchDelegate, public hud::PetBarView {
 public:
     static constexpr const char* kClassName = "PetBar";
     static constexpr const char* kMissingMember = "jni/../../Classes_build/PetBar";
@@ -27,8 +28,8 @@ public:
     static constexpr int kTouchPriority = 0;
     static constexpr char kSummon = 1;
 
-    void initWithPet(Pet* pet);
-    void setWarType(signed char mode);
+    void initWithPet(Pet* pet) override;
+    void setWarType(signed char mode) override;
     void updata(cocos2d::CCObject* payload);
     void requestChangePetState(char operation);
     void addFightTypeCahangeDelay();

@@ -4,6 +4,7 @@
 #include "core/ccMacros.h"
 #include "features/items/BagDataManager.h"
 #include "hud/DynamicMenu.h"
+#include "hud/FeatureLinks.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 
@@ -22,6 +23,14 @@ Pet_Skill_Change* Pet_Skill_Change::create(int32_t petId, int8_t skillIndex) {
     auto* change = new Pet_Skill_Change(petId, skillIndex);
     change->autorelease();
     return change;
+}
+
+PetDataManager::PetDataManager() {
+    // The main page's pet bar shows the shown pet.
+    featureLinks.shownPet = []() -> Pet* {
+        PetDataManager* pets = existing();
+        return pets ? pets->getPet(pets->getShowPetID()) : nullptr;
+    };
 }
 
 PetDataManager::~PetDataManager() {

@@ -100,7 +100,7 @@ public:
     static void RemovePetInfoNotify(cocos2d::CCObject* target);
 
 protected:
-    PetDataManager() = default;
+    PetDataManager();
 
 private:
     PetSkillPojo* skillAt(int id, int8_t index);

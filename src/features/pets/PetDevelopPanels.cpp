@@ -76,9 +76,11 @@ void addLine(std::string& text, const std::string& label, const std::string& val
 }  // namespace
 
 namespace petaptitude {
+// The server's values are whole int32s: their differences are taken in double, where they fit.
 std::string text(const Aptitude& a) {
-    // The server's values: a zero aptitude shows no share instead of dividing by zero.
-    const double share = a.qualification != 0 ? (a.qualification - a.base) / static_cast<double>(a.qualification) * 100 : 0;
+    // A zero aptitude shows no share instead of dividing by zero.
+    const double q = a.qualification;
+    const double share = a.qualification != 0 ? (q - a.base) / q * 100 : 0;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%d+(%.1f%%)", a.base, static_cast<double>(static_cast<float>(share)));
     return buffer;
@@ -86,7 +88,7 @@ std::string text(const Aptitude& a) {
 
 float ratio(const Aptitude& a) {
     if (a.high == a.low) return a.qualification >= a.high ? 1.0f : 0.0f;
-    return static_cast<float>((a.qualification - a.low) / static_cast<double>(a.high - a.low));
+    return static_cast<float>((static_cast<double>(a.qualification) - a.low) / (static_cast<double>(a.high) - a.low));
 }
 }  // namespace petaptitude
 
@@ -133,7 +135,8 @@ bool PetDevelop_reset::initWithPet(Pet* pet) {
         m_petIconLayer->addChild(m_icon);
     }
     if (m_petNameLab) m_petNameLab->setString(pet->getName().c_str());
-    initStar(pet->getQualificationStar(), animate);
+    // The star byte is unsigned (tenths of a star).
+    initStar(static_cast<uint8_t>(pet->getQualificationStar()), animate);
     setAttribute(pet, animate);
     return true;
 }
@@ -144,6 +147,8 @@ void PetDevelop_reset::initStar(int stars, bool animate) {
         return;
     }
     if (!m_starLayer) return;
+    // Stars still lighting for the pet shown before would draw over these.
+    if (m_stars) m_stars->stop();
     const int full = stars / kStarsPerFull;
     for (int i = 0; i < kStarCount; ++i) {
         const char* frame = i < full ? kFullStar : (i == full && stars % kStarsPerFull != 0 ? kHalfStar : kGreyStar);
@@ -187,6 +192,7 @@ void PetDevelop_reset::onEnter() {
 void PetDevelop_reset::onExit() {
     CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(this);
     if (m_stars) {
+        m_stars->stop();  // its running star holds it: stopped, the release deletes it
         m_stars->release();
         m_stars = nullptr;
     }

@@ -52,12 +52,13 @@ void PetFeed::initWithOption(const PetFeedOption& option) {
 void PetFeed::initHpSlider(float percent) {
     if (!m_slider) return;
     m_slider->setUseProgressBar(true);
-    m_slider->initWithValue(0, 100, percent, m_slider->getTrackLength() > 0 ? m_slider->getTrackLength()
-                                                                            : UDSlider::kDefaultLength);
+    // The slider's whole length; its track is that less the thumb.
+    const float length = m_slider->getContentSize().width;
+    m_slider->initWithValue(0, 100, percent, length > 0 ? length : UDSlider::kDefaultLength);
     m_slider->setMinimumAllowedValue(kMinAllowed);
     m_slider->setMaximumAllowedValue(kMaxAllowed);
     m_slider->setValue(percent);
-    m_slider->registerValueChangeingCallBack(this, reinterpret_cast<SEL_UDSliderHandler>(&PetFeed::sliderValueChanging));
+    m_slider->registerValueChangeingCallBack(this, udslider_selector(PetFeed::sliderValueChanging));
     createSliderViewSprite(percent);
 }
 
@@ -95,8 +96,12 @@ void PetFeed::sliderValueChanging(UDSlider* slider) {
 void PetFeed::saveFeedOption(CCObject* sender) {
     feedOption.autoHp = m_autoHp && m_autoHp->isSelected();
     feedOption.hpPriority = m_hpPriority && m_hpPriority->isSelected() ? 1 : 0;
-    // The label's leading number is what the player saw.
-    if (m_percent) feedOption.hpPercent = std::atoi(m_percent->getString());
+    // The label's leading number is what the player saw; a label that shows none (the server's
+    // value lay outside 0 to 100) leaves the stored threshold to go back as it came.
+    const char* shown = m_percent ? m_percent->getString() : "";
+    char* end = nullptr;
+    const long percent = std::strtol(shown, &end, 10);
+    if (end != shown && percent >= 0 && percent <= 100) feedOption.hpPercent = static_cast<int32_t>(percent);
     NetworkLogic::send_message(GameMessageFactory::construct_PET_AUTOFEED_SETTING_REQ(
         static_cast<int8_t>(feedOption.carried ? 1 : 0), static_cast<int8_t>(feedOption.autoHp ? 1 : 0),
         feedOption.hpPercent, static_cast<int8_t>(feedOption.hpPriority)));

@@ -37,6 +37,8 @@ public:
     // False, changing nothing, for the value already shown; else greys every star and starts over.
     bool reset(int value);
     void playStarAction();
+    // Ends a running animation where it is; the running star's call back holds this object until then.
+    void stop() { stopStar(); }
 
     int32_t getStarIndex() const { return m_starIndex; }
     int32_t getStarValue() const { return m_starValue; }

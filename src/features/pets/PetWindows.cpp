@@ -1,16 +1,26 @@
 #include "features/pets/PetWindows.h"
 
 #include "app/Singleton.h"
+#include "features/pets/AttachedInfoView.h"
 #include "features/pets/PetDataManager.h"
 #include "features/pets/PetDevelopView.h"
 #include "features/pets/PetView.h"
 #include "features/pets/pet_look_detail.h"
+#include "hud/FeatureLinks.h"
 #include "hud/HudWindows.h"
 #include "roles/RoleLinks.h"
 #include "features/items/player_look_detail.h"
 
 void registerPetWindows() {
     roleLinks.heroRecordCame = [] { PetDataManager::Instance()->requestDevelopConditionList(); };
+    // The role window's attribute tab: the possessed pet and its attached skills.
+    featureLinks.possessionPetId = [] { return PetDataManager::shared()->getPossessionPetID(); };
+    featureLinks.makeAttachedInfo = [](int petId) -> cocos2d::CCNode* {
+        registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
+        AttachedInfoView* view = AttachedInfoView::createFile(AttachedInfoView::kClassName, "ccb/ccb");
+        if (view) view->initSkillInfo(petId);
+        return view;
+    };
     hud::registerWindow(PetView::kClassName, []() -> cocos2d::CCNode* {
         // The open window is refreshed in place rather than opened twice.
         if (PetView* open = once_singleton<PetView>::singleton; open && open->getParent()) {

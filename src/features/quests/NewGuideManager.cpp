@@ -15,6 +15,7 @@
 #include "features/pets/PetDataManager.h"
 #include "features/quests/GuideDataManager.h"
 #include "features/quests/guide/GuideView.h"
+#include "hud/FeatureLinks.h"
 #include "hud/MainMenuPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -70,6 +71,14 @@ bool isGameSceneOpen() {
 }
 
 }  // namespace
+
+NewGuideManager::NewGuideManager() {
+    // A running guide keeps the main page's windows after entering the game shut.
+    featureLinks.guiding = [] {
+        NewGuideManager* guides = existing();
+        return guides && guides->isGuideing();
+    };
+}
 
 NewGuideManager::~NewGuideManager() {
     CCNotificationCenter* centre = CCNotificationCenter::sharedNotificationCenter();

@@ -107,7 +107,7 @@ public:
     void guideingLoop(float seconds);
 
 protected:
-    NewGuideManager() = default;
+    NewGuideManager();
     ~NewGuideManager() override;
 
 private:

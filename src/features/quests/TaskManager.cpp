@@ -24,6 +24,7 @@
 #include "features/quests/NewGuideManager.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "hud/FeatureLinks.h"
 #include "hud/MainUIPage.h"
 #include "hud/panels/TargetInfo.h"
 #include "roles/BattleSystem.h"
@@ -78,6 +79,14 @@ std::string untracedKey() { return Global::Instance()->getUniqueKey() + TaskMana
 
 TaskManager::TaskManager() {
     installQuestLinks();
+    // The main page begins a new hero's first quest and opens the quest window on its tab.
+    featureLinks.firstBeginTask = [] {
+        if (TaskManager* tasks = existing()) tasks->firstBeginTask();
+    };
+    featureLinks.noQuestAccepted = [] {
+        TaskManager* tasks = existing();
+        return tasks && !tasks->isHaveAcceptedTask();
+    };
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
         this, callfuncO_selector(TaskManager::onGuideFinish), kGuideFinish, nullptr);
 }

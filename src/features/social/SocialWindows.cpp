@@ -1,5 +1,6 @@
 #include "features/social/SocialWindows.h"
 
+#include "features/social/ChatFloatBox.h"
 #include "features/social/MailBox.h"
 #include "features/social/MailWrite.h"
 #include "features/social/PlayerLists.h"
@@ -13,6 +14,8 @@
 #include "hud/HudWindows.h"
 
 void registerSocialWindows() {
+    // The main page's chat float box.
+    hud::registerWindow("ChatFloatBox", []() -> cocos2d::CCNode* { return ChatFloatBox::create(); });
     // The notice row asks again on each entry whether unread mail waits.
     DynamicMenu::checks().newMail = [] {
         if (MailData* mails = MailData::existing()) mails->checkNewMail();

@@ -10,12 +10,12 @@
 #include "core/CCNumbers.h"
 #include "core/CCString.h"
 #include "core/CCTouch.h"
-#include "features/pets/AttachedInfoView.h"
-#include "features/pets/PetDataManager.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCTexture2D.h"
 #include "gfx/CCTextureCache.h"
+#include "hud/FeatureLinks.h"
+#include "hud/HudWindows.h"
 #include "hud/panels/PropertyTips.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -188,7 +188,7 @@ void PropertyPanel::showMagicAtk(PlayerBattleAgent* r) { setRange(m_magicAtk, r-
 
 void PropertyPanel::initAllStatus() {
     PlayerBattleAgent* r = heroRecord();
-    if (m_btnShowAttached) m_btnShowAttached->setEnabled(PetDataManager::shared()->getPossessionPetID() > 0, false, false);
+    if (m_btnShowAttached) m_btnShowAttached->setEnabled(feature_links::possessionPetId() > 0, false, false);
     if (!r) return;
     showHealth(r);
     showMana(r);
@@ -305,17 +305,20 @@ void PropertyPanel::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
 }
 
 void PropertyPanel::showAttachedInfo() {
-    const int petId = PetDataManager::shared()->getPossessionPetID();
+    const int petId = feature_links::possessionPetId();
     if (petId < 1) {
         TipsCenter::shared()->addMessage(Strings::shared()->strForKey("noPossessionPet"), kNoPetMessageKind);
         return;
     }
     // One view at a time: it goes into this panel, so an open one is looked for here as well.
     if (UIHandle::Instance()->getChildByTag(kAttachedViewTag) || getChildByTag(kAttachedViewTag)) return;
-    registerLayoutClass<AttachedInfoViewLoader>("AttachedInfoView");
-    AttachedInfoView* view = AttachedInfoView::createFile("AttachedInfoView", "ccb/ccb");
-    if (!view || !m_btnShowAttached) return;
-    view->initSkillInfo(petId);
+    if (!m_btnShowAttached) return;
+    if (!featureLinks.makeAttachedInfo) {
+        hud::notBuilt("AttachedInfoView");
+        return;
+    }
+    CCNode* view = featureLinks.makeAttachedInfo(petId);
+    if (!view) return;
     const CCPoint at = m_btnShowAttached->getPosition();
     const CCSize button = m_btnShowAttached->getContentSize();
     view->setPosition(CCPoint(at.x + 80 - view->getContentSize().width, at.y + 0.7f * button.height));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/BoxedInt64.h"
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "core/CCArray.h"
@@ -11,8 +12,8 @@
 #include "core/CCString.h"
 #include "core/CCTouch.h"
 #include "core/CCTouchDispatcher.h"
-#include "features/items/BagDataManager.h"
 #include "gfx/CCLabelBMFont.h"
+#include "hud/FeatureLinks.h"
 #include "hud/HudWindows.h"
 #include "hud/panels/PropertyTips.h"
 #include "net/GameMessageFactory.h"
@@ -84,7 +85,7 @@ void PropertyPerson::onEnter() {
     CCSprite::onEnter();
     CCNotificationCenter* centre = CCNotificationCenter::sharedNotificationCenter();
     centre->addObserver(this, callfuncO_selector(PropertyPerson::propertyChanged), kPropertyChanged, nullptr);
-    centre->addObserver(this, callfuncO_selector(PropertyPerson::itemChange), BagDataManager::kItemChange, nullptr);
+    centre->addObserver(this, callfuncO_selector(PropertyPerson::itemChange), hud::kItemChangeNotice, nullptr);
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
 }
 
@@ -115,7 +116,7 @@ void PropertyPerson::showRow(int tag) {
     Hero* hero = Hero::Instance();
     const PlayerBattleAgent* r = hero ? hero->getInfo() : nullptr;
     if (tag >= 7 && tag <= kLastRow) {
-        setValueById(tag, decimal(BagDataManager::shared()->getItemCountByArticleId(kCountedArticles[tag - 7])));
+        setValueById(tag, decimal(feature_links::bagCountOfArticle(kCountedArticles[tag - 7])));
         return;
     }
     if (!r) return;
@@ -160,7 +161,7 @@ void PropertyPerson::propertyChanged(CCObject* member) {
 void PropertyPerson::itemChange(CCObject* item) {
     auto* id = dynamic_cast<BoxedInt64*>(item);
     if (!id) return;
-    Article* article = BagDataManager::shared()->getArticleOfItem(id->getValue(), false);
+    Article* article = feature_links::articleOfItem(id->getValue());
     if (!article) return;
     for (int i = 0; i < 4; ++i) {
         if (article->getId() == kCountedArticles[i]) showRow(7 + i);

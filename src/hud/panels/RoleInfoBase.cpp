@@ -13,7 +13,7 @@
 #include "core/CCTouch.h"
 #include "core/CCTouchDispatcher.h"
 #include "core/ccMacros.h"
-#include "features/activities/VIPLabel.h"
+#include "ui/widgets/VIPLabel.h"
 #include "gfx/CCLabelBMFont.h"
 #include "hud/panels/BuffImg.h"
 #include "net/GameMessageFactory.h"

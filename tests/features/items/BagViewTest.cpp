@@ -10,8 +10,10 @@
 #include "features/items/BagView.h"
 #include "features/items/DepotPanel.h"
 #include "features/items/ItemInfoView.h"
+#include "features/items/ItemWindows.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
+#include "hud/MainMenuPage.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/OpenBagGrid.h"
 #include "net/decoders/Wire.h"
@@ -117,6 +119,23 @@ TEST_F(BagWindowsTest, BagWindowBuildsItsGridAndWornCellsOnTheSecondFrame) {
 
     view->removeFromParent();
     EXPECT_EQ(BagView::openedView, nullptr);
+}
+
+// The main menu's bag item opens the bag through what the items register at start-up.
+TEST_F(BagWindowsTest, TheMainMenusBagItemOpensTheBag) {
+    useShippedLayout("ccb/person/BagView.ccbi");
+    registerItemWindows();
+    MainMenuPage* menu = MainMenuPage::create();
+    ASSERT_NE(menu, nullptr);
+    menu->retain();
+    menu->openViewForType(kViewBag, 0);
+    stepFrames(1);
+    ASSERT_NE(BagView::openedView, nullptr);
+    EXPECT_EQ(menu->getOpenedWindow(), BagView::openedView);
+    EXPECT_EQ(BagView::openedView->getParent(), root());
+    menu->hideMenuPage();
+    EXPECT_EQ(BagView::openedView, nullptr);
+    menu->release();
 }
 
 TEST_F(BagWindowsTest, ArrangeIsHeldBackForFiveSecondsAndRepairAsksForEverything) {

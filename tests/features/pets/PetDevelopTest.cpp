@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "features/pets/PetDevelopPanels.h"
 #include "features/pets/PetDevelopView.h"
 #include "features/pets/PetSkillCell.h"
+#include "features/pets/PetView.h"
 #include "features/pets/PetWindows.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
@@ -43,6 +45,7 @@
 #include "ui/AlertView.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/CertainNumKeyboard.h"
+#include "ui/widgets/RatioBar.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDFormatText.h"
 #include "ui/widgets/UDTabBar.h"
@@ -55,6 +58,9 @@ constexpr uint32_t kPetQueryAllReq = 0x200u;
 constexpr uint32_t kNurtureReq = 0x20Au;
 constexpr uint32_t kSkillNurtureReq = 0x20Bu;
 constexpr uint32_t kSkillLockNotify = 0x20Eu;
+constexpr uint32_t kPetChange = 0x202u;
+constexpr int8_t kStarField = 29;
+constexpr int8_t kStrengthAptitudeField = 31;
 constexpr int kResetArticle = 11001;
 constexpr int kBookArticle = 11002;
 
@@ -123,6 +129,22 @@ void dispatch(uint32_t type, const wire::Bytes& payload) {
     std::memcpy(block, bytes.data(), bytes.size());
     Message message(block, static_cast<int>(bytes.size()));
     GameMessageFactory::handleMessage(&message, MessageHandler::shared());
+}
+
+// A pet field change (PET_CHANGE) of one int8 or int32 field, as the server sends it.
+wire::Bytes fieldChange(int32_t petId, std::vector<std::pair<int8_t, int64_t>> fields) {
+    wire::Bytes out;
+    wire::put32(out, static_cast<uint32_t>(petId));
+    wire::put32(out, static_cast<uint32_t>(fields.size()));
+    for (const auto& [field, value] : fields) {
+        wire::put8(out, static_cast<uint8_t>(field));
+        wire::put8(out, 0);
+        const bool star = field == kStarField;
+        wire::put32(out, star ? 1u : 4u);
+        if (star) wire::put8(out, static_cast<uint8_t>(value));
+        else wire::put32(out, static_cast<uint32_t>(value));
+    }
+    return out;
 }
 
 class PetDevelopTest : public uitest::UiWorld {
@@ -296,11 +318,133 @@ TEST_F(PetDevelopTest, AptitudeTextsAndBars) {
                           Case{{1000, 1400, 1000, 1000}, "1000+(0.0%)", 0.0f},
                           Case{{1400, 1400, 1000, 700}, "700+(50.0%)", 1.0f},
                           // The server's bounds may meet and its aptitude may be 0: no division by zero.
-                          Case{{0, 0, 0, 0}, "0+(0.0%)", 1.0f}}) {
+                          Case{{0, 0, 0, 0}, "0+(0.0%)", 1.0f},
+                          // A field change carries a whole int32: the differences do not fit one.
+                          Case{{INT32_MIN, 1400, INT32_MIN, 1000}, "1000+(100.0%)", 0.0f},
+                          Case{{INT32_MAX, INT32_MAX, INT32_MIN, -1}, "-1+(100.0%)", 1.0f},
+                          Case{{0, INT32_MAX, INT32_MIN, 0}, "0+(0.0%)", 0.5f}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(petaptitude::text(c.a), c.text);
         EXPECT_FLOAT_EQ(petaptitude::ratio(c.a), c.ratio);
     }
+}
+
+// The reset tab as the player sees it: a field change of the shown pet arrives through the dispatch
+// and animates; picking another pet redraws at once.
+TEST_F(PetDevelopTest, TheResetTabAnimatesOnlyAChangeOfTheShownPet) {
+    PetDataManager::shared()->addPet(makePet(4));
+    Pet other = makePet(7);
+    other.setQualificationStar(20);
+    other.setStrengthQualification(1400);
+    PetDataManager::shared()->addPet(other);
+    // The pet window first, then its "Training" tab.
+    for (const char* name : {"PetView", "PetItem", "PetPotential", "PetAttribute", "PetBase", "PetAptitude", "PetSkill"}) {
+        const std::string path = std::string("ccb/pet/") + name + ".ccbi";
+        writeFile(path, shipped(path));
+    }
+    MainMenuPage* menu = MainMenuPage::createFromLayout();
+    ASSERT_NE(menu, nullptr);
+    root()->addChild(menu, 0, UIHandle::kChildResident, 0);  // on the HUD, which closing windows leaves alone
+    menu->openViewForType(kViewPet, 0);
+    stepFrames(1);
+    UDTabBar* tabs = nullptr;
+    for (unsigned i = 0; i < root()->getChildrenCount() && !tabs; ++i) {
+        tabs = dynamic_cast<UDTabBar*>(root()->getChildren()->objectAtIndex(i));
+    }
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(once_singleton<PetView>::singleton, nullptr);
+    EXPECT_EQ(once_singleton<PetDevelopView>::singleton, nullptr);
+    ASSERT_NE(tabs->getTabAtIndex(1), nullptr);
+    tapOn(tabs->getTabAtIndex(1));
+    PetDevelopView* view = once_singleton<PetDevelopView>::singleton;
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isRunning());
+    EXPECT_EQ(view->getCurrentTab(), PetDevelopView::kTabReset);
+    auto* reset = dynamic_cast<PetDevelop_reset*>(view->getCurrentPanel());
+    ASSERT_NE(reset, nullptr);
+    ASSERT_EQ(reset->getPetId(), 4);
+    RatioBar* strength = reset->getAttributeBar(0);
+    ASSERT_NE(strength, nullptr);
+    EXPECT_FLOAT_EQ(strength->getShownRatio(), 0.5f) << "first drawn without animation";
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    auto starShows = [&](int i, const char* frame) {
+        auto* star = dynamic_cast<CCSprite*>(reset->getStarLayer()->getChildByTag(i));
+        return star && star->isFrameDisplayed(frames->spriteFrameByName(frame));
+    };
+    auto animating = [&] {
+        int sprites = 0;
+        for (int i = 0; i < 5; ++i) sprites += reset->getStarLayer()->getChildByTag(i)->getChildrenCount();
+        return sprites > 0;
+    };
+
+    // Another pet's change leaves the panel alone.
+    dispatch(kPetChange, fieldChange(7, {{kStrengthAptitudeField, 1200}}));
+    EXPECT_STREQ(reset->getAttributeText(0)->getString(), "1000+(16.7%)");
+
+    dispatch(kPetChange, fieldChange(4, {{kStrengthAptitudeField, 1400}, {kStarField, 40}}));
+    EXPECT_STREQ(reset->getAttributeText(0)->getString(), "1000+(28.6%)");
+    EXPECT_FLOAT_EQ(strength->getRatio(), 1.0f);
+    EXPECT_LT(strength->getShownRatio(), 1.0f) << "the bar moves toward its new place";
+    EXPECT_TRUE(animating()) << "the stars light one after another";
+    stepFrames(300);
+    EXPECT_FLOAT_EQ(strength->getShownRatio(), 1.0f);
+    EXPECT_FALSE(animating());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(starShows(i, "common_flag_star_full.png")) << i;
+    EXPECT_TRUE(starShows(4, "common_flag_star_grey.png"));
+
+    // A value beyond the int32 differences the panel computes.
+    dispatch(kPetChange, fieldChange(4, {{kStrengthAptitudeField, INT32_MIN}}));
+    EXPECT_STREQ(reset->getAttributeText(0)->getString(), "1000+(100.0%)");
+    stepFrames(120);
+    EXPECT_FLOAT_EQ(strength->getShownRatio(), 0.0f) << "below the low bound: an empty bar";
+
+    // Picking the other pet while the stars still light redraws it at once, and for good.
+    dispatch(kPetChange, fieldChange(4, {{kStarField, 50}}));
+    stepFrames(10);
+    ASSERT_TRUE(animating());
+    PetDevelop_petItemCell* row = view->getCellByPetId(7);
+    ASSERT_NE(row, nullptr);
+    view->tableCellTouched(nullptr, row);
+    EXPECT_EQ(reset->getPetId(), 7);
+    EXPECT_EQ(view->getCurrentPanel(), reset) << "the same panel, refilled";
+    EXPECT_STREQ(reset->getAttributeText(0)->getString(), "1000+(16.7%)");
+    EXPECT_FLOAT_EQ(strength->getShownRatio(), 0.5f);
+    EXPECT_FALSE(animating());
+    stepFrames(300);
+    const char* twoStars[] = {"common_flag_star_full.png", "common_flag_star_full.png", "common_flag_star_grey.png",
+                              "common_flag_star_grey.png", "common_flag_star_grey.png"};
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(starShows(i, twoStars[i])) << i;
+}
+
+// The star row in tenths of a star; the record's byte is unsigned.
+TEST_F(PetDevelopTest, TheResetTabStarRowShowsTenthsOfAStar) {
+    PetDataManager::shared()->addPet(makePet(4));
+    PetDevelopView* view = openFromMenu();
+    ASSERT_NE(view, nullptr);
+    auto* reset = dynamic_cast<PetDevelop_reset*>(view->getCurrentPanel());
+    ASSERT_NE(reset, nullptr);
+    const char* F = "common_flag_star_full.png";
+    const char* H = "common_flag_star_half_grey.png";
+    const char* G = "common_flag_star_grey.png";
+    struct Case {
+        int stars;
+        const char* frames[5];
+    };
+    int32_t id = 100;
+    for (const Case& c : {Case{35, {F, F, F, H, G}}, Case{40, {F, F, F, F, G}}, Case{0, {G, G, G, G, G}},
+                          Case{5, {H, G, G, G, G}}, Case{50, {F, F, F, F, F}}, Case{200, {F, F, F, F, F}}}) {
+        SCOPED_TRACE(c.stars);
+        Pet pet = makePet(++id);  // another pet each time: drawn without animation
+        pet.setQualificationStar(static_cast<int8_t>(static_cast<uint8_t>(c.stars)));
+        ASSERT_TRUE(reset->initWithPet(&pet));
+        for (int i = 0; i < 5; ++i) {
+            auto* star = dynamic_cast<CCSprite*>(reset->getStarLayer()->getChildByTag(i));
+            ASSERT_NE(star, nullptr);
+            EXPECT_TRUE(star->isFrameDisplayed(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(c.frames[i])))
+                << i;
+        }
+    }
+    EXPECT_FALSE(reset->initWithPet(nullptr));
 }
 
 TEST_F(PetDevelopTest, AResetTakesTheChosenCountAndAsksFirstForAStrongPet) {

@@ -117,8 +117,8 @@ protected:
         uitest::addFrame("cm_tab_btn_normal.png", 100, 40);
         uitest::addFrame("cm_tab_btn_selected.png", 100, 40);
         uitest::addFrame("common_button_normal.png", 120, 40);
-        for (const char* name : {"PetView", "PetItem", "PetPotential", "PetFeed", "PetAttribute", "PetBase",
-                                 "PetAptitude", "PetSkill"}) {
+        for (const char* name : {"PetView", "PetItem", "PetPotential", "PetFeed", "PetFeed_slider", "PetAttribute",
+                                 "PetBase", "PetAptitude", "PetSkill"}) {
             const std::string path = std::string("ccb/pet/") + name + ".ccbi";
             writeFile(path, shipped(path));
         }

@@ -17,6 +17,7 @@
 #include "features/social/ChatView.h"
 #include "features/social/MailWrite.h"
 #include "features/social/PlayerMenu.h"
+#include "features/items/player_look_detail.h"
 #include "features/social/SocialWindows.h"
 #include "gfx/CCLabelTTF.h"
 #include "resources/ResManager.h"
@@ -36,6 +37,8 @@ constexpr uint32_t kTradeReq = 0x00000401u;
 constexpr uint32_t kFriendReq = 0x00001E26u;
 constexpr uint32_t kGangButtonReq = 0x00000956u;
 constexpr int32_t kAnn = 42;
+constexpr uint32_t kEquipTableReq = 0x00000094u;
+constexpr uint32_t kEquipTableRes = 0x80000094u;
 
 PlayerMenu* findMenu(CCNode* parent) {
     CCArray* children = parent ? parent->getChildren() : nullptr;
@@ -82,6 +85,23 @@ protected:
         return out;
     }
     void click(PlayerMenu* menu, int tag) { menu->buttonClicked(menu->getButton(tag)); }
+    // Ann as a gang member's row gives her.
+    static GangMemberPojo gangAnn() {
+        GangMemberPojo member;
+        member.memberId = kAnn;
+        member.name = "Ann";
+        member.byte1 = 2;
+        member.value1 = 33;
+        return member;
+    }
+    // The string table with the gang menu's eight entries and more.
+    void writeGangMenuStrings(const std::string& more) {
+        std::string entries = "<key>gang_member_menu</key><array>";
+        for (int i = 0; i < 8; ++i) entries += "<string>G" + std::to_string(i) + "</string>";
+        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) + entries + "</array>" + more));
+        Strings::purgeShared();
+        ResManager::purgeShared();
+    }
 };
 
 TEST_F(PlayerMenuTest, ANameInTheChatPanelOpensTheMenuOfThatPlayer) {
@@ -173,18 +193,9 @@ TEST_F(PlayerMenuTest, TheMailEntryOpensTheWritingWindowForThePlayer) {
 }
 
 TEST_F(PlayerMenuTest, TheGangMenuOfAMemberActsOnTheGangAndRefusesTheHeroOrAWrongMenuText) {
-    GangMemberPojo member;
-    member.memberId = kAnn;
-    member.name = "Ann";
-    member.byte1 = 2;
-    member.value1 = 33;
+    GangMemberPojo member = gangAnn();
     EXPECT_EQ(PlayerMenu::createGangMenu(&member), nullptr) << "no eight-entry gang menu text";
-    std::string entries = "<key>gang_member_menu</key><array>";
-    for (int i = 0; i < 8; ++i) entries += "<string>G" + std::to_string(i) + "</string>";
-    entries += "</array><key>gangText</key><dict><key>levelFormat</key><string>Lv %d</string></dict>";
-    ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) + entries));
-    Strings::purgeShared();
-    ResManager::purgeShared();
+    writeGangMenuStrings("<key>gangText</key><dict><key>levelFormat</key><string>Lv %d</string></dict>");
     GangMemberPojo hero = member;
     hero.memberId = 7001;
     EXPECT_EQ(PlayerMenu::createGangMenu(&hero), nullptr) << "not for the hero himself";
@@ -214,6 +225,34 @@ TEST_F(PlayerMenuTest, TheGangMenuOfAMemberActsOnTheGangAndRefusesTheHeroOrAWron
     EXPECT_EQ(got[0].type, kInviteReq);
     EXPECT_EQ(got[1].type, kFriendReq);
     EXPECT_EQ(got[1].operation, 0) << "befriend";
+    GangDataManager::DestoryInstance();
+}
+
+// "Details", the first entry of the player menu and of a gang member's menu, asks for the player's worn
+// items; the server's answer opens his detail window, which asks for his information.
+TEST_F(PlayerMenuTest, TheDetailsEntryOfBothMenusOpensThePlayersDetailWindowThroughTheServer) {
+    writeGangMenuStrings("<key>playerLookDetailTab</key><array><string>Detail</string><string>Pet</string></array>");
+    useShippedLayout("ccb/player/player_look_detail.ccbi");
+    GangMemberPojo member = gangAnn();
+    sent();
+    for (bool gangMenu : {false, true}) {
+        PlayerMenu* menu = gangMenu ? PlayerMenu::createGangMenu(&member) : PlayerMenu::createMenu(kAnn, "Ann", 2, 30);
+        ASSERT_NE(menu, nullptr) << gangMenu;
+        root()->addChild(menu);
+        click(menu, 0);
+        std::vector<wire::Request> got = sent();
+        ASSERT_EQ(typesOf(got), (std::vector<uint32_t>{kEquipTableReq})) << gangMenu;
+        EXPECT_EQ(static_cast<int32_t>(wire::Reader(got[0].body).u32()), kAnn);
+        EXPECT_EQ(player_look_detail::getShownPlayerId(), kAnn);
+    }
+    deliver(kEquipTableRes, Wire().i32(kAnn).i64s({-1}));
+    ASSERT_NE(player_look_detail::openedView, nullptr);
+    EXPECT_EQ(player_look_detail::openedView->get_player_id(), kAnn);
+    std::vector<Sent> asked = playerRequests();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].type, kFriendReq);
+    EXPECT_EQ(asked[0].operation, 5) << "the player's information";
+    EXPECT_EQ(asked[0].player, kAnn);
     GangDataManager::DestoryInstance();
 }
 

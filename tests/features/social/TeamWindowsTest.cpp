@@ -64,6 +64,7 @@ constexpr uint32_t kFriendReq = 0x00001E26u;
 constexpr uint32_t kTeamQueryReq = 0x00001E13u;
 constexpr uint32_t kDungeonTeamsReq = 0x00000722u;
 constexpr uint32_t kMentorInTeamReq = 0x00001E33u;
+constexpr uint32_t kEquipTableReq = 0x00000094u;
 
 constexpr const char* kStrings =
     "<key>team_panel</key><array><string>Team</string><string>Requests</string></array>"
@@ -192,7 +193,7 @@ protected:
         for (const wire::Request& r : got) {
             if (r.type != type) continue;
             wire::Reader in(r.body);
-            if (type == kTeamQueryReq) {
+            if (type == kTeamQueryReq || type == kEquipTableReq) {
                 out.emplace_back(-1, static_cast<int32_t>(in.u32()));
             } else if (type == kNotifyServerReq) {
                 const int32_t kind = static_cast<int32_t>(in.u32());
@@ -253,6 +254,9 @@ TEST_F(TeamWindowsTest, TheTeamWindowFollowsTheServersTeamMessagesAndItsMenusSen
     std::vector<wire::Request> got = sent();
     EXPECT_EQ(bodies(got, kSetRoleReq), (std::vector<std::pair<int, int32_t>>{{0, member}}));
     EXPECT_EQ(bodies(got, kRemoveMemberReq), (std::vector<std::pair<int, int32_t>>{{0, member}}));
+    // "Look" asks for the member's worn items: the answer opens his detail window.
+    view->teamMenuClicked(3);
+    EXPECT_EQ(bodies(sent(), kEquipTableReq), (std::vector<std::pair<int, int32_t>>{{-1, member}}));
 
     // Loot mode: the mode shown sends nothing, another one is asked of the server.
     view->pickModeChoosed(0);

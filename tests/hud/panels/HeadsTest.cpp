@@ -13,7 +13,7 @@
 #include "hud/panels/PropertyPanel.h"
 #include "ui/widgets/UDButton.h"
 #include "RolesWorld.h"
-#include "features/activities/VIPLabel.h"
+#include "ui/widgets/VIPLabel.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCTextureCache.h"

@@ -10,6 +10,7 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "features/pets/PetDataManager.h"
+#include "features/pets/PetWindows.h"
 #include "resources/ResManager.h"
 #include "features/pets/AttachedInfoView.h"
 #include "features/quests/guide/GuideTestSupport.h"
@@ -166,6 +167,7 @@ TEST_F(PropertyPanelTest, TheAttachedPetViewOpensOnceOverThePanel) {
     std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/AttachedInfoView.ccbi", std::ios::binary);
     writeFile("ccb/ccb/AttachedInfoView.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
     ResManager::registerCCBClass();
+    registerPetWindows();
     PetDataManager::shared()->setPossessionPetID(7);
     PropertyPanel* panel = open();
     ASSERT_NE(panel, nullptr);

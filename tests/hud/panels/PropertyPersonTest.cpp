@@ -5,8 +5,12 @@
 #include "HudFrames.h"
 #include "LayoutBuilder.h"
 #include "RolesWorld.h"
+#include "app/BoxedInt64.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
+#include "features/items/BagDataManager.h"
+#include "features/items/ItemWindows.h"
+#include "features/quests/ShortGuideManager.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
 #include "hud/panels/PropertyPerson.h"
@@ -121,6 +125,37 @@ TEST_F(PropertyPersonTest, RowsShowTheRecordAndFollowItsChanges) {
     EXPECT_EQ(row(panel, 5), "77");
     panel->setValueById(11, "x");  // beyond the rows: nothing
     EXPECT_EQ(panel->valueLabel(11), nullptr);
+}
+
+// The last rows count the bag's pieces of their articles and follow a change of such an item.
+TEST_F(PropertyPersonTest, BagRowsCountTheirArticlesAndFollowItemChanges) {
+    registerItemWindows();  // the bag's counts, as the game registers them at start-up
+    BagDataManager* bag = BagDataManager::Instance();
+    const int counted = PropertyPerson::kCountedArticles[1];
+    Article article;
+    article.setId(counted);
+    bag->addNormalArticle(article);
+    auto* item = new Item();
+    item->itemId = 501;
+    item->articleId = counted;
+    item->count = 3;
+    bag->addItem(item);
+    std::vector<long long> ids{501};
+    bag->setItemIdsInContainer(kContainerBag, ids);
+    PropertyPerson* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(row(panel, 8), "3");
+    EXPECT_EQ(row(panel, 7), "0");
+
+    item->count = 5;
+    CCNotificationCenter* centre = CCNotificationCenter::sharedNotificationCenter();
+    centre->postNotification(BagDataManager::kItemChange, BoxedInt64::create(77));  // not in the bag: nothing
+    EXPECT_EQ(row(panel, 8), "3");
+    centre->postNotification(BagDataManager::kItemChange, BoxedInt64::create(501));
+    EXPECT_EQ(row(panel, 8), "5");
+    root()->removeAllChildrenWithCleanup(true);
+    BagDataManager::DestoryInstance();
+    ShortGuideManager::DestoryInstance();
 }
 
 TEST_F(PropertyPersonTest, ButtonsSendTheirOptionCodesAndCareersMapInOrder) {

@@ -5,8 +5,11 @@
 #include "GameServer.h"
 #include "LayoutBuilder.h"
 #include "UiWorld.h"
+#include "core/CCNotificationCenter.h"
+#include "core/CCNumbers.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
+#include "features/items/ItemInfoView.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/GameMessageFactory.h"
@@ -15,6 +18,7 @@
 #include "resources/ResManager.h"
 #include "features/items/player_look_detail.h"
 #include "support/ConnectedServer.h"
+#include "UiFrames.h"
 #include "ui/widgets/OutsideLight.h"
 
 USING_NS_CC;
@@ -74,6 +78,19 @@ protected:
         info.sex = 1;
         info.avatar = std::string(7, '\0');
         return info;
+    }
+    // The item tips open on the window root.
+    std::vector<ItemInfoView*> tips() {
+        std::vector<ItemInfoView*> out;
+        CCArray* children = root()->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            if (auto* tip = dynamic_cast<ItemInfoView*>(children->objectAtIndex(i))) out.push_back(tip);
+        }
+        return out;
+    }
+    static CCPoint centreOf(CCNode* node) {
+        const CCSize size = node->getContentSize();
+        return node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
     }
     ConnectedServer link;
 };
@@ -151,5 +168,87 @@ TEST_F(PlayerDetailTest, MissingMemberIsAnAssertionOfTheLayout) {
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(assertionLog().size(), 1u);
     EXPECT_NE(assertionLog()[0].find(player_look_detail::kMissingMember), std::string::npos);
+    expectLogLines();
+}
+
+// A player's touches reach the window through the window root, as they do in the game: a touch on a
+// cell moves the highlight there and opens the tip of a real item only; a touch elsewhere drags.
+TEST_F(PlayerDetailTest, TouchesThroughTheWindowRootOpenTipsOfRealItemsAndDragTheWindow) {
+    for (const char* frame : {ItemInfoView::kPanelFrame, ItemInfoView::kCloseFrame}) uitest::addFrame(frame, 64, 64);
+    writeLayout();
+    player_look_detail* view = player_look_detail::createView();
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view);
+    auto* worn = new Item();
+    worn->itemId = 7001;
+    worn->articleId = 300;
+    BagDataManager::Instance()->addItem(worn);
+    view->set_player_id(42);
+    view->set_item(42, {7001, -1, 0});
+    view->reupdate(infoOf(42));
+    stepFrames(1);
+    sent();
+
+    struct Case {
+        int cell;
+        bool tip;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}, Case{5, false}}) {
+        touch().tap(centreOf(view->cellAt(c.cell)));
+        ASSERT_NE(view->getHighlight(), nullptr) << c.cell;
+        EXPECT_EQ(view->getHighlight()->getTag(), c.cell);
+        EXPECT_EQ(tips().size(), c.tip ? 1u : 0u) << "cell " << c.cell;
+        for (ItemInfoView* tip : tips()) tip->removeFromParent();
+    }
+
+    // A drag from a spot that is no cell moves the window with the touch.
+    const CCPoint from = view->convertToWorldSpace(CCPoint(560, 300));
+    const CCPoint start = view->getPosition();
+    touch().drag(from, from + CCPoint(30, -20));
+    EXPECT_TRUE(view->getPosition().equals(start + CCPoint(30, -20)))
+        << view->getPosition().x << ", " << view->getPosition().y;
+
+    // Its close button closes the windows.
+    view->retain();
+    touch().tap(centreOf(view->getChildByTag(99)));
+    EXPECT_EQ(view->getParent(), nullptr);
+    view->release();
+    sent();
+    expectLogLines();
+}
+
+// Item details arriving later ("newItem") refresh the cells that hold that id: an empty slot's id
+// empties its cell and takes the highlight off it; an item shows; an id no cell holds changes nothing.
+TEST_F(PlayerDetailTest, ItemDetailsArrivingLaterRefreshTheCellsHoldingThatId) {
+    writeLayout();
+    player_look_detail* view = player_look_detail::createView();
+    ASSERT_NE(view, nullptr);
+    root()->addChild(view);
+    view->set_player_id(42);
+    view->set_item(42, {-1, 7001});
+    view->reupdate(infoOf(42));
+    sent();
+    view->cellTouchedForTimes(view->cellAt(0), 1);
+    ASSERT_NE(view->getHighlight(), nullptr);
+    auto post = [](int64_t id) {
+        CCNotificationCenter::sharedNotificationCenter()->postNotification(BagDataManager::kNewItem, BoxedInt64::create(id));
+    };
+
+    post(555);
+    EXPECT_NE(view->getHighlight(), nullptr) << "no cell holds it";
+    EXPECT_EQ(view->cellAt(1)->getIdentifier(), 7001);
+
+    auto* worn = new Item();
+    worn->itemId = 7001;
+    worn->articleId = 300;
+    BagDataManager::Instance()->addItem(worn);  // posts "newItem" for 7001
+    EXPECT_EQ(view->cellAt(1)->getIdentifier(), 7001);
+    EXPECT_FALSE(view->getChildByTag(21)->isVisible());
+
+    post(-1);
+    EXPECT_TRUE(view->getChildByTag(20)->isVisible());
+    EXPECT_FALSE(view->cellAt(0)->isEnabled());
+    EXPECT_EQ(view->getHighlight(), nullptr) << "it marked the emptied cell";
+    sent();
     expectLogLines();
 }

@@ -70,6 +70,7 @@
 #include "features/items/forging/Forging_break_Node.h"
 #include "features/pets/PetView.h"
 #include "features/pets/pet_look_detail.h"
+#include "features/items/player_look_detail.h"
 #include "features/quests/movie/DialogScene.h"
 #include "features/social/ChatPrivate.h"
 #include "features/social/MailBox.h"
@@ -357,6 +358,7 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerLayoutClass<EquipOpenHoleLoader>(EquipOpenHole::kClassName);
     registerLayoutClass<PetFeedLoader>(PetFeed::kClassName);
     registerLayoutClass<pet_look_detailLoader>(pet_look_detail::kClassName);
+    registerLayoutClass<player_look_detailLoader>(player_look_detail::kClassName);
     registerLayoutClass<AttachedInfoViewLoader>(AttachedInfoView::kClassName);
     registerLayoutClass<GoodsBuyOptBoxLoader>(GoodsBuyOptBox::kClassName);
     registerLayoutClass<MallPageLoader>(MallPage::kClassName);

@@ -8,7 +8,7 @@
 #include "core/ccMacros.h"
 #include "ext/CCScrollView.h"
 #include "features/activities/RechargeCenter.h"
-#include "features/activities/VIPLabel.h"
+#include "ui/widgets/VIPLabel.h"
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
 #include "features/activities/welfare/WelfareCells.h"
@@ -269,6 +269,7 @@ void VIPView::onNodeLoaded(CCNode*, CCNodeLoader*) {
     if (_leftBtn) _leftBtn->registerMenuHandler(this, menu_selector(VIPView::changePageCallBack));
     if (_rightBtn) _rightBtn->registerMenuHandler(this, menu_selector(VIPView::changePageCallBack));
     if ((m_badge = VIPLabel::create(0))) {
+        m_badge->setLevelSource([]() -> int { return VIPManager::shared()->getCurVipLevel(); });
         m_badge->setPosition(CCPoint(95, 506.6f));
         addChild(m_badge, 2);
     }

@@ -27,6 +27,7 @@ void registerWelfareWindows() {
         if (GameActivity* open = GameActivity::singleton; open && open->getParent()) return nullptr;
         return GameActivity::create(GameActivity::kDailyWelfare);
     });
+    hud::registerWindow(RechargeCenter::kClassName, []() -> cocos2d::CCNode* { return RechargeCenter::createInstance(); });
     hud::registerWindow(FirstRecharge::kClassName, []() -> cocos2d::CCNode* { return FirstRecharge::createCCBNode(); });
     hud::registerWindow(VIPView::kClassName, []() -> cocos2d::CCNode* { return VIPView::createCCBNode(); });
     hud::registerWindow(BonusView::kClassName, []() -> cocos2d::CCNode* {

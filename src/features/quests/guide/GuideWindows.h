@@ -1,16 +1,18 @@
 // What the tutorial's step routines need of the windows they walk the player through (the bag
 // window, the goods purchase box and the role window's attribute tab are read as they are). A
-// window takes part by deriving from its interface here (next to its engine node base) and
-// answering with its own controls; the routines find the open one by its interface, so a guide
-// simply waits in its step while the window is not on screen. A getter answers null while its
-// control is not there to be used.
+// window takes part by deriving from its interface here (the main page's and its menu's are in
+// hud/GuideTargets.h, the skill panel's in roles/GuideTargets.h), next to its engine node base,
+// and answering with its own controls; the routines find the open one by its interface, so a
+// guide simply waits in its step while the window is not on screen. A getter answers null while
+// its control is not there to be used.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "app/Singleton.h"
 #include "core/CCNode.h"
-#include "roles/GuideTargets.h"  // the skill panel's parts
+#include "hud/GuideTargets.h"
+#include "roles/GuideTargets.h"
 
 namespace guide {
 
@@ -33,28 +35,6 @@ template <class Window>
 class Slot : public once_singleton<Window> {
 public:
     virtual ~Slot() = default;
-};
-
-// The main HUD page.
-class MainUIPage : public Slot<MainUIPage> {
-public:
-    virtual cocos2d::CCNode* getMenuBtn() = 0;
-    virtual cocos2d::CCNode* getFuncListBtn() = 0;
-    virtual bool getIsFuncListOpen() = 0;
-    virtual cocos2d::CCNode* getHUDMenuItem(int index) = 0;
-    virtual cocos2d::CCNode* getTeamTaskBtn() = 0;
-    virtual bool getIsTeamTaskOpen() = 0;
-    virtual cocos2d::CCNode* getHeroInfo() = 0;
-    // Opens or closes the function menu.
-    virtual void button_menuItems() = 0;
-};
-
-// The function menu of the main page.
-class MainMenuPage : public Slot<MainMenuPage> {
-public:
-    virtual bool isMenuItemsVisible() = 0;
-    // Kinds: 1 skills, 2 pets, 4 stove, 5 forging, 7 gang.
-    virtual cocos2d::CCNode* getItemByType(int kind) = 0;
 };
 
 // The main page's team quest panel and its quest window.

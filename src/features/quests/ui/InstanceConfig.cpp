@@ -33,6 +33,8 @@ InstanceConfig::InstanceConfig() {
         InstanceConfig* instance = existing();
         return instance ? int(instance->getCurTowerPercent()) : -1;
     };
+    // The main page's dungeon block reads the store once a server message has made it.
+    featureLinks.dungeon = [](bool make) -> hud::DungeonState* { return make ? Instance() : existing(); };
 }
 
 InstanceConfig::~InstanceConfig() { endCountDown(); }

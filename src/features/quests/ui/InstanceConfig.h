@@ -8,12 +8,13 @@
 
 #include "app/Singleton.h"
 #include "core/CCObject.h"
+#include "hud/FeatureLinks.h"
 
 namespace cocos2d {
 class CCNode;
 }
 
-class InstanceConfig : public cocos2d::CCObject, public Utility::Singleton<InstanceConfig> {
+class InstanceConfig : public cocos2d::CCObject, public Utility::Singleton<InstanceConfig>, public hud::DungeonState {
     friend class Utility::Singleton<InstanceConfig>;
 
 public:
@@ -30,10 +31,10 @@ public:
     ~InstanceConfig() override;
 
     virtual bool getIsInInstance() const { return m_isInInstance; }
-    virtual void setIsInInstance(bool on) { m_isInInstance = on; }
+    void setIsInInstance(bool on) override { m_isInInstance = on; }
     virtual float getLastTime() const { return m_lastTime; }
     virtual void setLastTime(float seconds) { m_lastTime = seconds; }
-    virtual int32_t getMonsterMaxNum() const { return m_monsterMaxNum; }
+    int32_t getMonsterMaxNum() const override { return m_monsterMaxNum; }
     virtual void setMonsterMaxNum(int32_t n) { m_monsterMaxNum = n; }
     virtual int32_t getCurMonsterNum() const { return m_curMonsterNum; }
     virtual void setCurMonsterNum(int32_t n) { m_curMonsterNum = n; }
@@ -48,13 +49,13 @@ public:
     void setInstanceInfo(int& seconds, int& monsters);
     void setTowerPercent(int percent) { m_towerPercent = percent; }
     // Counts dt off and formats what is left as "hh:mm:ss".
-    std::string getLeftTime(float dt);
+    std::string getLeftTime(float dt) override;
     float getLeftSeconds() const { return m_leftTime; }
-    std::string getLeftMonster();
-    std::string getTowerPercent();
-    bool isAlertTime() const { return m_leftTime <= kAlertSeconds; }
+    std::string getLeftMonster() override;
+    std::string getTowerPercent() override;
+    bool isAlertTime() const override { return m_leftTime <= kAlertSeconds; }
     // The warning due now, or an empty text; in the preparation phase it starts the countdown.
-    std::string showAlertTips();
+    std::string showAlertTips() override;
     void showNumberCountDown(int n, bool modal);
     void countDownCallBack();
     bool isCountingDown() const { return m_countDownNode != nullptr; }

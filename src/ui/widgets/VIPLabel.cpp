@@ -1,8 +1,7 @@
-#include "features/activities/VIPLabel.h"
+#include "ui/widgets/VIPLabel.h"
 
 #include <string>
 
-#include "features/activities/VIPManager.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "ui/widgets/GraySprite.h"
@@ -60,8 +59,8 @@ void VIPLabel::setLevel(const char& level) {
 }
 
 void VIPLabel::visit() {
-    if (m_autoRefresh && isVisible()) {
-        const int level = VIPManager::shared()->getCurVipLevel();
+    if (m_autoRefresh && m_levelSource && isVisible()) {
+        const int level = m_levelSource();
         if (level != m_lastLevel) setLevel(static_cast<char>(level));
     }
     CCSprite::visit();
