@@ -34,8 +34,6 @@ bool touchInside(CCNode* node, CCTouch* touch) {
     return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
 }
 
-constexpr float kSliderLength = 350;
-
 }  // namespace
 
 // ---- OpenBagGrid ----
@@ -101,7 +99,10 @@ void OpenBagGrid::initSlider(int index) {
     CCLog("defValue: %d", m_count);
     if (!m_slider) return;
     m_slider->removeValueChangeingCallBack();
-    m_slider->initWithValue(1, static_cast<float>(max), static_cast<float>(m_count), kSliderLength);
+    // The slider's whole length from its layout; its track is that less the thumb.
+    const float length = m_slider->getContentSize().width;
+    m_slider->initWithValue(1, static_cast<float>(max), static_cast<float>(m_count),
+                            length > 0 ? length : UDSlider::kDefaultLength);
     m_slider->setUseProgressBar(true);
     m_slider->setShowValueLab(false);
     m_slider->setMinimumAllowedValue(1);

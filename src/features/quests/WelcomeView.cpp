@@ -19,6 +19,8 @@ bool WelcomeView::onAssignCCBMemberVariable(CCObject*, const char* pMemberVariab
 }
 
 void WelcomeView::onNodeLoaded(CCNode*, CCNodeLoader*) {
+    // Modal: the window root hands touches only to layers that take them.
+    setTouchEnabled(true);
     if (!m_confirmBtn) return;
     const CCSize panel = getContentSize();
     const CCSize button = m_confirmBtn->getContentSize();

@@ -9,9 +9,11 @@
 
 class UDButton;
 
+// The layer is the touch delegate: a second touch-delegate base would make the window root's
+// look-up of it ambiguous, and the panel would never hear a touch.
 class WelcomeView : public ccbClass<WelcomeView, cocos2d::CCLayer>,
                     public once_singleton<WelcomeView>,
-                    public UIHandleTouchDelegate {
+                    public UIHandleDelegate {
 public:
     static constexpr const char* kClassName = "WelcomeView";
     static constexpr const char* kFolder = "ccb/ccb/";
@@ -25,6 +27,9 @@ public:
     bool onAssignCCBMemberVariable(cocos2d::CCObject* pTarget, const char* pMemberVariableName,
                                    cocos2d::CCNode* pNode) override;
     void onNodeLoaded(cocos2d::CCNode* pNode, cocos2d::extension::CCNodeLoader* pNodeLoader) override;
+    // Touches come through the window root only (it hands them to layers that have touches on);
+    // a registration of its own would hear each touch a second time.
+    void registerWithTouchDispatcher() override {}
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
 
     void confirm(cocos2d::CCObject* sender);

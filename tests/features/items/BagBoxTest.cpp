@@ -191,7 +191,7 @@ TEST_F(BagBoxTest, DelegateGetsTouchesButNotADoubleTouchOnAGreyCell) {
 TEST_F(BagBoxTest, LockedCellsOpenTheUnlockWindowOnceAndTheOpeningCellItsPopup) {
     bagOf(10, {item(1, kPotion)});
     bag()->setCurOpeningGridData(10, 600, 1200, {3, 4, 5});
-    useShippedLayout("ccb/ccb/OpenBagGrid.ccbi");
+    useUnlockWindowLayout();
     BagBox* box = showBox();
 
     box->pageCellTouchedForTimes(box, cellAt(box, 12), 1);

@@ -22,7 +22,7 @@ class BagUnlockTest : public bagwindow::BagWindowWorld {
 protected:
     void SetUp() override {
         BagWindowWorld::SetUp();
-        useShippedLayout("ccb/ccb/OpenBagGrid.ccbi");
+        useUnlockWindowLayout();
     }
     OpenBagGrid* openAt(int index) {
         OpenBagGrid* window = OpenBagGrid::createWithGridIdx(index);

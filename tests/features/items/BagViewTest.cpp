@@ -24,6 +24,8 @@
 #include "ui/UICenter.h"
 #include "ui/widgets/SensitiveLabel.h"
 #include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDSlider.h"
+#include "ui/widgets/UDTouchStyleButton.h"
 
 USING_NS_CC;
 using bagwindow::bytes;
@@ -65,6 +67,18 @@ protected:
         view->setPosition(CCPoint(0, 0));
         root()->addChild(view, 1);
         stepFrames(3);
+        return view;
+    }
+    // The open bag of 40 cells, a stone in the first, while the server opens cell 40 (ten minutes, five
+    // left) and asks these prices for the next cells.
+    BagView* openBagOpeningCell40(std::initializer_list<int> prices) {
+        useUnlockWindowLayout();
+        bagOf(40, {item(1, kStone)});
+        BagView* view = openBag();
+        if (view) {
+            dispatch(*MessageHandler::shared(), kUnlockCellReq,
+                     Wire().i8(0).i16(40).i32(600).i32(300).i16s(prices).bytes());
+        }
         return view;
     }
     void postBagChange(int8_t container, int index, long long id) {
@@ -261,15 +275,11 @@ TEST_F(BagWindowsTest, CoinStorageChecksTheAmountAgainstWhatIsHeld) {
 }
 
 TEST_F(BagWindowsTest, CellsOpenFromTheServersTimerThroughTheUnlockWindowToTheOpenBag) {
-    useShippedLayout("ccb/ccb/OpenBagGrid.ccbi");
-    bagOf(40, {item(1, kStone)});
-    BagView* view = openBag();
+    // The server starts opening cell 40: five minutes of ten are left.
+    BagView* view = openBagOpeningCell40({10, 20, 30});
     ASSERT_NE(view, nullptr);
     BagBox* box = view->getBagBox();
     ASSERT_NE(box, nullptr);
-
-    // The server starts opening cell 40: five minutes of ten are left.
-    dispatch(*MessageHandler::shared(), kUnlockCellReq, Wire().i8(0).i16(40).i32(600).i32(300).i16s({10, 20, 30}).bytes());
     EXPECT_EQ(box->getShownOpeningIndex(), 40);
     auto* opening = dynamic_cast<BagItemCell*>(box->getCellAtIndex(40));
     ASSERT_NE(opening, nullptr);
@@ -302,6 +312,75 @@ TEST_F(BagWindowsTest, CellsOpenFromTheServersTimerThroughTheUnlockWindowToTheOp
     EXPECT_TRUE(dynamic_cast<BagItemCell*>(box->getCellAtIndex(43))->isLocked());
     view->removeFromParent();
     expectLogLines();
+}
+
+// The player's road through the unlock window: a locked cell touched, the slider dragged by its thumb,
+// the labels following, and the confirm button touched.
+TEST_F(BagWindowsTest, TheUnlockWindowsSliderIsDraggedToTheCountThatIsAsked) {
+    BagView* view = openBagOpeningCell40({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+    ASSERT_NE(view, nullptr);
+    BagBox* box = view->getBagBox();
+    ASSERT_NE(box, nullptr);
+    box->switchToPage(2, false);
+    stepFrames(1);
+    tapOn(box->getCellAtIndex(42));
+    OpenBagGrid* window = OpenBagGrid::openedView;
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getCount(), 3);
+
+    UDSlider* slider = window->getSlider();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(slider->getThumbSprite(), nullptr) << "the player needs a thumb to drag";
+    ASSERT_NE(slider->getSliderBg(), nullptr);
+    ASSERT_NE(slider->getProgressSprite(), nullptr);
+    EXPECT_FLOAT_EQ(slider->getContentSize().width, 350);
+    // Where a count sits on the screen: 1 to 120 along the track.
+    auto at = [&](float count) {
+        const float x = slider->getTrackStartX() + (count - 1) * slider->getTrackLength() / 119;
+        return slider->convertToWorldSpace(CCPoint(x, slider->getContentSize().height / 2));
+    };
+    CCSprite* thumbSprite = slider->getThumbSprite();
+    auto thumb = [&] {
+        return thumbSprite->convertToWorldSpace(
+            CCPoint(thumbSprite->getContentSize().width / 2, thumbSprite->getContentSize().height / 2));
+    };
+    EXPECT_NEAR(thumb().x, at(3).x, 0.5) << "the thumb starts at the touched cell's count";
+
+    struct Case {
+        float to;  // where the thumb is let go, as a count (beyond the ends: off the track)
+        int count;
+        const char* price;
+        bool minusOn, plusOn;
+    };
+    for (const Case& c : {Case{8, 8, "360", true, true}, Case{400, 120, "0", true, false},
+                          Case{5, 5, "150", true, true}, Case{-50, 1, "10", false, true},
+                          Case{10, 10, "550", true, true}}) {
+        SCOPED_TRACE(c.to);
+        touch().drag(thumb(), CCPoint(at(c.to).x, thumb().y), 8);
+        stepFrames(1);
+        EXPECT_EQ(window->getCount(), c.count);
+        EXPECT_STREQ(window->getCountLabel()->getString(), std::to_string(c.count).c_str());
+        EXPECT_STREQ(window->getPriceLabel()->getString(), c.price);
+        EXPECT_NEAR(thumb().x, at(static_cast<float>(c.count)).x, 0.5) << "the thumb shows the count";
+        EXPECT_EQ(window->getMinusButton()->isEnabled(), c.minusOn);
+        EXPECT_EQ(window->getPlusButton()->isEnabled(), c.plusOn);
+        EXPECT_EQ(OpenBagGrid::openedView, window);
+    }
+    EXPECT_TRUE(sent().empty()) << "dragging asks nothing of the server";
+    // The step buttons still take a tap on themselves.
+    tapOn(window->getPlusButton());
+    EXPECT_EQ(window->getCount(), 11);
+    EXPECT_NEAR(thumb().x, at(11).x, 0.5);
+    tapOn(window->getMinusButton());
+    EXPECT_EQ(window->getCount(), 10);
+
+    tapOn(window->getConfirmButton());
+    EXPECT_EQ(OpenBagGrid::openedView, nullptr);
+    std::vector<wire::Request> out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, kExtendKnapsackReq);
+    EXPECT_EQ(out[0].body, bytes({{0, 1}, {49, 2}})) << "ten cells from cell 40";
+    view->removeFromParent();
 }
 
 TEST_F(BagWindowsTest, AWornItemsTipNeverActsOnTheBagCellWithTheSlotsNumber) {

@@ -125,6 +125,11 @@ protected:
         writeFile(path, text);
     }
 
+    // The cell-unlock window's shipped layout and the slider sub-file it holds.
+    void useUnlockWindowLayout() {
+        for (const char* path : {"ccb/ccb/OpenBagGrid.ccbi", "ccb/pet/PetFeed_slider.ccbi"}) useShippedLayout(path);
+    }
+
     // A plain icon texture under its file name.
     void addIcon(const char* path) {
         std::vector<unsigned char> pixels(50 * 50 * 4, 255);

@@ -2,6 +2,9 @@
 // the 60-second limit, the back key, the welcome panel, music, taps and the clean-up on leaving.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "SceneWorld.h"
 #include "core/CCArray.h"
 #include "core/CCKeypadDispatcher.h"
@@ -220,6 +223,48 @@ TEST_F(GameSceneTest, NewPlayerSeesTheWelcomePanelOnTheFirstEntryOnly) {
     ASSERT_TRUE(stepUntil([&] { return !scene->getAdjustingHeroPos(); }));
     EXPECT_EQ(welcomePanels(), 0);
     EXPECT_TRUE(MainUIPage::_showDailyActiveView);
+}
+
+// The shipped welcome panel is modal: what is tapped beside it reaches neither the map nor the page,
+// and a tap on it confirms at once.
+TEST_F(GameSceneTest, TheWelcomePanelTakesEveryTapAndATapOnItConfirms) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/WelcomeView.ccbi", std::ios::binary);
+    writeFile("ccb/ccb/WelcomeView.ccbi", std::string(std::istreambuf_iterator<char>(in), {}));
+    makeHero(1);
+    GameScene* scene = enterUntilMapShown();
+    ASSERT_NE(scene, nullptr);
+    scene->enterGame();
+    stepFrames(8);  // past the loading screen and the panel's opening zoom
+    WelcomeView* welcome = WelcomeView::singleton;
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_EQ(welcomePanels(), 1);
+    // The panel's corners on the screen.
+    const CCPoint low = welcome->convertToWorldSpace(CCPoint(0, 0));
+    const CCPoint high = welcome->convertToWorldSpace(
+        CCPoint(welcome->getContentSize().width, welcome->getContentSize().height));
+    EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= 960 && high.y <= 640)
+        << "the panel lies on the screen: (" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
+
+    MoveManager* move = Hero::Instance()->getMoveManager();
+    UDButton* mapButton = MainUIPage::existing()->getNaviMapBtn();
+    ASSERT_NE(mapButton, nullptr);
+    const CCPoint onMapButton =
+        mapButton->convertToWorldSpace(CCPoint(mapButton->getContentSize().width / 2, mapButton->getContentSize().height / 2));
+    for (const CCPoint& beside : {CCPoint(40, 40), CCPoint(120, 300), onMapButton}) {
+        SCOPED_TRACE(testing::Message() << beside.x << ", " << beside.y);
+        touch().tap(beside);
+        stepFrames(1);
+        EXPECT_FALSE(move->isMoving()) << "the map under the panel takes no tap";
+        EXPECT_EQ(UIHandle::Instance()->getChildByTag(MiniMap::kWindowTag), nullptr) << "nor the page";
+        EXPECT_EQ(WelcomeView::singleton, welcome);
+    }
+
+    // Well inside the panel, away from its button's own area.
+    touch().tap(CCPoint((low.x + high.x) / 2 + 100, high.y - 20));
+    stepFrames(1);
+    EXPECT_EQ(WelcomeView::singleton, nullptr) << "a tap on the panel confirms";
+    EXPECT_EQ(welcomePanels(), 0);
+    TaskManager::DestoryInstance();  // made by the confirmation's first quest
 }
 
 TEST_F(GameSceneTest, EveryMapShowsTheNameFromItsFileOnThePage) {

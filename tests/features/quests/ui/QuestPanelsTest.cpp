@@ -174,6 +174,13 @@ TEST_F(QuestPanelsTest, TheWelcomePanelStartsTheFirstQuestAfterFiveSeconds) {
     ASSERT_NE(welcome->getConfirmButton(), nullptr);
     root()->addChild(welcome);
     EXPECT_TRUE(WelcomeView::showUIFlag);
+    // Modal even without shading under it: a tap beside the panel reaches nothing below.
+    welcome->setPosition(CCPoint(480, 320));
+    stepFrames(1);
+    touch().tap(CCPoint(100, 320));
+    stepFrames(1);
+    EXPECT_EQ(sceneHandler()->began, 0);
+    EXPECT_NE(welcome->getParent(), nullptr);
     stepFrames(4 * 45);
     EXPECT_NE(welcome->getParent(), nullptr);
     EXPECT_EQ(TaskManager::Instance()->getCurTaskId(), TaskManager::kNoTask);
