@@ -3,8 +3,6 @@
 #include "core/CCArray.h"
 #include "core/CCDictionary.h"
 #include "core/CCString.h"
-#include "gfx/CCPlistReader.h"
-#include "resources/ResManager.h"
 
 namespace {
 
@@ -21,13 +19,8 @@ Strings::~Strings() {
     if (m_dict) m_dict->release();
 }
 
-void Strings::load() {
-    std::string text = ResManager::shared()->readConfigData(kConfigStrings);
-    if (text.empty()) return;
-    cocos2d::CCObject* root = cocos2d::CCPlistReader::newRootWithData(text.data(), static_cast<unsigned>(text.size()));
-    m_dict = dynamic_cast<cocos2d::CCDictionary*>(root);
-    if (!m_dict && root) root->release();
-}
+// load() reads the table from the configuration package, so it is defined beside the package
+// reader (src/resources/StringsTable.cpp).
 
 void Strings::purgeData() {
     cocos2d::CCLog("update string.plist");

@@ -9,8 +9,6 @@
 #include "core/CCScheduler.h"
 #include "core/ccMacros.h"
 #include "ext/SimpleAudioEngine.h"
-#include "ui/widgets/ButtonSounds.h"
-#include "ui/widgets/UDPageCell.h"
 
 USING_NS_CC;
 using CocosDenshion::SimpleAudioEngine;
@@ -18,9 +16,6 @@ using CocosDenshion::SimpleAudioEngine;
 namespace {
 constexpr int kLastType = kMusicTouchButton;
 constexpr int kCareerCount = 4;
-constexpr int kMaterialCount = 5;
-constexpr int kBagCellType = 0;
-constexpr int kLastCellType = 3;
 
 const char* const kUiActionFiles[] = {"remind",     "equip_mend", "equip_forging", "get_title",
                                       "groove_fail", "level_up",   "open_ui",       "touchButton"};
@@ -55,10 +50,8 @@ void media_manager::setRandomSource(RandomSource source) {
 
 void media_manager::setCellMaterialLookup(CellMaterialLookup lookup) { m_cellMaterial = std::move(lookup); }
 
-void media_manager::installButtonSounds() {
-    ButtonSounds::setEffectPlayer([](int type) { media_manager::Instance()->playGameMusicByType(type, 0, false); });
-    ButtonSounds::setCellPlayer([](UDPageCell* cell) { media_manager::Instance()->playMaterialMusicByPageCell(cell); });
-}
+// installButtonSounds and playMaterialMusicByPageCell plug into the toolkit's buttons and cells,
+// so they are defined beside them (src/ui/widgets/ButtonSounds.cpp).
 
 uint32_t media_manager::nextRandom() { return m_random(); }
 
@@ -192,16 +185,6 @@ void media_manager::playSecondAttack(float) {
     std::string path = std::move(m_pendingAttackPath);
     m_pendingAttackPath.clear();
     play_effect(path);
-}
-
-int media_manager::playMaterialMusicByPageCell(UDPageCell* cell) {
-    if (isVoiceBusy() || !cell) return 0;
-    int cellType = cell->getCellType();
-    if (cellType < 0 || cellType > kLastCellType || cellType != kBagCellType) return 0;
-    int material = m_cellMaterial ? m_cellMaterial(cell) : -1;
-    if (material < 0 || material >= kMaterialCount) return 0;
-    playGameMusicByType(kMusicMaterialFirst + material, 0, false);
-    return 1;
 }
 
 void media_manager::pauseAllMusic() {

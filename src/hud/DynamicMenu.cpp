@@ -6,6 +6,7 @@
 #include "core/CCActionInterval.h"
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
+#include "hud/HudLinks.h"
 #include "hud/HudWindows.h"
 #include "hud/MainMenuPage.h"
 #include "net/GameMessageFactory.h"
@@ -63,6 +64,7 @@ DynamicMenu::~DynamicMenu() {
 
 void DynamicMenu::onEnter() {
     CCNode::onEnter();
+    hud::installHudLinks();
     openedView = this;
     // The row starts empty on each entry; mail that came before it (while the world loaded) is
     // noticed now.

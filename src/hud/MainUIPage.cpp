@@ -19,6 +19,7 @@
 #include "gfx/CCSpriteFrameCache.h"
 #include "hud/DynamicMenu.h"
 #include "hud/FeatureLinks.h"
+#include "hud/HudLinks.h"
 #include "hud/HudWindows.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainMutualMenu.h"
@@ -119,6 +120,7 @@ void MainUIPage::purgeInstance() {
 
 bool MainUIPage::init() {
     if (!CCLayer::init()) return false;
+    hud::installHudLinks();
     UIHandle::companions.showMainPage = [](bool visible) {
         if (MainUIPage* page = MainUIPage::existing()) page->setVisible(visible);
     };

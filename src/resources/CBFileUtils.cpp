@@ -15,8 +15,7 @@
 #include "core/ccMacros.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCPlistReader.h"
-#include "platform/GameJni.h"
-#include "platform/WendrelSdkInterface.h"
+#include "resources/ResourceRootSdk.h"
 
 USING_NS_CC;
 
@@ -76,7 +75,7 @@ void CBFileUtils::purgeSharedCBFileUtils() {
 }
 
 void CBFileUtils::checkAppResourcePath() {
-    std::string packageName = getPackageNameJNI();
+    std::string packageName = resource_root_sdk::packageName();
     std::string writable = CCFileUtils::sharedFileUtils()->getWritablePath();
     CCLog("apk path = %s", getAppPath().c_str());
     CCLog("apk name = %s", packageName.c_str());
@@ -85,7 +84,7 @@ void CBFileUtils::checkAppResourcePath() {
     std::string root;
     // Resources are loaded from here, scripts and service addresses included, so the external
     // folder is the app's own one on shared storage, never a folder any other app may write.
-    std::string external = WendrelSdkInterface::getSdCardPath();
+    std::string external = resource_root_sdk::sdCardPath();
     if (!external.empty() && isSafePackageName(packageName) && access(external.c_str(), R_OK | W_OK | X_OK) == 0) {
         std::string candidate =
             withSlash(external) + "Android/data/" + packageName + "/files/" + kHiddenResFolder + "/";
@@ -109,13 +108,13 @@ void CBFileUtils::checkAppResourcePath() {
 
 bool CBFileUtils::isResInApk() {
     int oldVersion = std::atoi(Strings::shared()->strForKey("mainVersionCode"));
-    int apkVersion = WendrelSdkInterface::getVersionCode();
+    int apkVersion = resource_root_sdk::versionCode();
     CCLog("oldVersion: %d", oldVersion);
     CCLog("apkVersion: %d", apkVersion);
     return oldVersion < apkVersion;
 }
 
-std::string CBFileUtils::getAppPath() { return getApkPath(); }
+std::string CBFileUtils::getAppPath() { return resource_root_sdk::apkPath(); }
 
 bool CBFileUtils::createDirs(const std::string& path) {
     if (path.empty()) {

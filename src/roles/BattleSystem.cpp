@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/Global.h"
-#include "features/gangs/GangDataManager.h"
-#include "features/gangs/OrganizationManager.h"
 #include "roles/Team.h"
 #include "net/messages/PresenceMessages.h"
 #include "roles/CMonster.h"
+#include "roles/RoleLinks.h"
 #include "roles/Hero.h"
+#include "roles/HudLinks.h"
 #include "roles/NPC.h"
 #include "roles/QuestLinks.h"
 #include "roles/RoleManager.h"
@@ -17,8 +17,6 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCScheduler.h"
 #include "ext/CCBAnimationManager.h"
-#include "hud/MainUIPage.h"
-#include "hud/panels/TargetInfo.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Effect.h"
@@ -42,7 +40,7 @@ bool BattleSystem::isEnemy(RoleBase* role, bool ignoreEnemyList) {
         return true;
     if (role->politicalCamp() == kHostileCamp) return true;
     if (hero && hero->politicalCamp() != role->politicalCamp()) return true;
-    if (Utility::Singleton<GangDataManager>::Instance()->isObjInEnemyMemberList(int8_t(kind), role->getId()))
+    if (role_links::gangEnemy(int8_t(kind), role->getId()))
         return true;
     RoleBase* subject = role;
     if (auto* monster = dynamic_cast<CMonster*>(role)) {
@@ -68,7 +66,7 @@ bool BattleSystem::isEnemy(RoleBase* role, bool ignoreEnemyList) {
     if (!theirs->getRedname() || mine->getLevel() < kPvpLevel) return false;
     if (map->getMapName().find(kArenaMapPart) != std::string::npos) return false;
     if (Team::getTeam() && theirs->getTeamID() == mine->getTeamID()) return false;
-    if (Utility::Singleton<OrganizationManager>::Instance()->isFriend(player->getId())) return false;
+    if (role_links::organisationFriend(player->getId())) return false;
     if (mine->getGangName().empty()) return true;
     return theirs->getGangName() != mine->getGangName();
 }
@@ -148,11 +146,6 @@ void BattleSystem::listenForContacts(bool on) {
 }
 
 namespace {
-TargetInfo* targetHead() {
-    MainUIPage* page = MainUIPage::existing();
-    return page ? dynamic_cast<TargetInfo*>(page->getTargetInfo()) : nullptr;
-}
-
 BattleRingFollower* ringHolder() {
     GMapLayer* map = Global::Instance()->getMap();
     return map ? dynamic_cast<BattleRingFollower*>(map->getChildByTag(BattleSystem::kRingTag)) : nullptr;
@@ -178,8 +171,10 @@ void BattleSystem::handleTouch(RoleBase* role) {
     Hero* hero = Hero::Instance();
     if (!role || !hero) return;
     addChoosedEffect(role);
-    if (TargetInfo* head = targetHead()) {
-        if (head->getTarget() != role) {
+    RoleBase* shown = nullptr;
+    bool visible = false;
+    if (hud_links::targetHead(shown, visible)) {
+        if (shown != role) {
             SkillCenter* skills = SkillCenter::existing();
             if (!(skills && skills->getIsAutoAttack()) || !canAttack(role))
                 Global::Instance()->breakoffByAction(kActionTypeChooseTarget);
@@ -192,7 +187,7 @@ void BattleSystem::handleTouch(RoleBase* role) {
         hero->setTarget(nullptr);
         hero->setTargetId(hero->getId());
         hero->setTargetType(kRoleTypePlayer);
-        if (TargetInfo* head = targetHead()) head->setTarget(nullptr);
+        hud_links::call(hudLinks.showTarget, nullptr);
         return;
     }
     if (hero->getTarget() == role && role->getRoleType() != kRoleTypeNPC) {
@@ -207,7 +202,7 @@ void BattleSystem::handleTouch(RoleBase* role) {
     hero->getMoveManager()->autoFindingWayBreakoff();
     hero->getMoveManager()->stopMove();
     hero->setTarget(role);
-    if (TargetInfo* head = targetHead()) head->setTarget(role);
+    hud_links::call(hudLinks.showTarget, role);
     if (role->getRoleType() == kRoleTypeNPC) {
         hero->setIsDoubleChoosedTarget(true);
         if (hero->getPosition().getDistance(role->getPosition()) > kNpcContactPixels)
@@ -310,8 +305,9 @@ void BattleSystem::contactWithNPCDelay(int npcId) {
 }
 
 void BattleSystem::sendContactNPCMsg(float) {
-    TargetInfo* head = targetHead();
-    RoleBase* shown = head ? head->getTarget() : nullptr;
+    RoleBase* shown = nullptr;
+    bool visible = false;
+    hud_links::targetHead(shown, visible);
     const int id = m_pendingNpcId;
     m_pendingNpcId = -1;
     if (!shown || shown->getRoleType() != kRoleTypeNPC || shown->getId() != id) return;

@@ -8,11 +8,11 @@
 #include "core/CCObject.h"
 #include "core/CCScheduler.h"
 #include "core/ccMacros.h"
-#include "features/items/BagDataManager.h"
-#include "features/items/DroppingManager.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "net/messages/ItemMessages.h"
 #include "roles/BattleSystem.h"
+#include "roles/RoleLinks.h"
 #include "roles/HangSetting.h"
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
@@ -104,21 +104,19 @@ void HangSettingManager::startHang() {
 
 void HangSettingManager::checkAutoPick(float) {
     Hero* hero = Hero::Instance();
-    BagDataManager* bag = BagDataManager::existing();
     const bool coins = getSettingByType(kHangPickFirst);
     const bool items = getSettingByType(kHangPickSecond);
     // With neither pick-up kind on, the look round still fights and walks home.
-    if (hero && !(bag && bag->isBagFull()) && (coins || items)) {
+    if (hero && !role_links::bagFull() && (coins || items)) {
         // The drop manager reads which drops auto-battle may take from these options.
-        DroppingManager* drops = DroppingManager::Instance();
-        drops->setAutoBattlePickup({coins, items, getPickQuality()});
-        if (DropItemNode* drop = drops->getNearstCanPickUpItem()) {
+        CCNode* dropNode = role_links::dropToPick(coins, items, getPickQuality());
+        if (auto* drop = dynamic_cast<DropItem*>(dropNode)) {
             SkillCenter::Instance()->stopAutoAttack();
-            if (hero->getPosition().getDistance(drop->getPosition()) <= kPickUpPixels) {
+            if (hero->getPosition().getDistance(dropNode->getPosition()) <= kPickUpPixels) {
                 NetworkLogic::send_message(
                     GameMessageFactory::construct_DROP_ITEM_PICKUP_REQ(drop->getCid(), drop->getIndexOfContainer(), 0));
             } else {
-                hero->getMoveManager()->moveTo(drop->getPosition(), kBackHomeMoveStyle);
+                hero->getMoveManager()->moveTo(dropNode->getPosition(), kBackHomeMoveStyle);
             }
             return;
         }

@@ -10,12 +10,11 @@
 #include "core/CCTouchDispatcher.h"
 #include "app/player_setting_manager.h"
 #include "core/CCArray.h"
-#include "features/social/ChatBubble.h"
-#include "features/social/ChatManager.h"
-#include "features/social/RoleTitleManager.h"
 #include "core/CCActionInterval.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
+#include "net/messages/RankInstanceMessages.h"
+#include "roles/RoleLinks.h"
 #include "roles/Hero.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleManager.h"
@@ -126,7 +125,7 @@ void HeadTitle::setImageTitle(const std::string& frame) {
 
 void HeadTitle::setPlayerTitle(int id) {
     if (!m_target || m_target->getRoleType() != kRoleTypePlayer || id == m_titleId) return;
-    const TitleData* title = RoleTitleManager::shared()->getTitleById(id);
+    const TitleData* title = role_links::titleById(id);
     m_titleId = title ? id : -1;
     setPlayerTitleByName(title ? title->name : std::string(),
                          title ? getColorFromStr(title->colour.c_str()) : ccc3(255, 255, 0));
@@ -135,7 +134,7 @@ void HeadTitle::setPlayerTitle(int id) {
 void HeadTitle::setPlayerTitleByName(const std::string& name, const ccColor3B&) {
     if (name == m_titleName || name.find(',') != std::string::npos) return;
     m_titleName = name;
-    const TitleData* title = RoleTitleManager::shared()->getTitleByName(name);
+    const TitleData* title = role_links::titleByName(name);
     if (title && !title->image.empty()) {
         setImageTitle(title->image);
         return;
@@ -393,13 +392,6 @@ void HeadTitle::ccTouchEnded(CCTouch*, CCEvent*) {
     }
     // Already there: the walk counts as arrived, which starts the talk.
     CCNotificationCenter::sharedNotificationCenter()->postNotification(MoveManager::kContactNotification);
-}
-
-void HeadTitle::installChatHooks() {
-    ChatManager::setRoleFinder([](int32_t playerId) { return RoleManager::Instance()->getRole(playerId, kRoleTypePlayer); });
-    ChatManager::setHeadBubbleSink([](RoleBase* role, ChatBubble* bubble) {
-        if (role) role->getTitleLabel()->setChatBubble(bubble);
-    });
 }
 
 NPCTitleImage* NPCTitleImage::create(const std::string& frame) {

@@ -8,11 +8,10 @@
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
 #include "platform/HeroLinks.h"
+#include "roles/HudLinks.h"
 #include "roles/QuestLinks.h"
 #include "roles/Team.h"
 #include "gfx/CCLabelTTF.h"
-#include "hud/DynamicMenu.h"
-#include "hud/MainUIPage.h"
 #include "platform/AccessPlatform.h"
 #include "roles/BattleSystem.h"
 #include "roles/DeathLayer.h"
@@ -20,7 +19,6 @@
 #include "roles/HeadTitle.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
-#include "ui/widgets/RatioBar.h"
 #include "ui/TagParser.h"
 #include "ui/player_status_prompt.h"
 #include "world/GMapLayer.h"
@@ -220,9 +218,7 @@ void Hero::playerValueChanged(kPlayerMem member) {
         }
         break;
     case kPlayerMem_NextLevelExp:
-        if (MainUIPage* page = MainUIPage::existing()) {
-            if (RatioBar* bar = page->getExpBar()) bar->setRatio(0.f, false);
-        }
+        hud_links::call(hudLinks.emptyExpBar);
         [[fallthrough]];
     case kPlayerMem_Exp: {
         const bool ready = info->getNextLevelExp() != 0 && info->getExp() >= info->getNextLevelExp();
@@ -274,13 +270,9 @@ void Hero::guideCheck() {
 }
 
 void Hero::updateTeamButton() {
-    DynamicMenu* menu = DynamicMenu::openedView;
-    if (!menu) return;
+    if (!hud_links::menuOpen()) return;
     Team* team = Team::getTeam();
-    if (team && team->iIsCaptain() && !team->getReqListIds().empty())
-        menu->addButton(kTeamRequestButton);
-    else
-        menu->removeButton(kTeamRequestButton);
+    hudLinks.menuButton(kTeamRequestButton, team && team->iIsCaptain() && !team->getReqListIds().empty());
 }
 
 void Hero::redNameTick(float) {
@@ -320,7 +312,7 @@ void Hero::deadChanged() {
 void Hero::updatePVPMode() {
     GMapLayer* map = Global::Instance()->getMap();
     if (!map || !map->getAllowFly()) return;
-    if (MainUIPage* page = MainUIPage::existing()) page->updatePVPMode(true);
+    hud_links::call(hudLinks.pvpMode, true);
 }
 
 // ---- movement and actions

@@ -13,11 +13,11 @@
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSpriteFrameCache.h"
-#include "hud/MainMenuPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "net/records/AbstractPlayer.h"
 #include "roles/Hero.h"
+#include "roles/HudLinks.h"
 #include "net/records/PlayerBattleAgent.h"
 #include "roles/ShortcutIcon.h"
 #include "roles/SkillCenter.h"
@@ -192,7 +192,7 @@ void NewSkillView::onEnter() {
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
         this, callfuncO_selector(NewSkillView::rolePropertyChanged), kPropertyChanged, nullptr);
     showTraining();
-    if (::MainMenuPage* menu = ::MainMenuPage::existing()) menu->removeNoticeFlagForMenuItem(kSkillMenuItem);
+    hud_links::call(hudLinks.menuItemNoticeGone, kSkillMenuItem);
 }
 
 void NewSkillView::onExit() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ext/CCStandardLoaders.h"
-#include "features/quests/guide/GuideWindows.h"
+#include "roles/GuideTargets.h"
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSprite.h"
 #include "ui/UIHandle.h"

@@ -1,8 +1,11 @@
-// What the roles and the world ask of the quests, which sit above them. The quest store and the
-// dungeon settings install these when they are made; before that there is no current quest and
-// the tower's progress is unknown.
+// What the roles and the world ask of the quests, which sit above them. The quest store, the
+// dungeon settings and the cut-scenes install these when they are made, the start-up the scene's
+// welcome and short guides (quests::installSceneLinks); before that there is no current quest, the
+// tower's progress is unknown and the scene shows no quest window.
 #pragma once
 #include <string>
+
+#include "roles/LinkCall.h"
 
 struct QuestLinks {
     // The current quest's id, -1 when none.
@@ -18,6 +21,20 @@ struct QuestLinks {
     void (*heroMoved)() = nullptr;
     // The hero's level changed: the short guides of that level.
     void (*heroLevelChanged)(int level) = nullptr;
+
+    // The scene: a map entered (the quest marks and trackers follow it), the first quest begins,
+    // the world is left (the quests go).
+    void (*mapEntered)() = nullptr;
+    void (*beginFirstQuest)() = nullptr;
+    void (*leavingWorld)() = nullptr;
+    // The scene loaded: the short guides look again.
+    void (*sceneLoaded)() = nullptr;
+    // The welcome window opens, once until the world is left; true when it did.
+    bool (*showWelcome)() = nullptr;
+    // The world is left: the next entry may welcome again.
+    void (*welcomeForgotten)() = nullptr;
+    // A cut-scene under way stops.
+    void (*skipCutScene)() = nullptr;
 };
 
 inline QuestLinks questLinks;
@@ -35,4 +52,6 @@ inline void heroMoved() {
 inline void heroLevelChanged(int level) {
     if (questLinks.heroLevelChanged) questLinks.heroLevelChanged(level);
 }
+inline bool showWelcome() { return questLinks.showWelcome && questLinks.showWelcome(); }
+using links::call;
 }  // namespace quest_links

@@ -6,8 +6,6 @@
 
 #include "app/Global.h"
 #include "core/ccMacros.h"
-#include "hud/MainUIPage.h"
-#include "hud/panels/TargetInfo.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "net/messages/PresenceMessages.h"
@@ -15,6 +13,7 @@
 #include "roles/CMonster.h"
 #include "roles/HeadTitle.h"
 #include "roles/Hero.h"
+#include "roles/HudLinks.h"
 #include "net/records/Monster.h"
 #include "roles/NPC.h"
 #include "roles/QuestLinks.h"
@@ -151,11 +150,6 @@ void RoleManager::removeAllRoleFromScene() {
 }
 
 namespace {
-TargetInfo* targetHead() {
-    MainUIPage* page = MainUIPage::existing();
-    return page ? dynamic_cast<TargetInfo*>(page->getTargetInfo()) : nullptr;
-}
-
 int wholeDistance(RoleBase* a, RoleBase* b) { return static_cast<int>(a->getPosition().getDistance(b->getPosition())); }
 }  // namespace
 
@@ -166,8 +160,9 @@ RoleBase* RoleManager::getNearestRole(bool friendly, bool preferTask) {
     if (std::string hunted; !friendly && preferTask && quest_links::huntedMonster(hunted)) {
         if (RoleBase* monster = getNearestRoleWithType(hunted, kRoleTypeMonster, kTaskMonsterDistance, true)) return monster;
     }
-    if (TargetInfo* head = targetHead(); head && head->isVisible()) {
-        RoleBase* shown = head->getTarget();
+    RoleBase* shown = nullptr;
+    bool headVisible = false;
+    if (hud_links::targetHead(shown, headVisible) && headVisible) {
         if (shown && shown != hero && battle->canAttack(shown) != friendly) return shown;
     }
     RoleBase* best = nullptr;
@@ -248,7 +243,7 @@ void RoleManager::setRoleChoosed(RoleBase* role) {
     }
     BattleSystem::Instance()->setRoleChoosed(role);
     if (role == hero) return;
-    if (TargetInfo* head = targetHead()) head->setTarget(role);
+    hud_links::call(hudLinks.showTarget, role);
 }
 
 void RoleManager::shieldFriendPlayers() {

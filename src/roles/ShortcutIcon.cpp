@@ -7,12 +7,13 @@
 #include "core/CCActionInterval.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
-#include "features/items/BagDataManager.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCProgressTimer.h"
 #include "gfx/CCSprite.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "net/messages/ItemMessages.h"
+#include "roles/RoleLinks.h"
 #include "roles/Hero.h"
 #include "net/records/PlayerBattleAgent.h"
 #include "roles/SkillCenter.h"
@@ -212,7 +213,7 @@ bool MedicineShortcut::init(int kind) {
 void MedicineShortcut::onEnter() {
     UDButton::onEnter();
     notifications()->addObserver(this, callfuncO_selector(MedicineShortcut::articleColdCancel),
-                                 BagDataManager::kArticleColdCancel, nullptr);
+                                 kArticleColdCancelNotification, nullptr);
 }
 
 void MedicineShortcut::onExit() {
@@ -223,24 +224,23 @@ void MedicineShortcut::onExit() {
 void MedicineShortcut::tapped(CCObject*) {
     ButtonSounds::playEffect(kClickSound);
     if (m_articleId >= 1) {
-        if (BagDataManager* bag = BagDataManager::existing(); bag && bag->isUseableArticleColding(m_articleId)) return;
+        if (role_links::articleCooling(m_articleId)) return;
     }
     NetworkLogic::send_message(GameMessageFactory::construct_PLAYER_AUTO_EAT_MEDICINE_REQ(static_cast<int8_t>(m_kind)));
 }
 
 void MedicineShortcut::useArticle(int articleId) {
-    BagDataManager* bag = BagDataManager::Instance();
-    if (bag->isUseableArticleColding(articleId)) {
+    if (role_links::articleCooling(articleId)) {
         CCLOG("ARTICLE IS COLDING !");
         return;
     }
-    UseableArticle* article = bag->getUseableArticle(articleId, false);
+    UseableArticle* article = role_links::usableArticle(articleId);
     if (!article) {
         CCLOG("ARTICLE NOT FOUND !");
         return;
     }
     m_articleId = articleId;
-    bag->setColdOriginTimeForArticle(articleId);
+    role_links::call(roleLinks.startArticleCooling, articleId);
     coldFor(static_cast<float>(article->getCoolDown()) / 1000.0f);
     if (Hero* hero = Hero::Instance()) {
         if (Particles* glow = Particles::create(m_kind == kHealth ? kHealthParticle : kManaParticle)) hero->addChild(glow);

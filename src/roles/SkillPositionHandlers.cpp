@@ -3,9 +3,9 @@
 
 #include "app/Global.h"
 #include "core/ccMacros.h"
-#include "hud/MainUIPage.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
+#include "roles/HudLinks.h"
 #include "roles/Player.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
@@ -122,9 +122,7 @@ void MessageHandler::handle_NEXT_LOCATION_REQ(Location& location)
     } else {
         CCLOG("[ERROR] %s: the loading layout cannot be read", "handle_NEXT_LOCATION_REQ");
     }
-    if (MainUIPage* page = MainUIPage::existing()) {
-        page->showInstanceTips(false);
-    }
+    hud_links::call(hudLinks.instanceTips, false);
     stopHang();
     CCLOG("new birth pos: %s, %d, %d", location.mapName.c_str(), location.x, location.y);
 }

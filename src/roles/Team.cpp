@@ -5,11 +5,11 @@
 #include "app/Global.h"
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
-#include "hud/DynamicMenu.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
+#include "roles/HudLinks.h"
 #include "world/GMapLayer.h"
 
 USING_NS_CC;
@@ -327,7 +327,7 @@ void Team::onApplyJoin(int32_t playerId) {
     team->refresh({playerId}, nullptr);
     team->queryPlayers(kQueryApplicants);
     team->updateTeamUI();
-    if (team->iIsCaptain() && DynamicMenu::openedView) DynamicMenu::openedView->addButton(kDynamicMenuTeamApply);
+    if (team->iIsCaptain() && hud_links::menuOpen()) hudLinks.menuButton(Hero::kTeamRequestButton, true);
 }
 
 void Team::onClearApply(int32_t playerId) {

@@ -33,6 +33,7 @@
 #include "features/quests/MovieHouse.h"
 #include "features/quests/ui/QuestWindows.h"
 #include "gfx/CCFileUtils.h"
+#include "hud/HudLinks.h"
 #include "net/MessageUpdate.h"
 #include "net/NetworkLogic.h"
 #include "net/handlers/MessageHandler.h"
@@ -133,6 +134,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerWelfareWindows();
     registerActivityWindows();
     installSceneCleaners();
+    hud::installHudLinks();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

@@ -16,15 +16,10 @@
 #include "core/CCTouch.h"
 #include "core/CCTouchDispatcher.h"
 #include "ext/SimpleAudioEngine.h"
-#include "features/quests/ShortGuideManager.h"
-#include "features/quests/MovieHouse.h"
-#include "features/quests/TaskManager.h"
-#include "features/quests/WelcomeView.h"
 #include "roles/Team.h"
 #include "gfx/CCScale9Sprite.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTextureCache.h"
-#include "hud/MainUIPage.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkEvents.h"
 #include "net/NetworkLogic.h"
@@ -34,6 +29,8 @@
 #include "roles/Effect.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
+#include "roles/HudLinks.h"
+#include "roles/QuestLinks.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "ui/AlertView.h"
@@ -187,24 +184,24 @@ void GameScene::loadScene() {
     BattleSystem::Instance();
     LoadingLayer::increase(kLoadStep);
 
-    MainUIPage* page = MainUIPage::existing();
-    if (!page) page = MainUIPage::Instance();
-    reparent(page, this, 0);
+    // The HUD's page; a scene with no HUD installed has none, and no stick.
+    CCNode* page = hud_links::scenePage();
+    if (page) reparent(page, this, 0);
     reparent(UIHandle::Instance(), this, 0);
     if (!m_floaterLayer) {
         m_floaterLayer = CCNode::create();
         addChild(m_floaterLayer, kFloaterZOrder);
     }
-    m_stick = dynamic_cast<ControlStick*>(page->getStick());
-    if (!m_stick) {
+    m_stick = page ? dynamic_cast<ControlStick*>(hud_links::pageStick()) : nullptr;
+    if (page && !m_stick) {
         CCLog("add stick");
         m_stick = ControlStick::create();
-        page->setStick(m_stick);
+        hudLinks.setPageStick(m_stick);
     }
     if (m_stick && hero) m_stick->setTarget(hero);
     LoadingLayer::increase(kLoadStep);
     exchangeMap(m_mapName);
-    ShortGuideManager::Instance()->checkShortGuide();
+    quest_links::call(questLinks.sceneLoaded);
 }
 
 void GameScene::discardMapConfigs() {
@@ -228,11 +225,8 @@ void GameScene::exchangeMap(const std::string& mapName) {
     m_mapName = mapName;
     loadMap(mapName);
     if (m_map) {
-        if (MainUIPage* page = MainUIPage::existing()) {
-            // The file's name until the server's answer names the map.
-            page->setMapShowName();
-            page->updatePVPMode(m_map->getAllowFly());
-        }
+        // The file's name until the server's answer names the map.
+        hud_links::call(hudLinks.mapEntered, m_map->getAllowFly());
     }
     unschedule(schedule_selector(GameScene::checkTimeout));
     scheduleOnce(schedule_selector(GameScene::checkTimeout), kChangeTimeout);
@@ -289,7 +283,7 @@ void GameScene::enterGame() {
         minimap->enterMap();
     }
 
-    if (TaskManager* tasks = TaskManager::existing()) tasks->mapChanged();
+    quest_links::call(questLinks.mapEntered);
 
     if (CCNode* loading = getChildByTag(kLoadingTag)) {
         LoadingLayer::increase(kLoadEnd);
@@ -314,25 +308,13 @@ void GameScene::enterGame() {
     }
 
     Hero* hero = Hero::Instance();
-    if (!WelcomeView::showUIFlag && hero && hero->getInfo()->getLevel() == 1) {
-        registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
-        if (WelcomeView* welcome = WelcomeView::createFile(WelcomeView::kClassName, WelcomeView::kFolder)) {
-            WelcomeView::showUIFlag = true;
-            const CCSize win = CCDirector::sharedDirector()->getWinSize();
-            welcome->setPosition(CCPoint(win.width / 2, win.height / 2));
-            UIHandle::Instance()->addChildWithShader(welcome);
-            MainUIPage::_showDailyActiveView = false;
-            MainUIPage::_showGameNoticeView = false;
-            return;
-        }
+    if (hero && hero->getInfo()->getLevel() == 1 && quest_links::showWelcome()) {
+        hud_links::call(hudLinks.skipShortcutWindows);
+        return;
     }
     // The notice or the daily activity comes first; the first quest starts once they are closed.
-    MainUIPage* page = MainUIPage::existing();
-    if (page && page->haveShortcutUI()) {
-        page->showShortcutUI();
-    } else if (TaskManager* tasks = TaskManager::existing()) {
-        tasks->firstBeginTask();
-    }
+    if (hud_links::showShortcutWindows()) return;
+    quest_links::call(questLinks.beginFirstQuest);
 }
 
 void GameScene::checkTimeout(float dt) {
@@ -427,15 +409,12 @@ void GameScene::showHurtEffect() {
 }
 
 void GameScene::onExit() {
-    if (MovieHouse* movies = MovieHouse::existing()) movies->skip();
+    quest_links::call(questLinks.skipCutScene);
     discardMapConfigs();
     UIHandle::Instance()->removeAllChildren();
     Global::Instance()->breakoffByAction(kBreakoffAll);
     // The page goes with the scene; the next world entry builds a new one.
-    if (MainUIPage* page = MainUIPage::existing(); page && page->getParent() == this) {
-        page->removeFromParentAndCleanup(true);
-        MainUIPage::purgeInstance();
-    }
+    hud_links::call(hudLinks.pageLeaves, this);
     m_stick = nullptr;
     Hero::clearInstance();
     clearPlayerData();
@@ -445,7 +424,7 @@ void GameScene::onExit() {
 }
 
 void GameScene::clearPlayerData() {
-    if (TaskManager* tasks = TaskManager::existing()) tasks->clear();
+    quest_links::call(questLinks.leavingWorld);
     if (SkillCenter* skills = SkillCenter::existing()) skills->clearShowingBuffs();
     Team::setTeam(nullptr);
     if (featureCleaners.leavingWorld) featureCleaners.leavingWorld();
@@ -461,5 +440,5 @@ void GameScene::clearPlayerData() {
     Global::Instance()->cleanGuideState();
     if (HangSettingManager* hang = HangSettingManager::existing()) hang->stopHangByClient();
     Global::Instance()->setDeltaTime(0);
-    WelcomeView::showUIFlag = false;
+    quest_links::call(questLinks.welcomeForgotten);
 }

@@ -9,10 +9,10 @@
 #include "core/ccMacros.h"
 #include "world/CutScene.h"
 #include "roles/Team.h"
-#include "hud/DynamicMenu.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/HeadTitle.h"
+#include "roles/HudLinks.h"
 #include "roles/NPC.h"
 #include "roles/QuestLinks.h"
 #include "roles/Hero.h"
@@ -721,7 +721,7 @@ void MoveManager::moveToMap(const std::string& map, AutoFindingProtocol* request
     }
     if (!heroRiding()) sendAutoControl();
     moveTo(exit, kStyleNone);
-    if (DynamicMenu::openedView) DynamicMenu::openedView->addButton(kAutoWalkButton);
+    if (hud_links::menuOpen()) hudLinks.menuButton(kAutoWalkButton, true);
 }
 
 CCPoint MoveManager::getTransferPosition(const std::string& map) {
@@ -858,7 +858,7 @@ void MoveManager::autoFindingWayStoped() {
     m_fullRoute.clear();
     m_requester = nullptr;
     m_posOnTargetMap = CCPointZero;
-    if (DynamicMenu::openedView) DynamicMenu::openedView->removeButton(kAutoWalkButton);
+    if (hud_links::menuOpen()) hudLinks.menuButton(kAutoWalkButton, false);
 }
 
 void MoveManager::autoFindingWayBreakoff() {

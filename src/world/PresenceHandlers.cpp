@@ -10,11 +10,11 @@
 #include "app/Global.h"
 #include "core/ccMacros.h"
 #include "roles/Team.h"
-#include "hud/DynamicMenu.h"
 #include "roles/CMonster.h"
 #include "roles/Floater.h"
 #include "roles/HangSettingManager.h"
 #include "roles/HeadTitle.h"
+#include "roles/HudLinks.h"
 #include "roles/Hero.h"
 #include "roles/NPC.h"
 #include "roles/Player.h"
@@ -179,12 +179,8 @@ void MessageHandler::handle_SELF_CHANGE_REQ(std::vector<std::unique_ptr<FieldCha
         }
     }
     // The skill window and its tip are not built yet; the menu's skill mark is.
-    if (skillsMayChange && DynamicMenu::openedView != nullptr) {
-        if (SkillCenter::Instance()->hasSkillCanUpgrade()) {
-            DynamicMenu::openedView->addShortGuideBit(kSkillGuideBit);
-        } else {
-            DynamicMenu::openedView->removeShortGuideBit(kSkillGuideBit);
-        }
+    if (skillsMayChange && hud_links::menuOpen()) {
+        hudLinks.menuGuideBit(kSkillGuideBit, SkillCenter::Instance()->hasSkillCanUpgrade());
     }
 }
 

@@ -9,18 +9,14 @@
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "core/ccMacros.h"
-#include "features/gangs/LJ_ArenaJoin.h"
-#include "features/gangs/Lj_ArenaBattleReport.h"
-#include "ui/UIHandle.h"
-#include "features/pets/PetDataManager.h"
-#include "hud/MainUIPage.h"
+#include "roles/RoleLinks.h"
+#include "roles/HudLinks.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
 #include "roles/NPC.h"
 #include "net/records/PlayerBattleAgent.h"
 #include "ui/WaitingLayer.h"
-#include "ui/widgets/StrokeLabel.h"
 #include "world/GMapLayer.h"
 #include "world/GameScene.h"
 #include "world/HeroArrival.h"
@@ -31,8 +27,6 @@ USING_NS_CC;
 namespace {
 constexpr const char* kEnterGameKey = "enterGame";
 constexpr float kEnterWorldWaitSeconds = 30;
-// The arena's map: entering it closes the arena's own windows.
-constexpr const char* kArenaMapKey = "qunXianLunJian";
 
 void send(Message* message)
 {
@@ -77,20 +71,12 @@ void MessageHandler::handle_ENTER_GAME_RES(const std::string& showName, std::vec
     }
     if (!showName.empty()) {
         CCLOG("set map show name: %s", showName.c_str());
-        if (showName == std::string(Strings::shared()->strForKey(kArenaMapKey)) && LJ_ArenaJoin::m_instance != nullptr) {
-            LJ_ArenaJoin::m_instance->removeFromParent();
-        }
-        if (Lj_ArenaBattleReport::openedView != nullptr) {
-            CCLOG("Lj_ArenaBattleReport::should close");
-            UIHandle::Instance()->closeViews();
-        }
+        role_links::call(roleLinks.mapShowNameCame, showName);
         if (GMapLayer* map = Global::Instance()->getMap()) {
             map->setMapType(mapType);
             map->setShowName(showName);
         }
-        if (MainUIPage* page = MainUIPage::existing(); page != nullptr && page->getMapNameLabel() != nullptr) {
-            page->getMapNameLabel()->setString(showName.c_str());
-        }
+        hud_links::call(hudLinks.mapShowName, showName);
     }
     CCLOG("NPC count: %ld, %ld", static_cast<long>(npcs.size()), static_cast<long>(questStates.size()));
     for (size_t i = 0; i < npcs.size(); ++i) {
@@ -132,9 +118,9 @@ void MessageHandler::handle_NOTIFY_BATTLE_AGENT_REQ(PlayerBattleAgent& agent)
     Hero* hero = Hero::makeInstance(std::make_unique<PlayerBattleAgent>(agent));
     CCLOG("hero skill curlevel : %ld", static_cast<long>(hero->getInfo()->getSkillCurLevels().size()));
     // A page built before the hero's data shows the hero now; a later one binds it when built.
-    if (MainUIPage* page = MainUIPage::existing()) page->showHeroOnHead();
+    hud_links::call(hudLinks.heroOnHead);
     send(GameMessageFactory::construct_PET_QUERY_ALL_REQ());
-    PetDataManager::Instance()->requestDevelopConditionList();
+    role_links::call(roleLinks.heroRecordCame);
     if (world::heroArrivalHook) world::heroArrivalHook();
 }
 

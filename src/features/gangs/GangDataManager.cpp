@@ -4,6 +4,7 @@
 
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
+#include "roles/RoleLinks.h"
 #include "roles/Hero.h"
 
 USING_NS_CC;
@@ -33,6 +34,13 @@ T* findIn(const std::vector<std::unique_ptr<T>>& list, int32_t id, Id idOf) {
 }
 
 }  // namespace
+
+GangDataManager::GangDataManager() {
+    roleLinks.gangEnemy = [](int8_t kind, int32_t id) {
+        const GangDataManager* gangs = Utility::Singleton<GangDataManager>::existing();
+        return gangs && gangs->isObjInEnemyMemberList(kind, id);
+    };
+}
 
 GangDataManager::~GangDataManager() = default;
 

@@ -71,7 +71,8 @@ public:
 
 private:
     friend class Utility::Singleton<GangDataManager>;
-    GangDataManager() = default;
+    // Installs the roles' question whether a role is a gang enemy.
+    GangDataManager();
 
     // The index of the id among the first `limit` post holders, or -1.
     int postIndex(int32_t playerId, size_t limit) const;

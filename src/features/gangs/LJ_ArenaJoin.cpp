@@ -1,4 +1,5 @@
 #include "features/gangs/LJ_ArenaJoin.h"
+#include "features/gangs/Lj_ArenaBattleReport.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +13,9 @@
 #include "core/CCLayer.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "roles/RoleLinks.h"
 #include "ui/AlertView.h"
+#include "ui/UIHandle.h"
 #include "ui/TagParser.h"
 #include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/TagNode.h"
@@ -22,6 +25,8 @@ USING_NS_CC;
 USING_NS_CC_EXT;
 
 namespace {
+// The arena's map: entering it closes the arena's own list.
+constexpr const char* kArenaMapKey = "qunXianLunJian";
 constexpr int kVisibleRows = 4;
 constexpr int kSignUpAction = 1;
 constexpr int kCancelAction = 0;
@@ -132,8 +137,21 @@ void LJ_ArenaJoinBar::muneCallBack(CCObject* sender) {
 
 LJ_ArenaJoin* LJ_ArenaJoin::m_instance = nullptr;
 
+void installArenaMapLink() {
+    roleLinks.mapShowNameCame = [](const std::string& showName) {
+        if (showName == std::string(Strings::shared()->strForKey(kArenaMapKey)) && LJ_ArenaJoin::m_instance != nullptr) {
+            LJ_ArenaJoin::m_instance->removeFromParent();
+        }
+        if (Lj_ArenaBattleReport::openedView != nullptr) {
+            CCLOG("Lj_ArenaBattleReport::should close");
+            UIHandle::Instance()->closeViews();
+        }
+    };
+}
+
 LJ_ArenaJoin::LJ_ArenaJoin() {
     m_instance = this;
+    installArenaMapLink();
     AlertView::companions.timedQuestionShown = [] {
         if (m_instance) m_instance->removeFromParentAndCleanup(true);
     };

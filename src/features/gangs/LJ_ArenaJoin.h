@@ -114,3 +114,7 @@ class LJ_ArenaJoinLoader
     : public ccbClassLoader<LJ_ArenaJoin, LJ_ArenaJoinLoader, cocos2d::extension::CCSpriteLoader> {};
 class LJ_ArenaJoinBarLoader
     : public ccbClassLoader<LJ_ArenaJoinBar, LJ_ArenaJoinBarLoader, cocos2d::extension::CCLayerLoader> {};
+
+// Entering a map closes the arena's windows: the list on the arena's own map, the battle report on
+// any. The list and the report install it when made.
+void installArenaMapLink();

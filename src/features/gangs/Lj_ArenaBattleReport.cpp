@@ -1,4 +1,5 @@
 #include "features/gangs/Lj_ArenaBattleReport.h"
+#include "features/gangs/LJ_ArenaJoin.h"
 
 #include <cstring>
 
@@ -112,6 +113,7 @@ Lj_ArenaBattleReport::~Lj_ArenaBattleReport() {
 void Lj_ArenaBattleReport::onEnter() {
     CCSprite::onEnter();
     openedView = this;
+    installArenaMapLink();
 }
 
 void Lj_ArenaBattleReport::onExit() {

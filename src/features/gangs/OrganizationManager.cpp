@@ -9,6 +9,7 @@
 #include "core/CCString.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "roles/RoleLinks.h"
 #include "roles/Hero.h"
 #include "ui/TipsCenter.h"
 
@@ -95,6 +96,13 @@ auto memberById(std::vector<std::unique_ptr<GangMemberPojo>>& members, int32_t i
 }
 
 }  // namespace
+
+OrganizationManager::OrganizationManager() {
+    roleLinks.organisationFriend = [](int32_t playerId) {
+        const OrganizationManager* organisation = Utility::Singleton<OrganizationManager>::existing();
+        return organisation && organisation->isFriend(playerId);
+    };
+}
 
 OrganizationManager::~OrganizationManager() = default;
 

@@ -96,7 +96,8 @@ public:
 
 private:
     friend class Utility::Singleton<OrganizationManager>;
-    OrganizationManager() = default;
+    // Installs the roles' question whether a player is the organisation's friend.
+    OrganizationManager();
 
     int32_t m_totalTribute = 0;
     GangPojo m_gang;

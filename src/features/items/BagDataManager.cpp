@@ -37,9 +37,29 @@ T* findIn(std::map<int, std::unique_ptr<T>>& map, int id) {
 
 BagDataManager::BagDataManager() {
     installMaterialLookup();
+    installRoleLinks();
     // The main page checks the bag's room when it comes up.
     featureLinks.checkBagCapacity = [] {
         if (BagDataManager* bag = existing()) bag->checkCapacity();
+    };
+}
+
+void BagDataManager::installRoleLinks() {
+    // The hang-up's room check and the potion shortcuts; before a bag exists they see an empty one.
+    roleLinks.bagFull = [] {
+        BagDataManager* bag = existing();
+        return bag && bag->isBagFull();
+    };
+    roleLinks.articleCooling = [](int articleId) {
+        BagDataManager* bag = existing();
+        return bag && bag->isUseableArticleColding(articleId);
+    };
+    roleLinks.usableArticle = [](int articleId) -> UseableArticle* {
+        BagDataManager* bag = existing();
+        return bag ? bag->getUseableArticle(articleId, false) : nullptr;
+    };
+    roleLinks.startArticleCooling = [](int articleId) {
+        if (BagDataManager* bag = existing()) bag->setColdOriginTimeForArticle(articleId);
     };
 }
 

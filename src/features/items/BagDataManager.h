@@ -15,6 +15,7 @@
 #include "hud/FeatureLinks.h"
 #include "net/messages/ForgingMessages.h"
 #include "net/messages/ItemMessages.h"
+#include "roles/RoleLinks.h"
 #include "roles/ProgressBar.h"
 
 namespace cocos2d {
@@ -58,7 +59,7 @@ public:
     static constexpr const char* kBagChange = "bagChange";
     static constexpr const char* kUseItem = "use_item";
     static constexpr const char* kArticleCold = "articleCold";
-    static constexpr const char* kArticleColdCancel = "articleColdCancel";
+    static constexpr const char* kArticleColdCancel = kArticleColdCancelNotification;
     static constexpr const char* kArticleDes = "articleDes";
     static constexpr const char* kCurOpeningGrid = "cur_opening_grid";
     static constexpr const char* kUseLevelLimitKey = "itemUseLevelLimit";
@@ -160,6 +161,8 @@ public:
     static int materialOfCell(class UDPageCell* cell);
     // Hands materialOfCell to the sound manager when it exists.
     static void installMaterialLookup();
+    // Answers the roles' questions about the bag (src/roles/RoleLinks.h).
+    static void installRoleLinks();
 
 private:
     void sendUse(int32_t bagIndex, long long itemId);

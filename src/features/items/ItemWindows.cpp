@@ -4,9 +4,11 @@
 #include "features/items/BagItemCell.h"
 #include "features/items/BagView.h"
 #include "features/items/ItemInfoView.h"
+#include "features/items/DroppingManager.h"
 #include "features/items/player_look_detail.h"
 #include "hud/FeatureLinks.h"
 #include "hud/HudWindows.h"
+#include "roles/RoleLinks.h"
 #include "ui/CommonRewardWin.h"
 
 void registerItemWindows() {
@@ -24,4 +26,10 @@ void registerItemWindows() {
         return detail;
     });
     CommonRewardWin::companions.makeItemTip = [](const ClientTradeItem* entry) -> cocos2d::CCNode* { return ItemInfoView::create(entry); };
+    // Auto battle's pick-up: the drop manager keeps the kinds it may take.
+    roleLinks.dropToPick = [](bool coins, bool items, int quality) -> cocos2d::CCNode* {
+        DroppingManager* drops = DroppingManager::Instance();
+        drops->setAutoBattlePickup({coins, items, quality});
+        return drops->getNearstCanPickUpItem();
+    };
 }

@@ -8,9 +8,11 @@
 #include "features/pets/pet_look_detail.h"
 #include "hud/FeatureLinks.h"
 #include "hud/HudWindows.h"
+#include "roles/RoleLinks.h"
 #include "features/items/player_look_detail.h"
 
 void registerPetWindows() {
+    roleLinks.heroRecordCame = [] { PetDataManager::Instance()->requestDevelopConditionList(); };
     // The role window's attribute tab: the possessed pet and its attached skills.
     featureLinks.possessionPetId = [] { return PetDataManager::shared()->getPossessionPetID(); };
     featureLinks.makeAttachedInfo = [](int petId) -> cocos2d::CCNode* {

@@ -19,6 +19,7 @@
 #include "features/quests/movie/DialogScene.h"
 #include "features/quests/movie/MovieShader.h"
 #include "features/quests/movie/MovieShake.h"
+#include "roles/QuestLinks.h"
 #include "features/social/ChatManager.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
@@ -170,6 +171,9 @@ CCPoint centring(GMapLayer* map, const CCPoint& point) {
 }  // namespace
 
 MovieHouse::MovieHouse() {
+    questLinks.skipCutScene = [] {
+        if (MovieHouse* house = existing()) house->skip();
+    };
     CutScene::setActListener([] {
         if (MovieHouse* house = existing()) house->movieActFinished();
     });

@@ -92,6 +92,15 @@ TaskManager::TaskManager() {
 }
 
 void TaskManager::installQuestLinks() {
+    questLinks.mapEntered = [] {
+        if (TaskManager* tasks = existing()) tasks->mapChanged();
+    };
+    questLinks.beginFirstQuest = [] {
+        if (TaskManager* tasks = existing()) tasks->firstBeginTask();
+    };
+    questLinks.leavingWorld = [] {
+        if (TaskManager* tasks = existing()) tasks->clear();
+    };
     questLinks.currentQuestId = [] {
         TaskManager* tasks = existing();
         return tasks ? tasks->getCurTaskId() : kNoTask;

@@ -3,6 +3,18 @@
 #include <cstdlib>
 
 #include "core/ccMacros.h"
+#include "roles/RoleLinks.h"
+
+RoleTitleManager::RoleTitleManager() {
+    roleLinks.titleById = [](int id) -> const TitleData* {
+        const RoleTitleManager* titles = existing();
+        return titles ? titles->getTitleById(id) : nullptr;
+    };
+    roleLinks.titleByName = [](const std::string& name) -> const TitleData* {
+        const RoleTitleManager* titles = existing();
+        return titles ? titles->getTitleByName(name) : nullptr;
+    };
+}
 
 void RoleTitleManager::setTitleList(Titles& titles) {
     m_titles.clear();

@@ -39,7 +39,8 @@ public:
     std::vector<TitleData*> getTitleListByType(int category) const;
 
 private:
-    RoleTitleManager() = default;
+    // Installs the name plates' title look-up.
+    RoleTitleManager();
 
     int32_t m_showId = -1;
     int32_t m_attId = -1;

@@ -15,6 +15,9 @@
 #include "platform/LocalNotifyManager.h"
 #include "NpkWriter.h"
 #include "roles/Hero.h"
+#include "roles/HudLinks.h"
+#include "roles/QuestLinks.h"
+#include "roles/RoleLinks.h"
 
 using apptest::AppTest;
 USING_NS_CC;
@@ -179,6 +182,34 @@ TEST_F(AppLaunchTest, BackgroundAndForegroundOrder) {
     app.applicationWillEnterForeground();
     EXPECT_FALSE(director->isPaused());
     director->purgeDirector();
+}
+
+// The fixtures of the scene and the stores install these themselves; the launch must too, or the
+// game would enter the world without its main page, welcome, drops or pet rules.
+TEST_F(AppLaunchTest, LaunchInstallsWhatTheSceneAndTheRolesAskOfTheUpperLayers) {
+    hudLinks = {};
+    roleLinks = {};
+    questLinks.sceneLoaded = nullptr;
+    questLinks.showWelcome = nullptr;
+    questLinks.welcomeForgotten = nullptr;
+    {
+        AppDelegate app;
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        const std::pair<const char*, bool> installed[] = {
+            {"the scene's page", bool(hudLinks.scenePage)},
+            {"its stick", bool(hudLinks.setPageStick)},
+            {"its shortcut windows", bool(hudLinks.showShortcutWindows)},
+            {"the page leaving", bool(hudLinks.pageLeaves)},
+            {"the target head", bool(hudLinks.targetHead)},
+            {"auto battle's drops", bool(roleLinks.dropToPick)},
+            {"the pets' rules", bool(roleLinks.heroRecordCame)},
+            {"the short guides", questLinks.sceneLoaded != nullptr},
+            {"the welcome", questLinks.showWelcome != nullptr},
+            {"the welcome forgotten", questLinks.welcomeForgotten != nullptr},
+        };
+        for (const auto& [what, there] : installed) EXPECT_TRUE(there) << what;
+        CCDirector::sharedDirector()->purgeDirector();
+    }
 }
 
 TEST(AppDesignScale, Rule) {

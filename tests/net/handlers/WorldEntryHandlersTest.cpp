@@ -7,6 +7,7 @@
 #include "app/player_setting_manager.h"
 #include "entry/roles/RoleWorld.h"
 #include "features/pets/PetDataManager.h"
+#include "features/pets/PetWindows.h"
 #include "roles/Hero.h"
 #include "net/records/PlayerBattleAgent.h"
 #include "world/MoveManager.h"
@@ -44,6 +45,7 @@ protected:
     void SetUp() override
     {
         RoleWorld::SetUp();
+        registerPetWindows();  // as the start-up does: the hero's record asks the pets' rules
         ASSERT_TRUE(link.start());
     }
     void TearDown() override

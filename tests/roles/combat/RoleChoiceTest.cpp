@@ -6,6 +6,7 @@
 #include "CombatWorld.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/DroppingManager.h"
+#include "features/items/ItemWindows.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/ui/InstanceConfig.h"
 #include "net/messages/PresenceMessages.h"
@@ -25,6 +26,10 @@ constexpr int kHostileCamp = 1;
 
 class RoleChoiceTest : public CombatWorld {
 protected:
+    void SetUp() override {
+        CombatWorld::SetUp();
+        registerItemWindows();  // as the start-up does: auto battle's pick-up reaches the drops
+    }
     void TearDown() override {
         TaskManager::DestoryInstance();
         InstanceConfig::DestoryInstance();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudLinks.h"
 #include "hud/MainUIPage.h"
 #include "LayoutBuilder.h"
 #include "MapFileWriter.h"
@@ -25,6 +26,7 @@
 #include "app/player_setting_manager.h"
 #include "core/CCScene.h"
 #include "features/quests/NewGuideManager.h"
+#include "features/quests/ui/QuestWindows.h"
 #include "features/social/TalkingRecordeManager.h"
 #include "ext/SimpleAudioEngine.h"
 #include "net/NetworkEvents.h"
@@ -80,6 +82,8 @@ protected:
         if (HasFatalFailure()) return;
         NetworkEvents::install(&events);
         installSceneCleaners();
+        hud::installHudLinks();
+        quests::installSceneLinks();
         writeMap(kMapName);
         writeFile("ccb/ccb/LoadingLayer.ccbi", loadingLayout(560, 100));
         writeBinary("loading/loading_0.jpg", mapdata::tileJpeg(120, 64));

@@ -1,9 +1,10 @@
 // What the tutorial's step routines need of the windows they walk the player through (the bag
 // window, the goods purchase box and the role window's attribute tab are read as they are). A
 // window takes part by deriving from its interface here (the main page's and its menu's are in
-// hud/GuideTargets.h), next to its engine node base, and answering with its own controls; the
-// routines find the open one by its interface, so a guide simply waits in its step while the
-// window is not on screen. A getter answers null while its control is not there to be used.
+// hud/GuideTargets.h, the skill panel's in roles/GuideTargets.h), next to its engine node base,
+// and answering with its own controls; the routines find the open one by its interface, so a
+// guide simply waits in its step while the window is not on screen. A getter answers null while
+// its control is not there to be used.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/Singleton.h"
 #include "core/CCNode.h"
 #include "hud/GuideTargets.h"
+#include "roles/GuideTargets.h"
 
 namespace guide {
 
@@ -41,19 +43,6 @@ public:
     virtual int getCurWinIdx() = 0;
     virtual cocos2d::CCNode* getPageSwitch() = 0;
     virtual cocos2d::CCNode* getCellByTaskId(int taskId) = 0;
-};
-
-class NewSkillView : public Slot<NewSkillView> {
-public:
-    // The cell at that index of its cell list.
-    virtual cocos2d::CCNode* getSkillCell(int index) = 0;
-    virtual cocos2d::CCNode* getCloseBtn() = 0;
-};
-
-// The skill tips; posted as the target click once its learn button sent its request.
-class NewSkillViewTips : public Slot<NewSkillViewTips> {
-public:
-    virtual cocos2d::CCNode* getLearnBtn() = 0;
 };
 
 class Forging_equipList : public Slot<Forging_equipList> {

@@ -4,4 +4,6 @@
 
 namespace quests {
 void installWindows();
+// The scene's welcome window and short guides (src/roles/QuestLinks.h); installWindows calls it.
+void installSceneLinks();
 }
