@@ -211,8 +211,14 @@ protected:
         menustest::addFrame("focus.png", 40, 38);  // told apart from "sub.png" by its height
         menustest::addFrame("open.png", 20, 20);
         menustest::addFrame("closed.png", 20, 20);
-        tree = CBTreeView::create(ccc4(0, 0, 0, 0), 200, 200, false);
+        placeTree(false);
         ASSERT_NE(tree, nullptr);
+    }
+    // Puts a tree with the rows above on the running scene in place of the one there.
+    void placeTree(bool subIndexFromZero) {
+        if (tree) tree->removeFromParentAndCleanup(true);
+        tree = CBTreeView::create(ccc4(0, 0, 0, 0), 200, 200, subIndexFromZero);
+        if (!tree) return;
         tree->setCellSize(CCSize(200, 40));
         tree->setSubBackground("sub.png");
         tree->setSubFocusedBackground("focus.png");
@@ -286,17 +292,8 @@ TEST_F(TreeTest, TouchingAnotherSubRowMovesTheFocus) {
     for (const Case& c : {Case{false, {"sub", "sub", "sub"}}, Case{true, {"focus", "sub", "sub"}}}) {
         SCOPED_TRACE(c.subIndexFromZero);
         if (c.subIndexFromZero) {
-            tree->removeFromParentAndCleanup(true);
-            tree = CBTreeView::create(ccc4(0, 0, 0, 0), 200, 200, true);
-            tree->setCellSize(CCSize(200, 40));
-            tree->setSubBackground("sub.png");
-            tree->setSubFocusedBackground("focus.png");
-            tree->setExpandButtonImage("closed.png", "open.png");
-            tree->setDelegate(&listener);
-            for (const char* root : {"A", "B", "C"}) tree->addRootData(root);
-            for (const char* sub : {"b0", "b1", "b2"}) tree->addSubData(1, sub);
-            tree->setPosition(CCPoint(100, 100));
-            CCDirector::sharedDirector()->getRunningScene()->addChild(tree, 5);
+            placeTree(true);
+            ASSERT_NE(tree, nullptr);
         }
         tree->setDefExpanedRoot(1);
         tree->reloadData();
