@@ -46,6 +46,8 @@ CCNode* makeWindow(const char* className) {
     return maker != makers().end() ? maker->second() : notBuilt(className);
 }
 
+bool hasWindow(const char* className) { return makers().count(className) != 0; }
+
 CCNode* notBuilt(const char* className) {
     CCLog("MainUIPage: %s is not built yet", className);
     return nullptr;

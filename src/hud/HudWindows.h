@@ -35,6 +35,8 @@ cocos2d::CCNode* makePlayerMenu(int32_t playerId, const std::string& name, int c
 cocos2d::CCNode* readWindow(const char* className, const char* folder);
 // The window of a class through its registered maker only; until one is registered it only logs.
 cocos2d::CCNode* makeWindow(const char* className);
+// Whether a maker is registered for that class.
+bool hasWindow(const char* className);
 // A window whose class is not built yet: logs and gives null.
 cocos2d::CCNode* notBuilt(const char* className);
 // The activity window opened on a calendar tab with one entry chosen (the entrance menu's

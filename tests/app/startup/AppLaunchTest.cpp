@@ -9,6 +9,8 @@
 #include "core/CCScene.h"
 #include "entry/SdkLogo.h"
 #include "ext/CCScriptSupport.h"
+#include "hud/FeatureLinks.h"
+#include "hud/HudWindows.h"
 #include "net/MessageUpdate.h"
 #include "platform/LocalNotifyManager.h"
 #include "NpkWriter.h"
@@ -86,6 +88,31 @@ TEST_F(AppLaunchTest, LaunchForFrameSizes) {
             CCDirector::sharedDirector()->purgeDirector();
         }
         EXPECT_EQ(Global::Instance()->getNetworkMessageUpdate(), nullptr) << "the pump goes with the application";
+    }
+}
+
+// The HUD's tests register the features' windows themselves; the launch must too, or the main
+// page would come up without its chat box and its bag, mall, recharge, shop and detail buttons
+// would open nothing.
+TEST_F(AppLaunchTest, LaunchInstallsTheWindowsAndCallsTheHudAsksOfTheFeatures) {
+    featureLinks = {};
+    {
+        AppDelegate app;
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        const std::pair<const char*, bool> installed[] = {
+            {"the bag's article counts", featureLinks.bagCountOfArticle != nullptr},
+            {"the article of an item", featureLinks.articleOfItem != nullptr},
+            {"the possessed pet", featureLinks.possessionPetId != nullptr},
+            {"the attached-skill view", featureLinks.makeAttachedInfo != nullptr},
+            {"the new item's cell", featureLinks.makeItemCell != nullptr},
+            {"the NPC shop's choice", featureLinks.chooseNpcShop != nullptr},
+        };
+        for (const auto& [what, there] : installed) EXPECT_TRUE(there) << what;
+        for (const char* window : {"ChatFloatBox", "BagView", "player_look_detail", "MallView", "RechargeCenter",
+                                   "npc_shop_buy_panel"}) {
+            EXPECT_TRUE(hud::hasWindow(window)) << window;
+        }
+        CCDirector::sharedDirector()->purgeDirector();
     }
 }
 

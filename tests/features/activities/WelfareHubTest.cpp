@@ -18,6 +18,7 @@
 #include "features/activities/recharge/RechargeAwards.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/vip/VIPView.h"
+#include "ui/widgets/VIPLabel.h"
 #include "features/activities/welfare/DegreePackage.h"
 #include "features/activities/welfare/GameActivity.h"
 #include "features/activities/welfare/GetGiftBag.h"
@@ -589,6 +590,16 @@ TEST_F(WelfareHubTest, TheVipWindowShowsLevelsAndPrivilegesAndUsesOne) {
     more.i16(2).i16(3).i32(700).i32(1200);
     deliver(kVipLevelReq, more);
     EXPECT_EQ(welfare::labelText(view->getProgressLabel()), "700/1200");
+
+    // The badge follows the VIP store's level by itself as it is drawn.
+    ASSERT_NE(view->getBadge(), nullptr);
+    stepFrames(1);
+    EXPECT_EQ(view->getBadge()->getShownLevel(), 2);
+    Wire raised;
+    raised.i16(3).i16(4).i32(700).i32(2000);
+    deliver(kVipLevelReq, raised);
+    stepFrames(1);
+    EXPECT_EQ(view->getBadge()->getShownLevel(), 3);
 
     bar->setTabAtIndexSelected(0);
     EXPECT_NE(view->detailForLevel(3), nullptr);

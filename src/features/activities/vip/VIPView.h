@@ -118,6 +118,7 @@ public:
     VIPFeatureNode* getFeatureNode();
     VIPDetailNode* detailForLevel(int level);
     cocos2d::CCNode* getProgressLabel() const { return m_progressLabel; }
+    VIPLabel* getBadge() const { return m_badge; }
     RatioBar* getProgressBar() const { return _progressBar; }
     cocos2d::CCNode* getTip() { return getChildByTag(kTipTag); }
     UDButton* getLeftBtn() const { return _leftBtn; }
