@@ -4,9 +4,13 @@
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
 #include "hud/panels/TargetInfo.h"
+#include "roles/Hero.h"
 #include "roles/HudLinks.h"
 #include "ui/widgets/RatioBar.h"
 #include "ui/widgets/StrokeLabel.h"
+
+// The roles name the menu's buttons by number; the team's request is the menu's join-request button.
+static_assert(Hero::kTeamRequestButton == kDynamicMenuTeamApply);
 
 namespace {
 TargetInfo* targetHead() {

@@ -7,6 +7,8 @@
 #include <type_traits>
 
 #include "LayoutBuilder.h"
+#include "features/gangs/GangDataManager.h"
+#include "features/gangs/OrganizationManager.h"
 #include "gfx/CCImage.h"
 #include "RolesWorld.h"
 #include "net/messages/PresenceMessages.h"
@@ -273,6 +275,67 @@ TEST_F(MonsterNpcTest, EnemyTestRules) {
     // A summon counts as its owner; an owner off the map makes it harmless.
     CMonster* summon = addMonster<SummonedMonster>(30, [](SummonedMonster& r) { r.ownerId = 99; });
     EXPECT_FALSE(battle->isEnemy(summon, false));
+    expectLogLines();
+}
+
+// The enemy test asks the gang's enemy list and the organisation's friends as the stores are at
+// that moment: none made yet, filled, destroyed on leaving the world, made again empty.
+TEST_F(MonsterNpcTest, EnemyTestAsksTheGangAndFriendStoresThatLive) {
+    using Gangs = Utility::Singleton<GangDataManager>;
+    using Friends = Utility::Singleton<OrganizationManager>;
+    Gangs::DestoryInstance();
+    Friends::DestoryInstance();
+    Hero* hero = heroAt(CCPoint(100, 100));
+    hero->getInfo()->setLevel(45);
+    hero->getInfo()->setGangName("west");
+    map->setAllowFly(true);
+    auto player = [&](int id, bool redName) {
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setId(id);
+        record->setRedname(redName);
+        record->setGangName("east");
+        Player* figure = Player::create(std::move(record));
+        figure->setPosition(CCPoint(200, 100));
+        map->addChild(figure);
+        return figure;
+    };
+    Player* rival = player(21, false);  // an enemy only through the gang's list
+    Player* red = player(22, true);     // an enemy unless the hero's friend
+    auto fill = [] {
+        std::vector<std::unique_ptr<EnemyMember>> enemies;
+        enemies.push_back(std::make_unique<EnemyMember>(EnemyMember{int8_t(kRoleTypePlayer), 21}));
+        Gangs::Instance()->setGangEnemyMemberList(0, enemies);
+        std::vector<std::unique_ptr<FriendPojo>> friends;
+        friends.push_back(std::make_unique<FriendPojo>());
+        friends.back()->playerId = 22;
+        Friends::Instance()->applyFriendList(0, friends);
+    };
+    auto destroy = [] {
+        Gangs::DestoryInstance();
+        Friends::DestoryInstance();
+    };
+    auto remake = [] {
+        Gangs::Instance();
+        Friends::Instance();
+    };
+    const struct {
+        const char* stores;
+        std::function<void()> step;
+        bool rivalIsEnemy, redIsEnemy;
+    } cases[] = {
+        {"not made yet", [] {}, false, true},
+        {"filled", fill, true, false},
+        {"destroyed", destroy, false, true},
+        {"made again, empty", remake, false, true},
+        {"filled again", fill, true, false},
+    };
+    BattleSystem* battle = BattleSystem::Instance();
+    for (const auto& c : cases) {
+        c.step();
+        EXPECT_EQ(battle->isEnemy(rival, false), c.rivalIsEnemy) << c.stores;
+        EXPECT_EQ(battle->isEnemy(red, false), c.redIsEnemy) << c.stores;
+    }
+    destroy();
     expectLogLines();
 }
 
