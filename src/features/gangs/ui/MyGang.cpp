@@ -16,7 +16,6 @@
 #include "features/gangs/ui/MyGangMember.h"
 #include "features/gangs/ui/MyGangWelfare.h"
 #include "gfx/CCLabelTTF.h"
-#include "hud/HudWindows.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "roles/Hero.h"
@@ -33,8 +32,6 @@ USING_NS_CC_EXT;
 namespace {
 const CCPoint kSegmentPosition(40, 488);
 const CCPoint kPagePosition(440, 30);
-const char* const kPageLayouts[MyGang::kPageCount] = {"MyGang_info", "MyGang_member", "MyGang_welfare",
-                                                      "MyGang_build", "MyGang_active"};
 const char* const kInfoLabels[6] = {"gangName", "masterNameLab", "gangLevelLab", "gangtotalLab", "gangBuildLab",
                                     "gangMoney"};
 enum InfoLabel { kName, kMaster, kLevel, kMembers, kBuild, kMoney };
@@ -146,8 +143,8 @@ CCNode* MyGang::loadPage(int page, int subPage) {
             }
             return nullptr;
         default:
-            (void)subPage;
-            return hud::notBuilt(kPageLayouts[page]);
+            // The segment has kPageCount pages; any other index is no page at all.
+            return nullptr;
     }
 }
 
