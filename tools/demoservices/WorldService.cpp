@@ -1,5 +1,7 @@
 #include "WorldService.h"
 
+#include "WorldData.h"
+
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -339,23 +341,16 @@ wire::Bytes WorldService::worldEntry() {
 }
 
 wire::Bytes WorldService::npcsOnEntry() {
-    struct Npc {
-        int32_t id;
-        const char* title;
-        const char* name;
-        int32_t x;
-        int32_t y;
-    };
-    const Npc npcs[] = {{9001, "Elder", "Elder Maro", 330, 200}, {9002, "Smith", "Smith Ilka", 180, 330}};
+    const std::vector<DemoNpc>& npcs = demoNpcs();
     wire::Bytes b;
     wire::putString(b, m_plan.mapShowName);
-    wire::put32(b, static_cast<uint32_t>(std::size(npcs)));
+    wire::put32(b, static_cast<uint32_t>(npcs.size()));
     std::string states;
-    for (const Npc& npc : npcs) {
+    for (const DemoNpc& npc : npcs) {
         wire::put32(b, static_cast<uint32_t>(npc.id));
         wire::put32(b, 0);
         wire::putString(b, npc.title);
-        wire::putString(b, "");
+        wire::putString(b, npc.name);  // the name on the plate
         wire::putString(b, npc.name);
         wire::putString(b, "");
         wire::put8(b, 0);
@@ -365,7 +360,7 @@ wire::Bytes WorldService::npcsOnEntry() {
         wire::put32(b, static_cast<uint32_t>(npc.y));
         wire::put8(b, 0);
         wire::putString(b, "");
-        states += '\0';
+        states += static_cast<char>(npc.questState);
     }
     putBlock(b, states);
     wire::put8(b, 0);
