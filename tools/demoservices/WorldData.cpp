@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -150,6 +151,7 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         return false;
     }
     std::vector<animdata::SheetFrame> frames;
+    std::set<std::string> names;
     std::string line;
     int x = 0;
     int y = 0;
@@ -160,6 +162,8 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         animdata::SheetFrame frame;
         std::string size;
         fields >> frame.name >> size;
+        // A name listed twice (lists merged from several windows) keeps its first size.
+        if (frame.name.empty() || !names.insert(frame.name).second) continue;
         frame.w = 96;
         frame.h = 48;
         int w = 0;
