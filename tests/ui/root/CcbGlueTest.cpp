@@ -281,14 +281,14 @@ TEST_F(CcbGlueTest, StartUpRegistryRegistersItsClassesInOrder) {
         "ChatInputBox", "keyboard_number", "switch_menu", "UDSlider", "UDTouchStyleButton", "UDButtonClose",
         "WorldMapItem", "VIPDetailNode", "UDEditBox", "UDFormatText", "RatioBar", "ScrewRatioBar", "PetBar",
         "PetPropertyBar", "UDTextView", "Forging_equipList", "UDCutNode", "NewSkillViewCell", "Wing",
-        "CompetitionCell", "MovieFragmentLayer"};
+        "CompetitionCell", "MovieFragmentLayer", "MainWindow"};
     size_t at = 0;
     for (const std::string& name : names) {
         auto it = std::find(order.begin() + static_cast<long>(at), order.end(), name);
         ASSERT_NE(it, order.end()) << name << " is out of the table's order or not in the table";
         at = static_cast<size_t>(it - order.begin()) + 1;
     }
-    for (const char* built : {"ChatInputBox", "UDCutNode", "Effect", "VIPDetailNode", "Wing", "CompetitionCell"}) {
+    for (const char* built : {"ChatInputBox", "UDCutNode", "Effect", "VIPDetailNode", "Wing", "CompetitionCell", "MainWindow"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), built), names.end()) << built;
     }
 
