@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <optional>
 
 #include "app/Global.h"
 #include "world/CollisionGrid.h"
@@ -60,8 +61,10 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(const CCPoint& start, const 
 // The open list as a heap ordered by cost, then by place in the list; a cheaper second route
 // pushes the waypoint again under its old place, and the entry left behind is dropped when it
 // comes up. The start's links are all in the list at once, in waypoint order, before any other:
-// each is tested for sight only when it comes up or is reached from another waypoint, so a
-// search tests a few of them instead of every waypoint of the map.
+// they wait in a heap of their own, built in one pass, and each is tested for sight only when it
+// comes up or is reached from another waypoint, so a search tests a few of them instead of every
+// waypoint of the map. Costs and places never tie between entries, so the two heaps hand out
+// the entries in the very order one list would.
 std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoint& start, const CCPoint& end) {
     std::vector<CCPoint> path;
     if (!map) return path;
@@ -75,6 +78,7 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
     m_parent.resize(count);
     m_order.resize(count);
     m_open.clear();
+    m_candidates.clear();
     const auto later = [](const Entry& a, const Entry& b) { return a.f != b.f ? a.f > b.f : a.order > b.order; };
     for (size_t i = 0; i < count; ++i) {
         const CCPoint& point = navigators[i].getPoint();
@@ -83,34 +87,57 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
         m_f[i] = m_g[i] + m_h[i];
         m_parent[i] = -1;
         m_order[i] = uint32_t(i);
-        m_open.push_back({m_f[i], uint32_t(i), int32_t(i)});
+        m_candidates.push_back({m_f[i], uint32_t(i), int32_t(i)});
     }
-    std::make_heap(m_open.begin(), m_open.end(), later);
+    std::make_heap(m_candidates.begin(), m_candidates.end(), later);
     uint32_t nextOrder = uint32_t(count);
     size_t seen = 0;  // start links found in sight
-    // Most lines from the start and to the end are cut by the walls right around them.
-    const SightFan aroundStart(map->collisionGrid(), start), aroundEnd(map->collisionGrid(), end);
+    // Sight from the start and to the end, set up once for the search. Where the map has few
+    // edges, the edges by direction from each point; else the walls right around each point,
+    // which settle most lines, then the edge grid.
+    const CollisionGrid& grid = map->collisionGrid();
+    const float width = float(map->getMapWidth()), height = float(map->getMapHeight());
+    const bool binned = grid.edgeCount() <= kBinnedEdges;
+    std::optional<SightFan> aroundStart, aroundEnd;
+    if (binned) {
+        m_fromStart.build(grid.edges(), start);
+        m_toEnd.build(grid.edges(), end);
+    } else {
+        aroundStart.emplace(grid, start);
+        aroundEnd.emplace(grid, end);
+    }
+    const auto startSees = [&](const CCPoint& point) {
+        if (binned) return !m_fromStart.blocked(start, point, map->getPolygons(), width, height);
+        return !aroundStart->hides(point) && !map->isWaylineIntersectCollisionLine(start, point);
+    };
+    const auto seesEnd = [&](const CCPoint& point) {
+        if (binned) return !m_toEnd.blocked(point, end, map->getPolygons(), width, height);
+        return !aroundEnd->hides(point) && !map->isWaylineIntersectCollisionLine(point, end);
+    };
     // A candidate becomes an open waypoint linked from the start, or nothing yet.
     const auto settle = [&](size_t i) {
         if (m_state[i] != kCandidate) return;
-        const CCPoint& point = navigators[i].getPoint();
-        if (aroundStart.hides(point) || map->isWaylineIntersectCollisionLine(start, point)) {
-            m_state[i] = kNone;
-        } else {
+        if (startSees(navigators[i].getPoint())) {
             m_state[i] = kOpen;
             ++seen;
+        } else {
+            m_state[i] = kNone;
         }
     };
     const auto pop = [&]() -> int32_t {
-        while (!m_open.empty()) {
-            std::pop_heap(m_open.begin(), m_open.end(), later);
-            const Entry top = m_open.back();
-            m_open.pop_back();
+        for (;;) {
+            // The earlier of the two heaps' tops.
+            const bool fromCandidates =
+                !m_candidates.empty() && (m_open.empty() || later(m_open.front(), m_candidates.front()));
+            std::vector<Entry>& heap = fromCandidates ? m_candidates : m_open;
+            if (heap.empty()) return -1;
+            std::pop_heap(heap.begin(), heap.end(), later);
+            const Entry top = heap.back();
+            heap.pop_back();
             const size_t i = size_t(top.waypoint);
             settle(i);
             if (m_state[i] == kOpen && m_order[i] == top.order && m_f[i] == top.f) return top.waypoint;
         }
-        return -1;
     };
 
     // The start first: the end in sight of it is a walk of its own, if the start sees any waypoint.
@@ -128,7 +155,7 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
             return path;
         }
         const Navigator& waypoint = navigators[size_t(current)];
-        if (!aroundEnd.hides(waypoint.getPoint()) && !map->isWaylineIntersectCollisionLine(waypoint.getPoint(), end)) {
+        if (seesEnd(waypoint.getPoint())) {
             for (int32_t at = current; at >= 0; at = m_parent[size_t(at)]) path.push_back(navigators[size_t(at)].getPoint());
             path.push_back(start);
             std::reverse(path.begin(), path.end());

@@ -51,6 +51,7 @@ TEST(PathSearchSameWalk, MapsAndQueriesGiveThePlainSearchsWalk) {
     const Case cases[] = {
         {pathmaps::Kind::Maze, 15, 1},      {pathmaps::Kind::Maze, 24, 2},   {pathmaps::Kind::Sparse, 15, 3},
         {pathmaps::Kind::Sparse, 24, 4},    {pathmaps::Kind::LongWalls, 15, 5}, {pathmaps::Kind::LongWalls, 24, 6},
+        {pathmaps::Kind::Serpentine, 16, 7}, {pathmaps::Kind::Serpentine, 30, 8},
     };
     GPathFinder finder;  // one finder over every map: its scratch must not leak between searches
     for (const Case& c : cases) {
@@ -97,7 +98,7 @@ TEST(PathSearchSameWalk, OddWaypointDataGivesThePlainSearchsWalk) {
     };
     GPathFinder finder;
     for (const Case& c : cases) {
-        for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::LongWalls}) {
+        for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::LongWalls, pathmaps::Kind::Serpentine}) {
             Released map{pathmaps::layerOf(pathmaps::plan(kind, 12, 9))};
             const std::vector<pathmaps::Query> queries = pathmaps::blockedQueries(map.layer, 10, 11);
             std::vector<Navigator> waypoints = map.layer->getNavigators();
@@ -112,6 +113,7 @@ TEST(PathSearchSameWalk, OddWaypointDataGivesThePlainSearchsWalk) {
 }
 
 TEST(PathSearchSameWalk, IndexedWaylineTestAnswersAsEveryEdge) {
+    // The maze and the field take the edge grid; the walls are few enough for the flat pass.
     for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::Sparse, pathmaps::Kind::LongWalls}) {
         Released map{pathmaps::layerOf(pathmaps::plan(kind, 20, 3))};
         GMapLayer* layer = map.layer;
@@ -169,5 +171,50 @@ TEST(PathSearchSameWalk, WhatTheWallsAroundAPointHideIsBlockedBothWays) {
             }
         }
         EXPECT_GT(hidden, 1000) << pathmaps::kindName(kind);
+    }
+}
+
+// Lines from a point or to it, tested only against the edges in their direction, answer as every
+// edge: from free points, wall corners, points on an edge and a pixel beside one, to points of
+// the same kinds.
+TEST(PathSearchSameWalk, EdgesByDirectionAnswerAsEveryEdge) {
+    for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::Sparse, pathmaps::Kind::Serpentine}) {
+        Released map{pathmaps::layerOf(pathmaps::plan(kind, 16, 6))};
+        GMapLayer* layer = map.layer;
+        std::vector<CCPoint> corners;
+        for (const MapPolygon& polygon : layer->getPolygons()) corners.insert(corners.end(), polygon.begin(), polygon.end());
+        std::mt19937 random(12);
+        std::uniform_real_distribution<float> anywhere(-50, float(layer->getMapWidth()) + 50);
+        auto pick = [&](int how) {
+            const CCPoint c = corners[random() % corners.size()];
+            const CCPoint d = corners[random() % corners.size()];
+            switch (how % 5) {
+                case 0: return CCPoint(anywhere(random), anywhere(random));
+                case 1: return c;
+                case 2: return CCPoint((c.x + d.x) / 2, c.y);
+                case 3: return CCPoint(c.x + float(int(random() % 7) - 3), c.y + float(int(random() % 7) - 3));
+                default: return CCPoint(c.x + 0.5f, c.y - 1.0f);
+            }
+        };
+        SightBins bins;
+        int blocked = 0, lines = 0;
+        for (int c = 0; c < 40; ++c) {
+            const CCPoint centre = pick(c);
+            bins.build(layer->collisionGrid().edges(), centre);
+            for (int i = 0; i < 200; ++i) {
+                const CCPoint p = i % 7 == 0 ? CCPoint(centre.x + float(i % 5) - 2, centre.y + 1) : pick(int(random()));
+                const std::string at = std::string(pathmaps::kindName(kind)) + " centre (" + std::to_string(centre.x) +
+                                       "," + std::to_string(centre.y) + ") point (" + std::to_string(p.x) + "," +
+                                       std::to_string(p.y) + ")";
+                const float w = float(layer->getMapWidth()), h = float(layer->getMapHeight());
+                const bool out = plainBlocked(layer, centre, p), in = plainBlocked(layer, p, centre);
+                ASSERT_EQ(bins.blocked(centre, p, layer->getPolygons(), w, h), out) << "from the " << at;
+                ASSERT_EQ(bins.blocked(p, centre, layer->getPolygons(), w, h), in) << "to the " << at;
+                blocked += int(out) + int(in);
+                lines += 2;
+            }
+        }
+        EXPECT_GT(blocked, lines / 10) << pathmaps::kindName(kind);
+        EXPECT_GT(lines - blocked, lines / 20) << pathmaps::kindName(kind);
     }
 }
