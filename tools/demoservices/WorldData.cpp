@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -150,6 +151,7 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         return false;
     }
     std::vector<animdata::SheetFrame> frames;
+    std::set<std::string> names;
     std::string line;
     int x = 0;
     int y = 0;
@@ -160,6 +162,8 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         animdata::SheetFrame frame;
         std::string size;
         fields >> frame.name >> size;
+        // A name listed twice (lists merged from several windows) keeps its first size.
+        if (frame.name.empty() || !names.insert(frame.name).second) continue;
         frame.w = 96;
         frame.h = 48;
         int w = 0;
@@ -208,8 +212,55 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
                                animdata::png(kSheetWidth, std::max(height, 1), 4, pixels));
 }
 
+// The map's NPCs and gates for the map windows; y stays in map coordinates as the game reads it.
+std::string mapWindowsJson(const mapdata::MapPlan& plan, const std::string& mapName, int width, int height) {
+    std::ostringstream out;
+    out << "{\"allMap\": [{\"mapname\": \"" << mapName << "\", \"titlename\": \"" << plan.showName
+        << "\", \"width\": " << width << ", \"height\": " << height << ",\n  \"npc\": [";
+    const char* comma = "";
+    for (const DemoNpc& npc : demoNpcs()) {
+        out << comma << "\n    {\"name\": \"" << npc.name << "\", \"title\": \"" << npc.title << "\", \"x\": " << npc.x
+            << ", \"y\": " << npc.y << ", \"funType\": " << npc.funType << ", \"funName\": \"" << npc.funName
+            << "\", \"funIndex\": " << npc.funIndex << "}";
+        comma = ",";
+    }
+    out << "],\n  \"transfer\": [";
+    comma = "";
+    for (const mapdata::Teleporter& gate : plan.teleporters) {
+        out << comma << "\n    {\"name\": \"" << gate.showName << "\", \"x\": " << gate.at.x << ", \"y\": " << gate.at.y << "}";
+        comma = ",";
+    }
+    out << "]}]}\n";
+    return out.str();
+}
+
+// Half the map's size, each 256-pixel tile a block of its own shade, so the picture matches the map.
+mapdata::Bytes miniPicture(int width, int height, int columns) {
+    const int w = width / 2;
+    const int h = height / 2;
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int id = (y / 128) * columns + x / 128;
+            const uint8_t shade = static_cast<uint8_t>(70 + (id * 37) % 110);
+            uint8_t* p = &pixels[(size_t(y) * size_t(w) + size_t(x)) * 3];
+            p[0] = shade;
+            p[1] = uint8_t(255 - shade);
+            p[2] = uint8_t(x * 2);
+        }
+    }
+    return mapdata::rgbJpeg(w, h, pixels);
+}
+
 }  // namespace
 
+const std::vector<DemoNpc>& demoNpcs() {
+    static const std::vector<DemoNpc> npcs = {
+        {9001, "Elder", "Elder Maro", 330, 200, 3, 1, "Quests", 2},
+        {9002, "Smith", "Smith Ilka", 180, 330, 5, 3, "Forge", 1},
+    };
+    return npcs;
+}
 
 bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, std::string& error) {
     const std::filesystem::path root = rootPath;
@@ -233,6 +284,17 @@ bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, 
             error = "cannot write " + tile;
             return false;
         }
+    }
+    const std::string mapWindows = (root / "full" / "map_npc_monster_showtypes.json").string();
+    const std::string json = mapWindowsJson(plan, "demo", width, height);
+    if (!mapdata::writeFile(mapWindows, mapdata::Bytes(json.begin(), json.end()))) {
+        error = "cannot write " + mapWindows;
+        return false;
+    }
+    const std::string mini = (root / "map" / "map_mini" / "demo_mini.jpg").string();
+    if (!mapdata::writeFile(mini, miniPicture(width, height, columns))) {
+        error = "cannot write " + mini;
+        return false;
     }
     if (!writeFrames(root, framesList)) {
         error = "cannot read " + framesList + " or write the placeholder art under " + rootPath;

@@ -1,5 +1,7 @@
 #include "WorldService.h"
 
+#include "WorldData.h"
+
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -239,6 +241,12 @@ int WorldService::unexpected() {
     return m_unexpected + m_game.malformedFrames();
 }
 
+bool WorldService::push(uint32_t type, const wire::Bytes& payload) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_hero) return false;
+    return m_game.send(wire::zlibFrame(wire::message(type, m_serverSeq++, payload)));
+}
+
 void WorldService::serveAccountCentre(testpeer::HttpServer& centre) {
     centre.route("/user/sdkLogin", [this](const testpeer::HttpRequest& request) {
         const std::string user = paramOf(request, "userId");
@@ -339,23 +347,16 @@ wire::Bytes WorldService::worldEntry() {
 }
 
 wire::Bytes WorldService::npcsOnEntry() {
-    struct Npc {
-        int32_t id;
-        const char* title;
-        const char* name;
-        int32_t x;
-        int32_t y;
-    };
-    const Npc npcs[] = {{9001, "Elder", "Elder Maro", 330, 200}, {9002, "Smith", "Smith Ilka", 180, 330}};
+    const std::vector<DemoNpc>& npcs = demoNpcs();
     wire::Bytes b;
     wire::putString(b, m_plan.mapShowName);
-    wire::put32(b, static_cast<uint32_t>(std::size(npcs)));
+    wire::put32(b, static_cast<uint32_t>(npcs.size()));
     std::string states;
-    for (const Npc& npc : npcs) {
+    for (const DemoNpc& npc : npcs) {
         wire::put32(b, static_cast<uint32_t>(npc.id));
         wire::put32(b, 0);
         wire::putString(b, npc.title);
-        wire::putString(b, "");
+        wire::putString(b, npc.name);  // the name on the plate
         wire::putString(b, npc.name);
         wire::putString(b, "");
         wire::put8(b, 0);
@@ -365,7 +366,7 @@ wire::Bytes WorldService::npcsOnEntry() {
         wire::put32(b, static_cast<uint32_t>(npc.y));
         wire::put8(b, 0);
         wire::putString(b, "");
-        states += '\0';
+        states += static_cast<char>(npc.questState);
     }
     putBlock(b, states);
     wire::put8(b, 0);
