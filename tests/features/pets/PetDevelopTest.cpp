@@ -578,7 +578,7 @@ TEST_F(PetDevelopTest, TheLevelUpWindowShowsConditionsAndSendsTheLevelUp) {
     levelUp->pageCellTouchedForTimes(levelUp->getGrid(), cell, 1);
     EXPECT_EQ(levelUp->getSelectSkillId(), 101);
     EXPECT_TRUE(levelUp->getSkillInfoLayer()->isVisible());
-    EXPECT_NE(levelUp->getConditionLab()->getText().find("未知物品"), std::string::npos)
+    EXPECT_NE(levelUp->getConditionLab()->getText().find("暂无"), std::string::npos)
         << "the book's template has not arrived";
     EXPECT_NE(levelUp->getConditionLab()->getText().find("500"), std::string::npos);
     Article book;
