@@ -23,7 +23,6 @@ USING_NS_CC_EXT;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzworld::start();
-    static std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
     static MessageHandler* handler = new MessageHandler();
     std::vector<char> body;
     size_t off = 0;
@@ -33,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (h.bodyLength > downlink::kMaxBodyLength || h.bodyLength > size - off) break;
         body.assign(data + off, data + off + h.bodyLength);
         off += h.bodyLength;
-        auto error = downlink::decodeBody(h.flag, body.data(), h.bodyLength, inflate.get(), [](Message* raw) {
+        auto error = downlink::decodeBody(h.flag, body.data(), h.bodyLength, [](Message* raw) {
             std::unique_ptr<Message> m(raw);
             if (!NetworkLogic::needProcessIntime(m.get())) GameMessageFactory::handleMessage(m.get(), handler);
         });

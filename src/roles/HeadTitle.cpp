@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "core/CCNotificationCenter.h"
@@ -381,7 +382,7 @@ void HeadTitle::followTarget() {
     }
     setPosition(CCPoint(role->getPositionX(), role->getPositionY() + m_height));
     if (CCNode* parent = getParent()) {
-        const int z = static_cast<int>(parent->getContentSize().height - role->getPositionY());
+        const int z = servernum::clampTo<int>(parent->getContentSize().height - role->getPositionY());
         if (getZOrder() != z) parent->reorderChild(this, z);
     }
 }

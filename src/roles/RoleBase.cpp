@@ -19,6 +19,7 @@
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteBatchNode.h"
 #include "app/Scheduler.h"
+#include "app/ServerNumbers.h"
 #include "roles/Effect.h"
 #include "world/CutScene.h"
 #include "roles/Team.h"
@@ -122,7 +123,7 @@ void RoleBase::addToCurrentMap() {
     const float nodeY = map->getMapHeight() - getPositionY();
     setPositionY(nodeY);
     if (getParent()) removeFromParentAndCleanup(false);
-    map->addChild(this, -static_cast<int>(nodeY));
+    map->addChild(this, servernum::zOrderForY(nodeY));
 }
 
 int RoleBase::fourDirOf(const CCPoint& vector) {
@@ -572,7 +573,7 @@ CCRect RoleBase::boundingBox() {
 void RoleBase::draw() {
     if (m_hitTesting) return;
     if (GMapLayer* map = mapLayer()) {
-        const int z = -static_cast<int>(getPositionY());
+        const int z = servernum::zOrderForY(getPositionY());
         if (getZOrder() != z) map->reorderChild(this, z);
         setLucency(map->isHidedAt(getPosition()));
     }

@@ -96,6 +96,8 @@ protected:
                              {"logining", "Logging in"},
                              {"reqServerFail", "No answer"},
                              {"serverNoRes", "Server not answering"},
+                             {"sdkLoginFail", "Login not accepted"},
+                             {"serverListFail", "Server list unreadable"},
                              {"noServ", "No server"},
                              {"serverNotWorking", "Server down"},
                              {"connectFail", "Connect failed"},

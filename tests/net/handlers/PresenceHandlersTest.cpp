@@ -1,5 +1,7 @@
 // Roles around the hero on the real game scene: coming into view and leaving it, field changes,
 // traces, NPC visibility, floating numbers, monster deaths and the monster position list.
+#include <limits>
+
 #include "HandlerWorld.h"
 
 #include "core/CCArray.h"
@@ -294,6 +296,28 @@ TEST_F(PresenceHandlersTest, NpcsEnterHideShowAndLeave)
     deliver(kNpcLeave, Wire().i32(9001));
     EXPECT_EQ(role(9001, kRoleTypeNPC), nullptr);
     EXPECT_EQ(rolesOnMap(9001, kRoleTypeNPC), 0);
+}
+
+TEST_F(PresenceHandlersTest, RolesAtTheEndsOfTheCoordinateRangeStillTakeAPlaceOnTheMap)
+{
+    constexpr int32_t kLow = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kHigh = std::numeric_limits<int32_t>::max();
+    const std::pair<int32_t, int32_t> places[] = {{kLow, kLow}, {kHigh, kHigh}, {0, kLow}, {kLow, kHigh}};
+    int32_t id = 9100;
+    for (const auto& [x, y] : places) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        Wire enter;
+        enter.i32(id).i32(0).str("Elder,gold").str("head").str("Elder").str("").i8(0).i8(1).i8(0).i32(x).i32(y).i8(0)
+            .str("").i8(2);
+        deliver(kNpcEnter, enter);
+        deliver(kAroundChange, aroundBody(Around().with({{id, "Far", 10, x, y}}).withMonsters({{id, x, y}})));
+        EXPECT_EQ(rolesOnMap(id, kRoleTypeNPC), 1);
+        EXPECT_EQ(rolesOnMap(id, kRoleTypePlayer), 1);
+        EXPECT_EQ(rolesOnMap(id, kRoleTypeMonster), 1);
+        ++id;
+    }
+    // Drawn frames reorder every role by its place.
+    stepFrames(2);
 }
 
 TEST_F(PresenceHandlersTest, FloatingNumbersTakeTheHerosKinds)
