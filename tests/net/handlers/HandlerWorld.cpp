@@ -35,19 +35,11 @@ namespace {
 constexpr uint32_t kMarkerType = 0x00000100u;
 } // namespace
 
-void HandlerWorld::SetUp()
+void dropHandlerStores()
 {
-    UiWorld::SetUp();
-    ASSERT_TRUE(link.start());
-}
-
-void HandlerWorld::TearDown()
-{
-    link.stop();
     gamestores::dropAll();
     Strings::purgeShared();
     ResManager::purgeShared();
-    UiWorld::TearDown();
 }
 
 std::vector<wire::Request> sentRequests(ConnectedServer& link)
