@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "world/MapGeometry.h"
 
@@ -182,25 +184,22 @@ void SightBins::build(const std::vector<CollisionEdge>& edges, const CCPoint& ce
     m_edges = &edges;
     m_centre = centre;
     m_near.clear();
-    m_low.resize(edges.size());
-    m_high.resize(edges.size());
+    m_views.resize(edges.size());
     m_count.assign(kBins + 1, 0);
     constexpr double kScale = kBins / 4.0;
-    // Bins a..b inclusive, b may pass the end (the range wraps).
-    auto binsOf = [&](size_t i, int* first, int* last) {
-        *first = int(std::floor(m_low[i] * kScale));
-        *last = int(std::floor(m_high[i] * kScale));
-    };
+    const bool sure = sureCoordinates(centre);
     for (size_t i = 0; i < edges.size(); ++i) {
         const CollisionEdge& e = edges[i];
+        View& v = m_views[i];
         const double ax = double(e.a.x) - centre.x, ay = double(e.a.y) - centre.y;
         const double bx = double(e.b.x) - centre.x, by = double(e.b.y) - centre.y;
         const double ex = bx - ax, ey = by - ay, len2 = ex * ex + ey * ey;
         const double t = len2 > 0 ? std::clamp(-(ax * ex + ay * ey) / len2, 0.0, 1.0) : 0.0;
-        if (!sureCoordinates(centre) || std::hypot(ax + t * ex, ay + t * ey) < kNearCentre) {
+        v.nearest = std::hypot(ax + t * ex, ay + t * ey);
+        if (!sure || v.nearest < kNearCentre) {
             m_near.push_back(uint32_t(i));
-            m_low[i] = 1;
-            m_high[i] = 0;
+            v.low = 1;
+            v.high = 0;
             continue;
         }
         // The edge keeps off the centre, so it spans less than half a turn, from a to b
@@ -214,11 +213,21 @@ void SightBins::build(const std::vector<CollisionEdge>& edges, const CCPoint& ce
             low += 4;
             high += 4;
         }
-        m_low[i] = low;
-        m_high[i] = high;
-        int first, last;
-        binsOf(i, &first, &last);
-        for (int b = first; b <= last; ++b) ++m_count[size_t(b % kBins)];
+        v.low = low;
+        v.high = high;
+        // The edge's line, in the centre's own coordinates: n.p = d, the centre (0, 0) on the
+        // positive side.
+        const double length = std::sqrt(len2);
+        v.nx = -ey / length;
+        v.ny = ex / length;
+        v.d = v.nx * ax + v.ny * ay;
+        if (v.d > 0) {
+            v.nx = -v.nx;
+            v.ny = -v.ny;
+            v.d = -v.d;
+        }
+        v.centreSide = -v.d;
+        for (int b = int(std::floor(low * kScale)); b <= int(std::floor(high * kScale)); ++b) ++m_count[size_t(b % kBins)];
     }
     m_binStart.assign(kBins + 1, 0);
     uint32_t total = 0;
@@ -229,33 +238,60 @@ void SightBins::build(const std::vector<CollisionEdge>& edges, const CCPoint& ce
     m_binStart[kBins] = total;
     m_binEdges.resize(total);
     for (int b = 0; b < kBins; ++b) m_count[size_t(b)] = m_binStart[size_t(b)];
-    for (size_t i = 0; i < edges.size(); ++i) {
-        if (m_low[i] > m_high[i]) continue;
-        int first, last;
-        binsOf(i, &first, &last);
-        for (int b = first; b <= last; ++b) m_binEdges[m_count[size_t(b % kBins)]++] = uint32_t(i);
+    m_byNearest.resize(edges.size());
+    for (size_t i = 0; i < edges.size(); ++i) m_byNearest[i] = uint32_t(i);
+    std::sort(m_byNearest.begin(), m_byNearest.end(),
+              [this](uint32_t a, uint32_t b) { return m_views[a].nearest < m_views[b].nearest; });
+    for (uint32_t i : m_byNearest) {
+        const View& v = m_views[i];
+        if (v.low > v.high) continue;
+        for (int b = int(std::floor(v.low * kScale)); b <= int(std::floor(v.high * kScale)); ++b) {
+            m_binEdges[m_count[size_t(b % kBins)]++] = uint32_t(i);
+        }
     }
 }
 
 bool SightBins::blocked(const CCPoint& from, const CCPoint& to, const std::vector<MapPolygon>& polygons,
                         float mapWidth, float mapHeight) const {
-    WaylineProbe probe(from, to, polygons, mapWidth, mapHeight);
-    if (!probe.hasLength()) return false;
+    if (from.x == to.x && from.y == to.y) return false;
     const std::vector<CollisionEdge>& edges = *m_edges;
+    std::optional<WaylineProbe> probe;
+    const auto fullTest = [&](uint32_t i) {
+        if (!probe) probe.emplace(from, to, polygons, mapWidth, mapHeight);
+        return probe->blocks(edges[i]);
+    };
     for (uint32_t i : m_near) {
-        if (probe.blocks(edges[i])) return true;
+        if (fullTest(i)) return true;
     }
-    const CCPoint& other = from.x == m_centre.x && from.y == m_centre.y ? to : from;
-    const double x = double(other.x) - m_centre.x, y = double(other.y) - m_centre.y;
+    const bool fromCentre = from.x == m_centre.x && from.y == m_centre.y;
+    const CCPoint& other = fromCentre ? to : from;
     if (!sureCoordinates(other)) {
-        for (size_t i = 0; i < edges.size(); ++i) {
-            if (m_low[i] <= m_high[i] && probe.blocks(edges[i])) return true;
+        for (uint32_t i = 0; i < uint32_t(edges.size()); ++i) {
+            if (m_views[i].low <= m_views[i].high && fullTest(i)) return true;
         }
         return false;
     }
-    const int bin = std::min(kBins - 1, int(diamond(x, y) * (kBins / 4.0)));
+    const double x = double(other.x) - m_centre.x, y = double(other.y) - m_centre.y;
+    const double angle = diamond(x, y);
+    // How far past an edge's line the other end must lie for a sure crossing: a crossing within
+    // a pixel of the line's start is weighed against the collision region, so a line to the
+    // centre must start clearly behind the edge.
+    const double behind = fromCentre ? 0.05 : 1.5;
+    constexpr double kSide = 0.05, kCentreOff = 1;
+    // A crossing that counts lies between the two ends, give or take rounding.
+    const double reach = std::sqrt(x * x + y * y) + 1;
+    const int bin = std::min(kBins - 1, int(angle * (kBins / 4.0)));
     for (uint32_t k = m_binStart[size_t(bin)]; k < m_binStart[size_t(bin) + 1]; ++k) {
-        if (probe.blocks(edges[m_binEdges[k]])) return true;
+        const uint32_t i = m_binEdges[k];
+        const View& v = m_views[i];
+        if (v.nearest > reach) break;
+        const double a = angle < v.low ? angle + 4 : angle;
+        if (a > v.high) continue;  // outside the edge's directions
+        const double side = v.nx * x + v.ny * y - v.d;
+        if (side >= kSide && v.centreSide >= kSide) continue;  // both ends on the centre's side
+        const bool inside = a >= v.low + 2 * kDirectionMargin && a <= v.high - 2 * kDirectionMargin;
+        if (inside && side <= -behind && v.centreSide >= kCentreOff) return true;  // crosses well inside
+        if (fullTest(i)) return true;
     }
     return false;
 }
@@ -308,6 +344,15 @@ SightFan::SightFan(const CollisionGrid& grid, const CCPoint& centre) : m_centre(
             m_arcs.push_back(arc);
         }
     }
+    // Closed in when the arcs leave no direction open: each starts where the one before ends.
+    m_allBeyond = std::numeric_limits<double>::infinity();
+    if (m_arcs.empty() || m_arcs.front().from > 0 || m_arcs.back().to < 4) return;
+    double reach = 0;
+    for (size_t i = 0; i < m_arcs.size(); ++i) {
+        if (i > 0 && m_arcs[i].from > m_arcs[i - 1].to) return;
+        reach = std::max(reach, m_arcs[i].reach);
+    }
+    m_allBeyond = reach;
 }
 
 bool SightFan::hides(const CCPoint& p) const {

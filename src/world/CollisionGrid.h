@@ -98,6 +98,9 @@ public:
 
     SightFan(const CollisionGrid& grid, const cocos2d::CCPoint& centre);
     bool hides(const cocos2d::CCPoint& p) const;
+    // When the walls close the centre in all round: hides(p) holds for every p whose squared
+    // distance from the centre is above this. Infinite otherwise.
+    double hidesAllBeyond() const { return m_allBeyond; }
 
 private:
     // Directions as CollisionGrid's stand-in angle (0 to 4), reach squared.
@@ -106,12 +109,16 @@ private:
     };
     cocos2d::CCPoint m_centre;
     std::vector<Arc> m_arcs;  // sorted, disjoint
+    double m_allBeyond;
 };
 
 // The map's edges sorted by their direction seen from one point, for the lines from that point
 // or to it: such a line is tested only against the edges whose direction range holds the line's,
-// and against those passing within a few pixels of the point (whose direction is unsure). The
-// answer is the all-edges test's. Worth building once per search where a map has few edges.
+// and against those passing within a few pixels of the point (whose direction is unsure); each
+// direction's edges come nearest first, so the test stops at the line's far end. Most edges are
+// settled by which side of them the two ends lie on; only a line that passes near an edge's end
+// or line takes the full test. The answer is the all-edges test's. Worth building
+// once per search where a map has few edges.
 class SightBins {
 public:
     static constexpr int kBins = 256;
@@ -122,11 +129,17 @@ public:
                  float mapWidth, float mapHeight) const;
 
 private:
+    // An edge as seen from the centre: its line as unit normal and offset, the centre's side
+    // positive, and its direction range (stand-in angle, widened by the margin; may pass 4).
+    struct View {
+        double nx, ny, d, centreSide, low, high, nearest;
+    };
     const std::vector<CollisionEdge>* m_edges = nullptr;
     cocos2d::CCPoint m_centre;
     std::vector<uint32_t> m_near;
     std::vector<uint32_t> m_binStart;  // kBins + 1 offsets into m_binEdges
     std::vector<uint32_t> m_binEdges;
     std::vector<uint32_t> m_count;
-    std::vector<double> m_low, m_high;  // per edge, its direction range (stand-in angle, may pass 4)
+    std::vector<View> m_views;
+    std::vector<uint32_t> m_byNearest;  // edge ids, nearest to the centre first
 };

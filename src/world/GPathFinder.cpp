@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -26,6 +28,36 @@ bool indicesArePlaces(const std::vector<Navigator>& navigators) {
         if (navigators[i].getIndex() != int32_t(i)) return false;
     }
     return true;
+}
+
+// A start link waiting in line: its cost (sign bit flipped, so keys order as the costs do) above
+// its waypoint, whose index is its place in the list.
+uint64_t candidateKey(int32_t f, uint32_t waypoint) { return (uint64_t(uint32_t(f) ^ 0x80000000u) << 32) | waypoint; }
+int32_t keyCost(uint64_t key) { return int32_t(uint32_t(key >> 32) ^ 0x80000000u); }
+
+// Sorts keys by their upper half, keeping the order of equal ones (they come in waypoint order):
+// a radix sort, which skips the digits all keys share.
+void sortKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+    constexpr int kBits = 11, kDigits = 3;
+    constexpr uint32_t kMask = (1u << kBits) - 1;
+    static thread_local uint32_t counts[kDigits][1u << kBits];
+    std::memset(counts, 0, sizeof counts);
+    for (uint64_t key : keys) {
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(key >> (32 + d * kBits)) & kMask];
+    }
+    scratch.resize(keys.size());
+    for (int d = 0; d < kDigits; ++d) {
+        uint32_t* count = counts[d];
+        if (std::find(count, count + kMask + 1, uint32_t(keys.size())) != count + kMask + 1) continue;
+        uint32_t at = 0;
+        for (uint32_t b = 0; b <= kMask; ++b) {
+            const uint32_t n = count[b];
+            count[b] = at;
+            at += n;
+        }
+        for (uint64_t key : keys) scratch[count[(key >> (32 + d * kBits)) & kMask]++] = key;
+        keys.swap(scratch);
+    }
 }
 
 // A waypoint's state in one search. Every waypoint is a candidate link of the start until the
@@ -61,10 +93,12 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(const CCPoint& start, const 
 // The open list as a heap ordered by cost, then by place in the list; a cheaper second route
 // pushes the waypoint again under its old place, and the entry left behind is dropped when it
 // comes up. The start's links are all in the list at once, in waypoint order, before any other:
-// they wait in a heap of their own, built in one pass, and each is tested for sight only when it
-// comes up or is reached from another waypoint, so a search tests a few of them instead of every
-// waypoint of the map. Costs and places never tie between entries, so the two heaps hand out
-// the entries in the very order one list would.
+// they wait in a line of their own, sorted once. On a map of many edges each is tested for sight
+// only when it comes up or is reached from another waypoint, so a search tests a few of them
+// instead of every waypoint of the map; on a map of few edges the test is cheap, and once a
+// search has taken many the rest are tested together, so that only the true links wait. Costs
+// and places never tie between entries, so the line and the heap hand out the entries in the
+// very order one list would.
 std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoint& start, const CCPoint& end) {
     std::vector<CCPoint> path;
     if (!map) return path;
@@ -87,9 +121,7 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
         m_f[i] = m_g[i] + m_h[i];
         m_parent[i] = -1;
         m_order[i] = uint32_t(i);
-        m_candidates.push_back({m_f[i], uint32_t(i), int32_t(i)});
     }
-    std::make_heap(m_candidates.begin(), m_candidates.end(), later);
     uint32_t nextOrder = uint32_t(count);
     size_t seen = 0;  // start links found in sight
     // Sight from the start and to the end, set up once for the search. Where the map has few
@@ -124,16 +156,50 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
             m_state[i] = kNone;
         }
     };
+    // Walls all round the start hide every waypoint past them: those are no candidates.
+    const double startSeesWithin = binned ? std::numeric_limits<double>::infinity() : aroundStart->hidesAllBeyond();
+    for (size_t i = 0; i < count; ++i) {
+        const CCPoint& point = navigators[i].getPoint();
+        const double x = double(point.x) - start.x, y = double(point.y) - start.y;
+        if (x * x + y * y > startSeesWithin) m_state[i] = kNone;
+        else m_candidates.push_back(candidateKey(m_f[i], uint32_t(i)));
+    }
+    sortKeys(m_candidates, m_sortScratch);
+    size_t nextCandidate = 0;
+    // Where sight is cheap, a search that has taken many candidates will take most: the rest are
+    // tested at once, and only the true links stay in line.
+    const auto settleTheRest = [&]() {
+        size_t kept = nextCandidate;
+        for (size_t k = nextCandidate; k < m_candidates.size(); ++k) {
+            const size_t i = size_t(uint32_t(m_candidates[k]));
+            settle(i);
+            if (m_state[i] == kOpen) m_candidates[kept++] = m_candidates[k];
+        }
+        m_candidates.resize(kept);
+    };
+    bool settledAll = false;
     const auto pop = [&]() -> int32_t {
         for (;;) {
-            // The earlier of the two heaps' tops.
-            const bool fromCandidates =
-                !m_candidates.empty() && (m_open.empty() || later(m_open.front(), m_candidates.front()));
-            std::vector<Entry>& heap = fromCandidates ? m_candidates : m_open;
-            if (heap.empty()) return -1;
-            std::pop_heap(heap.begin(), heap.end(), later);
-            const Entry top = heap.back();
-            heap.pop_back();
+            if (binned && !settledAll && nextCandidate == kSettleAllAfter) {
+                settleTheRest();
+                settledAll = true;
+            }
+            // The earlier of the next candidate and the heap's top.
+            Entry top{};
+            const bool haveCandidate = nextCandidate < m_candidates.size();
+            if (haveCandidate) {
+                const uint64_t key = m_candidates[nextCandidate];
+                top = {keyCost(key), uint32_t(key), int32_t(uint32_t(key))};
+            }
+            if (haveCandidate && (m_open.empty() || later(m_open.front(), top))) {
+                ++nextCandidate;
+            } else if (!m_open.empty()) {
+                std::pop_heap(m_open.begin(), m_open.end(), later);
+                top = m_open.back();
+                m_open.pop_back();
+            } else {
+                return -1;
+            }
             const size_t i = size_t(top.waypoint);
             settle(i);
             if (m_state[i] == kOpen && m_order[i] == top.order && m_f[i] == top.f) return top.waypoint;

@@ -40,7 +40,9 @@ public:
 
     // Up to this many collision edges the search sorts the edges by direction from the start and
     // from the end; past it the per-search sort costs more than the lines it saves.
-    static constexpr size_t kBinnedEdges = 2048;
+    static constexpr size_t kBinnedEdges = 1024;
+    // On such maps, after this many start links have come up the rest are tested at once.
+    static constexpr size_t kSettleAllAfter = 48;
 
 private:
     // Scratch of one search, kept between searches so that a search allocates little.
@@ -50,7 +52,8 @@ private:
         int32_t waypoint;
     };
     std::vector<Entry> m_open;        // waypoints reached from another
-    std::vector<Entry> m_candidates;  // possible start links, not yet come up
+    std::vector<uint64_t> m_candidates;  // possible start links by cost, then place
+    std::vector<uint64_t> m_sortScratch;
     std::vector<uint8_t> m_state;
     std::vector<int32_t> m_g, m_h, m_f, m_parent;
     std::vector<uint32_t> m_order;

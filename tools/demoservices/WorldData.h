@@ -2,7 +2,8 @@
 // field with an obstacle in the middle), its 256-pixel JPEG tiles "map/demo/<id>.jpg", each a
 // shade of its own so walking shows on screen, and placeholder art for the screens on the way:
 // every frame a list names ("name [WxH]" a line, '#' comments) as a framed box of its own colour
-// in the sheet "plist/common.plist", which the start scene preloads.
+// with the frame's name written small inside (DejaVu Sans, from fonts-dejavu-core), in the sheet
+// "plist/common.plist", which the start scene preloads.
 // It also writes what the map windows read without the map loaded: the NPC and gate list
 // "full/map_npc_monster_showtypes.json" and the minimap picture "map/map_mini/demo_mini.jpg".
 #pragma once

@@ -241,6 +241,12 @@ int WorldService::unexpected() {
     return m_unexpected + m_game.malformedFrames();
 }
 
+bool WorldService::push(uint32_t type, const wire::Bytes& payload) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_hero) return false;
+    return m_game.send(wire::zlibFrame(wire::message(type, m_serverSeq++, payload)));
+}
+
 void WorldService::serveAccountCentre(testpeer::HttpServer& centre) {
     centre.route("/user/sdkLogin", [this](const testpeer::HttpRequest& request) {
         const std::string user = paramOf(request, "userId");

@@ -67,6 +67,10 @@ public:
     int seen(uint32_t type);
     int unexpected();
 
+    // Sends a message of the server's own accord (the window tour asks for the windows a server
+    // message opens); false before the client is connected.
+    bool push(uint32_t type, const wire::Bytes& payload);
+
 private:
     struct Role {
         int32_t id = 0;

@@ -1,5 +1,6 @@
 // The demo's update service, read by the client's own answer filter, the fixed-port server it
-// runs on, the account centre, and the game server's link kept alive for the client's watchdog.
+// runs on, the account centre, the game server's link kept alive for the client's watchdog, and the
+// placeholder art that names itself.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -8,14 +9,19 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "VersionService.h"
+#include "WorldData.h"
 #include "WorldService.h"
 #include "core/CCDirector.h"
+#include "gfx/CCImage.h"
 #include "httpserver/HttpServer.h"
 #include "net/GameMessageFactory.h"
 #include "net/MessageUpdate.h"
@@ -205,4 +211,34 @@ TEST(DemoWorldLink, StaysUpForFiveMinutesOfTheClientsClock) {
     NetworkLogic::shutdown();
     NetworkEvents::install(nullptr);
     world.stop();
+}
+
+// Each placeholder box carries its name: its interior holds ink besides the fill. The sheet lays
+// the boxes out left to right.
+TEST(DemoPlaceholderArt, EveryBoxCarriesItsName) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("demo-art-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "frames.txt") << "# two buttons\nok_button.png 96x48\ncancel_button.png 96x48\n";
+    std::string error;
+    ASSERT_TRUE(demo::writeDemoWorld(root.string(), (root / "frames.txt").string(), error)) << error;
+    cocos2d::CCImage sheet;
+    ASSERT_TRUE(sheet.initWithImageFile((root / "plist/common.png").c_str()));
+    ASSERT_TRUE(sheet.hasAlpha());
+    const int width = sheet.getWidth();
+    // Colours inside a box, off its 2-pixel frame.
+    auto colours = [&](int left, int w, int h) {
+        std::set<uint32_t> seen;
+        for (int y = 2; y < h - 2; ++y) {
+            for (int x = left + 2; x < left + w - 2; ++x) {
+                const unsigned char* p = sheet.getData() + (static_cast<size_t>(y) * width + x) * 4;
+                seen.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+            }
+        }
+        return seen;
+    };
+    EXPECT_GT(colours(0, 96, 48).size(), 2u) << "ink and its edges over the fill";
+    EXPECT_GT(colours(96, 96, 48).size(), 2u);
+    std::filesystem::remove_all(root);
 }

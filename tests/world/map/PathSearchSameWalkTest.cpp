@@ -3,6 +3,7 @@
 // and over odd waypoint data.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "PathMaps.h"
@@ -155,15 +156,24 @@ TEST(PathSearchSameWalk, WhatTheWallsAroundAPointHideIsBlockedBothWays) {
         std::mt19937 random(8);
         std::uniform_real_distribution<float> anywhere(0, float(layer->getMapWidth()));
         const std::vector<CCPoint> corners = layer->getPolygons().front();
-        int hidden = 0;
+        int hidden = 0, enclosed = 0;
         for (int c = 0; c < 60; ++c) {
-            // Free points, and points right on and beside a wall's corner.
-            const CCPoint centre = c % 3 == 0 ? CCPoint(corners[size_t(c) % corners.size()].x + float(c % 5) - 2,
-                                                         corners[size_t(c) % corners.size()].y)
-                                              : CCPoint(anywhere(random), anywhere(random));
+            // Free points, waypoints (the middles of the maze's cells), and points right on and
+            // beside a wall's corner.
+            const std::vector<Navigator>& waypoints = layer->getNavigators();
+            const CCPoint centre = c % 3 == 0   ? CCPoint(corners[size_t(c) % corners.size()].x + float(c % 5) - 2,
+                                                          corners[size_t(c) % corners.size()].y)
+                                   : c % 3 == 1 ? waypoints[random() % waypoints.size()].getPoint()
+                                                : CCPoint(anywhere(random), anywhere(random));
             const SightFan fan(layer->collisionGrid(), centre);
+            enclosed += std::isfinite(fan.hidesAllBeyond()) ? 1 : 0;
             for (int i = 0; i < 300; ++i) {
                 const CCPoint p(anywhere(random), anywhere(random));
+                const double x = double(p.x) - centre.x, y = double(p.y) - centre.y;
+                // Closed in all round: whatever lies past the walls is hidden.
+                if (x * x + y * y > fan.hidesAllBeyond()) {
+                    ASSERT_TRUE(fan.hides(p)) << pathmaps::kindName(kind) << " " << c;
+                }
                 if (!fan.hides(p)) continue;
                 ++hidden;
                 ASSERT_TRUE(plainBlocked(layer, centre, p)) << pathmaps::kindName(kind) << " from the centre, " << c;
@@ -171,6 +181,9 @@ TEST(PathSearchSameWalk, WhatTheWallsAroundAPointHideIsBlockedBothWays) {
             }
         }
         EXPECT_GT(hidden, 1000) << pathmaps::kindName(kind);
+        if (kind == pathmaps::Kind::Maze) {
+            EXPECT_GT(enclosed, 0);
+        }
     }
 }
 
