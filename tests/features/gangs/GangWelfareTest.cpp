@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../../ui/buttons/ButtonsTestSupport.h"
 #include "GangWindowWorld.h"
 #include "SocialFixture.h"
 #include "UiFrames.h"
@@ -113,8 +112,6 @@ class GangWelfareTest : public GangWindowWorld {
 protected:
     void SetUp() override {
         GangWindowWorld::SetUp();
-        // The program ships no bitmap fonts yet; the welfare page's labels need this one to show.
-        ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), SensitiveLabel::kFont));
         NetworkLogic::setHandler(&handler);
         Hero* hero = Hero::makeInstance();
         hero->getInfo()->setId(kHeroId);
