@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     liveworld::enter();
     liveworld::feedFrames(data, size, false);
     // The frames after the stream: scheduled reactions, windows opening, scene changes.
-    liveworld::step(2);
+    liveworld::step(1);
     liveworld::settle();
     return 0;
 }

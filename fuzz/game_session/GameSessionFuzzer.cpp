@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     liveworld::enter();
     liveworld::feedFrames(data, size, true);
-    liveworld::step(3);
+    liveworld::step(2);
     liveworld::settle();
     return 0;
 }

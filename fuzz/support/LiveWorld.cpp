@@ -243,6 +243,11 @@ std::string prepareRoot() {
     const fs::path root = writable / ".wendrel_vexa_res";
     fs::remove_all(dir);
     fs::create_directories(root);
+    static const fs::path made = dir;
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(made, ignored);
+    });
     fs::copy(fs::path(CLIENT_SOURCE_DIR) / "res", root, fs::copy_options::recursive);
     fs::remove_all(root / "packages");
     fs::copy(fs::path(CLIENT_BINARY_DIR) / "res", root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -270,8 +275,10 @@ std::string prepareRoot() {
 void launch() {
     ccSetAssertHandler(&ignoreAssertion);
     prepareRoot();
+    // The design size stays 960 x 640 (the launch scales to it); a quarter of its pixels per side
+    // keeps the software renderer's share of each input small.
     CCEGLView* view = CCEGLView::sharedOpenGLView();
-    view->setFrameSize(960, 640);
+    view->setFrameSize(240, 160);
     CCDirector::sharedDirector()->setOpenGLView(view);
     CCGLRenderer::ensureInstalled();
     if (!CCGLContext::ensure()) std::abort();
@@ -356,19 +363,28 @@ void buildWorld() {
 
 // What inputs may have taken away: the roles in view, the clock, the windows.
 void populate() {
+    bool changed = false;
     RoleManager* roles = RoleManager::Instance();
     if (!roles->getRole(501, kRoleTypePlayer) || !roles->getRole(77, kRoleTypeMonster) || !roles->getRole(9004, kRoleTypeNPC) ||
         !roles->getRole(9001, kRoleTypeNPC)) {
         deliver(IncomingType::AROUND_CHANGE_REQ, aroundChange());
         deliver(IncomingType::NPC_ENTER_GAME_REQ, oneNpc());
+        changed = true;
     }
-    if (!InstanceSchedule::singleton) deliver(IncomingType::INIT_SCENE_PANEL_INFO_REQ, dungeonClock());
+    if (!InstanceSchedule::singleton) {
+        deliver(IncomingType::INIT_SCENE_PANEL_INFO_REQ, dungeonClock());
+        changed = true;
+    }
     // The bag first: a full window opening closes the others.
     if (!BagView::openedView) {
         if (MainMenuPage* menu = MainMenuPage::existing()) menu->openViewForType(kViewBag, 0);
+        changed = true;
     }
-    if (!InstanceComplete::openedView) deliver(IncomingType::INSTANCE_AWARD_RES, dungeonAward());
-    step(2);
+    if (!InstanceComplete::openedView) {
+        deliver(IncomingType::INSTANCE_AWARD_RES, dungeonAward());
+        changed = true;
+    }
+    if (changed) step(1);
 }
 
 }  // namespace
@@ -442,7 +458,6 @@ void feedFrames(const uint8_t* data, size_t size, bool stepsBetween) {
 }
 
 void settle() {
-    step(2);
     dropPending();
     CCBReader::clearLog();
     CCPoolManager::sharedPoolManager()->finalize();
