@@ -69,7 +69,7 @@ function(client_runtime_library)
   target_link_libraries(client_runtime PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive
     ${TOLUA_LIBRARY})
   # What the client's libraries call outside; programs may call these directly too.
-  target_link_libraries(client_runtime PUBLIC dep::threads dep::zlib dep::curl dep::png dep::jpeg
+  target_link_libraries(client_runtime PUBLIC dep::threads dep::zlib dep::libdeflate dep::curl dep::png dep::jpeg
     dep::expat dep::jsoncpp dep::minizip dep::luajit dep::speex dep::speexdsp dep::egl dep::glesv2 dep::freetype
     dep::sdl2)
 endfunction()

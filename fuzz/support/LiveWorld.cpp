@@ -430,7 +430,6 @@ void enter() {
 }
 
 void feedFrames(const uint8_t* data, size_t size, bool stepsBetween) {
-    static std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
     RecvQueue* queue = NetworkLogic::recvQueue();
     if (!queue) return;
     std::vector<char> body;
@@ -441,8 +440,8 @@ void feedFrames(const uint8_t* data, size_t size, bool stepsBetween) {
         if (h.bodyLength > downlink::kMaxBodyLength || h.bodyLength > size - off) break;
         body.assign(data + off, data + off + h.bodyLength);
         off += h.bodyLength;
-        const auto error = downlink::decodeBody(h.flag, body.data(), h.bodyLength, inflate.get(),
-                                                [queue](Message* m) { queue->processMessage(m); });
+        const auto error =
+            downlink::decodeBody(h.flag, body.data(), h.bodyLength, [queue](Message* m) { queue->processMessage(m); });
         if (error != downlink::FrameError::None) break;
         if (stepsBetween) {
             // One byte after each frame: how many of the clock's frames pass before the next one.

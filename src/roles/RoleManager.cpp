@@ -224,6 +224,16 @@ CMonster* RoleManager::ownSummon(bool called) {
 RoleBase* RoleManager::getOwnSummon() { return ownSummon(false); }
 RoleBase* RoleManager::getOwnCallSummon() { return ownSummon(true); }
 
+RoleBase* RoleManager::getNPC(const std::string& name, bool firstName) {
+    if (name.empty()) return nullptr;
+    for (auto& [id, role] : m_npcs) {
+        auto* npc = dynamic_cast<NPC*>(role);
+        if (!npc || !npc->getInfo()) continue;
+        if ((firstName ? npc->getInfo()->name : npc->getInfo()->headName) == name) return npc;
+    }
+    return nullptr;
+}
+
 RoleBase* RoleManager::getNPCAtIndex(int index) {
     for (auto& [id, role] : m_npcs) {
         if (auto* npc = dynamic_cast<NPC*>(role); npc && npc->getIndex() == index) return npc;
