@@ -316,9 +316,17 @@ TEST_F(PresenceHandlersTest, RolesAtTheEndsOfTheCoordinateRangeStillTakeAPlaceOn
         EXPECT_EQ(rolesOnMap(id, kRoleTypeNPC), 1);
         EXPECT_EQ(rolesOnMap(id, kRoleTypePlayer), 1);
         EXPECT_EQ(rolesOnMap(id, kRoleTypeMonster), 1);
+        // A trace at the ends of its numbers' ranges: arrival before any start, points off any map.
+        Wire trace;
+        trace.i64(std::numeric_limits<int64_t>::max()).i64(std::numeric_limits<int64_t>::min()).i16s({100})
+            .i16s({std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()})
+            .i16s({std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()});
+        Wire toPlayer;
+        toPlayer.i8(kRoleTypePlayer).i32(id).raw(std::string(trace.bytes().begin(), trace.bytes().end()));
+        deliver(kMoveTrace, toPlayer);
         ++id;
     }
-    // Drawn frames reorder every role by its place.
+    // Drawn frames reorder every role by its place and walk the traces.
     stepFrames(2);
 }
 
