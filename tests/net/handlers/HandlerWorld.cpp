@@ -35,10 +35,6 @@ namespace {
 constexpr uint32_t kMarkerType = 0x00000100u;
 } // namespace
 
-    gamestores::dropAll();
-    Strings::purgeShared();
-    ResManager::purgeShared();
-
 std::vector<wire::Request> sentRequests(ConnectedServer& link)
 {
     const size_t before = link.server.requests().size();

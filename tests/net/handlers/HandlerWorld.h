@@ -50,11 +50,6 @@ protected:
         World::TearDown();
     }
 
-    {
-    {
-        dropStores();
-    virtual void dropStores() {}
-
     // One message through GameMessageFactory's dispatch into the handler under test.
     void deliver(uint32_t type, const Wire& body) { dispatch(handler, type, body.bytes()); }
     std::vector<wire::Request> sent() { return sentRequests(link); }
