@@ -218,15 +218,23 @@ TEST_F(ServerListTest, TheMakersOwnAppSkipsTheStateChecks) {
 }
 
 TEST_F(ServerListTest, AFailedConnectSaysSo) {
-    GameServer closed;
-    const int port = closed.start();
-    closed.stop();
+    // A port held bound but not listening refuses every connect, and nobody else can take it
+    // meanwhile (a port a stopped server left may be any other program's by the time we connect).
+    const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&addr), len), 0);
+    ASSERT_EQ(::getsockname(holder, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    const int port = ntohs(addr.sin_port);
     ServerList* list =
         showServerList(listJson({{"East", {serverJson("1", "127.0.0.1:" + std::to_string(port))}}}));
     list->enterServer();
     ASSERT_TRUE(pumpConnect(list));
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"Connect failed"});
     EXPECT_EQ(history(), "none") << "nothing entered, nothing remembered";
+    ::close(holder);
 }
 
 TEST_F(ServerListTest, ADocumentWithoutServersShowsOnlyTheHistory) {
