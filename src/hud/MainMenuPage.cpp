@@ -78,7 +78,9 @@ void MainMenuPage::onEnter() {
     UIHandle::companions.showMenuBar = [](bool visible) {
         if (openedView) openedView->setDownNodeVisible(visible);
     };
+    // The row starts slid down, so the items are not shown until the menu button raises them.
     if (m_downNode) m_downNode->setPositionY(kRowDownY);
+    m_menuItemsVisible = false;
     UIHandle::Instance()->closeChatInput();
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
         this, callfuncO_selector(MainMenuPage::updateFuncBtns), Hero::kPropertyChanged, nullptr);

@@ -7,8 +7,7 @@
 
 #include "app/DataCenter.h"
 #include "startup/GameNetworkEvents.h"
-#include "startup/SceneCleaners.h"
-#include "startup/VoiceDevice.h"
+#include "startup/StartUpInstallers.h"
 #include "app/Global.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"
@@ -19,21 +18,10 @@
 #include "entry/SdkLogo.h"
 #include "ext/CCLuaBindings.h"
 #include "ext/CCLuaEngine.h"
-#include "features/activities/ActiveView.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/recharge_data_manager.h"
-#include "features/items/ItemWindows.h"
-#include "features/items/forging/ForgingView.h"
-#include "features/items/forging/ForgingWindows.h"
-#include "features/activities/welfare/WelfareWindows.h"
-#include "features/pets/PetWindows.h"
-#include "features/trade/mall/FastStore.h"
-#include "features/social/SocialWindows.h"
-#include "features/gangs/ui/GangWindows.h"
 #include "features/quests/MovieHouse.h"
-#include "features/quests/ui/QuestWindows.h"
 #include "gfx/CCFileUtils.h"
-#include "hud/HudLinks.h"
 #include "net/MessageUpdate.h"
 #include "net/NetworkLogic.h"
 #include "net/handlers/MessageHandler.h"
@@ -45,31 +33,8 @@
 #include "resources/DownloadStorage.h"
 #include "resources/MapResManager.h"
 #include "resources/ResManager.h"
-#include "roles/RoleWindows.h"
 
 USING_NS_CC;
-
-namespace {
-// The forging window buys a missing material through the mall's quick buy; the answer goes to
-// the window that is open when it comes.
-class ForgingQuickBuy : public FastStoreDelegate {
-public:
-    static ForgingQuickBuy& shared() {
-        static ForgingQuickBuy bridge;
-        return bridge;
-    }
-    void buyResultCallBack(int articleId, int count, QuickBuyResultType result) override {
-        if (ForgingView* forging = ForgingView::openedView) forging->buyResultCallBack(articleId, count, result);
-    }
-};
-
-void installForgingQuickBuy() {
-    ForgingView::setQuickBuy([](int32_t articleId, int32_t count) { FastStore::Instance()->quickBuy(articleId, count, &ForgingQuickBuy::shared()); },
-                             [] {
-                                 if (FastStore* store = FastStore::existing()) store->clearDelegate(&ForgingQuickBuy::shared());
-                             });
-}
-}  // namespace
 
 AppDelegate::AppDelegate() = default;
 
@@ -120,21 +85,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     player_setting_manager::Instance()->init_settings();
     media_manager::Instance()->installButtonSounds();
 
-    ResManager::shared();
-    ResManager::registerCCBClass();
-    quests::installWindows();
-    registerRoleWindows();
-    registerPetWindows();
-    registerSocialWindows();
-    connectVoiceDevice();
-    registerItemWindows();
-    registerForgingWindows();
-    installForgingQuickBuy();
-    registerGangWindows();
-    registerWelfareWindows();
-    registerActivityWindows();
-    installSceneCleaners();
-    hud::installHudLinks();
+    installStartUpTables();
 
     NetworkLogic::setHandler(MessageHandler::shared());
     MessageUpdate* pump = MessageUpdate::create();

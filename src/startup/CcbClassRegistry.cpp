@@ -6,7 +6,8 @@
 //   ChatInputBox, keyboard_number, switch_menu, UDSlider, UDTouchStyleButton, UDButtonClose,
 //   WorldMapItem, VIPDetailNode, UDEditBox, UDFormatText, RatioBar, ScrewRatioBar, PetBar,
 //   PetPropertyBar, UDTextView, Forging_equipList, UDCutNode, NewSkillViewCell, Wing,
-//   CompetitionCell, MovieFragmentLayer.
+//   CompetitionCell, MovieFragmentLayer, MainWindow (the menu's frame, read by the main menu's
+//   social page, the team window and the player menu as well as the welfare and bonus pages).
 #include "startup/CcbClassRegistry.h"
 
 #include "ext/CCNodeLoaderLibrary.h"
@@ -32,6 +33,7 @@
 #include "resources/ResManager.h"
 #include "ui/UICenter.h"
 #include "world/MiniMap.h"
+#include "ui/MainWindow.h"
 #include "ui/UIHandle.h"
 #include "roles/BuffPanel.h"
 #include "roles/Effect.h"
@@ -118,6 +120,7 @@ const Row kStartUpClasses[] = {
     {"Wing", &loadOf<WingLoader>},
     {"CompetitionCell", &loadOf<CompetitionCellLoader>},
     {"MovieFragmentLayer", &loadOf<MovieFragmentLayerLoader>},
+    {"MainWindow", &loadOf<MainWindowLoader>},
 };
 
 // Window type 23, the mall.

@@ -11,6 +11,7 @@
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
+#include "features/pets/PetBar.h"
 #include "features/social/ChatFloatBox.h"
 #include "features/social/SocialWindows.h"
 #include "gfx/CCLabelBMFont.h"
@@ -304,7 +305,8 @@ TEST_F(MainUIPageTest, TheShippedLayoutsBindEveryMember) {
     registerLayoutClass<RatioBarLoader>(RatioBar::kLoaderName);
     registerLayoutClass<RoleInfoLoader>(RoleInfo::kClassName);
     registerLayoutClass<TargetInfoLoader>("TargetInfo");
-    for (const char* name : {"MainUIPage", "MainMenuPage", "RoleInfo", "TargetInfo"}) {
+    registerLayoutClass<PetBarLoader>(PetBar::kClassName);
+    for (const char* name : {"MainUIPage", "MainMenuPage", "RoleInfo", "TargetInfo", "PetBar"}) {
         std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/" + name + ".ccbi");
         writeFile(std::string("ccb/ccb/") + name + ".ccbi", std::string(std::istreambuf_iterator<char>(file), {}));
     }

@@ -59,7 +59,6 @@ ServiceTerms* ServiceTerms::createWithStr(const std::string& text) {
 
 bool ServiceTerms::init() {
     if (!CCNode::init()) return false;
-    registerLayoutClass<MainWindowLoader>("MainWindow");
     m_frame = MainWindow::createFile("MainWindow", "ccb/ccb/");
     if (!m_frame) {
         CCLog("[ERROR] ServiceTerms: no window frame");

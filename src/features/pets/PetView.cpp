@@ -80,6 +80,7 @@ bool PetView::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVa
     CCB_MEMBER_ASSIGN("fight", UDButton, m_fight)
     CCB_MEMBER_ASSIGN("possession", UDButton, m_possession)
     CCB_MEMBER_ASSIGN("fightType", UDButton, m_fightType)
+    CCB_MEMBER_ASSIGN("panelBtn", UDButton, m_panelBtn)
     return false;
 }
 
@@ -87,7 +88,7 @@ void PetView::onNodeLoaded(CCNode* pNode, CCNodeLoader* pNodeLoader) {
     CCAssert(m_attributeLayer, kMissingMember);
     CCAssert(m_potentialLayer, kMissingMember);
     if (m_close) m_close->registerMenuHandler(this, menu_selector(PetView::closeWindow));
-    for (UDButton* button : {m_rename, m_free, m_feed, m_fight, m_possession, m_fightType}) {
+    for (UDButton* button : {m_rename, m_free, m_feed, m_fight, m_possession, m_fightType, m_panelBtn}) {
         if (button) button->registerMenuHandler(this, menu_selector(PetView::menuCallBack));
     }
 }
@@ -255,6 +256,15 @@ void PetView::setCurViewByType(PetViewType type) {
     if (!m_panel && m_attributeLayer && m_potentialLayer) m_viewType = kPetViewNone;
     if (m_attributeLayer) m_attributeLayer->setVisible(type == kPetViewAttribute);
     if (m_potentialLayer) m_potentialLayer->setVisible(type == kPetViewPotential);
+    resetPanelButton();
+}
+
+// The panel button names the other panel; without a pet there is none to switch to.
+void PetView::resetPanelButton() {
+    if (!m_panelBtn) return;
+    const bool potential = m_viewType == kPetViewPotential;
+    setButtonLabel(m_panelBtn, Strings::shared()->strForKey(kPetText, potential ? "attribute" : "potential"));
+    enable(m_panelBtn, m_viewType == kPetViewAttribute || potential);
 }
 
 void PetView::reloadDataNotify(CCObject* payload) {
@@ -326,6 +336,11 @@ void PetView::menuCallBack(CCObject* sender) {
         case kFightTag: sendOperation(pets->getWarPetID() == m_selectPetId ? kRecall : kSummon); break;
         case kPossessionTag: sendOperation(pets->getPossessionPetID() == m_selectPetId ? kEndPossession : kPossess); break;
         case kFightTypeTag: openActionMenu(); break;
+        case kPanelTag:
+            // The potential view is the only place a pet's free points are spent.
+            setCurViewByType(m_viewType == kPetViewPotential ? kPetViewAttribute : kPetViewPotential);
+            resetButtonState();
+            break;
         default: break;
     }
 }

@@ -46,7 +46,8 @@ public:
     static constexpr int kActionMenuTag = 12306;
     static constexpr int kNameWidthMin = 2;  // in pairs of width units: 4
     static constexpr int kNameWidthMax = 6;  // 12
-    enum ButtonTag { kRenameTag = 1, kFreeTag = 2, kFightTag = 3, kPossessionTag = 4, kFeedTag = 5, kFightTypeTag = 6 };
+    enum ButtonTag { kRenameTag = 1, kFreeTag = 2, kFightTag = 3, kPossessionTag = 4, kFeedTag = 5, kFightTypeTag = 6,
+                     kPanelTag = 7 };
     enum Operation : int8_t { kRecall = 0, kSummon = 1, kFree = 2, kPossess = 3, kEndPossession = 4 };
 
     ~PetView() override;
@@ -85,6 +86,8 @@ public:
     UDButton* getRenameBtn() const { return m_rename; }
     UDButton* getFreeBtn() const { return m_free; }
     UDButton* getFeedBtn() const { return m_feed; }
+    // Switches the selected pet between its attributes and its potential points.
+    UDButton* getPanelBtn() const { return m_panelBtn; }
     cocos2d::CCNode* getAttributeLayer() const { return m_attributeLayer; }
     cocos2d::CCNode* getPotentialLayer() const { return m_potentialLayer; }
 
@@ -109,6 +112,7 @@ private:
     void openFeed();
     void openActionMenu();
     void sendOperation(int8_t operation);
+    void resetPanelButton();
     void closeWindow(cocos2d::CCObject* sender);
 
     int32_t m_selectPetId = -1;
@@ -128,6 +132,7 @@ private:
     UDButton* m_fight = nullptr;
     UDButton* m_possession = nullptr;
     UDButton* m_fightType = nullptr;
+    UDButton* m_panelBtn = nullptr;
 };
 
 class PetViewLoader : public ccbClassLoader<PetView, PetViewLoader, cocos2d::extension::CCSpriteLoader> {};

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Global.h"
 #include "core/CCNumbers.h"
 #include "features/pets/PetBar.h"
@@ -14,7 +11,6 @@
 #include "gfx/CCLabelBMFont.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
-#include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
 #include "ui/widgets/RatioBar.h"
 #include "ui/widgets/UDButton.h"
@@ -26,13 +22,6 @@ namespace {
 constexpr uint32_t kPetOperationReq = 0x204u;
 constexpr uint32_t kPetSetActionModeReq = 0x208u;
 constexpr uint32_t kPetQueryAllReq = 0x200u;
-
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 wire::Bytes body(int32_t petId, int8_t value) {
     const auto u = static_cast<uint32_t>(petId);
@@ -53,27 +42,17 @@ Pet pet(int32_t id, int8_t action, int32_t hp = 50, int32_t totalHp = 200) {
     return p;
 }
 
-class PetBarTest : public uitest::UiWorld {
+// The bar is the one the shipped HUD layout places as "_petView".
+class PetBarTest : public uitest::ShippedWorld {
 protected:
-    void SetUp() override {
-        UiWorld::SetUp();
-        for (int mode = 1; mode <= 3; ++mode) {
-            uitest::addFrame(("main_panel_lingshou_zhuangtai_0" + std::to_string(mode) + ".png").c_str(), 20, 20);
-        }
-        writeFile("ccb/ccb/PetBar.ccbi", shipped("ccb/ccb/PetBar.ccbi"));
-        ResManager::registerCCBClass();
-    }
     void TearDown() override {
-        sceneHandler()->removeAllChildren();
         PetDataManager::DestoryInstance();
-        Global::DestoryInstance();  // made for the head images
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     PetBar* bar() {
-        PetBar* b = PetBar::createFile(PetBar::kClassName, "ccb/ccb");
-        EXPECT_NE(b, nullptr);
-        if (b) sceneHandler()->addChild(b, 5);
+        auto* b = dynamic_cast<PetBar*>(hud()->getPetView());
+        EXPECT_NE(b, nullptr) << "the HUD's layout holds the pet bar";
+        if (b) b->setVisible(true);
         stepFrames(1);
         return b;
     }
@@ -89,8 +68,10 @@ protected:
 };
 
 TEST_F(PetBarTest, LoadedBarShowsTheEmptyState) {
-    PetBar* b = bar();
+    auto* b = dynamic_cast<PetBar*>(hud()->getPetView());
     ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->isVisible()) << "hidden until a pet is shown";
+    EXPECT_FALSE(hud()->isPetWar());
     EXPECT_FALSE(b->getHeadProfile()->isVisible());
     EXPECT_FLOAT_EQ(b->getBloodBar()->getRatio(), 0);
     EXPECT_FLOAT_EQ(b->getExpBar()->getRatio(), 0);
@@ -233,6 +214,48 @@ TEST_F(PetBarTest, ToggleSendsTheOtherModeThenRestsFiveSeconds) {
     EXPECT_EQ(got[0].body, body(5, 2));
     EXPECT_EQ(got[1].type, kPetSetActionModeReq);
     EXPECT_EQ(got[1].body, body(5, 1));
+}
+
+// The server names the shown pet: the HUD shows its bar, a head tap summons it, and once it fights
+// the mode button toggles its action mode; a pet that leaves hides the bar again.
+TEST_F(PetBarTest, TheHudShowsTheShownPetsBarWhoseHeadSummonsAndWhoseButtonTogglesTheMode) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    PetDataManager* pets = PetDataManager::shared();
+    pets->addPet(pet(5, 1));
+    pets->setWarPetID(-1);
+    pets->setShowPetID(5);
+    hud()->showPetBar();
+    stepFrames(1);
+    auto* b = dynamic_cast<PetBar*>(hud()->getPetView());
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible());
+    EXPECT_EQ(b->getPetId(), 5);
+    EXPECT_STREQ(b->getLevelLabel()->getString(), "17");
+    EXPECT_NE(drawn(b->getHeadProfile()), nullptr);
+    EXPECT_TRUE(b->getWarTypeSprite()->isVisible()) << "the shipped art has the mode pictures";
+
+    const CCSize head = b->getHeadProfile()->getContentSize();
+    touch().tap(b->getHeadProfile()->convertToWorldSpace(CCPoint(head.width / 2, head.height / 2)));
+    stepFrames(2);
+    pets->setWarPetID(5);
+    hud()->changePetAction(1);
+    UDButton* toggle = b->getFightTypeBtn();
+    const CCSize size = toggle->getContentSize();
+    touch().tap(toggle->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+    stepFrames(2);
+    EXPECT_FALSE(toggle->isEnabled());
+
+    std::vector<wire::Request> got = sent(link, 2);
+    link.stop();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].type, kPetOperationReq);
+    EXPECT_EQ(got[0].body, body(5, 1));
+    EXPECT_EQ(got[1].type, kPetSetActionModeReq);
+    EXPECT_EQ(got[1].body, body(5, 2));
+
+    hud()->hidePetBar();
+    EXPECT_FALSE(hud()->isPetWar());
 }
 
 }  // namespace

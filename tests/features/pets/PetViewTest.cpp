@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "NpkWriter.h"
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCNumbers.h"
@@ -20,6 +19,7 @@
 #include "features/pets/PetPotential.h"
 #include "features/pets/PetView.h"
 #include "features/quests/guide/GuideTestSupport.h"
+#include "hud/MainMenuPage.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/GameMessageFactory.h"
@@ -43,34 +43,6 @@ constexpr uint32_t kAssignReq = 0x205u;
 constexpr uint32_t kRenameReq = 0x206u;
 constexpr uint32_t kAutoFeedReq = 0x207u;
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-const char* kStrings =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-    "<key>spell</key><string>Spell</string>"
-    "<key>physical</key><string>Physical</string>"
-    "<key>petBaseSegment</key><array><string>Attr</string><string>Apt</string><string>Skill</string></array>"
-    "<key>chineseNum</key><array><string>one</string><string>two</string><string>three</string></array>"
-    "<key>petText</key><dict><key>petItemBar</key><string>Place %s</string>"
-    "<key>no_pet</key><string>No pet</string><key>rename</key><string>Rename</string>"
-    "<key>recommend</key><string>%s is %s: put %d on %s? %n%x</string></dict>"
-    "<key>fiveProperty</key><dict><key>property_zhili</key><string>Int</string>"
-    "<key>property_liliang</key><string>Str</string></dict>"
-    "<key>petPlayType</key><dict><key>playType_0</key><string>Summon</string><key>playType_1</key>"
-    "<string>Recall</string><key>playType_2</key><string>Possess</string><key>playType_3</key>"
-    "<string>Unpossess</string></dict>"
-    "<key>petActionType</key><dict><key>actionType_1</key><string>Attack</string>"
-    "<key>actionType_2</key><string>Follow</string></dict>"
-    "<key>confirmFreePet</key><string>Free %s?</string>"
-    "<key>petNameLong</key><string>Name width</string>"
-    "<key>modifyName_empty</key><string>Empty</string>"
-    "<key>modifyName_same</key><string>Same</string>"
-    "</dict></plist>\n";
 
 wire::Bytes be32(int32_t v) {
     const auto u = static_cast<uint32_t>(v);
@@ -107,26 +79,10 @@ const char* text(CCNode* node) {
     return label ? label->getString() : "<none>";
 }
 
-class PetViewTest : public uitest::UiWorld {
+class PetViewTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        ResManager::registerCCBClass();
-        uitest::addFrame(PetItem::kNormalFrame, 40, 40);
-        uitest::addFrame(PetItem::kSelectedFrame, 40, 40);
-        uitest::addFrame("cm_tab_btn_normal.png", 100, 40);
-        uitest::addFrame("cm_tab_btn_selected.png", 100, 40);
-        uitest::addFrame("common_button_normal.png", 120, 40);
-        for (const char* name : {"PetView", "PetItem", "PetPotential", "PetFeed", "PetFeed_slider", "PetAttribute",
-                                 "PetBase", "PetAptitude", "PetSkill"}) {
-            const std::string path = std::string("ccb/pet/") + name + ".ccbi";
-            writeFile(path, shipped(path));
-        }
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist") << kStrings;
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        ShippedWorld::SetUp();
         m_window = CCNode::create();
         root()->addChild(m_window, 1);
     }
@@ -134,12 +90,7 @@ protected:
         root()->removeAllChildren();
         PetFeed::feedOption = PetFeedOption();
         PetDataManager::DestoryInstance();
-        AlertView::DestoryInstance();
-        TipsCenter::DestoryInstance();
-        Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     // The requests sent so far, up to a marker sent after them.
     static std::vector<wire::Request> sent(ConnectedServer& link, size_t before) {
@@ -188,7 +139,7 @@ TEST_F(PetViewTest, RowShowsThePetItsMarksAndGrowth) {
     // Refilled as a free place: the marks' pet is gone, the row names its place.
     ASSERT_TRUE(row->initWithPet(nullptr, 2));
     EXPECT_EQ(row->getPetId(), -1);
-    EXPECT_STREQ(row->getItemText()->getString(), "Place three");
+    EXPECT_STREQ(row->getItemText()->getString(), "第三栏");
     EXPECT_FALSE(row->getItemView()->isVisible());
     EXPECT_TRUE(row->getEmptyView()->isVisible());
 }
@@ -262,8 +213,7 @@ TEST_F(PetViewTest, PotentialConfirmAndRecommendSendTheWireOrder) {
     view->addPoint(view->getIntelligenceBtn());
     view->menuCallBack(view->getConfirmBtn());
 
-    // A spell pet's recommendation puts every point on intelligence; the table's stray
-    // conversions are shown as they stand, never read as arguments.
+    // A spell pet's recommendation puts every point on intelligence.
     Pet spell = makePet(8, "Imp");
     spell.setAttkType(1);
     spell.setFreeProPoint(7);
@@ -271,7 +221,7 @@ TEST_F(PetViewTest, PotentialConfirmAndRecommendSendTheWireOrder) {
     ASSERT_TRUE(view->initWithPet(&spell));
     view->menuCallBack(view->getRecommendBtn());
     ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
-    EXPECT_EQ(AlertView::shared()->queue()[0].text, "Imp is Spell: put 7 on Int? %n%x");
+    EXPECT_EQ(AlertView::shared()->queue()[0].text, "Imp是法术攻击的灵兽，是否把7点潜能全部加到智力上？");
     view->recommendCallBack();
 
     std::vector<wire::Request> got = sent(link, 3);
@@ -281,6 +231,23 @@ TEST_F(PetViewTest, PotentialConfirmAndRecommendSendTheWireOrder) {
     EXPECT_EQ(got[0].body, assignBody(3, {1, 1, 1, 1, 1}));
     EXPECT_EQ(got[1].body, assignBody(3, {0, 0, 0, 0, 2}));
     EXPECT_EQ(got[2].body, assignBody(8, {0, 0, 0, 0, 7}));
+}
+
+// The table's stray conversions are shown as they stand, never read as arguments. The shipped
+// table has none, so the case writes a table of its own.
+TEST_F(PetViewTest, RecommendationShowsStrayConversionsAsTheyStand) {
+    useOwnStrings("<key>spell</key><string>Spell</string>"
+                    "<key>fiveProperty</key><dict><key>property_zhili</key><string>Int</string></dict>"
+                    "<key>petText</key><dict><key>recommend</key><string>%s is %s: put %d on %s? %n%x</string></dict>");
+    Pet spell = makePet(8, "Imp");
+    spell.setAttkType(1);
+    spell.setFreeProPoint(7);
+    PetDataManager::shared()->addPet(spell);
+    PetPotential* view = open(spell);
+    ASSERT_NE(view, nullptr);
+    view->menuCallBack(view->getRecommendBtn());
+    ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
+    EXPECT_EQ(AlertView::shared()->queue()[0].text, "Imp is Spell: put 7 on Int? %n%x");
 }
 
 // --- the window
@@ -320,8 +287,8 @@ TEST_F(PetViewTest, OpensOnTheFightingPetAndSwitchesOnTouch) {
     EXPECT_EQ(panel->getPet()->getId(), 2);
     EXPECT_TRUE(view->getAttributeLayer()->isVisible());
     EXPECT_FALSE(view->getPotentialLayer()->isVisible());
-    EXPECT_STREQ(text(view->getFightBtn()->getChildByTag(0)), "Recall");
-    EXPECT_STREQ(text(view->getFightTypeBtn()->getChildByTag(0)), "Attack");
+    EXPECT_STREQ(text(view->getFightBtn()->getChildByTag(0)), "休息");
+    EXPECT_STREQ(text(view->getFightTypeBtn()->getChildByTag(0)), "主动攻击");
     EXPECT_TRUE(view->getFightBtn()->isEnabled());
     EXPECT_FALSE(view->getPossessionBtn()->isEnabled());  // the fighting pet cannot possess
 
@@ -332,13 +299,13 @@ TEST_F(PetViewTest, OpensOnTheFightingPetAndSwitchesOnTouch) {
     EXPECT_TRUE(third->getSelected());
     EXPECT_FALSE(view->getPetCellById(2)->getSelected());
     EXPECT_EQ(panel->getPet()->getId(), 3);
-    EXPECT_STREQ(text(view->getFightBtn()->getChildByTag(0)), "Summon");
+    EXPECT_STREQ(text(view->getFightBtn()->getChildByTag(0)), "出战");
 
     // A possessed pet cannot be summoned.
     PetDataManager::shared()->setPossessionPetID(3);
     view->resetButtonState();
     EXPECT_FALSE(view->getFightBtn()->isEnabled());
-    EXPECT_STREQ(text(view->getPossessionBtn()->getChildByTag(0)), "Unpossess");
+    EXPECT_STREQ(text(view->getPossessionBtn()->getChildByTag(0)), "解除附体");
 
     // A field change of the pet reaches the open window through the notification.
     Pet renamed = *PetDataManager::shared()->getPet(3);
@@ -360,7 +327,7 @@ TEST_F(PetViewTest, WithoutPetsTheNoPetNoteShows) {
     EXPECT_EQ(view->getCurrentPanel()->getParent(), view);
     auto* note = dynamic_cast<CCLabelTTF*>(view->getCurrentPanel()->getChildren()->objectAtIndex(0));
     ASSERT_NE(note, nullptr);
-    EXPECT_STREQ(note->getString(), "No pet");
+    EXPECT_STREQ(note->getString(), "你还没有灵兽");
     EXPECT_FALSE(view->getAttributeLayer()->isVisible());
     EXPECT_FALSE(view->getPotentialLayer()->isVisible());
 
@@ -380,6 +347,61 @@ TEST_F(PetViewTest, PotentialTypeShowsThePotentialPanel) {
     EXPECT_TRUE(view->getPotentialLayer()->isVisible());
 }
 
+// From the main menu's pet tab, the window's panel button switches the selected pet to its
+// potential points, the only place they are spent, and back.
+TEST_F(PetViewTest, TheMenusPetWindowSwitchesToThePotentialViewWhereFreePointsAreSpent) {
+    ConnectedServer link;
+    ASSERT_TRUE(link.start());
+    addPets(2);
+    Pet second = *PetDataManager::shared()->getPet(2);
+    second.setFreeProPoint(2);
+    PetDataManager::shared()->addPet(second);
+    PetDataManager::shared()->setWarPetID(2);
+    MainMenuPage* menu = hud()->getMainMenuPage();
+    ASSERT_NE(menu, nullptr);
+    menu->openViewForType(kViewPet, 0);
+    stepFrames(2);
+    PetView* view = once_singleton<PetView>::singleton;
+    ASSERT_NE(view, nullptr) << "the pet tab opens the pet window";
+    ASSERT_TRUE(view->getParent());
+    ASSERT_EQ(view->getSelectPetId(), 2);
+    UDButton* panelBtn = view->getPanelBtn();
+    ASSERT_NE(panelBtn, nullptr) << "the shipped layout carries the panel button";
+    EXPECT_STREQ(text(panelBtn->getChildByTag(0)), "潜能");
+    EXPECT_TRUE(panelBtn->isEnabled());
+
+    const CCSize size = panelBtn->getContentSize();
+    touch().tap(panelBtn->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+    stepFrames(2);
+    ASSERT_EQ(view->getViewType(), kPetViewPotential);
+    auto* potential = dynamic_cast<PetPotential*>(view->getCurrentPanel());
+    ASSERT_NE(potential, nullptr);
+    EXPECT_TRUE(view->getPotentialLayer()->isVisible());
+    EXPECT_FALSE(view->getAttributeLayer()->isVisible());
+    EXPECT_STREQ(text(panelBtn->getChildByTag(0)), "属性");
+    EXPECT_NE(drawn(potential->getConfirmBtn()), nullptr);
+    potential->addPoint(potential->getEnduranceBtn());
+    potential->addPoint(potential->getEnduranceBtn());
+    const CCSize confirmSize = potential->getConfirmBtn()->getContentSize();
+    touch().tap(potential->getConfirmBtn()->convertToWorldSpace(CCPoint(confirmSize.width / 2, confirmSize.height / 2)));
+    stepFrames(2);
+
+    // Another pet of the list shows its own points; the button goes back to the attributes.
+    view->tableCellTouched(view->getTable(), view->getPetCellById(1));
+    EXPECT_EQ(dynamic_cast<PetPotential*>(view->getCurrentPanel()), potential);
+    EXPECT_EQ(potential->getRemainingPoints(), 0);
+    touch().tap(panelBtn->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+    stepFrames(2);
+    EXPECT_EQ(view->getViewType(), kPetViewAttribute);
+    EXPECT_NE(dynamic_cast<PetAttribute*>(view->getCurrentPanel()), nullptr);
+
+    std::vector<wire::Request> got = sent(link, 1);
+    link.stop();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].type, kAssignReq);
+    EXPECT_EQ(got[0].body, assignBody(2, {0, 2, 0, 0, 0}));  // endurance is second on the wire
+}
+
 TEST_F(PetViewTest, RenameChecksTheNameBeforeSending) {
     ConnectedServer link;
     ASSERT_TRUE(link.start());
@@ -397,8 +419,8 @@ TEST_F(PetViewTest, RenameChecksTheNameBeforeSending) {
         const char* alert;  // or null
     };
     const std::vector<Case> cases = {
-        {"  ab  ", false, "Name width"},  // stripped to width 2
-        {wide(7), false, "Name width"},
+        {"  ab  ", false, "名字应为2到6个汉字"},  // stripped to width 2
+        {wide(7), false, "名字应为2到6个汉字"},
         {"     ", false, nullptr},       // empty after stripping: a tip
         {"Wolf", false, nullptr},        // the same name: a tip
         {wide(6), true, nullptr},
@@ -452,7 +474,7 @@ TEST_F(PetViewTest, ButtonsSendTheOperations) {
     view->menuCallBack(view->getPossessionBtn());   // possess
     view->menuCallBack(view->getFreeBtn());         // asks first
     ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
-    EXPECT_EQ(AlertView::shared()->queue()[0].text, "Free Pet1?");
+    EXPECT_EQ(AlertView::shared()->queue()[0].text, "放生后Pet1将永远离开你，确定放生吗？");
     AlertMsg msg = AlertView::shared()->queue()[0];
     view->alertViewCallback(msg, kAlertBtnCancel);
     view->alertViewCallback(msg, kAlertBtnSure);
@@ -508,7 +530,7 @@ TEST_F(PetViewTest, ThePetFightGuidePointsAtTheListedPetThenTheFightButton) {
     stepFrames(2);
     EXPECT_TRUE(guides->isGuideing()) << "the pet window is still open";
     m_window->removeAllChildren();
-    stepFrames(2);
+    stepFrames(45);  // the guide folds the HUD's menu away before it ends
     EXPECT_FALSE(guides->isGuideing());
     EXPECT_TRUE(guides->isGuideFinish(9));
     link.stop();

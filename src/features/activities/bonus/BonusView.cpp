@@ -83,7 +83,6 @@ bool BonusView::init() {
     setTouchMode(kCCTouchesOneByOne);
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
-    registerLayoutClass<MainWindowLoader>("MainWindow");
     if (!(m_frame = MainWindow::createFile("MainWindow", "ccb/ccb/"))) return true;
     m_frame->setTitle(Strings::Instance()->strForKey("bonusViewTitle"));
     m_frame->setPosition(CCPoint(win.width / 2, win.height / 2));

@@ -68,7 +68,6 @@ GameActivity::~GameActivity() {
 bool GameActivity::initWithSegment(int segment) {
     if (!init()) return false;
     for (const char* sheet : kSheets) ResManager::shared()->loadIfNotExist(sheet);
-    registerLayoutClass<MainWindowLoader>("MainWindow");
     m_frame = MainWindow::createFile("MainWindow", "ccb/ccb/");
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     setAnchorPoint(CCPoint(0.5f, 0.5f));
