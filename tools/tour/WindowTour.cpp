@@ -319,7 +319,9 @@ unsigned int WindowTour::run(const Action& action) {
         case Action::Kind::Step:
             return runStep(action.step);
         case Action::Kind::Picture:
-            if (action.index < 0 && !m_expected && newNodes().empty()) problem("the window did not appear");
+            if (action.index < 0 && !m_expected && newNodes().empty()) {
+                problem("the window did not appear (the visible nodes: " + writeNodes() + ")");
+            }
             if (action.index < 0 && !m_expected && !newNodes().empty() && !drawsSomething()) {
                 problem("the window shows nothing (no picture, text or colour in it)");
             }
@@ -351,10 +353,7 @@ unsigned int WindowTour::runStep(const Step& step) {
     switch (step.kind) {
         case Step::Kind::Tap:
             if (!tap(step.path)) {
-                const std::string tree = m_current.window + ".nodes.txt";
-                std::ofstream out(std::filesystem::path(m_outDir) / tree);
-                writeTree(CCDirector::sharedDirector()->getRunningScene(), 0, out);
-                problem(step.text + ": no visible node " + step.path + " (the visible nodes: " + tree + ")");
+                problem(step.text + ": no visible node " + step.path + " (the visible nodes: " + writeNodes() + ")");
             }
             return kAfterTap;
         case Step::Kind::Wait:
@@ -371,15 +370,20 @@ unsigned int WindowTour::runStep(const Step& step) {
     return 0;
 }
 
+std::string WindowTour::writeNodes() {
+    const std::string file = m_current.window + ".nodes.txt";
+    std::ofstream out(std::filesystem::path(m_outDir) / file);
+    writeTree(CCDirector::sharedDirector()->getRunningScene(), 0, out);
+    return file;
+}
+
 void WindowTour::close() {
-    // What the last window put on the scene itself goes with it; the window root closes its own.
-    if (m_before) {
-        CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
-        for (CCNode* node : addedNodes()) {
-            if (node->getParent() == scene || dynamic_cast<WaitingLayer*>(node)) node->removeFromParentAndCleanup(true);
-        }
-    }
     UIHandle::Instance()->closeViews();
+    // What the last window put on the scene itself, or kept open past closeViews (a resident
+    // window, a "please wait"), goes too, so the next window starts from the same world.
+    if (m_before) {
+        for (CCNode* node : addedNodes()) node->removeFromParentAndCleanup(true);
+    }
     AlertView::Instance()->closeViewAndClearAllData();
     if (MainUIPage* hud = MainUIPage::existing(); hud && hud->isSlidAway()) hud->button_menuItems();
 }

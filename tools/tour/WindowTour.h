@@ -69,6 +69,8 @@ private:
     unsigned int run(const Action& action);
     unsigned int runStep(const Step& step);
     void close();
+    // The visible node tree into OUT/WINDOW.nodes.txt; its file name.
+    std::string writeNodes();
     void begin();
     void picture(const std::string& name);
     void sweep();

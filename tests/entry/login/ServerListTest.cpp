@@ -7,8 +7,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "LoginWorld.h"
@@ -18,6 +16,7 @@
 #include "gfx/CCLabelTTF.h"
 #include "net/NetSock.h"
 #include "platform/LoginSeq.h"
+#include "support/Eventually.h"
 
 using namespace logintest;
 USING_NS_CC;
@@ -39,12 +38,10 @@ protected:
     // Frames until the list stops waiting for its connect thread. The thread ends on its own time,
     // so the ceiling is wall-clock and generous: a loaded machine makes this slower, not red.
     bool pumpConnect(ServerList* list) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (list->isWaitingForConnect() && std::chrono::steady_clock::now() < deadline) {
-            stepFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return !list->isWaitingForConnect();
+        return testwait::eventually([&] {
+            if (list->isWaitingForConnect()) stepFrames(1);
+            return !list->isWaitingForConnect();
+        });
     }
 
     CCPoint worldCentre(CCNode* node) {

@@ -3,10 +3,3 @@
 // the real dispatch and the scripted server on the other end. Link shipped_ui_fixture.
 #pragma once
 #include "HandlerWorld.h"
-#include "ShippedWorld.h"
-
-namespace handlertest {
-
-using ShippedHandlerWorld = HandlerWorldOn<uitest::ShippedWorld>;
-
-}  // namespace handlertest
