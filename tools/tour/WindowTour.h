@@ -127,7 +127,4 @@ private:
     std::vector<Outcome> m_outcomes;
 };
 
-// What the log of one window says a player would miss: one line each.
-std::vector<std::string> problemsInLog(const std::string& log);
-
 }  // namespace tour
