@@ -348,7 +348,7 @@ void RoleBase::setTrace(std::unique_ptr<MoveTrace4Client> trace) {
     m_trace = std::move(trace);
     m_traceIndex = 0;
     const float height = mapHeight();
-    for (int16_t& y : m_trace->ys) y = static_cast<int16_t>(height - y);
+    for (int16_t& y : m_trace->ys) y = servernum::clampTo<int16_t>(height - y);
     const float sum = segmentSum(m_trace->segmentLengths);
     int64_t delayMs = 0;
     if (m_isActor) {
@@ -357,7 +357,7 @@ void RoleBase::setTrace(std::unique_ptr<MoveTrace4Client> trace) {
         const int64_t now = Global::Instance()->getServerTime();
         if (m_trace->startTime < now) m_trace->startTime = now;
         delayMs = m_trace->startTime - now;
-        m_synSpeed = sum / (static_cast<float>(m_trace->arrivalTime - m_trace->startTime) / 1000.f);
+        m_synSpeed = sum / (static_cast<float>(servernum::saturatingSub(m_trace->arrivalTime, m_trace->startTime)) / 1000.f);
     }
     if (delayMs > 0) {
         setState(kRoleStateStand);
@@ -482,13 +482,13 @@ void RoleBase::rushToTarget(const CCPoint& point, RoleBase*, bool) {
     float total = 0;
     for (size_t i = 0; i < path.size(); ++i) {
         trace->xs.push_back(static_cast<int16_t>(path[i].x));
-        trace->ys.push_back(static_cast<int16_t>(height - path[i].y));
+        trace->ys.push_back(servernum::clampTo<int16_t>(height - path[i].y));
         if (i == 0) continue;
         const float length = path[i - 1].getDistance(path[i]);
         total += length;
-        if (length >= 1) trace->segmentLengths.push_back(static_cast<int16_t>(length));
+        if (length >= 1) trace->segmentLengths.push_back(servernum::clampTo<int16_t>(length));
     }
-    trace->arrivalTime = Global::Instance()->getServerTime() + static_cast<int64_t>(total * 1000.f / kRushSpeed);
+    trace->arrivalTime = servernum::saturatingAdd(Global::Instance()->getServerTime(), servernum::clampTo<int64_t>(total * 1000.f / kRushSpeed));
     trace->startTime = 0;
     m_isRushing = true;
     addMotionStreak();
@@ -643,7 +643,7 @@ void main() {
 
 void RoleBase::callDelay(SEL_CallFunc selector) {
     if (!selector) return;
-    CCObject* target = this;
+    RoleBase* target = this;
     if (isHero()) target = Hero::Instance();
     Scheduler::Instance()->performOnceFor(target, selector, kCallDelaySeconds);
 }

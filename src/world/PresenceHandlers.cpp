@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "core/ccMacros.h"
 #include "roles/Team.h"
 #include "roles/CMonster.h"
@@ -362,7 +363,7 @@ void MessageHandler::handle_MONSTER_POSITION_RES(std::vector<int16_t>& xs, std::
         CCPoint nearest;
         for (const CCPoint& p : points) {
             const CCPoint onMap(p.x, height - p.y);
-            const int distance = static_cast<int>(at.getDistance(onMap));
+            const int distance = servernum::clampTo<int>(at.getDistance(onMap));
             if (distance < best) {
                 best = distance;
                 nearest = onMap;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,6 +23,7 @@ namespace demo {
 namespace {
 
 constexpr int kSheetWidth = 2048;
+constexpr const char* kCommonSheet = "plist/common.plist";
 constexpr int kMaxSide = 1024;
 constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kLabelPixels = 11;
@@ -145,34 +148,12 @@ private:
     FT_Face m_face = nullptr;
 };
 
-bool writeFrames(const std::filesystem::path& root, const std::string& listPath) {
-    std::ifstream list(listPath);
-    if (!list) {
-        return false;
-    }
-    std::vector<animdata::SheetFrame> frames;
-    std::set<std::string> names;
-    std::string line;
+// One sheet's frames laid out in rows and drawn as named boxes, written as NAME and its picture.
+bool writeSheet(const std::filesystem::path& root, const std::string& name, std::vector<animdata::SheetFrame> frames) {
     int x = 0;
     int y = 0;
     int rowHeight = 0;
-    while (std::getline(list, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        animdata::SheetFrame frame;
-        std::string size;
-        fields >> frame.name >> size;
-        // A name listed twice (lists merged from several windows) keeps its first size.
-        if (frame.name.empty() || !names.insert(frame.name).second) continue;
-        frame.w = 96;
-        frame.h = 48;
-        int w = 0;
-        int h = 0;
-        if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= kMaxSide &&
-            h <= kMaxSide) {
-            frame.w = w;
-            frame.h = h;
-        }
+    for (animdata::SheetFrame& frame : frames) {
         if (x + frame.w > kSheetWidth) {
             x = 0;
             y += rowHeight;
@@ -182,7 +163,6 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         frame.y = y;
         x += frame.w;
         rowHeight = std::max(rowHeight, frame.h);
-        frames.push_back(frame);
     }
     const int height = y + rowHeight;
     animdata::Bytes pixels(static_cast<size_t>(kSheetWidth) * height * 4, 0);
@@ -205,11 +185,179 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         }
         labels.draw(pixels, frame, r * 3 + g * 6 + b > 140 * 10);
     }
+    const std::filesystem::path plist = root / name;
+    std::filesystem::path png = plist;
+    png.replace_extension(".png");
     std::error_code ec;
-    std::filesystem::create_directories(root / "plist", ec);
-    return animdata::writeFile((root / "plist" / "common.plist").string(), animdata::sheetPlist(frames, 2)) &&
-           animdata::writeFile((root / "plist" / "common.png").string(),
-                               animdata::png(kSheetWidth, std::max(height, 1), 4, pixels));
+    std::filesystem::create_directories(plist.parent_path(), ec);
+    return animdata::writeFile(plist.string(), animdata::sheetPlist(frames, 2)) &&
+           animdata::writeFile(png.string(), animdata::png(kSheetWidth, std::max(height, 1), 4, pixels));
+}
+
+// Each frame goes to "plist/common.plist" unless its line names a sheet of its own as a third
+// field ("name WxH plist/NAME.plist"), for a window that loads a sheet of its own.
+bool writeFrames(const std::filesystem::path& root, const std::string& listPath) {
+    std::ifstream list(listPath);
+    if (!list) {
+        return false;
+    }
+    std::vector<std::string> order = {kCommonSheet};
+    std::map<std::string, std::vector<animdata::SheetFrame>> sheets;
+    std::set<std::string> names;
+    std::string line;
+    while (std::getline(list, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        animdata::SheetFrame frame;
+        std::string size;
+        std::string sheet;
+        fields >> frame.name >> size >> sheet;
+        if (sheet.empty()) sheet = kCommonSheet;
+        // Only a sheet of the plist folder: a list is ours, but a path is checked like any other.
+        if (sheet.rfind("plist/", 0) != 0 || sheet.find("..") != std::string::npos || sheet.size() < 12 ||
+            sheet.compare(sheet.size() - 6, 6, ".plist") != 0)
+            return false;
+        if (std::find(order.begin(), order.end(), sheet) == order.end()) order.push_back(sheet);
+        // A name listed twice (lists merged from several windows) keeps its first size.
+        if (frame.name.empty() || !names.insert(frame.name).second) continue;
+        frame.w = 96;
+        frame.h = 48;
+        int w = 0;
+        int h = 0;
+        if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= kMaxSide &&
+            h <= kMaxSide) {
+            frame.w = w;
+            frame.h = h;
+        }
+        sheets[sheet].push_back(frame);
+    }
+    for (const std::string& name : order) {
+        if (!writeSheet(root, name, sheets[name])) return false;
+    }
+    return true;
+}
+
+// Bitmap fonts of the texts the program ships: every character of the listed text files (and the
+// printable ASCII) drawn white from WenQuanYi Micro Hei (fonts-wqy-microhei), so the labels take
+// their colours as the game's fonts do. The list beside the frames: "NAME.fnt PIXELS" a font,
+// "texts PATH" a file or folder (relative to the list) whose characters every font carries.
+constexpr const char* kGlyphFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr int kMaxFontPixels = 64;
+constexpr const char* kFontListName = "demo_fonts.txt";
+
+std::u32string utf8Characters(const std::string& text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
+            ++i;
+            continue;
+        }
+        char32_t cp = length == 1 ? c : c & (0x7F >> length);
+        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<size_t>(length);
+    }
+    return out;
+}
+
+void charactersOf(const std::filesystem::path& path, std::set<char32_t>& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path, ec)) {
+            if (entry.is_regular_file()) charactersOf(entry.path(), out);
+        }
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (char32_t cp : utf8Characters(text.str())) {
+        if (cp >= 0x80 && cp != 0xFEFF) out.insert(cp);
+    }
+}
+
+bool writeFont(const std::filesystem::path& root, FT_Face face, const std::string& name, int pixels,
+               const std::set<char32_t>& characters) {
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+    const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
+    const int lineHeight = static_cast<int>(face->size->metrics.height >> 6);
+    const int cell = lineHeight + 2;
+    const int perRow = kSheetWidth / cell;
+    const int rows = (static_cast<int>(characters.size()) + perRow - 1) / perRow;
+    const int height = std::max(1, rows * cell);
+    animdata::Bytes page(static_cast<size_t>(kSheetWidth) * height * 4, 0);
+    std::ostringstream fnt;
+    const std::filesystem::path fntPath = root / name;
+    const std::string pageName = fntPath.stem().string() + ".png";
+    fnt << "info face=\"demo\" size=" << pixels << "\ncommon lineHeight=" << lineHeight << " base=" << ascender
+        << " scaleW=" << kSheetWidth << " scaleH=" << height << " pages=1\npage id=0 file=\"" << pageName
+        << "\"\nchars count=" << characters.size() << "\n";
+    int index = 0;
+    for (char32_t cp : characters) {
+        const int x0 = (index % perRow) * cell;
+        const int y0 = (index / perRow) * cell;
+        ++index;
+        int advance = pixels / 2;
+        int left = 0, top = 0, w = 0, h = 0;
+        if (FT_Load_Char(face, cp, FT_LOAD_RENDER) == 0) {
+            const FT_GlyphSlot glyph = face->glyph;
+            const FT_Bitmap& bitmap = glyph->bitmap;
+            advance = static_cast<int>(glyph->advance.x >> 6);
+            left = glyph->bitmap_left;
+            top = ascender - glyph->bitmap_top;
+            w = std::min(static_cast<int>(bitmap.width), cell);
+            h = std::min(static_cast<int>(bitmap.rows), cell);
+            for (int row = 0; row < h; ++row) {
+                for (int column = 0; column < w; ++column) {
+                    uint8_t* p = &page[(static_cast<size_t>(y0 + row) * kSheetWidth + x0 + column) * 4];
+                    p[0] = p[1] = p[2] = 255;
+                    p[3] = bitmap.buffer[row * bitmap.pitch + column];
+                }
+            }
+        }
+        fnt << "char id=" << static_cast<unsigned>(cp) << " x=" << x0 << " y=" << y0 << " width=" << w << " height=" << h
+            << " xoffset=" << left << " yoffset=" << top << " xadvance=" << advance << " page=0 chnl=0\n";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(fntPath.parent_path(), ec);
+    const std::string text = fnt.str();
+    return animdata::writeFile(fntPath.string(), animdata::Bytes(text.begin(), text.end())) &&
+           animdata::writeFile((fntPath.parent_path() / pageName).string(), animdata::png(kSheetWidth, height, 4, page));
+}
+
+// True when there is no font list; false when a listed font cannot be written.
+bool writeFonts(const std::filesystem::path& root, const std::filesystem::path& listPath) {
+    std::ifstream list(listPath);
+    if (!list) return true;
+    std::vector<std::pair<std::string, int>> fonts;
+    std::set<char32_t> characters;
+    for (char32_t c = 0x20; c < 0x7F; ++c) characters.insert(c);
+    std::string line;
+    while (std::getline(list, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string first, second;
+        fields >> first >> second;
+        if (first == "texts") {
+            charactersOf(listPath.parent_path() / second, characters);
+            continue;
+        }
+        const int pixels = std::atoi(second.c_str());
+        // Names stay inside the root: a font list is ours, but a path is checked like any other.
+        if (first.empty() || first.find("..") != std::string::npos || first[0] == '/' || pixels <= 0 || pixels > kMaxFontPixels)
+            return false;
+        fonts.emplace_back(first, pixels);
+    }
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return false;
+    FT_Face face = nullptr;
+    bool written = FT_New_Face(library, kGlyphFont, 0, &face) == 0;
+    for (const auto& [name, pixels] : fonts) written = written && writeFont(root, face, name, pixels, characters);
+    if (face) FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return written;
 }
 
 // The map's NPCs and gates for the map windows; y stays in map coordinates as the game reads it.
@@ -250,6 +398,20 @@ mapdata::Bytes miniPicture(int width, int height, int columns) {
         }
     }
     return mapdata::rgbJpeg(w, h, pixels);
+}
+
+// The glow that sweeps over shining labels: white, fading from the centre.
+animdata::Bytes glowPicture() {
+    constexpr int kSide = 40;
+    animdata::Bytes pixels(static_cast<size_t>(kSide) * kSide * 4, 255);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = x - kSide / 2.f + 0.5f, dy = y - kSide / 2.f + 0.5f;
+            const float fade = std::max(0.f, 1.f - (dx * dx + dy * dy) / (kSide * kSide / 4.f));
+            pixels[(static_cast<size_t>(y) * kSide + x) * 4 + 3] = static_cast<uint8_t>(255 * fade);
+        }
+    }
+    return animdata::png(kSide, kSide, 4, pixels);
 }
 
 }  // namespace
@@ -296,8 +458,19 @@ bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, 
         error = "cannot write " + mini;
         return false;
     }
+    const std::string glow = (root / "data" / "particle" / "circleDot.png").string();
+    std::filesystem::create_directories(root / "data" / "particle", ec);
+    if (!animdata::writeFile(glow, glowPicture())) {
+        error = "cannot write " + glow;
+        return false;
+    }
     if (!writeFrames(root, framesList)) {
         error = "cannot read " + framesList + " or write the placeholder art under " + rootPath;
+        return false;
+    }
+    const std::filesystem::path fontList = std::filesystem::path(framesList).parent_path() / kFontListName;
+    if (!writeFonts(root, fontList)) {
+        error = "cannot write the fonts " + fontList.string() + " lists (" + kGlyphFont + ") under " + rootPath;
         return false;
     }
     return true;

@@ -36,10 +36,7 @@ struct Excuse {
     const char* why;
 };
 const Excuse kNotYetShipped[] = {
-    {"world/", "the map scene's windows: the world and roles work ships their texts"},
-    {"roles/", "role plates, skills and buffs: the world and roles work ships their texts"},
     {"hud/", "the HUD's own texts (not its tab bars): the world and roles work ships them"},
-    {"features/pets/", "the pet windows: the pets, trade and activities work ships their texts"},
     {"features/trade/", "the shops and trade windows: the pets, trade and activities work ships their texts"},
     {"features/activities/", "activities and welfare: the pets, trade and activities work ships their texts"},
 };
@@ -115,6 +112,44 @@ struct Misses {
         else faults.push_back(what + " (asked by" + askers + ")");
     }
 };
+
+// Lists merged from several windows' work must not name a key twice: the reader keeps one of the
+// two values and the other window loses its text without a word.
+TEST_F(FixedNamesTest, TheStringTableNamesEachKeyOnce) {
+    const std::string text = readText(kSource / "res/packages/config/Strings.plist");
+    std::map<std::string, int> seen;
+    struct Level {
+        std::string name;
+        bool array;
+        int items;
+    };
+    std::vector<Level> depth;
+    std::string lastKey;
+    auto path = [&] {
+        std::string out;
+        for (const Level& d : depth) out += d.name + "/";
+        return out;
+    };
+    auto open = [&](bool array) {
+        // A dictionary inside an array is its own: entry n of the array.
+        const std::string name = !depth.empty() && depth.back().array ? std::to_string(depth.back().items++) : lastKey;
+        depth.push_back({name, array, 0});
+    };
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        if (text.compare(at, 5, "<key>") == 0) {
+            const size_t end = text.find("</key>", at);
+            lastKey = text.substr(at + 5, end - at - 5);
+            if (++seen[path() + lastKey] == 2) ADD_FAILURE() << "the string table names \"" << path() + lastKey << "\" twice";
+        } else if (text.compare(at, 6, "<dict>") == 0) {
+            open(false);
+        } else if (text.compare(at, 7, "<array>") == 0) {
+            open(true);
+        } else if (text.compare(at, 7, "</dict>") == 0 || text.compare(at, 8, "</array>") == 0) {
+            if (!depth.empty()) depth.pop_back();
+        }
+    }
+    EXPECT_GT(seen.size(), 100u) << "the table was not read";
+}
 
 TEST_F(FixedNamesTest, EveryFixedNameTheCodeAsksForIsShipped) {
     fixednames::SourceScan scan((kSource / "src").string());

@@ -5,16 +5,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "GameServer.h"
 #include "entry/login/ConnectAttempts.h"
 #include "net/NetSock.h"
 #include "net/NetworkLogic.h"
+#include "support/Eventually.h"
 
 namespace {
-
-constexpr auto kCeiling = std::chrono::seconds(60);
 
 // Holds a connect until the test opens it.
 class Gate {
@@ -26,7 +24,7 @@ public:
     }
     bool pass() {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cond.wait_for(lock, kCeiling, [this] { return m_open; });
+        return m_cond.wait_for(lock, testwait::kCeiling, [this] { return m_open; });
     }
 
 private:
@@ -35,15 +33,8 @@ private:
     bool m_open = false;
 };
 
-// Until the attempt's result is in (the threads answer on their own time; the ceiling only
-// keeps a broken build from hanging).
-bool waitForResult(const ConnectAttempts& attempts, unsigned attempt) {
-    const auto deadline = std::chrono::steady_clock::now() + kCeiling;
-    while (attempts.resultFor(attempt) == ConnectAttempts::kNone) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::yield();
-    }
-    return true;
+bool resultIn(const ConnectAttempts& attempts, unsigned attempt) {
+    return testwait::eventually([&] { return attempts.resultFor(attempt) != ConnectAttempts::kNone; });
 }
 
 }  // namespace
@@ -69,13 +60,13 @@ TEST(ConnectAttemptsTest, OnlyTheNewestAttemptsResultIsHandedOver) {
         EXPECT_EQ(attempts.running(), 2u) << "the newer attempt did not wait for the held one";
         if (c.olderEndsFirst) {
             older.open();
-            while (attempts.running() > 1) std::this_thread::yield();
+            ASSERT_TRUE(testwait::eventually([&] { return attempts.running() == 1; }));
             EXPECT_EQ(attempts.resultFor(second), ConnectAttempts::kNone) << "the newer connect is still on its way";
             newer.open();
-            ASSERT_TRUE(waitForResult(attempts, second));
+            ASSERT_TRUE(resultIn(attempts, second));
         } else {
             newer.open();
-            ASSERT_TRUE(waitForResult(attempts, second));
+            ASSERT_TRUE(resultIn(attempts, second));
             older.open();
         }
         attempts.join();
@@ -101,7 +92,7 @@ TEST(ConnectAttemptsTest, AnOlderConnectThatRunsLateLeavesTheNewerConnectionAlon
         const unsigned first = attempts.start();
         const unsigned second = attempts.start();
         ASSERT_EQ(first, 1u);
-        ASSERT_TRUE(waitForResult(attempts, second));
+        ASSERT_TRUE(resultIn(attempts, second));
         EXPECT_EQ(attempts.resultFor(second), ConnectAttempts::kOk);
         ASSERT_TRUE(server.waitForClients(1));
         const uint64_t connection = NetSock::connectionCount();

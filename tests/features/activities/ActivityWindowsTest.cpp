@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ActivityStrings.h"
 #include "HandlerWorld.h"
-#include "UiFrames.h"
 #include "app/Global.h"
 #include "core/CCDirector.h"
 #include "core/CCTouch.h"
@@ -63,22 +61,6 @@ constexpr uint32_t kTypeNamesReq = 0x00000981u;
 constexpr uint32_t kTypeNamesRes = 0x80000981u;
 // Thursday 1 January 2026, 10:00 UTC.
 constexpr int64_t kThursdayTen = 1767225600000LL + 10 * 3600 * 1000;
-
-const char* const kStrings =
-    "<key>activitySeg</key><array><string>Daily</string><string>Dungeons</string><string>Events</string>"
-    "<string>Sign-up</string><string>Bosses</string><string>Operations</string></array>"
-    "<key>activityLeadType</key><array><string>Fly</string><string>Walk</string><string>Window</string>"
-    "<string>Use</string><string>Show</string></array>"
-    "<key>activeLable</key><dict><key>powerStr</key><string>Power %d/%d</string><key>get</key><string>Get</string>"
-    "<key>goto</key><string>Go</string><key>doing</key><string>Doing</string></dict>"
-    "<key>bossAlive</key><dict><key>alive</key><string>Alive</string><key>refresh</key><string> back</string>"
-    "<key>killed</key><string>Killed</string></dict>"
-    "<key>level</key><string>lv</string><key>open</key><string> opens</string>"
-    "<key>arenaJoin</key><string>Join</string><key>arenaCancel</key><string>Cancel</string>"
-    "<key>reset</key><string>Reset</string><key>noLimit</key><string>Any</string>"
-    "<key>skillInfo</key><dict><key>noPreSkill</key><string>None</string></dict>"
-    "<key>chuMoLingArtId</key><string>9001</string><key>noChuMoLing</key><string>No order</string>"
-    "<key>get</key><string>Get</string><key>gained</key><string>Gained</string>";
 
 // Page 1: a whole-day dungeon, one for Mondays only, one for another career, one at noon; page 2: one.
 const char* const kCalendar = R"([
@@ -156,24 +138,12 @@ std::string firstString(const wire::Request& r) {
     return in.str();
 }
 
-class ActivityWindowsTest : public HandlerWorld {
+class ActivityWindowsTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
+        ShippedHandlerWorld::SetUp();
         setenv("TZ", "UTC", 1);
         tzset();
-        ResManager::registerCCBClass();
-        registerActivityWindows();
-        for (const char* name : {"ActiveView", "ActiveDetailDialog", "DailyActiveCell", "LivenessView", "MarketActive",
-                                 "OpActiveView", "OpActiveNode"}) {
-            useShippedLayout(std::string("ccb/ccb/") + name + ".ccbi");
-        }
-        uitest::addFrame("cm_tab_btn_normal.png", 100, 40);
-        uitest::addFrame("cm_tab_btn_selected.png", 100, 40);
-        for (const char* frame : {"notice_flag.png", "pet_prop_add_btn.png", "button_short.png", "button_short_red.png", "hud_wheel.png"}) {
-            uitest::addFrame(frame, 80, 40);
-        }
-        ASSERT_TRUE(activitytest::writeStrings(resourceRoot(), kStrings));
         NetworkLogic::setHandler(&handler);
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(100);
@@ -196,7 +166,7 @@ protected:
         ActivityDataManager::DestoryInstance();
         ActiveMgr::DestoryInstance();
         NetworkLogic::setHandler(nullptr);
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     // The daily-activity button of the HUD: the window it reads, opened over the dimming layer.
     ActiveView* openFromHud() {
@@ -235,6 +205,16 @@ protected:
     GMapLayer* m_map = nullptr;
 };
 
+// The shipped configuration package carries a calendar: the dungeon tab lists its entries.
+TEST_F(ActivityWindowsTest, TheShippedCalendarFillsTheDungeonTab) {
+    ActiveView* view = openFromHud();
+    ASSERT_NE(view, nullptr);
+    view->getSegment()->segmentClicked(view->getSegment()->segmentAt(1));
+    deliver(kActivitiesInfoRes, activityState({{1, 2, 0, 1, 0}, {2, 1, 0, 1, 0}}));
+    ASSERT_FALSE(view->getShownItems().empty()) << "activity.json ships with the dungeon tab's entries";
+    EXPECT_EQ(view->getShownItems()[0]->getName(), "试炼洞窟");
+}
+
 TEST_F(ActivityWindowsTest, TheCalendarTabListsTheDaysEntriesForTheHeroInOrder) {
     ActivityDataManager::Instance()->readJsonText(kCalendar);
     ActiveView* view = openFromHud();
@@ -254,19 +234,19 @@ TEST_F(ActivityWindowsTest, TheCalendarTabListsTheDaysEntriesForTheHeroInOrder) 
     ASSERT_NE(noon, nullptr);
     EXPECT_EQ(cave->getNote(), "2") << "two runs left";
     EXPECT_FALSE(cave->isGrey());
-    EXPECT_EQ(noon->getNote(), "12:00~13:00 opens");
+    EXPECT_EQ(noon->getNote(), "12:00~13:00开放");
     EXPECT_TRUE(noon->isGrey());
     EXPECT_EQ(view->getActiveCellByInstanceId("inst_noon"), noon);
     EXPECT_EQ(view->getActiveCellByInstanceId(""), nullptr);
     EXPECT_TRUE(view->getPowerLine()->isVisible());
-    EXPECT_STREQ(view->getPowerLabel()->getString(), "Power 40/100");
+    EXPECT_STREQ(view->getPowerLabel()->getString(), "体力：40/100");
 
     // The power purchase says how it went and the line follows the hero's power.
     view->buyPower();
     EXPECT_EQ(sentOf(kBuyPowerReq).size(), 1u);
     Hero::Instance()->getInfo()->setCurPower(60);
     deliver(kBuyPowerRes, Wire().i8(1).str("Bought"));
-    EXPECT_STREQ(view->getPowerLabel()->getString(), "Power 60/100");
+    EXPECT_STREQ(view->getPowerLabel()->getString(), "体力：60/100");
 
     // Choosing the same tab again reloads nothing; other tabs keep their list.
     view->openSegByIndex(1);
@@ -287,9 +267,9 @@ TEST_F(ActivityWindowsTest, CellsSayWhyTheyAreClosedOrHowManyRunsAreLeft) {
     // The hero is level 30 and it is 10:00.
     struct Case { int startLevel; bool wholeDay; int all, used; std::string note; bool grey; };
     for (const Case& c : {Case{10, true, 3, 1, "2", false}, Case{10, true, 3, 3, "", false},
-                          Case{10, true, -1, 0, "", false}, Case{50, true, 3, 1, "50lv opens", true},
-                          Case{10, false, 3, 1, "12:00~13:00 opens", true},
-                          Case{50, false, 3, 1, "50lv opens\n12:00~13:00 opens", true}}) {
+                          Case{10, true, -1, 0, "", false}, Case{50, true, 3, 1, "50级开放", true},
+                          Case{10, false, 3, 1, "12:00~13:00开放", true},
+                          Case{50, false, 3, 1, "50级开放\n12:00~13:00开放", true}}) {
         ActivityItem entry;
         entry.setName("Cave");
         entry.setStartLevel(static_cast<int16_t>(c.startLevel));
@@ -320,7 +300,7 @@ TEST_F(ActivityWindowsTest, TheDetailDialogSignsUpWalksAndTransfers) {
     EXPECT_EQ(detail->labelText("_joinCountValue"), "5/5") << "the count never shows more used than allowed";
     EXPECT_EQ(detail->labelText("_powerValue"), "7");
     EXPECT_EQ(detail->labelText("_passAwardValue"), "2/5");
-    EXPECT_EQ(detail->getSignUpCaption(), "Join");
+    EXPECT_EQ(detail->getSignUpCaption(), "报名");
     EXPECT_EQ(detail->numberOfCellsInPageView(detail->getAwardGrid()), 5) << "two awards, five places";
     EXPECT_TRUE(detail->ccTouchBegan(nullptr, nullptr)) << "the dialog keeps every touch";
 
@@ -341,7 +321,7 @@ TEST_F(ActivityWindowsTest, TheDetailDialogSignsUpWalksAndTransfers) {
     detail->updateByData(cave);
     UIHandle::Instance()->addChild(detail);
     deliver(kSignUpRes, Wire().str("inst_cave").i8(1));
-    EXPECT_EQ(detail->getSignUpCaption(), "Cancel");
+    EXPECT_EQ(detail->getSignUpCaption(), "取消报名");
     EXPECT_EQ(cave->getSign(), 1);
     deliver(kResetInfoRes, Wire().str("inst_cave").i32(1).i32(3));
     EXPECT_EQ(detail->getResetInfo(), "inst_cave:1/3");
@@ -384,8 +364,8 @@ TEST_F(ActivityWindowsTest, AnItemLedEntryWithoutTheOrderTipsAndAResetEntryAsksF
     ASSERT_NE(detail, nullptr);
     view->addChild(detail);
     detail->updateByData(hunt);
-    EXPECT_EQ(detail->labelText("_joinCountValue"), "Any");
-    EXPECT_EQ(detail->labelText("_passAwardValue"), "None") << "no pass awards known";
+    EXPECT_EQ(detail->labelText("_joinCountValue"), "不限");
+    EXPECT_EQ(detail->labelText("_passAwardValue"), "暂无") << "no pass awards known";
     sent();
     detail->transfer();
     EXPECT_TRUE(sentOf(kTransferReq).empty());
@@ -401,7 +381,7 @@ TEST_F(ActivityWindowsTest, AnItemLedEntryWithoutTheOrderTipsAndAResetEntryAsksF
         ActiveDetailDialog* resetting = ActiveDetailDialog::createCCBNode();
         ASSERT_NE(resetting, nullptr);
         resetting->updateByData(cave);
-        EXPECT_EQ(resetting->getSignUpCaption(), "Reset");
+        EXPECT_EQ(resetting->getSignUpCaption(), "重置");
         EXPECT_EQ(sentOf(kResetInfoReq).size(), vip >= 2 ? 1u : 0u) << "VIP " << vip;
     }
 }
@@ -423,8 +403,8 @@ TEST_F(ActivityWindowsTest, TheBossTabShowsTheServersBosses) {
     auto* wyrm = dynamic_cast<WorldBossCell*>(view->getGrid()->getCellAtIdx(1));
     ASSERT_NE(ogre, nullptr);
     ASSERT_NE(wyrm, nullptr);
-    EXPECT_EQ(ogre->getStatusText(), "Alive");
-    EXPECT_EQ(wyrm->getStatusText(), "18:30 back") << "at 10:00 the 18:30 refresh is still to come";
+    EXPECT_EQ(ogre->getStatusText(), "已刷新");
+    EXPECT_EQ(wyrm->getStatusText(), "18:30刷新") << "at 10:00 the 18:30 refresh is still to come";
 
     // The boss's detail holds its own copy: a later list does not pull it away.
     view->vGridCellTouched(view->getGrid(), wyrm);
@@ -474,7 +454,7 @@ TEST_F(ActivityWindowsTest, DailyActivitiesClaimLeadAndMarkTheirTab) {
     for (unsigned i = 0; i < 4; ++i) rows.push_back(dynamic_cast<DailyActiveCell*>(daily->getTable()->cellAtIndex(i)));
     for (DailyActiveCell* row : rows) ASSERT_NE(row, nullptr);
     struct Expect { const char* caption; bool enabled; };
-    const Expect expects[] = {{"Get", true}, {"Go", true}, {"Doing", false}, {"Doing", false}};
+    const Expect expects[] = {{"领取", true}, {"前往", true}, {"进行中", false}, {"进行中", false}};
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->getCaption(), expects[i].caption) << i;
         EXPECT_EQ(rows[i]->getButton()->isEnabled(), expects[i].enabled) << i;
@@ -504,11 +484,8 @@ TEST_F(ActivityWindowsTest, DailyActivitiesClaimLeadAndMarkTheirTab) {
 }
 
 TEST_F(ActivityWindowsTest, TheHudsDailyButtonOpensTheWindowAndItsMarkFollowsTheClaimableAward) {
-    useShippedLayout("ccb/ccb/MainUIPage.ccbi");
-    useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
-    MainUIPage* page = MainUIPage::Instance();
+    MainUIPage* page = hud();
     ASSERT_NE(page, nullptr);
-    sceneHandler()->addChild(page);
     ASSERT_NE(page->getHUDMenuItem(kHUDMenuDailyActivity), nullptr);
     constexpr unsigned kDailyBit = 1u << (kHUDMenuDailyActivity - 1);
 
@@ -528,8 +505,6 @@ TEST_F(ActivityWindowsTest, TheHudsDailyButtonOpensTheWindowAndItsMarkFollowsThe
     EXPECT_EQ(page->getHUDNoticeMask() & kDailyBit, 0u) << "claimed, nothing left to claim";
 
     UIHandle::Instance()->removeAllChildren();
-    page->removeFromParentAndCleanup(true);
-    MainUIPage::purgeInstance();
 }
 
 TEST_F(ActivityWindowsTest, GoInstructionsReadTheirNumbersStrictly) {
@@ -579,10 +554,10 @@ TEST_F(ActivityWindowsTest, LivenessShowsItsPointsAndClaimsItsBoxes) {
     std::vector<LivenessAwardCell*> boxes;
     for (int i = 0; i < 3; ++i) boxes.push_back(dynamic_cast<LivenessAwardCell*>(liveness->getAwardGrid()->getCellAtIdx(i)));
     for (LivenessAwardCell* box : boxes) ASSERT_NE(box, nullptr);
-    EXPECT_EQ(boxes[0]->getCaption(), "Get");
+    EXPECT_EQ(boxes[0]->getCaption(), "领取");
     EXPECT_FALSE(boxes[0]->getClaimButton()->isEnabled());
     EXPECT_TRUE(boxes[1]->getClaimButton()->isEnabled());
-    EXPECT_EQ(boxes[2]->getCaption(), "Gained");
+    EXPECT_EQ(boxes[2]->getCaption(), "已领取");
     tap(boxes[1]->getClaimButton());
     std::vector<wire::Request> claims = sentOf(kGainReq);
     ASSERT_EQ(claims.size(), 1u);
@@ -590,7 +565,7 @@ TEST_F(ActivityWindowsTest, LivenessShowsItsPointsAndClaimsItsBoxes) {
     deliver(kGainRes, Wire().i32(92).i8(1).str("Got it"));
     auto* claimed = dynamic_cast<LivenessAwardCell*>(liveness->getAwardGrid()->getCellAtIdx(1));
     ASSERT_NE(claimed, nullptr);
-    EXPECT_EQ(claimed->getCaption(), "Gained");
+    EXPECT_EQ(claimed->getCaption(), "已领取");
 
     // A scoring activity's menu holds the lead types with names only; the choice runs the second lead.
     auto* kill = dynamic_cast<LivenessActiveCell*>(liveness->getActiveGrid()->getCellAtIdx(0));

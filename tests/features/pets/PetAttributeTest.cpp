@@ -9,8 +9,7 @@
 
 #include "LayoutBuilder.h"
 #include "NpkWriter.h"
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Strings.h"
 #include "ext/CCScrollView.h"
 #include "features/pets/PetAptitude.h"
@@ -36,19 +35,11 @@ USING_NS_CC_EXT;
 namespace {
 
 std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
+    std::ifstream in(uitest::ShippedWorld::shippedPath(relative));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
-
-const char* kStrings =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-    "<key>spell</key><string>Spell</string>"
-    "<key>physical</key><string>Physical</string>"
-    "<key>petBaseSegment</key><array><string>Attr</string><string>Apt</string><string>Skill</string></array>"
-    "<key>petSkillInfo</key><dict><key>skillLevel</key><string>Lv </string></dict>"
-    "</dict></plist>\n";
 
 bool shows(CCNode* node, const char* frameName) {
     auto* sprite = dynamic_cast<CCSprite*>(node);
@@ -112,32 +103,19 @@ Pet samplePet() {
     return pet;
 }
 
-class PetAttributeTest : public uitest::UiWorld {
+class PetAttributeTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        ResManager::registerCCBClass();
-        for (const char* frame : {petstars::kFullFrame, petstars::kHalfFrame, petstars::kGreyFrame}) {
-            uitest::addFrame(frame, 28, 28);
-        }
-        uitest::addFrame("cm_tab_btn_normal.png", 100, 40);
-        uitest::addFrame("cm_tab_btn_selected.png", 100, 40);
-        uitest::addFrame("tips_panel.png", 40, 40);
-        for (const char* name : {"PetAttribute", "PetBase", "PetAptitude", "PetSkill"}) {
-            const std::string path = std::string("ccb/pet/") + name + ".ccbi";
-            writeFile(path, shipped(path));
-        }
+        ShippedWorld::SetUp();
+        // The shipped program has no bitmap fonts yet: the case brings the label font.
         writeFont();
-        writeStrings();
         m_window = CCNode::create();
         root()->addChild(m_window, 1);
     }
     void TearDown() override {
         root()->removeAllChildren();
         PetDataManager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     void writeFont() {
         std::string fnt = "info face=\"d\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\n"
@@ -148,13 +126,6 @@ protected:
         CCImage image;
         image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32);
         image.saveToFile((resourceRoot() + "font/label.png").c_str(), false);
-    }
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist") << kStrings;
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
     }
     PetAttribute* open(Pet& pet, PetBaseViewType tab = kPetBaseViewNone) {
         PetAttribute* panel = PetAttribute::createWithPet(&pet, tab);
@@ -172,7 +143,7 @@ TEST_F(PetAttributeTest, PanelShowsTheRecordAndTheFirstTab) {
     PetAttribute* panel = open(pet);
     ASSERT_NE(panel, nullptr);
     EXPECT_STREQ(panel->getLevelLab()->getString(), "23");
-    EXPECT_STREQ(panel->getAttkTypeLab()->getString(), "Spell");
+    EXPECT_STREQ(panel->getAttkTypeLab()->getString(), "法术");
     EXPECT_STREQ(panel->getTrainLimitLab()->getString(), "4");
     EXPECT_STREQ(panel->getHpLab()->getString(), "30/120");
     EXPECT_FLOAT_EQ(panel->getHpBar()->getRatio(), 0.25f);
@@ -213,11 +184,11 @@ TEST_F(PetAttributeTest, StarsAttackKindAndBarsByValue) {
         const char* kind;
         float hpRatio;
     };
-    for (const Case& c : {Case{"three and a half", 35, 1, 30, 120, "FFFHG", "Spell", 0.25f},
-                          Case{"four", 40, 0, 30, 120, "FFFFG", "Physical", 0.25f},
-                          Case{"none", 0, 0, 30, 120, "GGGGG", "Physical", 0.25f},
-                          Case{"five", 50, 2, 120, 120, "FFFFF", "Spell", 1.0f},
-                          Case{"no total health is full", 5, 0, 30, 0, "HGGGG", "Physical", 1.0f}}) {
+    for (const Case& c : {Case{"three and a half", 35, 1, 30, 120, "FFFHG", "法术", 0.25f},
+                          Case{"four", 40, 0, 30, 120, "FFFFG", "物理", 0.25f},
+                          Case{"none", 0, 0, 30, 120, "GGGGG", "物理", 0.25f},
+                          Case{"five", 50, 2, 120, 120, "FFFFF", "法术", 1.0f},
+                          Case{"no total health is full", 5, 0, 30, 0, "HGGGG", "物理", 1.0f}}) {
         SCOPED_TRACE(c.name);
         Pet pet = samplePet();
         pet.setQualificationStar(c.stars);
@@ -268,7 +239,7 @@ TEST_F(PetAttributeTest, NoPetOrNoLayoutGivesNoPanel) {
     EXPECT_EQ(PetAttribute::createWithPet(nullptr, kPetBaseViewNone), nullptr);
     EXPECT_EQ(PetBase::createWithPet(nullptr), nullptr);
     EXPECT_EQ(PetAptitude::createWithPet(nullptr), nullptr);
-    std::filesystem::remove(resourceRoot() + "ccb/pet/PetAttribute.ccbi");
+    writeFile("ccb/pet/PetAttribute.ccbi", "not a layout");  // before the shipped one on the search paths
     Pet pet = samplePet();
     expectLogLines();
     EXPECT_EQ(PetAttribute::createWithPet(&pet, kPetBaseViewNone), nullptr);
@@ -473,7 +444,7 @@ TEST_F(PetAttributeTest, StarActionWithoutValueOrRowDoesNothing) {
 // --- property bar
 
 TEST_F(PetAttributeTest, PropertyBarWidthByValue) {
-    registerLayoutClass<PetPropertyBarLoader>(PetPropertyBar::kClassName);
+    // No shipped layout places the bar: the widget is laid out here.
     LayoutNode layout("PetPropertyBar");
     layout.contentSize(300, 20);
     for (const char* name : {"minValue", "maxValue", "A_value", "B_value"}) {

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "NpkWriter.h"
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -63,34 +62,6 @@ constexpr int8_t kStarField = 29;
 constexpr int8_t kStrengthAptitudeField = 31;
 constexpr int kResetArticle = 11001;
 constexpr int kBookArticle = 11002;
-
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-const char* kStrings =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-    "<key>petTab</key><array><string>Pets</string><string>Training</string></array>"
-    "<key>petDevelopSegment</key><array><string>Reset</string><string>Skills</string></array>"
-    "<key>petText</key><dict><key>developBtn_0</key><string>Reset</string><key>developBtn_1</key>"
-    "<string>Learn</string><key>developLab_0</key><string>Reset item</string><key>developLab_1</key>"
-    "<string>Skill book</string><key>guideLab</key><string>: put one in</string>"
-    "<key>washView</key><string>Reset %s?</string><key>lockView</key><string>One lock per kind</string>"
-    "<key>skillLockShow</key><string>%s it? %s %s</string><key>needLevel</key><string>Needs</string>"
-    "<key>curMoney</key><string>Coins</string><key>skillType_1</key><string>Active</string></dict>"
-    "<key>forgingText</key><dict><key>goodsView</key><string>Put %s</string><key>material</key>"
-    "<string> list</string><key>replace</key><string>Replace</string></dict>"
-    "<key>skillInfo</key><dict><key>attackType</key><string>Type</string><key>magicCost</key><string>MP</string>"
-    "<key>coldTime</key><string>Cool</string><key>skillDes</key><string>Text</string><key>needMoney</key>"
-    "<string>Money</string><key>goodsCost</key><string>Item</string><key>noPreSkill</key><string>Unknown</string>"
-    "</dict>"
-    "<key>unLock</key><string>Unlock</string><key>buttonLock</key><string>Lock</string>"
-    "<key>level</key><string> lv</string><key>second</key><string> s</string>"
-    "<key>chinese_mid_dot</key><string>.</string>"
-    "</dict></plist>\n";
 
 PetSkillPojo skill(int32_t id, int8_t type, int8_t level = 1, int8_t maxLevel = 5, int8_t locked = 0) {
     PetSkillPojo s;
@@ -147,35 +118,13 @@ wire::Bytes fieldChange(int32_t petId, std::vector<std::pair<int8_t, int64_t>> f
     return out;
 }
 
-class PetDevelopTest : public uitest::UiWorld {
+class PetDevelopTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerPetWindows();
-        for (const char* frame : {PetDevelop_petItem::kNormalFrame, PetDevelop_petItem::kSelectedFrame,
-                                  "cm_tab_btn_normal.png", "cm_tab_btn_selected.png", UDTabBar::kNormalFrame,
-                                  UDTabBar::kSelectedFrame, "common_flag_star_full.png",
-                                  "common_flag_star_half_grey.png", "common_flag_star_grey.png",
-                                  "button_2chose_yes.png", "button_2chose_no.png", UDPageCell::kEmptyFrame,
-                                  PetSkillCell::kLockFrame, PetSkillCell::kLevelBoxFrame,
-                                  CertainNumKeyboard::kBackgroundFrame, CertainNumKeyboard::kKeyFrame,
-                                  CertainNumKeyboard::kValueBoxFrame, CertainNumKeyboard::kButtonFrame}) {
-            uitest::addFrame(frame, 80, 40);
-        }
+        ShippedWorld::SetUp();
+        // The shipped program has no bitmap fonts or skill icons yet: the case brings its own.
         for (const char* font : {"font_number", "font_label", "font_button"}) writeFont(font);
         addFallbackSkillIcon();
-        for (const char* name : {"pet/PetDevelopView", "pet/PetDevelop_petItem", "pet/PetDevelop_reset",
-                                 "pet/PetDevelop_skill", "pet/PetDevelop_skillLevelUp", "forging/Forging_goodsList",
-                                 "forging/Forging_goodsItem", "ccb/MainMenuPage"}) {
-            const std::string path = std::string("ccb/") + name + ".ccbi";
-            writeFile(path, shipped(path));
-        }
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist") << kStrings;
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
         Hero::makeInstance();
     }
     void TearDown() override {
@@ -189,10 +138,7 @@ protected:
         media_manager::DestoryInstance();
         // The confirm tells the tutorial, which makes its manager on first use.
         NewGuideManager::DestoryInstance();
-        Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
     // A bitmap font of the printable ASCII characters.
@@ -220,9 +166,8 @@ protected:
     }
     // The training page of the pet menu, as the player opens it.
     PetDevelopView* openFromMenu() {
-        MainMenuPage* menu = MainMenuPage::createFromLayout();
+        MainMenuPage* menu = hud()->getMainMenuPage();
         if (!menu) return nullptr;
-        root()->addChild(menu);
         menu->openViewForType(kViewPet, 1);
         stepFrames(1);
         PetDevelopView* view = once_singleton<PetDevelopView>::singleton;
@@ -287,7 +232,7 @@ TEST_F(PetDevelopTest, OnlyAHeroWithPetsReachesTheTrainingPage) {
     EXPECT_STREQ(reset->getAttributeText(0)->getString(), "1000+(16.7%)");
     EXPECT_FALSE(view->getUpdataSkillBtn()->isVisible());
     EXPECT_FALSE(view->getConfirmBtn()->isEnabled()) << "no goods in the slot yet";
-    EXPECT_STREQ(view->getGoodsNameLab()->getString(), "Put Reset item");
+    EXPECT_STREQ(view->getGoodsNameLab()->getString(), "放入洗练");
     // Three full stars, a half one and a grey one for 35.
     CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
     const char* expected[] = {"common_flag_star_full.png", "common_flag_star_full.png", "common_flag_star_full.png",
@@ -337,14 +282,9 @@ TEST_F(PetDevelopTest, TheResetTabAnimatesOnlyAChangeOfTheShownPet) {
     other.setQualificationStar(20);
     other.setStrengthQualification(1400);
     PetDataManager::shared()->addPet(other);
-    // The pet window first, then its "Training" tab.
-    for (const char* name : {"PetView", "PetItem", "PetPotential", "PetAttribute", "PetBase", "PetAptitude", "PetSkill"}) {
-        const std::string path = std::string("ccb/pet/") + name + ".ccbi";
-        writeFile(path, shipped(path));
-    }
-    MainMenuPage* menu = MainMenuPage::createFromLayout();
+    // The pet window first, then its training tab.
+    MainMenuPage* menu = hud()->getMainMenuPage();
     ASSERT_NE(menu, nullptr);
-    root()->addChild(menu, 0, UIHandle::kChildResident, 0);  // on the HUD, which closing windows leaves alone
     menu->openViewForType(kViewPet, 0);
     stepFrames(1);
     UDTabBar* tabs = nullptr;
@@ -519,7 +459,6 @@ TEST_F(PetDevelopTest, TheGoodsListShowsTipsAndPutsTheTappedItem) {
         }
         return count;
     };
-    for (const char* frame : {ItemInfoView::kPanelFrame, ItemInfoView::kCloseFrame}) uitest::addFrame(frame, 40, 40);
     tapOn(row->getItem()->getIconBg());
     EXPECT_EQ(tips(), 1) << "the row's icon opens the item's tip";
     for (unsigned i = 0; i < view->getChildrenCount(); ++i) {
@@ -579,7 +518,7 @@ TEST_F(PetDevelopTest, SkillLocksKeepOnePerKindAndFollowTheServer) {
     EXPECT_EQ(skills->getSelectSkillId(), 102);
     skills->pageCellTouchedForTimes(skills->getFightGrid(), locked, 2);
     ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
-    EXPECT_EQ(AlertView::shared()->queue().front().text, "Unlock it? Unlock Skill102");
+    EXPECT_EQ(AlertView::shared()->queue().front().text, "确定解锁吗？解锁将作用于技能“Skill102”。");
     AlertView::shared()->alert_view_sprite_callback(0);
     std::vector<wire::Request> got = sent(link, kSkillNurtureReq);
     ASSERT_EQ(got.size(), 1u);
@@ -593,7 +532,7 @@ TEST_F(PetDevelopTest, SkillLocksKeepOnePerKindAndFollowTheServer) {
     EXPECT_EQ(skills->getSelectSkillId(), 101);
     skills->pageCellTouchedForTimes(skills->getFightGrid(), locked, 2);
     ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
-    EXPECT_EQ(AlertView::shared()->queue().front().text, "One lock per kind");
+    EXPECT_EQ(AlertView::shared()->queue().front().text, "同一类技能只能锁定一个");
     AlertView::shared()->alert_view_sprite_callback(0);
     EXPECT_TRUE(sent(link, kSkillNurtureReq).empty());
 
@@ -639,7 +578,7 @@ TEST_F(PetDevelopTest, TheLevelUpWindowShowsConditionsAndSendsTheLevelUp) {
     levelUp->pageCellTouchedForTimes(levelUp->getGrid(), cell, 1);
     EXPECT_EQ(levelUp->getSelectSkillId(), 101);
     EXPECT_TRUE(levelUp->getSkillInfoLayer()->isVisible());
-    EXPECT_NE(levelUp->getConditionLab()->getText().find("Unknown"), std::string::npos)
+    EXPECT_NE(levelUp->getConditionLab()->getText().find("暂无"), std::string::npos)
         << "the book's template has not arrived";
     EXPECT_NE(levelUp->getConditionLab()->getText().find("500"), std::string::npos);
     Article book;

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "HandlerWorld.h"
-#include "UiFrames.h"
 #include "features/pets/PetDataManager.h"
 #include "features/pets/PetFeed.h"
 #include "features/pets/PetItem.h"
 #include "features/pets/PetView.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/UDButton.h"
@@ -47,18 +45,18 @@ Wire petData(int8_t operation, int32_t ownerId, int32_t petId, const std::string
     return w.count(0);
 }
 
-class PetDispatchTest : public handlertest::HandlerWorld {
+class PetDispatchTest : public handlertest::ShippedHandlerWorld {
 protected:
     void SetUp() override
     {
-        HandlerWorld::SetUp();
+        ShippedHandlerWorld::SetUp();
         Hero::makeInstance(std::make_unique<PlayerBattleAgent>())->getInfo()->setId(kHeroId);
     }
     void TearDown() override
     {
         PetDataManager::DestoryInstance();
         PetDataManager::s_petInfo = Pet();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     PetDataManager* store() { return PetDataManager::shared(); }
 };
@@ -114,15 +112,6 @@ protected:
     void SetUp() override
     {
         PetDispatchTest::SetUp();
-        ResManager::registerCCBClass();
-        for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", PetItem::kNormalFrame,
-                                  PetItem::kSelectedFrame, "common_button_normal.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        for (const char* name : {"PetView", "PetItem", "PetPotential", "PetAttribute", "PetBase", "PetAptitude",
-                                 "PetSkill", "PetFeed", "PetFeed_slider"}) {
-            useShippedLayout(std::string("ccb/pet/") + name + ".ccbi");
-        }
         Pet pet;
         pet.setId(7);
         pet.setName("Bao");

@@ -2,13 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "NpkWriter.h"
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "features/pets/PetDataManager.h"
@@ -36,12 +34,6 @@ USING_NS_CC;
 
 namespace {
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 Pet makePet(int32_t id) {
     Pet pet;
@@ -50,44 +42,14 @@ Pet makePet(int32_t id) {
     return pet;
 }
 
-class PetHandlersTest : public uitest::UiWorld {
+class PetHandlersTest : public uitest::ShippedWorld {
 protected:
-    void SetUp() override {
-        UiWorld::SetUp();
-        ResManager::registerCCBClass();
-        for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", PetItem::kNormalFrame,
-                                  PetItem::kSelectedFrame, "common_button_normal.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        writeFile("ccb/player/pet_look_detail.ccbi", shipped("ccb/player/pet_look_detail.ccbi"));
-        writeFile("ccb/ccb/MainMenuPage.ccbi", shipped("ccb/ccb/MainMenuPage.ccbi"));
-        for (const char* name : {"PetView", "PetItem", "PetPotential", "PetAttribute", "PetBase", "PetAptitude",
-                                 "PetSkill"}) {
-            const std::string path = std::string("ccb/pet/") + name + ".ccbi";
-            writeFile(path, shipped(path));
-        }
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>petPlayType</key><dict><key>playType_0</key><string>Summon</string><key>playType_1</key>"
-               "<string>Recall</string></dict><key>pet_detail_info</key><array><string>Lv</string><string>Grow</string>"
-               "<string>-</string><string>HP</string><string>PA</string><string>MA</string><string>MD</string>"
-               "<string>PD %s</string></array><key>petTab</key><array><string>Pets</string><string>Training</string>"
-               "</array></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-    }
     void TearDown() override {
         root()->removeAllChildren();
         PetFeed::feedOption = PetFeedOption();
         PetDataManager::DestoryInstance();
         PetDataManager::s_petInfo = Pet();
-        AlertView::DestoryInstance();
-        Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     PetView* openView() {
         PetView* view = PetView::createWithType(kPetViewAttribute);
@@ -109,7 +71,7 @@ TEST_F(PetHandlersTest, OperationResultMovesTheMarksAndRebuildsTheOpenWindow) {
     EXPECT_EQ(PetDataManager::shared()->getWarPetID(), 1);
     auto* label = dynamic_cast<CCLabelTTF*>(view->getFightBtn()->getChildByTag(0));
     ASSERT_NE(label, nullptr);
-    EXPECT_STREQ(label->getString(), "Recall");
+    EXPECT_STREQ(label->getString(), "休息");
     EXPECT_TRUE(view->getPetCellById(1)->getItem()->getChuzhanSprite()->isVisible());
 
     // A rename and a field change reach the stored pet and the row.
@@ -157,15 +119,12 @@ TEST_F(PetHandlersTest, TheShownPetsFreePointsMarkTheMenu) {
 }
 
 TEST_F(PetHandlersTest, TheMainMenusPetTabOpensThePetWindow) {
-    registerPetWindows();
-    for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) uitest::addFrame(frame, 80, 40);
     Hero::makeInstance();
     PetDataManager::shared()->addPet(makePet(4));
     PetDataManager::shared()->addPet(makePet(7));
     PetDataManager::shared()->setWarPetID(7);
-    MainMenuPage* menu = MainMenuPage::createFromLayout();
+    MainMenuPage* menu = hud()->getMainMenuPage();
     ASSERT_NE(menu, nullptr);
-    root()->addChild(menu);
     menu->openViewForType(kViewPet, 0);
     stepFrames(1);
     PetView* view = once_singleton<PetView>::singleton;
@@ -175,12 +134,10 @@ TEST_F(PetHandlersTest, TheMainMenusPetTabOpensThePetWindow) {
     EXPECT_NE(view->getPetCellById(4), nullptr);
     UIHandle::Instance()->closeViews();
     stepFrames(1);
-    menu->removeFromParentAndCleanup(true);
     Hero::clearInstance();
 }
 
 TEST_F(PetHandlersTest, AnotherPlayersPetTabAsksForThatPlayersPet) {
-    registerPetWindows();
     player_look_detail::show(321);  // the detail window of player 321 is opened
     CCNode* tab = hud::readWindow(pet_look_detail::kClassName, pet_look_detail::kFolder);
     auto* view = dynamic_cast<pet_look_detail*>(tab);
@@ -245,13 +202,23 @@ TEST_F(PetHandlersTest, DetailTipListsTheMainValues) {
     pet.setMagicDef(21);
     pet.setPhyDef(22);
     const std::string markup = pet_detail_view::markupFor(pet);
-    EXPECT_NE(markup.find("<|t|FFCC66|18|Lv:15><|b|5>"), std::string::npos);
-    EXPECT_NE(markup.find("<|t|FFCC66|18|Grow:10.0><|b|5>"), std::string::npos);
-    EXPECT_NE(markup.find("<|t|FFCC66|18|HP:80-100><|b|5>"), std::string::npos);
-    EXPECT_NE(markup.find("<|t|FFCC66|18|PA:5-9><|b|5>"), std::string::npos);
-    // A label holding a conversion is printed as it stands.
-    EXPECT_NE(markup.find("<|t|FFCC66|18|PD %s:22><|b|5>"), std::string::npos);
-    EXPECT_EQ(markup.find("-:"), std::string::npos);  // the third label is not used
+    EXPECT_NE(markup.find("<|t|FFCC66|18|等级:15><|b|5>"), std::string::npos);
+    EXPECT_NE(markup.find("<|t|FFCC66|18|成长:10.0><|b|5>"), std::string::npos);
+    EXPECT_NE(markup.find("<|t|FFCC66|18|气血:80-100><|b|5>"), std::string::npos);
+    EXPECT_NE(markup.find("<|t|FFCC66|18|物理攻击:5-9><|b|5>"), std::string::npos);
+    EXPECT_NE(markup.find("<|t|FFCC66|18|物理防御:22><|b|5>"), std::string::npos);
+    EXPECT_EQ(markup.find("资质:"), std::string::npos);  // the third label is not used
+}
+
+// A label holding a conversion is printed as it stands. The shipped labels hold none, so the
+// case writes a table of its own.
+TEST_F(PetHandlersTest, DetailTipPrintsALabelsConversionAsItStands) {
+    useOwnStrings("<key>pet_detail_info</key><array><string>Lv</string><string>Grow</string><string>-</string>"
+                    "<string>HP</string><string>PA</string><string>MA</string><string>MD</string>"
+                    "<string>PD %s</string></array>");
+    Pet pet = makePet(3);
+    pet.setPhyDef(22);
+    EXPECT_NE(pet_detail_view::markupFor(pet).find("<|t|FFCC66|18|PD %s:22><|b|5>"), std::string::npos);
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "NpkWriter.h"
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
+#include "gfx/CCSpriteFrame.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "app/Strings.h"
 #include "gfx/CCFileUtils.h"
 #include "features/pets/AttachedInfoView.h"
@@ -29,13 +30,6 @@ USING_NS_CC;
 
 namespace {
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 PetSkillPojo skill(int32_t id, int8_t level, int16_t icon, int8_t lock = 0, int8_t type = 0, int8_t maxLevel = 10) {
     PetSkillPojo s;
     s.skillId = id;
@@ -53,45 +47,21 @@ PetSkillPojo skill(int32_t id, int8_t level, int16_t icon, int8_t lock = 0, int8
     return s;
 }
 
-// Texts in the order the tip shows them; placeholders as the table gives them.
-const char* kStrings =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-    "<key>petSkillInfo</key><dict>"
-    "<key>skillLevel</key><string>Lv </string>"
-    "<key>maxLevelLimit</key><string>Max </string>"
-    "<key>requireLevel</key><string>Needs </string>"
-    "<key>skillType_0</key><string>Active</string>"
-    "<key>skillType_1</key><string>Passive</string>"
-    "<key>nextLevel</key><string>Next</string>"
-    "<key>pSkill</key><string>P</string>"
-    "<key>zSkill</key><string>Z</string>"
-    "</dict>"
-    "<key>petText</key><dict><key>petDefBuff</key><string>Buff</string></dict>"
-    "<key>level</key><string>L</string>"
-    "</dict></plist>\n";
-
-class PetSkillViewsTest : public uitest::UiWorld {
+class PetSkillViewsTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        uitest::addFrame("bag_empty.png", 70, 70);
-        uitest::addFrame("item_mask_normal.png", 70, 30);
-        uitest::addFrame("item_locked_flag.png", 16, 16);
-        uitest::addFrame("num_box.png", 30, 20);
-        uitest::addFrame("tips_panel.png", 40, 40);
+        ShippedWorld::SetUp();
+        // The shipped program has no skill icons or bitmap fonts yet: the case brings its own.
         addIcon(101, 60);
         addIcon(5, 50);
         writeFont();
-        writeStrings();
         m_window = CCNode::create();
         root()->addChild(m_window, 1);
     }
     void TearDown() override {
         root()->removeAllChildren();
         PetDataManager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
     // A texture for the icon file, held by the cache under the key a load would use.
@@ -121,13 +91,6 @@ protected:
         CCImage image;
         image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32);
         image.saveToFile((resourceRoot() + "font/digits.png").c_str(), false);
-    }
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist") << kStrings;
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
     }
     static int childCount(CCNode* node) { return static_cast<int>(node->getChildrenCount()); }
 
@@ -163,7 +126,7 @@ TEST_F(PetSkillViewsTest, CellShowsTheRecordOrAnEmptySlot) {
         if (!c.level) {
             EXPECT_EQ(cell->getLevelLabel(), nullptr);
             EXPECT_EQ(childCount(cell), 0);
-            EXPECT_FLOAT_EQ(cell->getContentSize().width, 70);
+            EXPECT_FLOAT_EQ(cell->getContentSize().width, 72);
             continue;
         }
         EXPECT_EQ(cell->getTexture(), icon(c.iconFile));
@@ -218,9 +181,16 @@ TEST_F(PetSkillViewsTest, RefillKeepsOneSetOfDecorationsAndCleaningDisables) {
 }
 
 TEST_F(PetSkillViewsTest, MissingDecorationFrameFailsTheFill) {
-    CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrameByName("num_box.png");
+    // The shipped art has the frame: the case takes it away, and puts it back for the teardown.
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    CCSpriteFrame* box = frames->spriteFrameByName("num_box.png");
+    ASSERT_NE(box, nullptr);
+    box->retain();
+    frames->removeSpriteFrameByName("num_box.png");
     PetSkillPojo record = skill(3, 2, 5);
     EXPECT_EQ(PetSkillCell::create(&record, true), nullptr);
+    frames->addSpriteFrame(box, "num_box.png");
+    box->release();
     // An empty slot needs no decoration.
     PetSkillPojo empty = skill(0, 0, 0);
     EXPECT_NE(PetSkillCell::create(&empty, true), nullptr);
@@ -231,9 +201,10 @@ TEST_F(PetSkillViewsTest, MissingDecorationFrameFailsTheFill) {
 TEST_F(PetSkillViewsTest, TipTextBelowMaxLevelCarriesTheNextLevel) {
     PetSkillPojo record = skill(3, 2, 5, 0, 1, 10);
     const std::string expected =
-        "<|t|ffff00|20|Skill3><|c><|t|ffff00|20|Lv 2><|c><|t|ffff00|20|Max 10><|c><|t|ffffff|20|Needs 12><|c><|b>"
-        "<|t|ffff00|20|Passive><|c><|t|ffffff|20|now>"
-        "<|c><|b><|t|ffffff|20|Next><|c><|t|a6a6a6|20|Needs 30><|c><|b><|t|a6a6a6|20|P><|c><|t|a6a6a6|20|next>";
+        "<|t|ffff00|20|Skill3><|c><|t|ffff00|20|技能等级：2><|c><|t|ffff00|20|最高等级：10><|c>"
+        "<|t|ffffff|20|需要灵兽等级：12><|c><|b><|t|ffff00|20|被动技能><|c><|t|ffffff|20|now><|c><|b>"
+        "<|t|ffffff|20|下一级：><|c><|t|a6a6a6|20|需要灵兽等级：30><|c><|b><|t|a6a6a6|20|被动效果><|c>"
+        "<|t|a6a6a6|20|next>";
     EXPECT_EQ(PetSkillInfoView::createInfoStr(&record), expected);
 }
 
@@ -247,16 +218,16 @@ TEST_F(PetSkillViewsTest, TipTextByLevelAndType) {
         const char* typeText;
         const char* kindText;
     };
-    for (const Case& c : {Case{"at max level", 10, 10, 1, false, "Passive", nullptr},
-                          Case{"past max level", 11, 10, 0, false, "Active", nullptr},
-                          Case{"type 0 below max", 2, 10, 0, true, "Active", "Z"},
-                          Case{"type 1 below max", 2, 10, 1, true, "Passive", "P"},
-                          Case{"unsigned levels", 100, static_cast<int8_t>(200), 1, true, "Passive", "P"}}) {
+    for (const Case& c : {Case{"at max level", 10, 10, 1, false, "被动技能", nullptr},
+                          Case{"past max level", 11, 10, 0, false, "主动技能", nullptr},
+                          Case{"type 0 below max", 2, 10, 0, true, "主动技能", "主动效果"},
+                          Case{"type 1 below max", 2, 10, 1, true, "被动技能", "被动效果"},
+                          Case{"unsigned levels", 100, static_cast<int8_t>(200), 1, true, "被动技能", "被动效果"}}) {
         SCOPED_TRACE(c.name);
         PetSkillPojo record = skill(3, c.level, 5, 0, c.type, c.maxLevel);
         const std::string text = PetSkillInfoView::createInfoStr(&record);
         EXPECT_NE(text.find(std::string("|") + c.typeText + ">"), std::string::npos) << text;
-        EXPECT_EQ(text.find("Next") != std::string::npos, c.nextBlock) << text;
+        EXPECT_EQ(text.find("下一级：") != std::string::npos, c.nextBlock) << text;
         const std::string tail = c.nextBlock ? std::string("<|t|a6a6a6|20|") + c.kindText + "><|c><|t|a6a6a6|20|next>"
                                              : std::string("<|t|ffffff|20|now>");
         ASSERT_GE(text.size(), tail.size());
@@ -327,7 +298,6 @@ public:
 
 TEST_F(PetSkillViewsTest, SkillPageNeedsAPetAndItsLayout) {
     EXPECT_EQ(PetSkill::createWithPet(nullptr), nullptr);  // no layout either
-    writeFile("ccb/pet/PetSkill.ccbi", shipped("ccb/pet/PetSkill.ccbi"));
     EXPECT_EQ(PetSkill::createWithPet(nullptr), nullptr);
     Pet pet;
     pet.setId(12);
@@ -339,7 +309,6 @@ TEST_F(PetSkillViewsTest, SkillPageNeedsAPetAndItsLayout) {
 }
 
 TEST_F(PetSkillViewsTest, SkillPageShowsFightAndAttachSlotsWithEmptyCellsForMissingRecords) {
-    writeFile("ccb/pet/PetSkill.ccbi", shipped("ccb/pet/PetSkill.ccbi"));
     Pet pet;
     pet.setId(12);
     // Fight slots 0 to 6 (slot 1 empty), attach slot 7 and 8; slots 9 on missing.
@@ -381,7 +350,6 @@ TEST_F(PetSkillViewsTest, SkillPageShowsFightAndAttachSlotsWithEmptyCellsForMiss
 }
 
 TEST_F(PetSkillViewsTest, TouchedSkillMovesTheGlowAndReachesTheDelegate) {
-    writeFile("ccb/pet/PetSkill.ccbi", shipped("ccb/pet/PetSkill.ccbi"));
     Pet pet;
     pet.setId(12);
     for (int i = 0; i < 9; ++i) pet.skills.push_back(skill(i == 2 ? 0 : 100 + i, 1, 5));
@@ -432,8 +400,6 @@ TEST_F(PetSkillViewsTest, TouchedSkillMovesTheGlowAndReachesTheDelegate) {
 class AttachedInfoTest : public PetSkillViewsTest {
 protected:
     AttachedInfoView* view() {
-        writeFile("ccb/ccb/AttachedInfoView.ccbi", shipped("ccb/ccb/AttachedInfoView.ccbi"));
-        ResManager::registerCCBClass();  // the game's start-up classes
         AttachedInfoView* v = AttachedInfoView::createFromLayout();
         EXPECT_NE(v, nullptr);
         return v;
@@ -457,9 +423,9 @@ TEST_F(AttachedInfoTest, SummaryListsTheAttachSkillsThatHoldASkill) {
     v->initSkillInfo(4);
     const std::string log = testing::internal::GetCapturedStderr();
     const std::string expected =
-        "<|t|ff0000|18|Buff><|b><|t|00ff00|18|hp+5><|b>"
-        "<|t|ff0000|18|Skill71><|t|ff0000|18|(3L)><|b><|t|00ff00|18|+71 def><|b>"
-        "<|t|ff0000|18|Skill72><|t|ff0000|18|(130L)><|b><|t|00ff00|18|+72 def><|b>";
+        "<|t|ff0000|18|附体效果><|b><|t|00ff00|18|hp+5><|b>"
+        "<|t|ff0000|18|Skill71><|t|ff0000|18|(3级)><|b><|t|00ff00|18|+71 def><|b>"
+        "<|t|ff0000|18|Skill72><|t|ff0000|18|(130级)><|b><|t|00ff00|18|+72 def><|b>";
     EXPECT_EQ(v->getInfoArea()->getText(), expected);
     EXPECT_NE(log.find("all skill desc : " + expected), std::string::npos) << log;
 }
@@ -471,7 +437,7 @@ TEST_F(AttachedInfoTest, SummaryWithoutAttachSkillsOrPet) {
     v->initSkillInfo(99);
     EXPECT_EQ(v->getInfoArea()->getText(), "");
     v->initSkillInfo(4);
-    EXPECT_EQ(v->getInfoArea()->getText(), "<|t|ff0000|18|Buff><|b><|t|00ff00|18|hp+5><|b>");
+    EXPECT_EQ(v->getInfoArea()->getText(), "<|t|ff0000|18|附体效果><|b><|t|00ff00|18|hp+5><|b>");
 }
 
 TEST_F(AttachedInfoTest, CloseButtonRemovesTheViewAndTouchesInsideAreClaimed) {
@@ -485,7 +451,7 @@ TEST_F(AttachedInfoTest, CloseButtonRemovesTheViewAndTouchesInsideAreClaimed) {
     stepFrames(1);
     EXPECT_EQ(sceneHandler()->began, 0);
     EXPECT_EQ(v->getParent(), m_window);
-    touch().tap(CCPoint(20, 20));
+    touch().tap(CCPoint(700, 260));  // outside the view, where the HUD has nothing either
     stepFrames(1);
     EXPECT_EQ(sceneHandler()->began, 1);
 

@@ -43,16 +43,6 @@ constexpr uint32_t kAssignReq = 0x205u;
 constexpr uint32_t kRenameReq = 0x206u;
 constexpr uint32_t kAutoFeedReq = 0x207u;
 
-// A string table of the case's own, which comes before the shipped one on the search paths.
-void writeOwnStrings(const std::string& root, const std::string& entries) {
-    const std::filesystem::path pack = std::filesystem::path(root) / "pack";
-    std::filesystem::create_directories(pack);
-    std::ofstream(pack / "Strings.plist") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                                          << entries << "</dict></plist>\n";
-    std::filesystem::create_directories(std::filesystem::path(root) / "data");
-    ASSERT_TRUE(fixtures::packFolder(pack.string(), root + "data/config.cmd", 27, 0x1010));
-    Strings::purgeShared();
-}
 
 wire::Bytes be32(int32_t v) {
     const auto u = static_cast<uint32_t>(v);
@@ -246,8 +236,7 @@ TEST_F(PetViewTest, PotentialConfirmAndRecommendSendTheWireOrder) {
 // The table's stray conversions are shown as they stand, never read as arguments. The shipped
 // table has none, so the case writes a table of its own.
 TEST_F(PetViewTest, RecommendationShowsStrayConversionsAsTheyStand) {
-    writeOwnStrings(resourceRoot(),
-                    "<key>spell</key><string>Spell</string>"
+    useOwnStrings("<key>spell</key><string>Spell</string>"
                     "<key>fiveProperty</key><dict><key>property_zhili</key><string>Int</string></dict>"
                     "<key>petText</key><dict><key>recommend</key><string>%s is %s: put %d on %s? %n%x</string></dict>");
     Pet spell = makePet(8, "Imp");

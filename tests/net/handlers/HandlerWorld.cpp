@@ -35,21 +35,6 @@ namespace {
 constexpr uint32_t kMarkerType = 0x00000100u;
 } // namespace
 
-void HandlerWorld::SetUp()
-{
-    UiWorld::SetUp();
-    ASSERT_TRUE(link.start());
-}
-
-void HandlerWorld::TearDown()
-{
-    link.stop();
-    gamestores::dropAll();
-    Strings::purgeShared();
-    ResManager::purgeShared();
-    UiWorld::TearDown();
-}
-
 std::vector<wire::Request> sentRequests(ConnectedServer& link)
 {
     const size_t before = link.server.requests().size();
@@ -87,11 +72,11 @@ std::string shippedFile(const std::string& path)
     return text.str();
 }
 
-void HandlerWorld::useShippedLayout(const std::string& path)
+void copyShippedLayout(const FileWriter& write, const std::string& path)
 {
     const std::string text = shippedFile(path);
     ASSERT_FALSE(text.empty()) << path;
-    writeFile(path, text);
+    write(path, text);
     // The layouts its sub-file nodes name come along (the shipped ones never loop).
     static const std::regex subFile("\"file\"\\s*:\\s*\"([^\"]+)\"");
     for (std::sregex_iterator it(text.begin(), text.end(), subFile), end; it != end; ++it) {
@@ -100,7 +85,7 @@ void HandlerWorld::useShippedLayout(const std::string& path)
             nested += ".ccbi";
         }
         if (nested != path) {
-            useShippedLayout(nested);
+            copyShippedLayout(write, nested);
         }
     }
 }

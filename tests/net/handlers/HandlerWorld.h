@@ -1,16 +1,23 @@
 // What the handler tests share: the UI test world with the game's MessageHandler behind the real
 // dispatch, and the scripted game server on the other end of a real connection, so a test feeds
-// encoded messages and reads back the requests the reactions sent.
+// encoded messages and reads back the requests the reactions sent. ShippedHandlerWorld is the
+// same over the shipped program (ShippedWorld.h), for reactions that open or fill windows.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "GameServer.h"
+#include "GameStores.h"
+#include "ShippedWorld.h"
 #include "UiWorld.h"
+#include "app/Strings.h"
 #include "net/decoders/Wire.h"
 #include "net/handlers/MessageHandler.h"
+#include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
 
 namespace handlertest {
@@ -21,21 +28,42 @@ std::vector<wire::Request> sentRequests(ConnectedServer& link);
 std::vector<uint32_t> typesOf(const std::vector<wire::Request>& requests);
 // The layout the client ships (under res/), as text.
 std::string shippedFile(const std::string& path);
+// Writes the shipped layout, and the layouts its sub-file nodes name, into the case's root.
+using FileWriter = std::function<void(const std::string& path, const std::string& text)>;
+void copyShippedLayout(const FileWriter& write, const std::string& path);
 
-class HandlerWorld : public uitest::UiWorld {
+template <class World>
+class HandlerWorldOn : public World {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override {
+        World::SetUp();
+        ASSERT_TRUE(link.start());
+    }
+    void TearDown() override {
+        link.stop();
+        gamestores::dropAll();
+        // The shipped world drops its preloaded sheets with the resource manager itself.
+        if constexpr (!std::is_base_of_v<uitest::ShippedWorld, World>) {
+            Strings::purgeShared();
+            ResManager::purgeShared();
+        }
+        World::TearDown();
+    }
 
     // One message through GameMessageFactory's dispatch into the handler under test.
     void deliver(uint32_t type, const Wire& body) { dispatch(handler, type, body.bytes()); }
     std::vector<wire::Request> sent() { return sentRequests(link); }
     std::vector<uint32_t> sentTypes() { return typesOf(sent()); }
     // Puts the layout the client ships (under res/) into the test's resource root.
-    void useShippedLayout(const std::string& path);
+    void useShippedLayout(const std::string& path) {
+        copyShippedLayout([this](const std::string& file, const std::string& text) { this->writeFile(file, text); }, path);
+    }
 
     MessageHandler handler;
     ConnectedServer link;
 };
+
+class HandlerWorld : public HandlerWorldOn<uitest::UiWorld> {};
+class ShippedHandlerWorld : public HandlerWorldOn<uitest::ShippedWorld> {};
 
 } // namespace handlertest

@@ -5,6 +5,7 @@
 #include "HandlerWorld.h"
 
 #include "core/CCArray.h"
+#include "net/GameMessageFactory.h"
 #include "roles/Wing.h"
 #include "roles/Team.h"
 #include "hud/DynamicMenu.h"
@@ -32,6 +33,7 @@
 #include "ui/WaitingLayer.h"
 #include "world/GMapLayer.h"
 #include "world/scene/SceneWorld.h"
+#include "support/Eventually.h"
 
 namespace handlertest {
 namespace {
@@ -314,9 +316,17 @@ TEST_F(PresenceHandlersTest, RolesAtTheEndsOfTheCoordinateRangeStillTakeAPlaceOn
         EXPECT_EQ(rolesOnMap(id, kRoleTypeNPC), 1);
         EXPECT_EQ(rolesOnMap(id, kRoleTypePlayer), 1);
         EXPECT_EQ(rolesOnMap(id, kRoleTypeMonster), 1);
+        // A trace at the ends of its numbers' ranges: arrival before any start, points off any map.
+        Wire trace;
+        trace.i64(std::numeric_limits<int64_t>::max()).i64(std::numeric_limits<int64_t>::min()).i16s({100})
+            .i16s({std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()})
+            .i16s({std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()});
+        Wire toPlayer;
+        toPlayer.i8(kRoleTypePlayer).i32(id).raw(std::string(trace.bytes().begin(), trace.bytes().end()));
+        deliver(kMoveTrace, toPlayer);
         ++id;
     }
-    // Drawn frames reorder every role by its place.
+    // Drawn frames reorder every role by its place and walk the traces.
     stepFrames(2);
 }
 
@@ -633,10 +643,14 @@ TEST_F(RoleShowTest, ARoleInTheTargetHeadRefreshesItsBuffsAndKillerMode)
         {"monster", kRoleTypeMonster, 77, 78, wire::Bytes({1, 0, 0, 0, 77})},
         {"player", kRoleTypePlayer, 501, 502, wire::Bytes({0, 0, 0, 1, 0xF5})},
     };
-    // Waits until the link is quiet: under load a show's requests may still be arriving.
+    // Forgets every request sent so far, once the server has them: a marker sent after them arrives
+    // last, since the connection keeps their order (LEVELUP_REQ, which the heads never send).
     auto quiet = [&] {
-        while (link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(300))) {
-        }
+        NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
+        ASSERT_TRUE(testwait::eventually([&] {
+            const std::vector<wire::Request> got = link.server.requests();
+            return !got.empty() && got.back().type == 0x100u;
+        }));
         link.server.clearRequests();
     };
     for (const Case& c : cases) {
@@ -647,7 +661,7 @@ TEST_F(RoleShowTest, ARoleInTheTargetHeadRefreshesItsBuffsAndKillerMode)
         deliver(kAroundFieldChange, Wire().count(2)
             .i8(c.kind).i32(c.aside).i8(0).i8(0).block(be32(3))
             .i8(c.kind).i32(c.shown).i8(0).i8(0).block(be32(3)));
-        link.server.waitForRequests(1, std::chrono::milliseconds(500));
+        link.server.waitForRequests(1, testwait::kCeiling);
         EXPECT_EQ(countRequests(kBuffQuery), 1) << c.name;
         const std::vector<wire::Request> requests = link.server.requests();
         ASSERT_FALSE(requests.empty()) << c.name;

@@ -29,6 +29,7 @@
 #include "net/NetworkEvents.h"
 #include "net/NetworkLogic.h"
 #include "platform/account/HttpUCRequests.h"
+#include "support/Eventually.h"
 
 namespace {
 
@@ -150,15 +151,8 @@ public:
     int offlineShown = 0;
 };
 
-// Until the service has seen `count` requests of `type` (the client's threads answer on their
-// own time; the ceiling only keeps a broken build from hanging).
-bool waitForSeen(demo::WorldService& world, uint32_t type, int count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (world.seen(type) < count) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+bool seenAtLeast(demo::WorldService& world, uint32_t type, int count) {
+    return testwait::eventually([&] { return world.seen(type) >= count; });
 }
 
 }  // namespace
@@ -185,7 +179,7 @@ TEST(DemoWorldLink, StaysUpForFiveMinutesOfTheClientsClock) {
     pump->retain();
     NetworkLogic::send_message(GameMessageFactory::construct_SDK_USER_LOGIN_REQ(
         "app", "wanderer", "t0k3n", "dd", "mips", "1", session.getMsg(), "1", "device"));
-    ASSERT_TRUE(waitForSeen(world, kSdkUserLoginReq, 1));
+    ASSERT_TRUE(seenAtLeast(world, kSdkUserLoginReq, 1));
 
     cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
     const int frames = 5 * 60 * 45;
@@ -195,7 +189,7 @@ TEST(DemoWorldLink, StaysUpForFiveMinutesOfTheClientsClock) {
         const int sent = world.passTime(std::chrono::milliseconds((frame + 1) * 1000 / 45 - frame * 1000 / 45));
         if (sent == 0) continue;
         syncs += sent;
-        ASSERT_TRUE(waitForSeen(world, kTimeSyncRes, syncs)) << "sync " << syncs << " unanswered";
+        ASSERT_TRUE(seenAtLeast(world, kTimeSyncRes, syncs)) << "sync " << syncs << " unanswered";
     }
     EXPECT_EQ(syncs, 5 * 60 / 10);
     EXPECT_TRUE(NetworkLogic::isConnected());
