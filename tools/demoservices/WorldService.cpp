@@ -2,6 +2,7 @@
 
 #include "WorldData.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -245,6 +246,19 @@ bool WorldService::push(uint32_t type, const wire::Bytes& payload) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_hero) return false;
     return m_game.send(wire::zlibFrame(wire::message(type, m_serverSeq++, payload)));
+}
+
+int32_t WorldService::pushSync() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_hero) return 0;
+    const int32_t seq = m_serverSeq;
+    sendTimeSync();
+    return seq;
+}
+
+int32_t WorldService::answeredSync() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_answeredSync;
 }
 
 void WorldService::serveAccountCentre(testpeer::HttpServer& centre) {
@@ -568,7 +582,11 @@ void WorldService::onRequest(const wire::Request& request) {
             reply(kChatBroadcastReq, m_serverSeq++, b);
             break;
         }
-        case kTimeSyncRes:
+        case kTimeSyncRes: {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_answeredSync = std::max(m_answeredSync, seq);
+            break;
+        }
         case kOffLineReq:
             break;
         default:

@@ -70,6 +70,11 @@ public:
     // Sends a message of the server's own accord (the window tour asks for the windows a server
     // message opens); false before the client is connected.
     bool push(uint32_t type, const wire::Bytes& payload);
+    // A time sync after what was pushed; the client handles messages in order, so once its answer
+    // is back (answeredSync() reaches the returned number) it has handled everything before it.
+    // 0 when there is no client to send it to.
+    int32_t pushSync();
+    int32_t answeredSync();
 
 private:
     struct Role {
@@ -106,6 +111,7 @@ private:
     int m_unexpected = 0;
     int m_malformedSeen = 0;
     int32_t m_serverSeq = 1;
+    int32_t m_answeredSync = 0;  // the sequence number of the last time sync the client answered
     std::chrono::milliseconds m_clock{0};
     std::chrono::milliseconds m_nextSync{kTimeSyncPeriod};
 

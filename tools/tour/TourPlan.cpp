@@ -1,5 +1,6 @@
 #include "TourPlan.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -159,6 +160,37 @@ bool parseStep(const std::string& text, Step& step, std::string& error) {
     return false;
 }
 
+struct Pattern {
+    const char* text;
+    const char* what;
+};
+
+// Client log lines and what each means for the player.
+const Pattern kProblems[] = {
+    {"no loader registered", "unknown layout class"},
+    {"not built yet", "not built yet"},
+    {"can't realize", "window type not known"},
+    {"UDTabBar: refused", "tab bar refused"},
+    {"UDStackSegment: refused", "segment refused"},
+    {"no tab titles", "tab bar refused"},
+    {"layout file not found", "layout not read"},
+    {"layout file is empty or unreadable", "layout not read"},
+    {"malformed layout", "layout not read"},
+    {"a plain node stands in", "layout not read"},
+    {"made no node", "layout not read"},
+    {"missing frame", "resource not read"},
+    {"' not found", "resource not read"},
+    {"can't read", "resource not read"},
+    {"cannot read", "resource not read"},
+    {"can't load", "resource not read"},
+    {"ouldn't load texture", "resource not read"},
+    {"Couldn't add image", "resource not read"},
+    {"Get data from file(", "resource not read"},
+    {"file too large to read", "resource not read"},
+    {"not found bmfont", "resource not read"},
+    {"particle file", "resource not read"},
+};
+
 std::string trimmed(const std::string& text) {
     const size_t start = text.find_first_not_of(" \t\r");
     if (start == std::string::npos) return "";
@@ -253,6 +285,35 @@ bool readGaps(const std::string& path, std::map<std::string, std::string>& out, 
         }
     }
     return true;
+}
+
+std::vector<std::string> problemsInLog(const std::string& log) {
+    std::vector<std::string> out;
+    std::vector<int> times;
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find('\n', start);
+        if (end == std::string::npos) end = log.size();
+        const std::string line = log.substr(start, end - start);
+        for (const Pattern& pattern : kProblems) {
+            if (line.find(pattern.text) != std::string::npos) {
+                const std::string said = std::string(pattern.what) + ": " + line;
+                const auto found = std::find(out.begin(), out.end(), said);
+                if (found == out.end()) {
+                    out.push_back(said);
+                    times.push_back(1);
+                } else {
+                    ++times[static_cast<size_t>(found - out.begin())];
+                }
+                break;
+            }
+        }
+        start = end + 1;
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (times[i] > 1) out[i] += " (" + std::to_string(times[i]) + " times)";
+    }
+    return out;
 }
 
 }  // namespace tour

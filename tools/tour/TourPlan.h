@@ -1,6 +1,6 @@
 // The window tour's plan (tools/tour/windows.txt) and its list of known gaps
 // (tools/tour/known-gaps.txt), read strictly: a line the tour cannot follow is an error, never
-// skipped.
+// skipped; and what a window's stretch of the client's log says is wrong with it.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -49,5 +49,9 @@ bool readPlan(const std::string& path, std::vector<Window>& out, std::string& er
 
 // "NAME REASON" lines: window name to reason. Every line needs a reason; a name listed twice is an error.
 bool readGaps(const std::string& path, std::map<std::string, std::string>& out, std::string& error);
+
+// What the client's log of one window says a player would miss: one line each ("KIND: LINE"),
+// a line said again counted once with "(N times)".
+std::vector<std::string> problemsInLog(const std::string& log);
 
 }  // namespace tour

@@ -46,45 +46,17 @@ constexpr unsigned int kSettle = 40;
 constexpr unsigned int kAfterTab = 30;
 // The world has drawn its map, its people and the HUD.
 constexpr unsigned int kWorldSettle = 90;
-constexpr unsigned int kWorldDeadline = 4000;
+constexpr unsigned int kWorldDeadline = 12000;
 constexpr int kMaxTabPictures = 40;
+// The road from the login view into the world (scripts/demo's taps): the login, the one server,
+// entering it, a random name, creating the role.
+const char* const kRoad[] = {"enterButton", "ServerTag", "enter", "randomBtn", "createBtn"};
+constexpr unsigned int kRoadSettle = 20;
 constexpr uint32_t kOpenTheWindowReq = 0x00001E35u;
-// The game server syncs its clock every ten seconds of the game; so does the tour, for a world
-// service that stays silent, or the client's silence watchdog would end the link mid-tour.
-constexpr uint32_t kTimeSyncReq = 0x00000000u;
+// A server message has reached the client once the time sync sent after it is answered; on a
+// loaded machine that takes more frames, up to this many.
+constexpr unsigned int kReceiveDeadline = 5000;
 constexpr unsigned int kSyncEvery = 450;
-constexpr int64_t kServerEpochMs = 1767225600000;
-
-struct Pattern {
-    const char* text;
-    const char* what;
-};
-
-// Client log lines and what each means for the player.
-const Pattern kProblems[] = {
-    {"no loader registered", "unknown layout class"},
-    {"not built yet", "not built yet"},
-    {"can't realize", "window type not known"},
-    {"UDTabBar: refused", "tab bar refused"},
-    {"UDStackSegment: refused", "segment refused"},
-    {"no tab titles", "tab bar refused"},
-    {"layout file not found", "layout not read"},
-    {"layout file is empty or unreadable", "layout not read"},
-    {"malformed layout", "layout not read"},
-    {"a plain node stands in", "layout not read"},
-    {"made no node", "layout not read"},
-    {"missing frame", "resource not read"},
-    {"' not found", "resource not read"},
-    {"can't read", "resource not read"},
-    {"cannot read", "resource not read"},
-    {"can't load", "resource not read"},
-    {"ouldn't load texture", "resource not read"},
-    {"Couldn't add image", "resource not read"},
-    {"Get data from file(", "resource not read"},
-    {"file too large to read", "resource not read"},
-    {"not found bmfont", "resource not read"},
-    {"particle file", "resource not read"},
-};
 
 bool contains(CCArray* array, CCObject* object) { return array && array->containsObject(object); }
 
@@ -165,43 +137,13 @@ CCPoint middleOf(CCNode* node) {
 
 }  // namespace
 
-std::vector<std::string> problemsInLog(const std::string& log) {
-    std::vector<std::string> out;
-    std::vector<int> times;
-    size_t start = 0;
-    while (start < log.size()) {
-        size_t end = log.find('\n', start);
-        if (end == std::string::npos) end = log.size();
-        const std::string line = log.substr(start, end - start);
-        for (const Pattern& pattern : kProblems) {
-            if (line.find(pattern.text) != std::string::npos) {
-                const std::string said = std::string(pattern.what) + ": " + line;
-                const auto found = std::find(out.begin(), out.end(), said);
-                if (found == out.end()) {
-                    out.push_back(said);
-                    times.push_back(1);
-                } else {
-                    ++times[static_cast<size_t>(found - out.begin())];
-                }
-                break;
-            }
-        }
-        start = end + 1;
-    }
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (times[i] > 1) out[i] += " (" + std::to_string(times[i]) + " times)";
-    }
-    return out;
-}
-
 WindowTour::WindowTour(std::vector<Window> windows, std::vector<std::string> only, std::string outDir,
-                       std::string logPath, std::function<bool(uint32_t, const std::vector<uint8_t>&)> send,
-                       std::FILE* report)
+                       std::string logPath, Server server, std::FILE* report)
     : m_windows(std::move(windows)),
       m_only(std::move(only)),
       m_outDir(std::move(outDir)),
       m_logPath(std::move(logPath)),
-      m_send(std::move(send)),
+      m_server(std::move(server)),
       m_report(report),
       m_touches(std::make_unique<CCTouchSimulator>()) {}
 
@@ -221,11 +163,12 @@ void WindowTour::beforeFrame(unsigned int frames) {
         waitForWorld(frames);
         return;
     }
+    // The world service syncs every ten seconds of the wall clock, and frames run faster than that:
+    // the tour syncs every ten seconds of the game's clock too, or the client's silence watchdog
+    // would end the link mid-tour.
     if (frames >= m_lastSync + kSyncEvery) {
         m_lastSync = frames;
-        wire::Bytes now;
-        wire::put64(now, static_cast<uint64_t>(kServerEpochMs + int64_t{frames} * 1000 / 45));
-        m_send(kTimeSyncReq, now);
+        m_server.pushSync();
     }
     while (!m_finished && frames >= m_resumeAt) {
         if (m_actions.empty()) {
@@ -242,6 +185,23 @@ void WindowTour::beforeFrame(unsigned int frames) {
 }
 
 void WindowTour::waitForWorld(unsigned int frames) {
+    // The road into the world, each tap once its node is up and has settled: the entry screens
+    // wait on the game server's answers, which take their own time on a loaded machine.
+    if (m_roadStep < std::size(kRoad)) {
+        CCNode* node = findByPath(CCDirector::sharedDirector()->getRunningScene(), kRoad[m_roadStep]);
+        if (!node) {
+            m_roadSeen = 0;
+        } else if (m_roadSeen == 0) {
+            m_roadSeen = frames;
+        } else if (frames >= m_roadSeen + kRoadSettle) {
+            if (m_touches->touch(kFinger)) m_touches->up(kFinger);
+            m_touches->down(kFinger, middleOf(node));
+            m_liftPending = true;
+            std::fprintf(m_report, "window tour: tapped %s after %u frames\n", kRoad[m_roadStep], frames);
+            ++m_roadStep;
+            m_roadSeen = 0;
+        }
+    }
     MainUIPage* hud = MainUIPage::existing();
     const bool there = GameScene::openedView && hud && hud->isRunning();
     if (there && m_worldSince == 0) m_worldSince = frames;
@@ -258,7 +218,9 @@ void WindowTour::waitForWorld(unsigned int frames) {
         return;
     }
     if (frames >= kWorldDeadline) {
-        std::fprintf(m_report, "window tour: the world did not come up in %u frames\n", frames);
+        std::fprintf(m_report, "window tour: the world did not come up in %u frames (%s)\n", frames,
+                     m_roadStep < std::size(kRoad) ? (std::string("no ") + kRoad[m_roadStep] + " to tap").c_str()
+                                                   : "the road was played");
         finish();
     }
 }
@@ -319,6 +281,8 @@ unsigned int WindowTour::run(const Action& action) {
             return 0;
         case Action::Kind::Step:
             return runStep(action.step);
+        case Action::Kind::Received:
+            return received(action);
         case Action::Kind::Picture:
             if (action.index < 0 && !m_expected && newNodes().empty()) {
                 problem("the window did not appear (the visible nodes: " + writeNodes() + ")");
@@ -359,9 +323,19 @@ unsigned int WindowTour::runStep(const Step& step) {
             return kAfterTap;
         case Step::Kind::Wait:
             return step.frames;
-        case Step::Kind::Server:
-            if (!m_send(step.type, step.payload)) problem(step.text + ": the world service could not send it");
-            return kAfterServer;
+        case Step::Kind::Server: {
+            const int32_t sync = m_server.send(step.type, step.payload) ? m_server.pushSync() : 0;
+            if (sync == 0) {
+                problem(step.text + ": the world service could not send it");
+                return kAfterServer;
+            }
+            Action arrived = actionOf(Action::Kind::Received);
+            arrived.index = sync;
+            arrived.step = step;
+            m_awaitSince = m_frames;
+            m_actions.push_front(arrived);
+            return 0;
+        }
         case Step::Kind::Expect:
             if (!findByPath(CCDirector::sharedDirector()->getRunningScene(), step.path)) {
                 problem(step.text + ": the window did not appear (no visible node " + step.path + ")");
@@ -376,6 +350,16 @@ std::string WindowTour::writeNodes() {
     std::ofstream out(std::filesystem::path(m_outDir) / file);
     writeTree(CCDirector::sharedDirector()->getRunningScene(), 0, out);
     return file;
+}
+
+unsigned int WindowTour::received(const Action& action) {
+    if (m_server.answeredSync() >= action.index) return kAfterServer;
+    if (m_frames >= m_awaitSince + kReceiveDeadline) {
+        problem(action.step.text + ": the client did not receive it in " + std::to_string(kReceiveDeadline) + " frames");
+        return 0;
+    }
+    m_actions.push_front(action);
+    return 1;
 }
 
 void WindowTour::close() {

@@ -27,14 +27,22 @@ struct Outcome {
     std::vector<std::string> pictures;  // file names under the output folder
 };
 
+// The world service as the tour asks it: send pushes a message; pushSync sends a time sync and
+// gives its number, answeredSync the number of the last one the client answered.
+struct Server {
+    std::function<bool(uint32_t, const std::vector<uint8_t>&)> send;
+    std::function<int32_t()> pushSync;
+    std::function<int32_t()> answeredSync;
+};
+
 class WindowTour {
 public:
     // The plan's windows are followed by one "window-N" for each type UICenter opens by number,
-    // asked of the world service as the server asks (OPEN_THEWINDOW_REQ). send: the world
-    // service's push; logPath: where the client's standard error goes;
+    // asked of the world service as the server asks (OPEN_THEWINDOW_REQ). logPath: where the
+    // client's standard output and error go;
     // report: the tour's own lines. only: the names to open (all when empty).
     WindowTour(std::vector<Window> windows, std::vector<std::string> only, std::string outDir, std::string logPath,
-               std::function<bool(uint32_t, const std::vector<uint8_t>&)> send, std::FILE* report);
+               Server server, std::FILE* report);
     ~WindowTour();
     WindowTour(const WindowTour&) = delete;
     WindowTour& operator=(const WindowTour&) = delete;
@@ -50,12 +58,12 @@ public:
 
 private:
     struct Action {
-        enum class Kind { Close, Begin, Step, Picture, Sweep, Choose, End };
+        enum class Kind { Close, Begin, Step, Received, Picture, Sweep, Choose, End };
         Kind kind = Kind::Step;
         Step step;
         std::string picture;             // Picture, Choose
         cocos2d::CCNode* control = nullptr;  // Choose (retained by m_retained)
-        int index = 0;                   // Choose
+        int index = 0;                   // Choose; Received: the time sync's number
     };
     static Action actionOf(Action::Kind kind) {
         Action action;
@@ -68,6 +76,7 @@ private:
     void startWindow(size_t index);
     unsigned int run(const Action& action);
     unsigned int runStep(const Step& step);
+    unsigned int received(const Action& action);
     void close();
     // The visible node tree into OUT/WINDOW.nodes.txt; its file name.
     std::string writeNodes();
@@ -93,7 +102,7 @@ private:
     std::vector<std::string> m_only;
     std::string m_outDir;
     std::string m_logPath;
-    std::function<bool(uint32_t, const std::vector<uint8_t>&)> m_send;
+    Server m_server;
     std::FILE* m_report;
     std::unique_ptr<cocos2d::CCTouchSimulator> m_touches;
     bool m_liftPending = false;
@@ -101,9 +110,12 @@ private:
     bool m_inWorld = false;
     bool m_finished = false;
     unsigned int m_worldSince = 0;
+    size_t m_roadStep = 0;
+    unsigned int m_roadSeen = 0;  // the frame the road's next node came up, 0 while it is not there
     unsigned int m_resumeAt = 0;
     unsigned int m_frames = 0;
     unsigned int m_lastSync = 0;
+    unsigned int m_awaitSince = 0;  // the frame a Received action began waiting
     size_t m_next = 0;          // the next window to start
     std::deque<Action> m_actions;
     Outcome m_current;
@@ -114,8 +126,5 @@ private:
     cocos2d::CCArray* m_retained = nullptr; // controls already swept in this window
     std::vector<Outcome> m_outcomes;
 };
-
-// What the log of one window says a player would miss: one line each.
-std::vector<std::string> problemsInLog(const std::string& log);
 
 }  // namespace tour

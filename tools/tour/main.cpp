@@ -35,9 +35,6 @@
 
 namespace {
 
-// Frames of the road before the world: the demo's taps (scripts/demo).
-const char* const kRoad[] = {"--tap", "310:enterButton", "--tap", "500:ServerTag", "--tap", "520:enter",
-                             "--tap", "620:randomBtn",   "--tap", "640:createBtn"};
 // The run ends when the tour is done; this only bounds it.
 constexpr const char* kMaxFrames = "2000000";
 
@@ -237,7 +234,6 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> args = {"window_tour", "--frames", kMaxFrames, "--res", o.res, "--writable", o.writable,
                                      "--user", o.user, "--token-file", o.tokenFile};
-    args.insert(args.end(), std::begin(kRoad), std::end(kRoad));
     std::vector<const char*> argv2;
     for (const std::string& arg : args) argv2.push_back(arg.c_str());
 
@@ -245,9 +241,9 @@ int main(int argc, char** argv) {
     bool good = false;
     {
         LogCapture capture(clientLog);
-        tour::WindowTour run(windows, o.only, o.out, clientLog,
-                             [&](uint32_t type, const std::vector<uint8_t>& payload) { return world.push(type, payload); },
-                             capture.report());
+        tour::Server server{[&](uint32_t type, const std::vector<uint8_t>& payload) { return world.push(type, payload); },
+                            [&] { return world.pushSync(); }, [&] { return world.answeredSync(); }};
+        tour::WindowTour run(windows, o.only, o.out, clientLog, server, capture.report());
         status = desktop::runClient(static_cast<int>(argv2.size()), argv2.data(),
                                     [&](unsigned int frames) { run.beforeFrame(frames); });
         world.stop();
