@@ -69,7 +69,7 @@ function(client_runtime_library)
   target_link_libraries(client_runtime PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive
     ${TOLUA_LIBRARY})
   # What the client's libraries call outside; programs may call these directly too.
-  target_link_libraries(client_runtime PUBLIC dep::threads dep::zlib dep::curl dep::png dep::jpeg
+  target_link_libraries(client_runtime PUBLIC dep::threads dep::zlib dep::libdeflate dep::curl dep::png dep::jpeg
     dep::expat dep::jsoncpp dep::minizip dep::luajit dep::speex dep::speexdsp dep::egl dep::glesv2 dep::freetype
     dep::sdl2)
 endfunction()
@@ -99,7 +99,8 @@ function(client_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CLIENT_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # Listing a sanitizer build's tests is quick alone but slow on a loaded machine.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 300 PROPERTIES TIMEOUT 120)
 endfunction()
 
 # client_bench(name SOURCES ... [DEPS ...])

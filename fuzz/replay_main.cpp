@@ -1,4 +1,5 @@
-// Replays a libFuzzer corpus through a fuzz target without libFuzzer, so every build checks it.
+// Replays a libFuzzer corpus through a fuzz target without libFuzzer, so every build checks it. A
+// missing or empty corpus fails: a replay of nothing would pass without checking anything.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
                 if (entry.is_regular_file()) files.push_back(entry.path());
         } else if (fs::exists(argv[i])) {
             files.emplace_back(argv[i]);
+        } else {
+            std::fprintf(stderr, "no corpus at %s\n", argv[i]);
+            return 1;
         }
         for (const auto& file : files) {
             std::ifstream in(file, std::ios::binary);
@@ -27,5 +31,9 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("replayed %zu inputs\n", replayed);
+    if (replayed == 0) {
+        std::fprintf(stderr, "the corpus holds no inputs\n");
+        return 1;
+    }
     return 0;
 }

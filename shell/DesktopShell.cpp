@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -180,7 +181,13 @@ std::string addressToOpen(const std::string& json) {
     Json::Value message;
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(json.data(), json.data() + json.size(), &message, nullptr) || !message.isObject()) return {};
+    bool parsed = false;
+    try {
+        parsed = reader->parse(json.data(), json.data() + json.size(), &message, nullptr);
+    } catch (const std::exception&) {
+        // jsoncpp throws, rather than failing, past its nesting limit.
+    }
+    if (!parsed || !message.isObject()) return {};
     const Json::Value& head = message["head"];
     const Json::Value& url = message["url"];
     if (!head.isInt() || !url.isString()) return {};

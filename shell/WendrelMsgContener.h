@@ -16,8 +16,12 @@ public:
     static size_t size();
 };
 
-// The Java VM that loaded the natives' library (JNI_OnLoad); null before. A host builds its
-// JniShell over it and installs that as the shell.
+// The Java VM that loaded the natives' library (JNI_OnLoad); null before.
 JavaVM* loadedJavaVm();
+
+class JniShell;
+// The shell JNI_OnLoad built over that VM and installed as the process's shell, so every device
+// answer comes from the Java side; null when no JVM loaded the library (the desktop).
+JniShell* loadedJniShell();
 
 }  // namespace shell

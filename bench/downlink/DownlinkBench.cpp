@@ -1,8 +1,8 @@
 // The whole downlink of a play session: frame head, inflate, split, and every message decoded
 // into its record by the game's decoders, against bare zlib uncompress of the same bodies.
-// The stream is what a busy field sends: walks of roles and monsters, field changes, damage
-// numbers and monsters coming into view, in frames of one server tick each, built with the
-// scripted server's codec. The setup decodes every message once and refuses the stream unless
+// Two streams, built with the scripted server's codec: what a busy field sends (walks of roles
+// and monsters, field changes, damage numbers and monsters coming into view, in frames of one
+// server tick each), and the arrival on a crowded map (20-60 monsters coming into view a frame). The setup decodes every message once and refuses the stream unless
 // each is read to its last byte. Each iteration runs both over the whole stream, one after
 // the other; cost_ratio is the downlink's time over uncompress's (target at most 1.25).
 #include <benchmark/benchmark.h>
@@ -156,6 +156,22 @@ Bytes npcChange(std::mt19937& rng) {
     return b;
 }
 
+Bytes crowdArrival(std::mt19937& rng) {
+    Bytes b;
+    wire::put32(b, 0);  // players
+    const int monsters = 20 + int(rng() % 41);
+    wire::put32(b, uint32_t(monsters));
+    for (int i = 0; i < monsters; ++i) monster(b, rng);
+    for (int i = 0; i < 7; ++i) wire::put32(b, 0);  // summoned .. dart cars, left lists
+    wire::put32(b, 0);  // traces
+    return b;
+}
+
+Frame frameOf(const Bytes& block, int count) {
+    const Bytes frame = wire::zlibFrame(block);
+    return {frame[0], std::vector<char>(frame.begin() + 5, frame.end()), uint32_t(block.size()), count};
+}
+
 // A tick of a busy field: mostly walks and numbers, now and then monsters coming into view.
 std::vector<Frame> playStream() {
     std::mt19937 rng(2024);
@@ -173,14 +189,32 @@ std::vector<Frame> playStream() {
             else if (pick < 97) wire::putBytes(block, wire::message(0x20, seq++, aroundChange(rng)));
             else wire::putBytes(block, wire::message(0x25, seq++, npcChange(rng)));
         }
-        const Bytes frame = wire::zlibFrame(block);
-        frames.push_back({frame[0], std::vector<char>(frame.begin() + 5, frame.end()), uint32_t(block.size()), count});
+        frames.push_back(frameOf(block, count));
+    }
+    return frames;
+}
+
+// Arriving on a crowded map: each frame brings 20-60 monsters into view, with a few walks and
+// numbers beside them.
+std::vector<Frame> arrivalStream() {
+    std::mt19937 rng(77);
+    std::vector<Frame> frames;
+    int seq = 0;
+    for (int f = 0; f < 120; ++f) {
+        Bytes block;
+        wire::putBytes(block, wire::message(0x20, seq++, crowdArrival(rng)));
+        const int others = int(rng() % 6);
+        for (int m = 0; m < others; ++m) {
+            if (m % 2 == 0) wire::putBytes(block, wire::message(0x29, seq++, moveTrace(rng)));
+            else wire::putBytes(block, wire::message(0x26, seq++, floatNumber(rng)));
+        }
+        frames.push_back(frameOf(block, others + 1));
     }
     return frames;
 }
 
 void BM_Downlink(benchmark::State& state) {
-    const std::vector<Frame> frames = playStream();
+    const std::vector<Frame> frames = state.range(0) == 0 ? playStream() : arrivalStream();
     std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
     DecodingHandler handler;
     // Every message decoded, each to its last byte.
@@ -190,7 +224,7 @@ void BM_Downlink(benchmark::State& state) {
         size_t seen = 0;
         bool whole = true;
         const downlink::FrameError e =
-            downlink::decodeBody(f.flag, body.data(), uint32_t(body.size()), inflate.get(), [&](Message* raw) {
+            downlink::decodeBody(f.flag, body.data(), uint32_t(body.size()), [&](Message* raw) {
                 std::unique_ptr<Message> m(raw);
                 GameMessageFactory::handleMessage(m.get(), &handler);
                 whole = whole && m->getBuffer().good() && m->getBuffer().remaining() == 0;
@@ -210,7 +244,7 @@ void BM_Downlink(benchmark::State& state) {
         const auto t0 = Clock::now();
         for (const Frame& f : frames) {
             body = f.body;
-            downlink::decodeBody(f.flag, body.data(), uint32_t(body.size()), inflate.get(), [&](Message* raw) {
+            downlink::decodeBody(f.flag, body.data(), uint32_t(body.size()), [&](Message* raw) {
                 std::unique_ptr<Message> m(raw);
                 GameMessageFactory::handleMessage(m.get(), &handler);
             });
@@ -229,8 +263,10 @@ void BM_Downlink(benchmark::State& state) {
     state.counters["cost_ratio"] = bareS > 0 ? downlinkS / bareS : 0;
     state.counters["messages"] = double(messages);
     state.counters["wire_KiB"] = double(wireBytes) / 1024.0;
+    state.SetLabel(state.range(0) == 0 ? "play" : "crowded_arrival");
 }
-BENCHMARK(BM_Downlink)->Unit(benchmark::kMillisecond);
+// 0: the play stream, 1: the crowded arrival.
+BENCHMARK(BM_Downlink)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

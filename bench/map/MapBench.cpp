@@ -31,7 +31,7 @@ void BM_ParseMapFile(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
     state.SetLabel(pathmaps::kindName(kindOf(state)));
 }
-BENCHMARK(BM_ParseMapFile)->DenseRange(0, 2);
+BENCHMARK(BM_ParseMapFile)->DenseRange(0, 3);
 
 // Corner to corner, through the edge index and through every edge.
 void BM_WaylineAcrossMap(benchmark::State& state) {
@@ -53,7 +53,7 @@ void BM_WaylineAcrossMap(benchmark::State& state) {
     state.SetLabel(pathmaps::kindName(kindOf(state)));
     layer->release();
 }
-BENCHMARK(BM_WaylineAcrossMap)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaylineAcrossMap)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
@@ -106,7 +106,7 @@ void BM_PathSearch(benchmark::State& state) {
     state.SetLabel(pathmaps::kindName(kindOf(state)));
     layer->release();
 }
-BENCHMARK(BM_PathSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PathSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -82,7 +82,6 @@ std::vector<Frame> makeFrames(bool xorFrames, bool zlibFrames)
 void runDownlink(benchmark::State& state, bool xorFrames, bool zlibFrames)
 {
     std::vector<Frame> frames = makeFrames(xorFrames, zlibFrames);
-    std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
     std::vector<char> body;
     CountingHandler handler;
     int64_t bytes = 0;
@@ -90,7 +89,7 @@ void runDownlink(benchmark::State& state, bool xorFrames, bool zlibFrames)
         for (const Frame& f : frames) {
             // The receive thread unscrambles in its own body buffer.
             body = f.body;
-            downlink::decodeBody(f.flag, body.data(), uint32_t(body.size()), inflate.get(), [&](Message* raw) {
+            downlink::decodeBody(f.flag, body.data(), uint32_t(body.size()), [&](Message* raw) {
                 std::unique_ptr<Message> m(raw);
                 GameMessageFactory::handleMessage(m.get(), &handler);
             });
@@ -107,8 +106,8 @@ void BM_DownlinkZlib(benchmark::State& state) { runDownlink(state, false, true);
 void BM_BareUncompress(benchmark::State& state)
 {
     std::vector<Frame> frames = makeFrames(false, true);
-    std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
     std::vector<char> body;
+    std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
     int64_t bytes = 0;
     for (auto _ : state) {
         benchbare::uncompressBodies(frames, body, inflate.get());

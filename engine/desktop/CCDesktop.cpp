@@ -224,6 +224,9 @@ class FrameRun {
           std::fprintf(stderr, "HTTP answers are late; frames no longer wait for them\n");
         }
       }
+      if (m_args.beforeFrame) {
+        m_args.beforeFrame(m_frames);
+      }
       pressAndLift();
       director->mainLoop();
       afterFrame();
@@ -241,6 +244,9 @@ class FrameRun {
       auto frameStart = clock::now();
       std::chrono::duration<double> dt = frameStart - last;
       last = frameStart;
+      if (m_args.beforeFrame) {
+        m_args.beforeFrame(m_frames);
+      }
       pressAndLift();
       director->step(static_cast<float>(dt.count()));
       afterFrame();

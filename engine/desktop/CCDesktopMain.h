@@ -3,6 +3,7 @@
 // before main); without either, an empty scene runs.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct CCDesktopArguments {
   bool realTime = false;  // --frames 0: run at the animation interval in real time
   bool window = false;    // --window: an on-screen window, mouse and keyboard, real time
   bool help = false;
+  // Called before each frame with the frames run so far, for tools that drive the run from code.
+  std::function<void(unsigned int frames)> beforeFrame;
 };
 
 class CCNode;

@@ -15,7 +15,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static EmptyMessageHandler handler;
-    static std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
     std::vector<char> body;
     size_t off = 0;
     while (size - off >= downlink::kHeadSize) {
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         body.assign(data + off, data + off + h.bodyLength);
         off += h.bodyLength;
-        auto error = downlink::decodeBody(h.flag, body.data(), h.bodyLength, inflate.get(), [](Message* raw) {
+        auto error = downlink::decodeBody(h.flag, body.data(), h.bodyLength, [](Message* raw) {
             std::unique_ptr<Message> m(raw);
             if (!NetworkLogic::needProcessIntime(m.get())) {
                 GameMessageFactory::handleMessage(m.get(), &handler);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
 #include "gfx/CCSprite.h"
@@ -27,7 +28,7 @@ bool CountDownNumbers::init(int64_t& endTime, int32_t& seconds, char& state) {
     m_endTime = endTime;
     m_seconds = seconds;
     m_state = state;
-    const int64_t left = (endTime - Global::Instance()->getServerTime()) / 1000;
+    const int64_t left = servernum::saturatingSub(endTime, Global::Instance()->getServerTime()) / 1000;
     if (left <= 1) return false;
     // A moment days away still counts in whole seconds; the ticks only run when it is near.
     m_secondsLeft = left > INT32_MAX - 1 ? INT32_MAX - 1 : static_cast<int32_t>(left);

@@ -1,10 +1,10 @@
 #include "net/DownlinkFrame.h"
 
-#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include "net/Message.h"
 
@@ -37,9 +37,35 @@ Head parseHead(const unsigned char head[kHeadSize])
     return Head{head[0], be32(head + 1)};
 }
 
-FrameError splitBlock(const char* block, uint32_t len, const MessageSink& sink)
+namespace {
+
+struct DecompressorFree {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+// One per thread that inflates: the receive thread, and a test's or tool's own.
+libdeflate_decompressor* threadDecompressor()
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(block);
+    thread_local std::unique_ptr<libdeflate_decompressor, DecompressorFree> decompressor(
+        libdeflate_alloc_decompressor());
+    return decompressor.get();
+}
+
+std::shared_ptr<char[]> newBlock(uint32_t len)
+{
+    try {
+        return std::make_shared_for_overwrite<char[]>(len);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+FrameError splitShared(const std::shared_ptr<const char[]>& block, uint32_t len, const MessageSink& sink)
+{
+    const char* data = block.get();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     for (uint32_t off = 0; off < len;) {
         uint32_t left = len - off;
         if (left < 4) {
@@ -53,14 +79,8 @@ FrameError splitBlock(const char* block, uint32_t len, const MessageSink& sink)
     }
     for (uint32_t off = 0; off < len;) {
         uint32_t n = be32(bytes + off);
-        char* copy = static_cast<char*>(std::malloc(n));
-        if (copy == nullptr) {
-            return FrameError::OutOfMemory;
-        }
-        std::memcpy(copy, block + off, n);
-        Message* message = new (std::nothrow) Message(copy, static_cast<int>(n));
+        Message* message = new (std::nothrow) Message(block, data + off, static_cast<int>(n));
         if (message == nullptr) {
-            std::free(copy);
             return FrameError::OutOfMemory;
         }
         try {
@@ -73,15 +93,39 @@ FrameError splitBlock(const char* block, uint32_t len, const MessageSink& sink)
     return FrameError::None;
 }
 
-FrameError decodeBody(uint8_t flag, char* body, uint32_t bodyLength, char* inflateBuf, const MessageSink& sink,
-                      int* zlibCode)
+FrameError splitBlock(const char* block, uint32_t len, const MessageSink& sink)
+{
+    if (len == 0) {
+        return FrameError::None;
+    }
+    std::shared_ptr<char[]> copy = newBlock(len);
+    if (!copy) {
+        return FrameError::OutOfMemory;
+    }
+    std::memcpy(copy.get(), block, len);
+    return splitShared(copy, len, sink);
+}
+
+FrameError decodeBody(uint8_t flag, const char* body, uint32_t bodyLength, const MessageSink& sink, int* inflateCode)
 {
     if (bodyLength > kMaxBodyLength) {
         return FrameError::BodyTooLong;
     }
     if (flag != 0) {
-        Message::magicN(static_cast<char>(flag), body, 0, static_cast<int>(bodyLength));
-        return splitBlock(body, bodyLength, sink);
+        if (bodyLength == 0) {
+            return FrameError::None;
+        }
+        std::shared_ptr<char[]> block = newBlock(bodyLength);
+        if (!block) {
+            return FrameError::OutOfMemory;
+        }
+        // Unscrambled on the way into the block the messages keep.
+        const char key = static_cast<char>(flag);
+        char* out = block.get();
+        for (uint32_t i = 0; i < bodyLength; ++i) {
+            out[i] = static_cast<char>(body[i] ^ key);
+        }
+        return splitShared(block, bodyLength, sink);
     }
     if (bodyLength < 4) {
         return FrameError::ShortBody;
@@ -90,20 +134,28 @@ FrameError decodeBody(uint8_t flag, char* body, uint32_t bodyLength, char* infla
     if (raw > kMaxRawLength) {
         return FrameError::RawTooLong;
     }
-    uLongf outLen = raw;
-    int rc = uncompress(reinterpret_cast<Bytef*>(inflateBuf), &outLen, reinterpret_cast<const Bytef*>(body + 4),
-                        bodyLength - 4);
-    if (zlibCode != nullptr) {
-        *zlibCode = rc;
+    libdeflate_decompressor* decompressor = threadDecompressor();
+    if (decompressor == nullptr) {
+        return FrameError::OutOfMemory;
     }
-    if (rc != Z_OK) {
+    // The raw length is known from the body, so the whole stream inflates in one call.
+    std::shared_ptr<char[]> block = newBlock(raw == 0 ? 1 : raw);
+    if (!block) {
+        return FrameError::OutOfMemory;
+    }
+    size_t produced = 0;
+    libdeflate_result rc =
+        libdeflate_zlib_decompress(decompressor, body + 4, bodyLength - 4, block.get(), raw, &produced);
+    if (inflateCode != nullptr) {
+        *inflateCode = static_cast<int>(rc);
+    }
+    if (rc != LIBDEFLATE_SUCCESS) {
         return FrameError::Inflate;
     }
-    // A stream that inflates short would leave stale bytes of an earlier frame in the block.
-    if (outLen != raw) {
+    if (produced != raw) {
         return FrameError::InflatedSize;
     }
-    return splitBlock(inflateBuf, raw, sink);
+    return splitShared(block, raw, sink);
 }
 
 } // namespace downlink

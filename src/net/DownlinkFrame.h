@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class Message;
 
@@ -41,14 +42,18 @@ using MessageSink = std::function<void(Message*)>;
 
 // Checks every message length of the block first (each at least 12 and within
 // what is left), so a malformed block delivers nothing; then hands each message
-// to `sink`, which owns it. A failed allocation, here or in `sink`, ends the split with
-// OutOfMemory; nothing is thrown.
+// to `sink`, which owns it. The messages read the block in place and share it.
+// A failed allocation, here or in `sink`, ends the split with OutOfMemory;
+// nothing is thrown.
+FrameError splitShared(const std::shared_ptr<const char[]>& block, uint32_t len, const MessageSink& sink);
+
+// As splitShared over one copy of `block`.
 FrameError splitBlock(const char* block, uint32_t len, const MessageSink& sink);
 
-// Unscrambles the body in place or inflates it into `inflateBuf` (kMaxRawLength
-// bytes), then splits it. The inflated size must be the declared raw length.
-// `zlibCode` receives zlib's code when inflation fails.
-FrameError decodeBody(uint8_t flag, char* body, uint32_t bodyLength, char* inflateBuf, const MessageSink& sink,
-                      int* zlibCode = nullptr);
+// Unscrambles the body or inflates it (whole, to the declared raw length) into one
+// new block, then splits it. The inflated size must be the declared raw length.
+// `inflateCode` receives the inflater's code when inflation fails.
+FrameError decodeBody(uint8_t flag, const char* body, uint32_t bodyLength, const MessageSink& sink,
+                      int* inflateCode = nullptr);
 
 } // namespace downlink

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <utility>
 
 namespace {
 // srand48/lrand48 keep one process-wide state; the main thread and the
@@ -15,6 +16,12 @@ std::atomic<Message::KeySource> g_keySource{nullptr};
 Message::Message() = default;
 
 Message::Message(char* data, int len) : m_block(data)
+{
+    m_buffer.setInput(data, len > 0 && data != nullptr ? static_cast<uint32_t>(len) : 0u);
+    readHeader();
+}
+
+Message::Message(std::shared_ptr<const char[]> block, const char* data, int len) : m_shared(std::move(block))
 {
     m_buffer.setInput(data, len > 0 && data != nullptr ? static_cast<uint32_t>(len) : 0u);
     readHeader();

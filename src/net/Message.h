@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "net/ByteBuffer.h"
 
@@ -12,6 +13,9 @@ public:
     Message();
     // Takes a malloc'ed block of `len` received bytes, freed by the destructor.
     Message(char* data, int len);
+    // Reads `len` bytes at `data` inside `block`, a frame's bytes shared by the messages split
+    // from it; the block goes with the last of them.
+    Message(std::shared_ptr<const char[]> block, const char* data, int len);
     virtual ~Message();
 
     Message(const Message&) = delete;
@@ -46,4 +50,5 @@ private:
     int32_t m_length = 0;
     ByteBuffer m_buffer;
     char* m_block = nullptr;
+    std::shared_ptr<const char[]> m_shared;
 };

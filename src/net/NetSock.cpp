@@ -105,26 +105,27 @@ bool NetSock::dropIfCurrent(const Connection* conn)
     return true;
 }
 
-bool NetSock::conn_serv()
+NetSock::ConnectTicket NetSock::beginConnect()
 {
-    std::string h;
-    int p = -1;
-    uint64_t epoch = 0;
-    {
-        std::lock_guard<std::mutex> lock(net_mutex);
-        dropLocked();
-        h = host;
-        p = port;
-        epoch = ++s_connectEpoch;
-        net_cond.notify_all();
+    std::lock_guard<std::mutex> lock(net_mutex);
+    dropLocked();
+    ConnectTicket ticket{host, port, ++s_connectEpoch};
+    net_cond.notify_all();
+    return ticket;
+}
+
+bool NetSock::conn_serv(const ConnectTicket& ticket)
+{
+    if (s_connectEpoch.load() != ticket.epoch) {
+        return false;
     }
-    int fd = do_connect(h, p, epoch);
+    int fd = do_connect(ticket.host, ticket.port, ticket.epoch);
     if (fd < 0) {
         return false;
     }
     std::lock_guard<std::mutex> lock(net_mutex);
-    if (s_connectEpoch.load() != epoch) {
-        // A close_server or another connect came in meanwhile.
+    if (s_connectEpoch.load() != ticket.epoch) {
+        // A close_server or a newer connect came in meanwhile.
         ::close(fd);
         return false;
     }

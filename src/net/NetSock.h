@@ -32,9 +32,22 @@ public:
     NetSock(const NetSock&) = delete;
     NetSock& operator=(const NetSock&) = delete;
 
-    // Connects to host:port. Blocks up to the connect time-out, without holding
-    // net_mutex, so a close_server meanwhile is quick and cancels it.
-    virtual bool conn_serv();
+    // One connect as it was asked for: the target at that moment and its place among connects.
+    // A newer ticket or a close_server cancels it, whenever its connect runs.
+    struct ConnectTicket {
+        std::string host;
+        int port = -1;
+        uint64_t epoch = 0;
+    };
+    // Drops the live connection, takes the target and cancels any connect still waiting. Taken on
+    // the thread that asks, so connects are ordered by asking, not by when their threads run.
+    static ConnectTicket beginConnect();
+
+    // Connects to the ticket's target. Blocks up to the connect time-out, without holding
+    // net_mutex, so a close_server or a newer ticket meanwhile is quick and cancels it; a
+    // cancelled ticket fails at once and leaves a newer connection alone.
+    bool conn_serv(const ConnectTicket& ticket);
+    bool conn_serv() { return conn_serv(beginConnect()); }
     void close_server();
 
     // Sets the target under the mutex (host must be dotted IPv4).

@@ -51,13 +51,18 @@ bool NetworkLogic::start()
 
 int NetworkLogic::connect_server()
 {
+    return connect_server(NetSock::beginConnect());
+}
+
+int NetworkLogic::connect_server(const NetSock::ConnectTicket& ticket)
+{
     if (!start()) {
         return 0;
     }
     SendQueue* send = g_sendPtr.load();
     g_recvPtr.load()->init();
     send->init();
-    return send->conn_serv() ? 1 : 0;
+    return send->conn_serv(ticket) ? 1 : 0;
 }
 
 void NetworkLogic::disconnect_server()

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "net/NetSock.h"
+
 class EmptyMessageHandler;
 class Message;
 class RecvQueue;
@@ -22,6 +24,8 @@ public:
     static bool start();
     // Blocks up to the connect time-out; 1 when connected, else 0.
     static int connect_server();
+    // The same for a connect asked for earlier (NetSock::beginConnect), typically on another thread.
+    static int connect_server(const NetSock::ConnectTicket& ticket);
     static void disconnect_server();
     // Takes the message; deleted unsent when not connected or not a good frame.
     static void send_message(Message* message);

@@ -16,7 +16,7 @@ constexpr int kIdlePollMs = 500;
 }
 
 RecvQueue::RecvQueue()
-    : m_body(new char[downlink::kMaxBodyLength]()), m_inflate(new char[downlink::kMaxRawLength]())
+    : m_body(new char[downlink::kMaxBodyLength]())
 {
 }
 
@@ -91,7 +91,6 @@ void RecvQueue::reset()
         delete m;
     }
     std::memset(m_body.get(), 0, downlink::kMaxBodyLength);
-    std::memset(m_inflate.get(), 0, downlink::kMaxRawLength);
 }
 
 void RecvQueue::resetConnect(const Connection* conn)
@@ -177,18 +176,17 @@ void RecvQueue::recv()
             resetConnect(conn.get());
             continue;
         }
-        int zlibCode = 0;
+        int inflateCode = 0;
         auto error = downlink::FrameError::None;
         try {
             error = downlink::decodeBody(
-                h.flag, m_body.get(), h.bodyLength, m_inflate.get(), [this](Message* m) { processMessage(m); },
-                &zlibCode);
+                h.flag, m_body.get(), h.bodyLength, [this](Message* m) { processMessage(m); }, &inflateCode);
         } catch (const std::bad_alloc&) {
             // Nothing above this thread would catch it; the link goes down instead.
             error = downlink::FrameError::OutOfMemory;
         }
         if (error == downlink::FrameError::Inflate) {
-            netLog("[ERROR] Failed to uncompress package data( errno : %d)", zlibCode);
+            netLog("[ERROR] Failed to uncompress package data( errno : %d)", inflateCode);
         } else if (error != downlink::FrameError::None) {
             netLog("[ERROR] package dropped : %s", downlink::describe(error));
         }

@@ -45,7 +45,7 @@ private:
     std::condition_variable m_queued;
     uint64_t m_inUse = 0;
     bool m_initialised = false;
-    // Sized for the largest frame the protocol allows, allocated once.
+    // Sized for the largest body the protocol allows, allocated once; each frame's messages
+    // get a block of their own.
     std::unique_ptr<char[]> m_body;
-    std::unique_ptr<char[]> m_inflate;
 };

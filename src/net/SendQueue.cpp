@@ -31,11 +31,6 @@ bool SendQueue::start()
     return true;
 }
 
-bool SendQueue::conn_serv()
-{
-    return NetSock::conn_serv();
-}
-
 void SendQueue::connectedLocked(const Connection& conn)
 {
     // Taken before the send thread can wake on the new connection, so it never mistakes

@@ -19,10 +19,6 @@ public:
 
     bool init();
     bool start();
-    // Connects and takes the new connection as its own, so requests pushed
-    // right after the connect (the login) are kept for it.
-    bool conn_serv() override;
-
     // Takes ownership; dropped at once when not connected or not a finished frame.
     void push(Message* message);
     void reset();
@@ -35,6 +31,8 @@ public:
     size_t pendingCount();
 
 protected:
+    // Takes a new connection as its own, so requests pushed right after the connect (the login)
+    // are kept for it.
     void connectedLocked(const Connection& conn) override;
 
 private:

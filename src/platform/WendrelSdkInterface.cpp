@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/Global.h"
+#include "app/JsonText.h"
 #include "app/Strings.h"
 #include "app/TextFormat.h"
 #include "gfx/CCTextureCache.h"
@@ -58,9 +59,7 @@ void WendrelSdkInterface::toOpenWebviewUrl(const std::string& url) {
 _DeviceParam WendrelSdkInterface::GetDeviceParam() {
     const std::string text = getDeviceParamJNI();
     Json::Value param;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), &param, nullptr) || !param.isObject()) {
+    if (!parseJsonText(text, param) || !param.isObject()) {
         param = Json::Value(Json::objectValue);
     }
     _DeviceParam device;

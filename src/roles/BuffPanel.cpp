@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "app/Strings.h"
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
@@ -157,7 +158,7 @@ void BuffPanel::addBuffCell(const Buff& buff) {
     const int64_t end = buff.getTime();
     const int64_t now = Global::Instance()->getServerTime();
     CCLOG("add buff, time: %lld, %lld, %lld", static_cast<long long>(end), static_cast<long long>(now),
-          static_cast<long long>(end - now));
+          static_cast<long long>(servernum::saturatingSub(end, now)));
     CCLOG("BUFF ID = %d , Iid = %lld ,", buff.getDescriptionId(), static_cast<long long>(buff.getIid()));
     if (end > 0 && end < now) return;
     cell->getIcon()->setBuffId(buff.getDescriptionId());

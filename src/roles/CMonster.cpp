@@ -275,6 +275,7 @@ void CMonster::monsterValueChanged(kMonsterMem member) {
 // ---- the plate
 
 void CMonster::titleLabelCreated(HeadTitle* plate) {
+    plate->setBloodBar();
     plate->setName(getName());
     if (m_isActor)
         plate->hideBloodBar();

@@ -144,7 +144,8 @@ void HangSetting::confirm(CCObject*) {
         if (HangingTip* tip = HangingTip::createFromLayout()) {
             const CCPoint centre = Global::Instance()->getCenter();
             tip->setPosition(CCPoint(centre.x, centre.y * HangingTip::kHeightShare));
-            UIHandle::Instance()->addChild(tip, HangingTip::kTag);
+            // Kept: it is the only stop button, so a shaded window only hides it while it is up.
+            UIHandle::Instance()->addChild(tip, HangingTip::kTag, UIHandle::kChildKeep, tip->getZOrder());
         }
     }
     CCLOG("*** autoBlood = %d  autoRelive = %d  autoStop = %d", hang->getSettingByType(kHangAutoBlood),

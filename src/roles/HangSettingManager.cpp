@@ -109,7 +109,7 @@ void HangSettingManager::checkAutoPick(float) {
     // With neither pick-up kind on, the look round still fights and walks home.
     if (hero && !role_links::bagFull() && (coins || items)) {
         // The drop manager reads which drops auto-battle may take from these options.
-        CCNode* dropNode = role_links::dropToPick(coins, items, getPickQuality());
+        CCNode* dropNode = role_links::dropToPick();
         if (auto* drop = dynamic_cast<DropItem*>(dropNode)) {
             SkillCenter::Instance()->stopAutoAttack();
             if (hero->getPosition().getDistance(dropNode->getPosition()) <= kPickUpPixels) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "core/CCNotificationCenter.h"
@@ -12,17 +13,22 @@
 #include "core/CCArray.h"
 #include "core/CCActionInterval.h"
 #include "gfx/CCSprite.h"
+#include "gfx/CCSpriteFrame.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "net/messages/RankInstanceMessages.h"
 #include "roles/RoleLinks.h"
+#include "roles/CMonster.h"
 #include "roles/Hero.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleManager.h"
 #include "roles/Wing.h"
 #include "ui/TagParser.h"
+#include "gfx/CCScale9Sprite.h"
+#include "ui/widgets/RatioBar.h"
 #include "ui/widgets/StrokeLabel.h"
 
 USING_NS_CC;
+using cocos2d::extension::CCScale9Sprite;
 
 namespace {
 const ccColor3B kGangColour = {255, 185, 115};
@@ -140,6 +146,41 @@ void HeadTitle::setPlayerTitleByName(const std::string& name, const ccColor3B&) 
         return;
     }
     setLabelTitle(name, title ? getColorFromStr(title->colour.c_str()) : ccc3(255, 255, 0));
+}
+
+void HeadTitle::setBloodBar() {
+    if (getChildByTag(kTagBlood)) return;
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    CCSpriteFrame* back = frames->spriteFrameByName(kBloodBackFrame);
+    if (!back || !frames->spriteFrameByName(kBloodDotFrame)) return;  // no art, no bar
+    CCScale9Sprite* bar = CCScale9Sprite::createWithSpriteFrame(back);
+    bar->setPreferredSize(CCSize(kBloodBackWidth, back->getOriginalSize().height));
+    RatioBar* ratio = RatioBar::create(kBloodDotFrame, CCSize(60, 4), kRatioBarStyleStretch);
+    if (!ratio) return;
+    ratio->setAnchorPoint(CCPointZero);
+    ratio->setPosition(CCPoint(1, 3));
+    bar->addChild(ratio, 0, kBloodRatioTag);
+    m_bloodFilled = false;
+    replaceChild(kTagBlood, bar);
+    updateBlood();
+}
+
+RatioBar* HeadTitle::getBloodRatio() {
+    CCNode* bar = getChildByTag(kTagBlood);
+    return bar ? dynamic_cast<RatioBar*>(bar->getChildByTag(kBloodRatioTag)) : nullptr;
+}
+
+void HeadTitle::updateBlood() {
+    RatioBar* ratio = getBloodRatio();
+    auto* monster = dynamic_cast<CMonster*>(m_target);
+    if (!ratio || !monster || !monster->getInfo()) return;
+    // Made before the role reaches the map, the bar is still filled once.
+    if (m_bloodFilled && !monster->isRunning()) return;
+    const Monster* record = monster->getInfo();
+    const float whole = static_cast<float>(record->getTotalHP());
+    const float share = whole > 0 ? static_cast<float>(record->getHp()) / whole : 0;
+    ratio->setRatio(share, m_bloodFilled);
+    m_bloodFilled = true;
 }
 
 void HeadTitle::hideBloodBar() {
@@ -341,13 +382,16 @@ void HeadTitle::followTarget() {
     }
     setPosition(CCPoint(role->getPositionX(), role->getPositionY() + m_height));
     if (CCNode* parent = getParent()) {
-        const int z = static_cast<int>(parent->getContentSize().height - role->getPositionY());
+        const int z = servernum::clampTo<int>(parent->getContentSize().height - role->getPositionY());
         if (getZOrder() != z) parent->reorderChild(this, z);
     }
 }
 
 void HeadTitle::visit() {
-    if (isVisible()) followTarget();
+    if (isVisible()) {
+        followTarget();
+        updateBlood();
+    }
     CCNode::visit();
 }
 

@@ -9,6 +9,7 @@
 #include "core/ccTypes.h"
 #include "gfx/CCSprite.h"
 
+class RatioBar;
 class RoleBase;
 
 enum kNameColorType { kNameColorNormal = 0, kNameColorRedName = 1 };
@@ -29,6 +30,10 @@ public:
     static constexpr const char* kChuMoFlagFrame = "sign_chumo.png";
     static constexpr const char* kVipStarFrame = "vip_flag_star.png";
     static constexpr int kVipStarTag = 10;
+    static constexpr const char* kBloodBackFrame = "monster_bar_bg.png";
+    static constexpr const char* kBloodDotFrame = "monster_bar_dot.png";
+    static constexpr float kBloodBackWidth = 62;
+    static constexpr int kBloodRatioTag = 100;
 
     CREATE_FUNC(HeadTitle)
     ~HeadTitle() override;
@@ -90,7 +95,12 @@ public:
     static int heightFor(int career, int ridingState);
     int getHeight() const { return m_height; }
     void hide() { setVisible(false); }
-    // The blood bar (child 0), when the plate has one.
+    // The blood bar (child 0): made once, filled at once and then followed every frame.
+    void setBloodBar();
+    // Monsters only, while the role is on stage: the bar moves to the record's Hp / TotalHP.
+    void updateBlood();
+    RatioBar* getBloodRatio();
+    // The blood bar, when the plate has one.
     void hideBloodBar();
     void showBloodBar();
 
@@ -125,6 +135,7 @@ private:
     int m_titleId = -1;
     bool m_touchEnabled = false;
     bool m_touchRegistered = false;
+    bool m_bloodFilled = false;
     std::string m_titleName;
 };
 

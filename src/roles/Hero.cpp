@@ -1,6 +1,7 @@
 #include "roles/Hero.h"
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"
 #include "core/CCArray.h"
@@ -241,7 +242,7 @@ void Hero::playerValueChanged(kPlayerMem member) {
     case kPlayerMem_RednameEndTime:
         if (info->getRednameEndTime() != 0) {
             const int64_t now = Global::Instance()->getServerTime();
-            m_redNameCountdown = (info->getRednameEndTime() - now) / 1000;
+            m_redNameCountdown = servernum::saturatingSub(info->getRednameEndTime(), now) / 1000;
             CCLOG("Hero : _localRedNameEndTime = %lld curTime = %lld", static_cast<long long>(m_redNameCountdown),
                   static_cast<long long>(now));
         } else {
@@ -396,7 +397,7 @@ CCPoint Hero::contactPoint(RoleBase* role, int range) {
         for (size_t i = path.size(); i-- > 1;) {
             const CCPoint& end = path[i];
             const CCPoint& start = path[i - 1];
-            const int length = static_cast<int>(start.getDistance(end));
+            const int length = servernum::clampTo<int>(start.getDistance(end));
             if (sum + length > range) {
                 const float along = static_cast<float>(range - sum) / static_cast<float>(length);
                 return CCPoint(end.x + (start.x - end.x) * along, end.y + (start.y - end.y) * along);
@@ -418,7 +419,7 @@ bool Hero::isInContactRange(RoleBase* role, bool moveIfNot, bool standTest, int 
     else
         m_lastContactRange = range;
     if (standTest && !getWillRush())
-        return static_cast<int>(getPosition().getDistance(role->getPosition())) <= m_moveManager->getStandInteval();
+        return servernum::clampTo<int>(getPosition().getDistance(role->getPosition())) <= m_moveManager->getStandInteval();
     const CCPoint point = contactPoint(role, range);
     if (point.equals(CCPoint(0, 0)) || point.equals(getPosition())) return true;
     if (moveIfNot && !(m_moveManager->getIsMoving() && m_moveManager->getDestination().equals(point))) {

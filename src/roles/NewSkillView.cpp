@@ -222,6 +222,7 @@ void NewSkillView::showTraining() {
     m_training->setString(text);
 }
 
+// Only the labels: the hero's own-field handler refreshes the cells and the bubble.
 void NewSkillView::rolePropertyChanged(CCObject* object) {
     auto* member = dynamic_cast<CCInteger*>(object);
     if (!member) return;
@@ -229,13 +230,9 @@ void NewSkillView::rolePropertyChanged(CCObject* object) {
     case kPlayerMem_Exp: showExp(); break;
     case kPlayerMem_Goldcoin:
     case kPlayerMem_GoldcoinBill: showMoney(); break;
-    case kPlayerMem_TrainValue: showTraining(); return;
-    case kPlayerMem_SkillCurLevels: break;
-    default: return;
+    case kPlayerMem_TrainValue: showTraining(); break;
+    default: break;
     }
-    // What the skills need may be met now.
-    refreshSkillInfos();
-    if (NewSkillViewTips* tips = NewSkillViewTips::openedView) tips->refreshInfoNode();
 }
 
 void NewSkillView::setSkillInfos() {

@@ -19,6 +19,7 @@
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteBatchNode.h"
 #include "app/Scheduler.h"
+#include "app/ServerNumbers.h"
 #include "roles/Effect.h"
 #include "world/CutScene.h"
 #include "roles/Team.h"
@@ -122,7 +123,7 @@ void RoleBase::addToCurrentMap() {
     const float nodeY = map->getMapHeight() - getPositionY();
     setPositionY(nodeY);
     if (getParent()) removeFromParentAndCleanup(false);
-    map->addChild(this, -static_cast<int>(nodeY));
+    map->addChild(this, servernum::zOrderForY(nodeY));
 }
 
 int RoleBase::fourDirOf(const CCPoint& vector) {
@@ -347,7 +348,7 @@ void RoleBase::setTrace(std::unique_ptr<MoveTrace4Client> trace) {
     m_trace = std::move(trace);
     m_traceIndex = 0;
     const float height = mapHeight();
-    for (int16_t& y : m_trace->ys) y = static_cast<int16_t>(height - y);
+    for (int16_t& y : m_trace->ys) y = servernum::clampTo<int16_t>(height - y);
     const float sum = segmentSum(m_trace->segmentLengths);
     int64_t delayMs = 0;
     if (m_isActor) {
@@ -356,7 +357,7 @@ void RoleBase::setTrace(std::unique_ptr<MoveTrace4Client> trace) {
         const int64_t now = Global::Instance()->getServerTime();
         if (m_trace->startTime < now) m_trace->startTime = now;
         delayMs = m_trace->startTime - now;
-        m_synSpeed = sum / (static_cast<float>(m_trace->arrivalTime - m_trace->startTime) / 1000.f);
+        m_synSpeed = sum / (static_cast<float>(servernum::saturatingSub(m_trace->arrivalTime, m_trace->startTime)) / 1000.f);
     }
     if (delayMs > 0) {
         setState(kRoleStateStand);
@@ -481,13 +482,13 @@ void RoleBase::rushToTarget(const CCPoint& point, RoleBase*, bool) {
     float total = 0;
     for (size_t i = 0; i < path.size(); ++i) {
         trace->xs.push_back(static_cast<int16_t>(path[i].x));
-        trace->ys.push_back(static_cast<int16_t>(height - path[i].y));
+        trace->ys.push_back(servernum::clampTo<int16_t>(height - path[i].y));
         if (i == 0) continue;
         const float length = path[i - 1].getDistance(path[i]);
         total += length;
-        if (length >= 1) trace->segmentLengths.push_back(static_cast<int16_t>(length));
+        if (length >= 1) trace->segmentLengths.push_back(servernum::clampTo<int16_t>(length));
     }
-    trace->arrivalTime = Global::Instance()->getServerTime() + static_cast<int64_t>(total * 1000.f / kRushSpeed);
+    trace->arrivalTime = servernum::saturatingAdd(Global::Instance()->getServerTime(), servernum::clampTo<int64_t>(total * 1000.f / kRushSpeed));
     trace->startTime = 0;
     m_isRushing = true;
     addMotionStreak();
@@ -572,7 +573,7 @@ CCRect RoleBase::boundingBox() {
 void RoleBase::draw() {
     if (m_hitTesting) return;
     if (GMapLayer* map = mapLayer()) {
-        const int z = -static_cast<int>(getPositionY());
+        const int z = servernum::zOrderForY(getPositionY());
         if (getZOrder() != z) map->reorderChild(this, z);
         setLucency(map->isHidedAt(getPosition()));
     }

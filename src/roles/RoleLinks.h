@@ -32,9 +32,8 @@ struct RoleLinks {
     std::function<bool(int articleId)> articleCooling;
     std::function<UseableArticle*(int articleId)> usableArticle;
     std::function<void(int articleId)> startArticleCooling;
-    // Auto battle's pick-up kinds go to the drops; the nearest drop it may pick up (a DropItem
-    // node), null when none.
-    std::function<cocos2d::CCNode*(bool coins, bool items, int quality)> dropToPick;
+    // The nearest drop auto battle may pick up by its options (a DropItem node), null when none.
+    std::function<cocos2d::CCNode*()> dropToPick;
 
     // The title of that id or name; null when none.
     std::function<const TitleData*(int id)> titleById;
@@ -58,9 +57,7 @@ inline bool articleCooling(int articleId) {
 inline UseableArticle* usableArticle(int articleId) {
     return roleLinks.usableArticle ? roleLinks.usableArticle(articleId) : nullptr;
 }
-inline cocos2d::CCNode* dropToPick(bool coins, bool items, int quality) {
-    return roleLinks.dropToPick ? roleLinks.dropToPick(coins, items, quality) : nullptr;
-}
+inline cocos2d::CCNode* dropToPick() { return roleLinks.dropToPick ? roleLinks.dropToPick() : nullptr; }
 inline const TitleData* titleById(int id) { return roleLinks.titleById ? roleLinks.titleById(id) : nullptr; }
 inline const TitleData* titleByName(const std::string& name) {
     return roleLinks.titleByName ? roleLinks.titleByName(name) : nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "core/ccMacros.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
@@ -124,7 +125,7 @@ RoleBase* RoleManager::getNearestRoleWithType(const std::string& name, int kind,
     for (auto& entry : *list) {
         RoleBase* role = entry.second;
         if (!standsShown(role, needFigure) || (!name.empty() && role->getName() != name)) continue;
-        const int distance = static_cast<int>(role->getPosition().getDistance(hero->getPosition()));
+        const int distance = servernum::clampTo<int>(role->getPosition().getDistance(hero->getPosition()));
         if (distance >= minDistance && distance < bestDistance) {
             best = role;
             bestDistance = distance;
@@ -150,7 +151,7 @@ void RoleManager::removeAllRoleFromScene() {
 }
 
 namespace {
-int wholeDistance(RoleBase* a, RoleBase* b) { return static_cast<int>(a->getPosition().getDistance(b->getPosition())); }
+int wholeDistance(RoleBase* a, RoleBase* b) { return servernum::clampTo<int>(a->getPosition().getDistance(b->getPosition())); }
 }  // namespace
 
 RoleBase* RoleManager::getNearestRole(bool friendly, bool preferTask) {
@@ -222,6 +223,16 @@ CMonster* RoleManager::ownSummon(bool called) {
 
 RoleBase* RoleManager::getOwnSummon() { return ownSummon(false); }
 RoleBase* RoleManager::getOwnCallSummon() { return ownSummon(true); }
+
+RoleBase* RoleManager::getNPC(const std::string& name, bool firstName) {
+    if (name.empty()) return nullptr;
+    for (auto& [id, role] : m_npcs) {
+        auto* npc = dynamic_cast<NPC*>(role);
+        if (!npc || !npc->getInfo()) continue;
+        if ((firstName ? npc->getInfo()->name : npc->getInfo()->headName) == name) return npc;
+    }
+    return nullptr;
+}
 
 RoleBase* RoleManager::getNPCAtIndex(int index) {
     for (auto& [id, role] : m_npcs) {

@@ -40,6 +40,8 @@ public:
     RoleBase* getOwnSummon();
     RoleBase* getOwnCallSummon();
     RoleBase* getNPCAtIndex(int index);
+    // The NPC whose record's name (firstName) or plate name equals the name; none for an empty one.
+    RoleBase* getNPC(const std::string& name, bool firstName);
     // The hero's target becomes the role, with the ring and (for any role but the hero) the target head.
     void setRoleChoosed(RoleBase* role);
     // Takes the players the hero cannot attack off the map.

@@ -79,17 +79,6 @@ bool spendsMagic(const ActiveSkill* skill) {
     return false;
 }
 
-bool ownSummonPresent() {
-    Hero* hero = Hero::Instance();
-    RoleManager* roles = RoleManager::existing();
-    if (!hero || !roles) return false;
-    for (const auto& [id, role] : roles->getMonsterList()) {
-        auto* monster = dynamic_cast<CMonster*>(role);
-        if (monster && monster->getSummonedInfo() && monster->getSummonedInfo()->ownerId == hero->getId()) return true;
-    }
-    return false;
-}
-
 float distance(RoleBase* a, RoleBase* b) { return a->getPosition().getDistance(b->getPosition()); }
 
 CCPoint centreOf(RoleBase* role) {
@@ -555,7 +544,8 @@ void SkillCenter::autoAttack() {
     } else {
         const int career = hero->getInfo()->getCareer();
         int preferred = -1;
-        if (career == 2 && !ownSummonPresent()) preferred = 2;
+        // A summon on its way out counts as none, so the summoner calls a new one.
+        if (career == 2 && !RoleManager::Instance()->getOwnCallSummon()) preferred = 2;
         if (career == 3 && getBuffsById(kPreferBuffType).empty()) preferred = 4;
         if (preferred > 0) {
             const int id = getSkillIdAtIndex(preferred);

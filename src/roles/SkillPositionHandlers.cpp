@@ -2,6 +2,7 @@
 #include "net/handlers/MessageHandler.h"
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "core/ccMacros.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
@@ -100,8 +101,8 @@ void MessageHandler::handle_NEXT_LOCATION_REQ(Location& location)
     GMapLayer* map = Global::Instance()->getMap();
     if (map != nullptr && map->getMapName() == location.mapName) {
         const CCPoint at = hero->getPosition();
-        if (static_cast<int>(at.x) == location.x &&
-            static_cast<int>(at.y) == static_cast<int>(mapHeight() - static_cast<float>(location.y))) {
+        if (servernum::clampTo<int>(at.x) == location.x &&
+            servernum::clampTo<int>(at.y) == servernum::clampTo<int>(mapHeight() - static_cast<float>(location.y))) {
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/UICenter.h"
 
 #include <map>
+#include <set>
 
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
@@ -103,6 +104,13 @@ void UICenter::openWindows(int type, int segment) {
 
 void UICenter::registerWindow(int type, WindowOpener opener, bool (*opensInPlace)()) {
     if (opener) windowOpeners()[type] = Opener{opener, opensInPlace};
+}
+
+std::vector<int> UICenter::windowTypes() {
+    std::set<int> types;
+    for (const LayoutWindow& window : kLayoutWindows) types.insert(window.type);
+    for (const auto& entry : windowOpeners()) types.insert(entry.first);
+    return {types.begin(), types.end()};
 }
 
 void UICenter::registerWindowLoader(const std::string& className, void (*registerLoader)()) {

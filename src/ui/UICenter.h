@@ -35,6 +35,8 @@ public:
     // A layout window of the table whose class is outside the start-up table registers its loader
     // here; it runs before every opening.
     static void registerWindowLoader(const std::string& className, void (*registerLoader)());
+    // Every type openWindows opens, in order: the layout table's and the registered ones.
+    static std::vector<int> windowTypes();
 
     // A server confirm dialog; its option texts are not shown (confirm and cancel always are).
     void open_dialog(int& id, std::string& text, std::vector<std::string>& options);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "world/MapGeometry.h"
 
@@ -107,43 +109,191 @@ bool CollisionGrid::forCellsAlong(const CCPoint& a, const CCPoint& b, Visit&& vi
     return false;
 }
 
+WaylineProbe::WaylineProbe(const CCPoint& from, const CCPoint& to, const std::vector<MapPolygon>& polygons,
+                           float mapWidth, float mapHeight)
+    : m_from(from), m_to(to), m_polygons(polygons), m_mapWidth(mapWidth), m_mapHeight(mapHeight) {
+    const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    if (d == 0) return;
+    m_hasLength = true;
+    const double back = MapGeometry::kWaylineBackStep;
+    m_start = CCPoint(float(from.x - dx * (back / d)), float(from.y - dy * (back / d)));
+    m_rx = double(to.x) - m_start.x;
+    m_ry = double(to.y) - m_start.y;
+}
+
+bool WaylineProbe::blocks(const CollisionEdge& e) {
+    // Both ends of the edge clearly on one side of the line: no crossing, and no need for the
+    // full test. The margin is far above the rounding of these products.
+    const double ax = double(e.a.x) - m_start.x, ay = double(e.a.y) - m_start.y;
+    const double bx = double(e.b.x) - m_start.x, by = double(e.b.y) - m_start.y;
+    const double sa = m_rx * ay - m_ry * ax, sb = m_rx * by - m_ry * bx;
+    const double margin = 1e-9 * (std::fabs(m_rx) + std::fabs(m_ry)) *
+                          (std::fabs(ax) + std::fabs(ay) + std::fabs(bx) + std::fabs(by) + 1);
+    if ((sa > margin && sb > margin) || (sa < -margin && sb < -margin)) return false;
+    CCPoint c;
+    if (!MapGeometry::segmentsCross(m_start, m_to, e.a, e.b, &c)) return false;
+    if (m_h < 0) m_h = std::hypot(double(m_from.x) - m_start.x, double(m_from.y) - m_start.y);
+    const double g = std::hypot(double(c.x) - m_start.x, double(c.y) - m_start.y);
+    if (g < m_h) return false;
+    if (int(g - m_h) != 0) return true;
+    if (m_startInCollision < 0) {
+        m_startInCollision =
+            MapGeometry::isPointInCollisionRegion(m_start, m_polygons, m_mapWidth, m_mapHeight) ? 1 : 0;
+    }
+    return !m_startInCollision;
+}
+
 bool CollisionGrid::isWaylineIntersectCollisionLine(const CCPoint& from, const CCPoint& to,
                                                     const std::vector<MapPolygon>& polygons, float mapWidth,
                                                     float mapHeight) const {
-    // The same steps as the test over every edge; only the edges looked at differ.
+    WaylineProbe probe(from, to, polygons, mapWidth, mapHeight);
+    if (!probe.hasLength()) return false;
+    if (m_edges.size() <= kFewEdges) {
+        for (const Edge& e : m_edges) {
+            if (probe.blocks(e)) return true;
+        }
+        return false;
+    }
     const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
     const double d = std::sqrt(dx * dx + dy * dy);
-    if (d == 0) return false;
     const double back = MapGeometry::kWaylineBackStep;
     const CCPoint start(float(from.x - dx * (back / d)), float(from.y - dy * (back / d)));
-    double h = -1;  // worked out on the first crossing
-    int startInCollision = -1;
-    const double rx = double(to.x) - start.x, ry = double(to.y) - start.y;
     return forCellsAlong(start, to, [&](int column, int row) {
         const size_t cell = size_t(row) * size_t(m_columns) + size_t(column);
         for (uint32_t k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
-            const Edge& e = m_edges[m_cellEdges[k]];
-            // Both ends of the edge clearly on one side of the line: no crossing, and no need for
-            // the full test. The margin is far above the rounding of these products.
-            const double ax = double(e.a.x) - start.x, ay = double(e.a.y) - start.y;
-            const double bx = double(e.b.x) - start.x, by = double(e.b.y) - start.y;
-            const double sa = rx * ay - ry * ax, sb = rx * by - ry * bx;
-            const double margin = 1e-9 * (std::fabs(rx) + std::fabs(ry)) *
-                                  (std::fabs(ax) + std::fabs(ay) + std::fabs(bx) + std::fabs(by) + 1);
-            if ((sa > margin && sb > margin) || (sa < -margin && sb < -margin)) continue;
-            CCPoint c;
-            if (!MapGeometry::segmentsCross(start, to, e.a, e.b, &c)) continue;
-            if (h < 0) h = std::hypot(double(from.x) - start.x, double(from.y) - start.y);
-            const double g = std::hypot(double(c.x) - start.x, double(c.y) - start.y);
-            if (g < h) continue;
-            if (int(g - h) != 0) return true;
-            if (startInCollision < 0) {
-                startInCollision = MapGeometry::isPointInCollisionRegion(start, polygons, mapWidth, mapHeight) ? 1 : 0;
-            }
-            if (!startInCollision) return true;
+            if (probe.blocks(m_edges[m_cellEdges[k]])) return true;
         }
         return false;
     });
+}
+
+namespace {
+// Lines are drawn from float points, the extended start rounded to a float: a crossing at least
+// kNearCentre pixels from the centre lies within a few thousandths of a pixel of the line, so its
+// direction is the line's within this margin (in stand-in angle units, which grow at most as fast
+// as the angle).
+constexpr double kNearCentre = 2.5;
+constexpr double kDirectionMargin = 4e-3;
+// Beyond this the rounding of float points outgrows the margin; such lines take every edge.
+constexpr float kSureCoordinate = 65536;
+bool sureCoordinates(const CCPoint& p) { return std::fabs(p.x) <= kSureCoordinate && std::fabs(p.y) <= kSureCoordinate; }
+}  // namespace
+
+void SightBins::build(const std::vector<CollisionEdge>& edges, const CCPoint& centre) {
+    m_edges = &edges;
+    m_centre = centre;
+    m_near.clear();
+    m_views.resize(edges.size());
+    m_count.assign(kBins + 1, 0);
+    constexpr double kScale = kBins / 4.0;
+    const bool sure = sureCoordinates(centre);
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const CollisionEdge& e = edges[i];
+        View& v = m_views[i];
+        const double ax = double(e.a.x) - centre.x, ay = double(e.a.y) - centre.y;
+        const double bx = double(e.b.x) - centre.x, by = double(e.b.y) - centre.y;
+        const double ex = bx - ax, ey = by - ay, len2 = ex * ex + ey * ey;
+        const double t = len2 > 0 ? std::clamp(-(ax * ex + ay * ey) / len2, 0.0, 1.0) : 0.0;
+        v.nearest = std::hypot(ax + t * ex, ay + t * ey);
+        if (!sure || v.nearest < kNearCentre) {
+            m_near.push_back(uint32_t(i));
+            v.low = 1;
+            v.high = 0;
+            continue;
+        }
+        // The edge keeps off the centre, so it spans less than half a turn, from a to b
+        // counter-clockwise when b lies to the left of a.
+        double low = diamond(ax, ay), high = diamond(bx, by);
+        if (ax * by - ay * bx < 0) std::swap(low, high);
+        if (high < low) high += 4;
+        low -= kDirectionMargin;
+        high += kDirectionMargin;
+        if (low < 0) {
+            low += 4;
+            high += 4;
+        }
+        v.low = low;
+        v.high = high;
+        // The edge's line, in the centre's own coordinates: n.p = d, the centre (0, 0) on the
+        // positive side.
+        const double length = std::sqrt(len2);
+        v.nx = -ey / length;
+        v.ny = ex / length;
+        v.d = v.nx * ax + v.ny * ay;
+        if (v.d > 0) {
+            v.nx = -v.nx;
+            v.ny = -v.ny;
+            v.d = -v.d;
+        }
+        v.centreSide = -v.d;
+        for (int b = int(std::floor(low * kScale)); b <= int(std::floor(high * kScale)); ++b) ++m_count[size_t(b % kBins)];
+    }
+    m_binStart.assign(kBins + 1, 0);
+    uint32_t total = 0;
+    for (int b = 0; b < kBins; ++b) {
+        m_binStart[size_t(b)] = total;
+        total += m_count[size_t(b)];
+    }
+    m_binStart[kBins] = total;
+    m_binEdges.resize(total);
+    for (int b = 0; b < kBins; ++b) m_count[size_t(b)] = m_binStart[size_t(b)];
+    m_byNearest.resize(edges.size());
+    for (size_t i = 0; i < edges.size(); ++i) m_byNearest[i] = uint32_t(i);
+    std::sort(m_byNearest.begin(), m_byNearest.end(),
+              [this](uint32_t a, uint32_t b) { return m_views[a].nearest < m_views[b].nearest; });
+    for (uint32_t i : m_byNearest) {
+        const View& v = m_views[i];
+        if (v.low > v.high) continue;
+        for (int b = int(std::floor(v.low * kScale)); b <= int(std::floor(v.high * kScale)); ++b) {
+            m_binEdges[m_count[size_t(b % kBins)]++] = uint32_t(i);
+        }
+    }
+}
+
+bool SightBins::blocked(const CCPoint& from, const CCPoint& to, const std::vector<MapPolygon>& polygons,
+                        float mapWidth, float mapHeight) const {
+    if (from.x == to.x && from.y == to.y) return false;
+    const std::vector<CollisionEdge>& edges = *m_edges;
+    std::optional<WaylineProbe> probe;
+    const auto fullTest = [&](uint32_t i) {
+        if (!probe) probe.emplace(from, to, polygons, mapWidth, mapHeight);
+        return probe->blocks(edges[i]);
+    };
+    for (uint32_t i : m_near) {
+        if (fullTest(i)) return true;
+    }
+    const bool fromCentre = from.x == m_centre.x && from.y == m_centre.y;
+    const CCPoint& other = fromCentre ? to : from;
+    if (!sureCoordinates(other)) {
+        for (uint32_t i = 0; i < uint32_t(edges.size()); ++i) {
+            if (m_views[i].low <= m_views[i].high && fullTest(i)) return true;
+        }
+        return false;
+    }
+    const double x = double(other.x) - m_centre.x, y = double(other.y) - m_centre.y;
+    const double angle = diamond(x, y);
+    // How far past an edge's line the other end must lie for a sure crossing: a crossing within
+    // a pixel of the line's start is weighed against the collision region, so a line to the
+    // centre must start clearly behind the edge.
+    const double behind = fromCentre ? 0.05 : 1.5;
+    constexpr double kSide = 0.05, kCentreOff = 1;
+    // A crossing that counts lies between the two ends, give or take rounding.
+    const double reach = std::sqrt(x * x + y * y) + 1;
+    const int bin = std::min(kBins - 1, int(angle * (kBins / 4.0)));
+    for (uint32_t k = m_binStart[size_t(bin)]; k < m_binStart[size_t(bin) + 1]; ++k) {
+        const uint32_t i = m_binEdges[k];
+        const View& v = m_views[i];
+        if (v.nearest > reach) break;
+        const double a = angle < v.low ? angle + 4 : angle;
+        if (a > v.high) continue;  // outside the edge's directions
+        const double side = v.nx * x + v.ny * y - v.d;
+        if (side >= kSide && v.centreSide >= kSide) continue;  // both ends on the centre's side
+        const bool inside = a >= v.low + 2 * kDirectionMargin && a <= v.high - 2 * kDirectionMargin;
+        if (inside && side <= -behind && v.centreSide >= kCentreOff) return true;  // crosses well inside
+        if (fullTest(i)) return true;
+    }
+    return false;
 }
 
 SightFan::SightFan(const CollisionGrid& grid, const CCPoint& centre) : m_centre(centre) {
@@ -194,6 +344,15 @@ SightFan::SightFan(const CollisionGrid& grid, const CCPoint& centre) : m_centre(
             m_arcs.push_back(arc);
         }
     }
+    // Closed in when the arcs leave no direction open: each starts where the one before ends.
+    m_allBeyond = std::numeric_limits<double>::infinity();
+    if (m_arcs.empty() || m_arcs.front().from > 0 || m_arcs.back().to < 4) return;
+    double reach = 0;
+    for (size_t i = 0; i < m_arcs.size(); ++i) {
+        if (i > 0 && m_arcs[i].from > m_arcs[i - 1].to) return;
+        reach = std::max(reach, m_arcs[i].reach);
+    }
+    m_allBeyond = reach;
 }
 
 bool SightFan::hides(const CCPoint& p) const {

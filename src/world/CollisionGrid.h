@@ -10,14 +10,39 @@
 #include "core/CCGeometry.h"
 #include "world/MapFile.h"
 
+struct CollisionEdge {
+    cocos2d::CCPoint a, b;
+};
+
+// One way-line test, edge by edge: the steps of MapGeometry::isWaylineIntersectCollisionLine for
+// one edge at a time. Any edge that blocks decides the answer, so the edges may come in any order
+// and any subset that holds every blocking edge gives the all-edges answer.
+class WaylineProbe {
+public:
+    WaylineProbe(const cocos2d::CCPoint& from, const cocos2d::CCPoint& to, const std::vector<MapPolygon>& polygons,
+                 float mapWidth, float mapHeight);
+    // False for a line of no length: it is never blocked.
+    bool hasLength() const { return m_hasLength; }
+    bool blocks(const CollisionEdge& e);
+
+private:
+    cocos2d::CCPoint m_from, m_to, m_start;
+    double m_rx = 0, m_ry = 0, m_h = -1;
+    int m_startInCollision = -1;
+    bool m_hasLength = false;
+    const std::vector<MapPolygon>& m_polygons;
+    float m_mapWidth, m_mapHeight;
+};
+
 class CollisionGrid {
 public:
-    struct Edge {
-        cocos2d::CCPoint a, b;
-    };
+    using Edge = CollisionEdge;
 
 public:
     static constexpr float kCellSize = 64;
+    // Up to this many edges a line is tested against every edge: a flat pass is cheaper than
+    // walking the cells.
+    static constexpr size_t kFewEdges = 600;
 
     explicit CollisionGrid(const std::vector<MapPolygon>& polygons);
 
@@ -27,6 +52,7 @@ public:
                                          float mapHeight) const;
 
     size_t edgeCount() const { return m_edges.size(); }
+    const std::vector<Edge>& edges() const { return m_edges; }
 
     // Calls visit(a, b) for every edge with a cell within radius of p (an edge may come more than once).
     template <typename Visit>
@@ -72,6 +98,9 @@ public:
 
     SightFan(const CollisionGrid& grid, const cocos2d::CCPoint& centre);
     bool hides(const cocos2d::CCPoint& p) const;
+    // When the walls close the centre in all round: hides(p) holds for every p whose squared
+    // distance from the centre is above this. Infinite otherwise.
+    double hidesAllBeyond() const { return m_allBeyond; }
 
 private:
     // Directions as CollisionGrid's stand-in angle (0 to 4), reach squared.
@@ -80,4 +109,37 @@ private:
     };
     cocos2d::CCPoint m_centre;
     std::vector<Arc> m_arcs;  // sorted, disjoint
+    double m_allBeyond;
+};
+
+// The map's edges sorted by their direction seen from one point, for the lines from that point
+// or to it: such a line is tested only against the edges whose direction range holds the line's,
+// and against those passing within a few pixels of the point (whose direction is unsure); each
+// direction's edges come nearest first, so the test stops at the line's far end. Most edges are
+// settled by which side of them the two ends lie on; only a line that passes near an edge's end
+// or line takes the full test. The answer is the all-edges test's. Worth building
+// once per search where a map has few edges.
+class SightBins {
+public:
+    static constexpr int kBins = 256;
+
+    void build(const std::vector<CollisionEdge>& edges, const cocos2d::CCPoint& centre);
+    // The way-line test from `from` to `to`, one of which is the centre.
+    bool blocked(const cocos2d::CCPoint& from, const cocos2d::CCPoint& to, const std::vector<MapPolygon>& polygons,
+                 float mapWidth, float mapHeight) const;
+
+private:
+    // An edge as seen from the centre: its line as unit normal and offset, the centre's side
+    // positive, and its direction range (stand-in angle, widened by the margin; may pass 4).
+    struct View {
+        double nx, ny, d, centreSide, low, high, nearest;
+    };
+    const std::vector<CollisionEdge>* m_edges = nullptr;
+    cocos2d::CCPoint m_centre;
+    std::vector<uint32_t> m_near;
+    std::vector<uint32_t> m_binStart;  // kBins + 1 offsets into m_binEdges
+    std::vector<uint32_t> m_binEdges;
+    std::vector<uint32_t> m_count;
+    std::vector<View> m_views;
+    std::vector<uint32_t> m_byNearest;  // edge ids, nearest to the centre first
 };

@@ -53,11 +53,7 @@ const char* questMarkFor(int state) {
 
 NPC* npcOnMap(const std::string& name) {
     RoleManager* roles = RoleManager::existing();
-    if (!roles) return nullptr;
-    for (const auto& [id, role] : roles->getNPCList()) {
-        if (role->getName() == name) return dynamic_cast<NPC*>(role);
-    }
-    return nullptr;
+    return roles ? dynamic_cast<NPC*>(roles->getNPC(name, true)) : nullptr;
 }
 
 }  // namespace

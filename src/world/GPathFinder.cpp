@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include "app/Global.h"
 #include "world/CollisionGrid.h"
@@ -25,6 +28,36 @@ bool indicesArePlaces(const std::vector<Navigator>& navigators) {
         if (navigators[i].getIndex() != int32_t(i)) return false;
     }
     return true;
+}
+
+// A start link waiting in line: its cost (sign bit flipped, so keys order as the costs do) above
+// its waypoint, whose index is its place in the list.
+uint64_t candidateKey(int32_t f, uint32_t waypoint) { return (uint64_t(uint32_t(f) ^ 0x80000000u) << 32) | waypoint; }
+int32_t keyCost(uint64_t key) { return int32_t(uint32_t(key >> 32) ^ 0x80000000u); }
+
+// Sorts keys by their upper half, keeping the order of equal ones (they come in waypoint order):
+// a radix sort, which skips the digits all keys share.
+void sortKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+    constexpr int kBits = 11, kDigits = 3;
+    constexpr uint32_t kMask = (1u << kBits) - 1;
+    static thread_local uint32_t counts[kDigits][1u << kBits];
+    std::memset(counts, 0, sizeof counts);
+    for (uint64_t key : keys) {
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(key >> (32 + d * kBits)) & kMask];
+    }
+    scratch.resize(keys.size());
+    for (int d = 0; d < kDigits; ++d) {
+        uint32_t* count = counts[d];
+        if (std::find(count, count + kMask + 1, uint32_t(keys.size())) != count + kMask + 1) continue;
+        uint32_t at = 0;
+        for (uint32_t b = 0; b <= kMask; ++b) {
+            const uint32_t n = count[b];
+            count[b] = at;
+            at += n;
+        }
+        for (uint64_t key : keys) scratch[count[(key >> (32 + d * kBits)) & kMask]++] = key;
+        keys.swap(scratch);
+    }
 }
 
 // A waypoint's state in one search. Every waypoint is a candidate link of the start until the
@@ -60,8 +93,12 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(const CCPoint& start, const 
 // The open list as a heap ordered by cost, then by place in the list; a cheaper second route
 // pushes the waypoint again under its old place, and the entry left behind is dropped when it
 // comes up. The start's links are all in the list at once, in waypoint order, before any other:
-// each is tested for sight only when it comes up or is reached from another waypoint, so a
-// search tests a few of them instead of every waypoint of the map.
+// they wait in a line of their own, sorted once. On a map of many edges each is tested for sight
+// only when it comes up or is reached from another waypoint, so a search tests a few of them
+// instead of every waypoint of the map; on a map of few edges the test is cheap, and once a
+// search has taken many the rest are tested together, so that only the true links wait. Costs
+// and places never tie between entries, so the line and the heap hand out the entries in the
+// very order one list would.
 std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoint& start, const CCPoint& end) {
     std::vector<CCPoint> path;
     if (!map) return path;
@@ -75,6 +112,7 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
     m_parent.resize(count);
     m_order.resize(count);
     m_open.clear();
+    m_candidates.clear();
     const auto later = [](const Entry& a, const Entry& b) { return a.f != b.f ? a.f > b.f : a.order > b.order; };
     for (size_t i = 0; i < count; ++i) {
         const CCPoint& point = navigators[i].getPoint();
@@ -83,34 +121,89 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
         m_f[i] = m_g[i] + m_h[i];
         m_parent[i] = -1;
         m_order[i] = uint32_t(i);
-        m_open.push_back({m_f[i], uint32_t(i), int32_t(i)});
     }
-    std::make_heap(m_open.begin(), m_open.end(), later);
     uint32_t nextOrder = uint32_t(count);
     size_t seen = 0;  // start links found in sight
-    // Most lines from the start and to the end are cut by the walls right around them.
-    const SightFan aroundStart(map->collisionGrid(), start), aroundEnd(map->collisionGrid(), end);
+    // Sight from the start and to the end, set up once for the search. Where the map has few
+    // edges, the edges by direction from each point; else the walls right around each point,
+    // which settle most lines, then the edge grid.
+    const CollisionGrid& grid = map->collisionGrid();
+    const float width = float(map->getMapWidth()), height = float(map->getMapHeight());
+    const bool binned = grid.edgeCount() <= kBinnedEdges;
+    std::optional<SightFan> aroundStart, aroundEnd;
+    if (binned) {
+        m_fromStart.build(grid.edges(), start);
+        m_toEnd.build(grid.edges(), end);
+    } else {
+        aroundStart.emplace(grid, start);
+        aroundEnd.emplace(grid, end);
+    }
+    const auto startSees = [&](const CCPoint& point) {
+        if (binned) return !m_fromStart.blocked(start, point, map->getPolygons(), width, height);
+        return !aroundStart->hides(point) && !map->isWaylineIntersectCollisionLine(start, point);
+    };
+    const auto seesEnd = [&](const CCPoint& point) {
+        if (binned) return !m_toEnd.blocked(point, end, map->getPolygons(), width, height);
+        return !aroundEnd->hides(point) && !map->isWaylineIntersectCollisionLine(point, end);
+    };
     // A candidate becomes an open waypoint linked from the start, or nothing yet.
     const auto settle = [&](size_t i) {
         if (m_state[i] != kCandidate) return;
-        const CCPoint& point = navigators[i].getPoint();
-        if (aroundStart.hides(point) || map->isWaylineIntersectCollisionLine(start, point)) {
-            m_state[i] = kNone;
-        } else {
+        if (startSees(navigators[i].getPoint())) {
             m_state[i] = kOpen;
             ++seen;
+        } else {
+            m_state[i] = kNone;
         }
     };
+    // Walls all round the start hide every waypoint past them: those are no candidates.
+    const double startSeesWithin = binned ? std::numeric_limits<double>::infinity() : aroundStart->hidesAllBeyond();
+    for (size_t i = 0; i < count; ++i) {
+        const CCPoint& point = navigators[i].getPoint();
+        const double x = double(point.x) - start.x, y = double(point.y) - start.y;
+        if (x * x + y * y > startSeesWithin) m_state[i] = kNone;
+        else m_candidates.push_back(candidateKey(m_f[i], uint32_t(i)));
+    }
+    sortKeys(m_candidates, m_sortScratch);
+    size_t nextCandidate = 0;
+    // Where sight is cheap, a search that has taken many candidates will take most: the rest are
+    // tested at once, and only the true links stay in line.
+    const auto settleTheRest = [&]() {
+        size_t kept = nextCandidate;
+        for (size_t k = nextCandidate; k < m_candidates.size(); ++k) {
+            const size_t i = size_t(uint32_t(m_candidates[k]));
+            settle(i);
+            if (m_state[i] == kOpen) m_candidates[kept++] = m_candidates[k];
+        }
+        m_candidates.resize(kept);
+    };
+    bool settledAll = false;
     const auto pop = [&]() -> int32_t {
-        while (!m_open.empty()) {
-            std::pop_heap(m_open.begin(), m_open.end(), later);
-            const Entry top = m_open.back();
-            m_open.pop_back();
+        for (;;) {
+            if (binned && !settledAll && nextCandidate == kSettleAllAfter) {
+                settleTheRest();
+                settledAll = true;
+            }
+            // The earlier of the next candidate and the heap's top.
+            Entry top{};
+            const bool haveCandidate = nextCandidate < m_candidates.size();
+            if (haveCandidate) {
+                const uint64_t key = m_candidates[nextCandidate];
+                top = {keyCost(key), uint32_t(key), int32_t(uint32_t(key))};
+            }
+            if (haveCandidate && (m_open.empty() || later(m_open.front(), top))) {
+                ++nextCandidate;
+            } else if (!m_open.empty()) {
+                std::pop_heap(m_open.begin(), m_open.end(), later);
+                top = m_open.back();
+                m_open.pop_back();
+            } else {
+                return -1;
+            }
             const size_t i = size_t(top.waypoint);
             settle(i);
             if (m_state[i] == kOpen && m_order[i] == top.order && m_f[i] == top.f) return top.waypoint;
         }
-        return -1;
     };
 
     // The start first: the end in sight of it is a walk of its own, if the start sees any waypoint.
@@ -128,7 +221,7 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
             return path;
         }
         const Navigator& waypoint = navigators[size_t(current)];
-        if (!aroundEnd.hides(waypoint.getPoint()) && !map->isWaylineIntersectCollisionLine(waypoint.getPoint(), end)) {
+        if (seesEnd(waypoint.getPoint())) {
             for (int32_t at = current; at >= 0; at = m_parent[size_t(at)]) path.push_back(navigators[size_t(at)].getPoint());
             path.push_back(start);
             std::reverse(path.begin(), path.end());

@@ -6,6 +6,7 @@
 
 #include "core/CCGeometry.h"
 #include "core/CCObject.h"
+#include "world/CollisionGrid.h"
 
 class GMapLayer;
 class Navigator;
@@ -37,6 +38,12 @@ public:
     static Navigator* navigatorFromIndex(GMapLayer* map, int index);
     static void clearAttrs(GMapLayer* map);
 
+    // Up to this many collision edges the search sorts the edges by direction from the start and
+    // from the end; past it the per-search sort costs more than the lines it saves.
+    static constexpr size_t kBinnedEdges = 1024;
+    // On such maps, after this many start links have come up the rest are tested at once.
+    static constexpr size_t kSettleAllAfter = 48;
+
 private:
     // Scratch of one search, kept between searches so that a search allocates little.
     struct Entry {
@@ -44,8 +51,11 @@ private:
         uint32_t order;  // place in the open list: the earlier entry wins among equal costs
         int32_t waypoint;
     };
-    std::vector<Entry> m_open;
+    std::vector<Entry> m_open;        // waypoints reached from another
+    std::vector<uint64_t> m_candidates;  // possible start links by cost, then place
+    std::vector<uint64_t> m_sortScratch;
     std::vector<uint8_t> m_state;
     std::vector<int32_t> m_g, m_h, m_f, m_parent;
     std::vector<uint32_t> m_order;
+    SightBins m_fromStart, m_toEnd;
 };

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "app/Strings.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"
@@ -249,7 +250,7 @@ void GameScene::loadMap(const std::string& mapName) {
         const CCPoint mapPoint = hero->getPosition();
         heroAt = CCPoint(mapPoint.x, mapHeight - mapPoint.y);
         hero->setPosition(heroAt);
-        m_map->addChild(hero, static_cast<int>(-heroAt.y));
+        m_map->addChild(hero, servernum::zOrderForY(heroAt.y));
     }
     const CCPoint offset(0, GMapLayer::kHeroViewOffsetY);
     float x = win.width / 2 - (heroAt.x + offset.x);

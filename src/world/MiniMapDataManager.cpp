@@ -47,11 +47,7 @@ void exchangeSort(std::vector<const NpcConfig*>& list) {
 
 RoleBase* npcNamed(const std::string& name) {
     RoleManager* roles = RoleManager::existing();
-    if (!roles || name.empty()) return nullptr;
-    for (const auto& [id, role] : roles->getNPCList()) {
-        if (role->getName() == name) return role;
-    }
-    return nullptr;
+    return roles ? roles->getNPC(name, true) : nullptr;
 }
 
 bool isZero(const CCPoint& p) { return p.x == 0 && p.y == 0; }

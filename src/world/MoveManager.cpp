@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "core/CCNotificationCenter.h"
 #include "core/ccMacros.h"
 #include "world/CutScene.h"
@@ -220,7 +221,7 @@ CCPoint MoveManager::destBetweenTwoVertex(const MapPolygon& polygon, size_t edge
         return d > 180 ? 360 - d : d;
     };
     size_t chosen = difference(polygon[second]) > difference(polygon[first]) ? second : first;
-    if (static_cast<int>(hero.getDistance(polygon[chosen])) <= kCornerReach && n > 2) {
+    if (servernum::clampTo<int>(hero.getDistance(polygon[chosen])) <= kCornerReach && n > 2) {
         chosen = chosen == first ? (first + n - 1) % n : (second + 1) % n;
     }
     const CCPoint corner = polygon[chosen];
@@ -411,7 +412,7 @@ void MoveManager::moveInPath() {
     RoleBase* target = m_role->getTarget();
     if (m_wayPoints.size() == 1 && !m_role->getWillRush() && hero && target && hero->getIsDoubleChoosedTarget()) {
         next = target->getPosition();
-        if (static_cast<int>(m_role->getPosition().getDistance(next)) < getStandInteval()) {
+        if (servernum::clampTo<int>(m_role->getPosition().getDistance(next)) < getStandInteval()) {
             stopMove();
             CCNotificationCenter::sharedNotificationCenter()->postNotification(kContactNotification);
             return;
@@ -551,7 +552,7 @@ void MoveManager::sendTrace(const std::vector<CCPoint>& points) {
     double total = 0;
     for (size_t i = 1; i < points.size(); ++i) {
         const double d = previous.getDistance(points[i]);
-        if (static_cast<int>(d) == 0) continue;
+        if (!(d >= 1)) continue;
         trace.segmentLengths.push_back(wire16(d));
         trace.xs.push_back(wire16(points[i].x));
         trace.ys.push_back(wire16(synY(points[i].y)));
@@ -571,7 +572,7 @@ void MoveManager::sendMoveTrace(MoveTrace4Client& trace, double total) {
     trace.roleType = 0;
     trace.roleId = hero->getId();
     const int64_t now = Global::Instance()->getServerTime();
-    trace.arrivalTime = now + static_cast<int64_t>(total * 1000 / speed);
+    trace.arrivalTime = servernum::saturatingAdd(now, servernum::clampTo<int64_t>(total * 1000 / speed));
     if (Team* team = Team::getTeam()) team->team_move(m_requester);
     send(GameMessageFactory::construct_MOVETRACE_REQ(trace, static_cast<int16_t>(speed), now));
 }

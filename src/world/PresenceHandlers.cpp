@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "core/ccMacros.h"
 #include "roles/Team.h"
 #include "roles/CMonster.h"
@@ -16,6 +17,7 @@
 #include "roles/HeadTitle.h"
 #include "roles/HudLinks.h"
 #include "roles/Hero.h"
+#include "roles/NewSkillView.h"
 #include "roles/NPC.h"
 #include "roles/Player.h"
 #include "roles/RoleManager.h"
@@ -178,8 +180,17 @@ void MessageHandler::handle_SELF_CHANGE_REQ(std::vector<std::unique_ptr<FieldCha
             skillsMayChange = skillsMayChange || changesSkillUpgrades(event->attributeId);
         }
     }
-    // The skill window and its tip are not built yet; the menu's skill mark is.
-    if (skillsMayChange && hud_links::menuOpen()) {
+    if (!skillsMayChange) {
+        return;
+    }
+    // What a skill needs (experience, money, the levels themselves) may be met now.
+    if (NewSkillView* panel = NewSkillView::openedView) {
+        panel->refreshSkillInfos();
+    }
+    if (NewSkillViewTips* tips = NewSkillViewTips::openedView) {
+        tips->refreshInfoNode();
+    }
+    if (hud_links::menuOpen()) {
         hudLinks.menuGuideBit(kSkillGuideBit, SkillCenter::Instance()->hasSkillCanUpgrade());
     }
 }
@@ -352,7 +363,7 @@ void MessageHandler::handle_MONSTER_POSITION_RES(std::vector<int16_t>& xs, std::
         CCPoint nearest;
         for (const CCPoint& p : points) {
             const CCPoint onMap(p.x, height - p.y);
-            const int distance = static_cast<int>(at.getDistance(onMap));
+            const int distance = servernum::clampTo<int>(at.getDistance(onMap));
             if (distance < best) {
                 best = distance;
                 nearest = onMap;

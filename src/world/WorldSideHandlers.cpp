@@ -3,6 +3,7 @@
 #include "net/handlers/MessageHandler.h"
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "app/player_setting_manager.h"
 #include "core/ccMacros.h"
 #include "roles/Effect.h"
@@ -66,7 +67,7 @@ void MessageHandler::handle_BROCAST_SPECIAL_ON_POS_REQ(int32_t x, int32_t y, int
         // One above the server's y turned up the right way, so an effect at the map's foot stays on it.
         const float mapY = static_cast<float>(map->getMapHeight()) - static_cast<float>(y) + 1;
         if (Effect* effect = Effect::create(effectName)) {
-            effect->addToMap(map, CCPoint(static_cast<float>(x), mapY), -static_cast<int>(mapY));
+            effect->addToMap(map, CCPoint(static_cast<float>(x), mapY), servernum::zOrderForY(mapY));
         }
     } else if (kind == kHurtEffect) {
         if (GameScene* scene = GameScene::openedView) {

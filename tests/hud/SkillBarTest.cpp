@@ -380,6 +380,15 @@ TEST_F(SkillBarTest, TheHangButtonOpensTheOptionsAndConfirmingStartsAutoBattle) 
     EXPECT_EQ(started[0].type, kStartAutoBattleReq);
     EXPECT_EQ(started[0].body, (wire::Bytes{1, 1, 0})) << "potions, revival, stopping";
 
+    // The tip is the only stop button: a shaded window (here the HUD's own) hides it while it is up.
+    touch().tap(CCPoint(100, 300));
+    auto* over = dynamic_cast<HangSetting*>(root()->getChildByTag(HangSetting::kTag));
+    ASSERT_NE(over, nullptr);
+    ASSERT_EQ(root()->getChildByTag(HangingTip::kTag), tip) << "the running tip outlives the shaded window";
+    EXPECT_FALSE(tip->isVisible());
+    over->close(nullptr);
+    EXPECT_TRUE(tip->isVisible()) << "and comes back when it closes";
+
     tip->changeSetting(nullptr);
     auto* again = dynamic_cast<HangSetting*>(root()->getChildByTag(HangSetting::kTag));
     ASSERT_NE(again, nullptr);

@@ -30,6 +30,15 @@ using handlertest::HandlerWorld;
 namespace {
 
 constexpr uint32_t kLearnSkillReq = 0x00000048u;
+constexpr uint32_t kSelfChangeReq = 0x00000021u;
+
+// One hero field change as the server sends it: attribute id, a second byte, the value's bytes.
+Wire selfChange(int8_t attribute, const std::string& value) {
+    return Wire().count(1).i8(attribute).i8(0).block(value);
+}
+std::string be32(int32_t v) {
+    return {char(v >> 24 & 0xFF), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+}
 
 std::string shipped(const std::string& path) {
     std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path);
@@ -115,11 +124,31 @@ TEST_F(SkillLearningTest, TheMenusSkillItemOpensThePanelWithEachSkillsState) {
     EXPECT_EQ(panel->getCell(1)->getSkillIcon()->getColor().r, 166) << "a skill not open is grey";
 
     // The last 40 coins arrive: the arrow shows once the field change refreshes the panel.
-    Hero::Instance()->getInfo()->setGoldcoinBill(40);
-    CCNotificationCenter::sharedNotificationCenter()->postNotification(Hero::kPropertyChanged,
-                                                                       CCInteger::create(kPlayerMem_GoldcoinBill));
+    deliver(kSelfChangeReq, selfChange(4, be32(40)));
+    EXPECT_EQ(Hero::Instance()->getInfo()->getGoldcoinBill(), 40);
     EXPECT_TRUE(panel->getCell(0)->getUpdateFlag()->isVisible());
     EXPECT_GT(panel->getCell(0)->getUpdateFlag()->numberOfRunningActions(), 0u) << "it bobs";
+}
+
+TEST_F(SkillLearningTest, ASkillLevelChangeAloneRefreshesTheOpenPanelAndItsBubble) {
+    NewSkillView* panel = openFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    panel->skillIconTouched(panel->getCell(0)->getSkillIcon());
+    ASSERT_NE(NewSkillViewTips::openedView, nullptr);
+    ASSERT_STREQ(panel->getCell(0)->getLevelDes()->getString(), "1lv");
+    // The skill records say level 2 now, for less money; panel and bubble show it when a field
+    // change of the skills comes.
+    SkillPanelInfoBean* record = SkillCenter::Instance()->getSkillInfo(50000101);
+    record->byte2 = 2;
+    record->value5 = 30;
+    deliver(kSelfChangeReq, selfChange(2, be32(5)));
+    EXPECT_STREQ(panel->getCell(0)->getLevelDes()->getString(), "1lv") << "stored coins are no skill change";
+    const std::string before = NewSkillViewTips::openedView->getInfoMarkup();
+    deliver(kSelfChangeReq, selfChange(93, std::string("\1\2\0\5\1\1", 6)));
+    EXPECT_STREQ(panel->getCell(0)->getLevelDes()->getString(), "2lv");
+    ASSERT_NE(NewSkillViewTips::openedView, nullptr);
+    EXPECT_NE(NewSkillViewTips::openedView->getInfoMarkup(), before) << "the bubble is rebuilt";
+    EXPECT_NE(NewSkillViewTips::openedView->getInfoMarkup().find("|30>"), std::string::npos);
 }
 
 TEST_F(SkillLearningTest, TheBubbleOfATouchedIconLearnsOrSaysTheSkillIsFull) {

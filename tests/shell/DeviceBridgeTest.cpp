@@ -215,6 +215,7 @@ TEST_F(DeviceBridgeTest, DeviceParametersTakeTheShellsMembersAndDefaultsForTheRe
         {std::string(""), defaults},
         {std::string("not json"), defaults},
         {std::string("[\"deviceId\"]"), defaults},
+        {std::string(1001, '['), defaults},  // past the reader's nesting limit
         {std::string("{\"deviceBrand\":null,\"deviceId\":{}}"), defaults},
         {std::string("{\"deviceId\":\"d-1\",\"deviceModel\":\"P10\"}"),
          {"android", "unknown", "unknown", "P10", "d-1", "unknown"}},
@@ -297,9 +298,10 @@ TEST_F(DeviceBridgeTest, LinksAndWebViewsGoToTheShellAndTheDesktopOpensThem) {
     WendrelSdkInterface::toCallUrl("http://example.org/y");
     EXPECT_EQ(opened.urls().size(), 2u);
     shell().setSettings(DesktopShellSettings());
-    // Texts the game never sends still must not open anything.
+    // Texts the game never sends still must not open anything; nesting past the reader's limit too.
+    const std::string deep(1001, '[');
     for (const char* text : {"{\"head\":\"1004\",\"url\":\"http://a\"}", "{\"head\":1004,\"url\":7}", "{\"head\":1004}",
-                             "[1004]", "{", ""}) {
+                             "[1004]", "{", "", deep.c_str()}) {
         shell().toGetMessage(text);
     }
     EXPECT_EQ(opened.urls().size(), 2u);

@@ -163,11 +163,23 @@ protected:
         Jvm::get().takeCalls();
         Jvm::get().setBigAnswers(false);
     }
-    void TearDown() override { shell::ShellBridge::install(nullptr); }
+    // Back to what loading the library installed.
+    void TearDown() override { shell::ShellBridge::install(shell::loadedJniShell()); }
     static Jvm& jvm() { return Jvm::get(); }
 };
 
 }  // namespace
+
+TEST_F(JniShellTest, LoadingTheLibraryInstallsTheJniShellSoTheGameAsksJava) {
+    auto* installed = dynamic_cast<JniShell*>(&shell::ShellBridge::current());
+    ASSERT_NE(installed, nullptr) << "a device host must not get the desktop stand-in's answers";
+    EXPECT_EQ(installed, shell::loadedJniShell());
+    EXPECT_TRUE(installed->hasGameJni()) << "found through the loading thread's class loader";
+    EXPECT_EQ(toGetSystemSecondTimeJNI(), 1767225600);
+    EXPECT_EQ(WendrelSdkInterface::getVersionCode(), 31);
+    EXPECT_EQ(WendrelSdkInterface::getSdCardPath(), "/sdcard/wendrel");
+    EXPECT_TRUE(jvm().takeCalls().empty());
+}
 
 TEST_F(JniShellTest, TheGamesFunctionsGetTheJavaShellsValues) {
     JniShell bridge(shell::loadedJavaVm(), JniShell::kGameJniClass, nullptr);

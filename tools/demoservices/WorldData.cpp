@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -9,6 +10,9 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "AnimDataWriter.h"
 #include "MapFileWriter.h"
@@ -19,6 +23,128 @@ namespace {
 
 constexpr int kSheetWidth = 2048;
 constexpr int kMaxSide = 1024;
+constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kLabelPixels = 11;
+constexpr int kLabelMinPixels = 7;
+constexpr int kLabelMargin = 3;
+
+// Draws each box's own name in it, small, so a picture or a player tells the buttons apart.
+// Without the font the boxes stay plain.
+class BoxLabels {
+public:
+    BoxLabels() {
+        if (FT_Init_FreeType(&m_library) != 0) {
+            m_library = nullptr;
+            return;
+        }
+        if (FT_New_Face(m_library, kLabelFont, 0, &m_face) != 0) m_face = nullptr;
+    }
+    ~BoxLabels() {
+        if (m_face) FT_Done_Face(m_face);
+        if (m_library) FT_Done_FreeType(m_library);
+    }
+    BoxLabels(const BoxLabels&) = delete;
+    BoxLabels& operator=(const BoxLabels&) = delete;
+
+    // The name without its ".png", broken after '_' and '-' into lines that fit the box, at the
+    // largest size up to kLabelPixels whose lines all fit; clipped to the box when none does.
+    void draw(animdata::Bytes& pixels, const animdata::SheetFrame& frame, bool darkText) {
+        if (!m_face) return;
+        std::string text = frame.name;
+        if (text.size() > 4 && text.compare(text.size() - 4, 4, ".png") == 0) text.resize(text.size() - 4);
+        const int width = frame.w - 2 * kLabelMargin;
+        const int height = frame.h - 2 * kLabelMargin;
+        int size = std::min(kLabelPixels, height);
+        if (size < kLabelMinPixels || width < kLabelMinPixels) return;
+        std::vector<std::string> lines;
+        for (; size >= kLabelMinPixels; --size) {
+            lines = wrap(text, size, width);
+            if (static_cast<int>(lines.size()) * lineHeight(size) <= height && widest(lines, size) <= width) break;
+        }
+        if (size < kLabelMinPixels) size = kLabelMinPixels;
+        lines = wrap(text, size, width);
+        const int step = lineHeight(size);
+        const int shown = std::max(1, std::min(static_cast<int>(lines.size()), height / step));
+        int top = frame.y + kLabelMargin + (height - shown * step) / 2;
+        for (int i = 0; i < shown; ++i, top += step) {
+            const int left = frame.x + kLabelMargin + std::max(0, (width - measure(lines[i], size)) / 2);
+            drawLine(pixels, frame, lines[i], size, left, top, darkText);
+        }
+    }
+
+private:
+    int lineHeight(int size) const { return size + size / 4 + 1; }
+
+    int measure(const std::string& text, int size) {
+        FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(size));
+        int advance = 0;
+        for (char c : text) {
+            if (FT_Load_Char(m_face, static_cast<unsigned char>(c), FT_LOAD_DEFAULT) == 0) {
+                advance += static_cast<int>(m_face->glyph->advance.x >> 6);
+            }
+        }
+        return advance;
+    }
+
+    int widest(const std::vector<std::string>& lines, int size) {
+        int widest = 0;
+        for (const std::string& line : lines) widest = std::max(widest, measure(line, size));
+        return widest;
+    }
+
+    std::vector<std::string> wrap(const std::string& text, int size, int width) {
+        std::vector<std::string> pieces;
+        std::string piece;
+        for (char c : text) {
+            piece += c;
+            if (c == '_' || c == '-') {
+                pieces.push_back(piece);
+                piece.clear();
+            }
+        }
+        if (!piece.empty()) pieces.push_back(piece);
+        std::vector<std::string> lines;
+        for (const std::string& p : pieces) {
+            if (!lines.empty() && measure(lines.back() + p, size) <= width) {
+                lines.back() += p;
+            } else {
+                lines.push_back(p);
+            }
+        }
+        return lines;
+    }
+
+    void drawLine(animdata::Bytes& pixels, const animdata::SheetFrame& frame, const std::string& text, int size,
+                  int left, int top, bool darkText) {
+        FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(size));
+        const int baseline = top + static_cast<int>(m_face->size->metrics.ascender >> 6);
+        const uint8_t ink = darkText ? 20 : 250;
+        int pen = left;
+        for (char c : text) {
+            if (FT_Load_Char(m_face, static_cast<unsigned char>(c), FT_LOAD_RENDER) != 0) continue;
+            const FT_GlyphSlot glyph = m_face->glyph;
+            const FT_Bitmap& bitmap = glyph->bitmap;
+            for (unsigned row = 0; row < bitmap.rows; ++row) {
+                for (unsigned column = 0; column < bitmap.width; ++column) {
+                    const int x = pen + glyph->bitmap_left + static_cast<int>(column);
+                    const int y = baseline - glyph->bitmap_top + static_cast<int>(row);
+                    // Only inside the box's frame: a name too long for it is cut, never drawn on a neighbour.
+                    if (x < frame.x + 2 || y < frame.y + 2 || x >= frame.x + frame.w - 2 || y >= frame.y + frame.h - 2) {
+                        continue;
+                    }
+                    const unsigned coverage = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + column];
+                    uint8_t* p = &pixels[(static_cast<size_t>(y) * kSheetWidth + x) * 4];
+                    for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>((p[k] * (255 - coverage) + ink * coverage) / 255);
+                    p[3] = static_cast<uint8_t>(std::max<unsigned>(p[3], coverage));
+                }
+            }
+            pen += static_cast<int>(glyph->advance.x >> 6);
+        }
+    }
+
+    FT_Library m_library = nullptr;
+    FT_Face m_face = nullptr;
+};
 
 bool writeFrames(const std::filesystem::path& root, const std::string& listPath) {
     std::ifstream list(listPath);
@@ -61,6 +187,7 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
     }
     const int height = y + rowHeight;
     animdata::Bytes pixels(static_cast<size_t>(kSheetWidth) * height * 4, 0);
+    BoxLabels labels;
     for (const animdata::SheetFrame& frame : frames) {
         unsigned hash = 2166136261u;
         for (char c : frame.name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -77,6 +204,7 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
                 p[3] = edge ? 255 : 200;
             }
         }
+        labels.draw(pixels, frame, r * 3 + g * 6 + b > 140 * 10);
     }
     std::error_code ec;
     std::filesystem::create_directories(root / "plist", ec);
@@ -85,8 +213,178 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
                                animdata::png(kSheetWidth, std::max(height, 1), 4, pixels));
 }
 
+// Bitmap fonts of the texts the program ships: every character of the listed text files (and the
+// printable ASCII) drawn white from WenQuanYi Micro Hei (fonts-wqy-microhei), so the labels take
+// their colours as the game's fonts do. The list beside the frames: "NAME.fnt PIXELS" a font,
+// "texts PATH" a file or folder (relative to the list) whose characters every font carries.
+constexpr const char* kGlyphFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr int kMaxFontPixels = 64;
+constexpr const char* kFontListName = "demo_fonts.txt";
+
+std::u32string utf8Characters(const std::string& text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
+            ++i;
+            continue;
+        }
+        char32_t cp = length == 1 ? c : c & (0x7F >> length);
+        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<size_t>(length);
+    }
+    return out;
+}
+
+void charactersOf(const std::filesystem::path& path, std::set<char32_t>& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path, ec)) {
+            if (entry.is_regular_file()) charactersOf(entry.path(), out);
+        }
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (char32_t cp : utf8Characters(text.str())) {
+        if (cp >= 0x80 && cp != 0xFEFF) out.insert(cp);
+    }
+}
+
+bool writeFont(const std::filesystem::path& root, FT_Face face, const std::string& name, int pixels,
+               const std::set<char32_t>& characters) {
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+    const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
+    const int lineHeight = static_cast<int>(face->size->metrics.height >> 6);
+    const int cell = lineHeight + 2;
+    const int perRow = kSheetWidth / cell;
+    const int rows = (static_cast<int>(characters.size()) + perRow - 1) / perRow;
+    const int height = std::max(1, rows * cell);
+    animdata::Bytes page(static_cast<size_t>(kSheetWidth) * height * 4, 0);
+    std::ostringstream fnt;
+    const std::filesystem::path fntPath = root / name;
+    const std::string pageName = fntPath.stem().string() + ".png";
+    fnt << "info face=\"demo\" size=" << pixels << "\ncommon lineHeight=" << lineHeight << " base=" << ascender
+        << " scaleW=" << kSheetWidth << " scaleH=" << height << " pages=1\npage id=0 file=\"" << pageName
+        << "\"\nchars count=" << characters.size() << "\n";
+    int index = 0;
+    for (char32_t cp : characters) {
+        const int x0 = (index % perRow) * cell;
+        const int y0 = (index / perRow) * cell;
+        ++index;
+        int advance = pixels / 2;
+        int left = 0, top = 0, w = 0, h = 0;
+        if (FT_Load_Char(face, cp, FT_LOAD_RENDER) == 0) {
+            const FT_GlyphSlot glyph = face->glyph;
+            const FT_Bitmap& bitmap = glyph->bitmap;
+            advance = static_cast<int>(glyph->advance.x >> 6);
+            left = glyph->bitmap_left;
+            top = ascender - glyph->bitmap_top;
+            w = std::min(static_cast<int>(bitmap.width), cell);
+            h = std::min(static_cast<int>(bitmap.rows), cell);
+            for (int row = 0; row < h; ++row) {
+                for (int column = 0; column < w; ++column) {
+                    uint8_t* p = &page[(static_cast<size_t>(y0 + row) * kSheetWidth + x0 + column) * 4];
+                    p[0] = p[1] = p[2] = 255;
+                    p[3] = bitmap.buffer[row * bitmap.pitch + column];
+                }
+            }
+        }
+        fnt << "char id=" << static_cast<unsigned>(cp) << " x=" << x0 << " y=" << y0 << " width=" << w << " height=" << h
+            << " xoffset=" << left << " yoffset=" << top << " xadvance=" << advance << " page=0 chnl=0\n";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(fntPath.parent_path(), ec);
+    const std::string text = fnt.str();
+    return animdata::writeFile(fntPath.string(), animdata::Bytes(text.begin(), text.end())) &&
+           animdata::writeFile((fntPath.parent_path() / pageName).string(), animdata::png(kSheetWidth, height, 4, page));
+}
+
+// True when there is no font list; false when a listed font cannot be written.
+bool writeFonts(const std::filesystem::path& root, const std::filesystem::path& listPath) {
+    std::ifstream list(listPath);
+    if (!list) return true;
+    std::vector<std::pair<std::string, int>> fonts;
+    std::set<char32_t> characters;
+    for (char32_t c = 0x20; c < 0x7F; ++c) characters.insert(c);
+    std::string line;
+    while (std::getline(list, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string first, second;
+        fields >> first >> second;
+        if (first == "texts") {
+            charactersOf(listPath.parent_path() / second, characters);
+            continue;
+        }
+        const int pixels = std::atoi(second.c_str());
+        // Names stay inside the root: a font list is ours, but a path is checked like any other.
+        if (first.empty() || first.find("..") != std::string::npos || first[0] == '/' || pixels <= 0 || pixels > kMaxFontPixels)
+            return false;
+        fonts.emplace_back(first, pixels);
+    }
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return false;
+    FT_Face face = nullptr;
+    bool written = FT_New_Face(library, kGlyphFont, 0, &face) == 0;
+    for (const auto& [name, pixels] : fonts) written = written && writeFont(root, face, name, pixels, characters);
+    if (face) FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return written;
+}
+
+// The map's NPCs and gates for the map windows; y stays in map coordinates as the game reads it.
+std::string mapWindowsJson(const mapdata::MapPlan& plan, const std::string& mapName, int width, int height) {
+    std::ostringstream out;
+    out << "{\"allMap\": [{\"mapname\": \"" << mapName << "\", \"titlename\": \"" << plan.showName
+        << "\", \"width\": " << width << ", \"height\": " << height << ",\n  \"npc\": [";
+    const char* comma = "";
+    for (const DemoNpc& npc : demoNpcs()) {
+        out << comma << "\n    {\"name\": \"" << npc.name << "\", \"title\": \"" << npc.title << "\", \"x\": " << npc.x
+            << ", \"y\": " << npc.y << ", \"funType\": " << npc.funType << ", \"funName\": \"" << npc.funName
+            << "\", \"funIndex\": " << npc.funIndex << "}";
+        comma = ",";
+    }
+    out << "],\n  \"transfer\": [";
+    comma = "";
+    for (const mapdata::Teleporter& gate : plan.teleporters) {
+        out << comma << "\n    {\"name\": \"" << gate.showName << "\", \"x\": " << gate.at.x << ", \"y\": " << gate.at.y << "}";
+        comma = ",";
+    }
+    out << "]}]}\n";
+    return out.str();
+}
+
+// Half the map's size, each 256-pixel tile a block of its own shade, so the picture matches the map.
+mapdata::Bytes miniPicture(int width, int height, int columns) {
+    const int w = width / 2;
+    const int h = height / 2;
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int id = (y / 128) * columns + x / 128;
+            const uint8_t shade = static_cast<uint8_t>(70 + (id * 37) % 110);
+            uint8_t* p = &pixels[(size_t(y) * size_t(w) + size_t(x)) * 3];
+            p[0] = shade;
+            p[1] = uint8_t(255 - shade);
+            p[2] = uint8_t(x * 2);
+        }
+    }
+    return mapdata::rgbJpeg(w, h, pixels);
+}
+
 }  // namespace
 
+const std::vector<DemoNpc>& demoNpcs() {
+    static const std::vector<DemoNpc> npcs = {
+        {9001, "Elder", "Elder Maro", 330, 200, 3, 1, "Quests", 2},
+        {9002, "Smith", "Smith Ilka", 180, 330, 5, 3, "Forge", 1},
+    };
+    return npcs;
+}
 
 bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, std::string& error) {
     const std::filesystem::path root = rootPath;
@@ -111,8 +409,24 @@ bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, 
             return false;
         }
     }
+    const std::string mapWindows = (root / "full" / "map_npc_monster_showtypes.json").string();
+    const std::string json = mapWindowsJson(plan, "demo", width, height);
+    if (!mapdata::writeFile(mapWindows, mapdata::Bytes(json.begin(), json.end()))) {
+        error = "cannot write " + mapWindows;
+        return false;
+    }
+    const std::string mini = (root / "map" / "map_mini" / "demo_mini.jpg").string();
+    if (!mapdata::writeFile(mini, miniPicture(width, height, columns))) {
+        error = "cannot write " + mini;
+        return false;
+    }
     if (!writeFrames(root, framesList)) {
         error = "cannot read " + framesList + " or write the placeholder art under " + rootPath;
+        return false;
+    }
+    const std::filesystem::path fontList = std::filesystem::path(framesList).parent_path() / kFontListName;
+    if (!writeFonts(root, fontList)) {
+        error = "cannot write the fonts " + fontList.string() + " lists (" + kGlyphFont + ") under " + rootPath;
         return false;
     }
     return true;

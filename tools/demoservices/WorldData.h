@@ -2,11 +2,31 @@
 // field with an obstacle in the middle), its 256-pixel JPEG tiles "map/demo/<id>.jpg", each a
 // shade of its own so walking shows on screen, and placeholder art for the screens on the way:
 // every frame a list names ("name [WxH]" a line, '#' comments) as a framed box of its own colour
-// in the sheet "plist/common.plist", which the start scene preloads.
+// with the frame's name written small inside (DejaVu Sans, from fonts-dejavu-core), in the sheet
+// "plist/common.plist", which the start scene preloads.
+// It also writes what the map windows read without the map loaded: the NPC and gate list
+// "full/map_npc_monster_showtypes.json" and the minimap picture "map/map_mini/demo_mini.jpg".
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace demo {
+
+// The NPCs the game server places on the demo map, in map coordinates (y downwards). The
+// minimap's list is written from the same table, so its names find the NPCs on the map.
+struct DemoNpc {
+    int32_t id;
+    const char* title;
+    const char* name;
+    int32_t x;
+    int32_t y;
+    int8_t questState;  // the mark over the NPC: 1 to 5
+    int funType;        // 1 function, 2 dungeon, 3 common
+    const char* funName;
+    int funIndex;
+};
+const std::vector<DemoNpc>& demoNpcs();
 
 // False with the reason when a file cannot be read or written.
 bool writeDemoWorld(const std::string& root, const std::string& framesList, std::string& error);

@@ -1,5 +1,7 @@
 #include "WorldService.h"
 
+#include "WorldData.h"
+
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -23,6 +25,7 @@ constexpr uint32_t kStopMoveTraceReq = 0x00000024u;
 constexpr uint32_t kChatSendReq = 0x00002019u;
 constexpr uint32_t kOffLineReq = 0x00000009u;
 constexpr uint32_t kSignInDataReq = 0x00000916u;
+constexpr uint32_t kTeamQueryPlayerReq = 0x00001E13u;
 
 // Downlink types.
 constexpr uint32_t kOperationFailRes = 0x80000003u;
@@ -36,6 +39,10 @@ constexpr uint32_t kTopologyRes = 0x8000AA00u;
 constexpr uint32_t kAroundChangeReq = 0x00000020u;
 constexpr uint32_t kChatBroadcastReq = 0x0000201Au;
 constexpr uint32_t kSignInDataRes = 0x80000916u;
+constexpr uint32_t kTeamQueryPlayerRes = 0x80001E13u;
+
+// The server's time at the service's start (2026-01-01); its clock runs on from there.
+constexpr int64_t kServerEpochMs = 1767225600000;
 
 // Requests the client sends on the way into the world that this world leaves unanswered: the
 // tables, quests, welfare, mail, pets and buffs of a hero who has none of them yet.
@@ -176,7 +183,48 @@ bool WorldService::start() {
     return m_game.start() != 0;
 }
 
-void WorldService::stop() { m_game.stop(); }
+void WorldService::runClock() {
+    if (m_clockThread.joinable()) return;
+    m_clockThread = std::thread([this] {
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        std::unique_lock<std::mutex> lock(m_clockMutex);
+        while (!m_clockCond.wait_for(lock, std::chrono::seconds(1), [this] { return m_clockStopped; })) {
+            const auto now = Clock::now();
+            lock.unlock();
+            passTime(std::chrono::duration_cast<std::chrono::milliseconds>(now - last));
+            lock.lock();
+            last = now;
+        }
+    });
+}
+
+void WorldService::stop() {
+    {
+        std::lock_guard<std::mutex> lock(m_clockMutex);
+        m_clockStopped = true;
+        m_clockCond.notify_all();
+    }
+    if (m_clockThread.joinable()) m_clockThread.join();
+    m_game.stop();
+}
+
+int WorldService::passTime(std::chrono::milliseconds elapsed) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_clock += elapsed;
+    int sent = 0;
+    while (m_clock >= m_nextSync) {
+        m_nextSync += kTimeSyncPeriod;
+        if (!m_loggedIn) continue;
+        sendTimeSync();
+        ++sent;
+    }
+    return sent;
+}
+
+void WorldService::sendTimeSync() {
+    m_game.send(wire::timeSyncFrame(m_serverSeq++, kServerEpochMs + m_clock.count()));
+}
 
 void WorldService::note(const std::string& line) {
     if (m_log) m_log(line);
@@ -191,6 +239,12 @@ int WorldService::seen(uint32_t type) {
 int WorldService::unexpected() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_unexpected + m_game.malformedFrames();
+}
+
+bool WorldService::push(uint32_t type, const wire::Bytes& payload) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_hero) return false;
+    return m_game.send(wire::zlibFrame(wire::message(type, m_serverSeq++, payload)));
 }
 
 void WorldService::serveAccountCentre(testpeer::HttpServer& centre) {
@@ -293,23 +347,16 @@ wire::Bytes WorldService::worldEntry() {
 }
 
 wire::Bytes WorldService::npcsOnEntry() {
-    struct Npc {
-        int32_t id;
-        const char* title;
-        const char* name;
-        int32_t x;
-        int32_t y;
-    };
-    const Npc npcs[] = {{9001, "Elder", "Elder Maro", 330, 200}, {9002, "Smith", "Smith Ilka", 180, 330}};
+    const std::vector<DemoNpc>& npcs = demoNpcs();
     wire::Bytes b;
     wire::putString(b, m_plan.mapShowName);
-    wire::put32(b, static_cast<uint32_t>(std::size(npcs)));
+    wire::put32(b, static_cast<uint32_t>(npcs.size()));
     std::string states;
-    for (const Npc& npc : npcs) {
+    for (const DemoNpc& npc : npcs) {
         wire::put32(b, static_cast<uint32_t>(npc.id));
         wire::put32(b, 0);
         wire::putString(b, npc.title);
-        wire::putString(b, "");
+        wire::putString(b, npc.name);  // the name on the plate
         wire::putString(b, npc.name);
         wire::putString(b, "");
         wire::put8(b, 0);
@@ -319,7 +366,7 @@ wire::Bytes WorldService::npcsOnEntry() {
         wire::put32(b, static_cast<uint32_t>(npc.y));
         wire::put8(b, 0);
         wire::putString(b, "");
-        states += '\0';
+        states += static_cast<char>(npc.questState);
     }
     putBlock(b, states);
     wire::put8(b, 0);
@@ -457,7 +504,7 @@ void WorldService::onRequest(const wire::Request& request) {
             }
             note("game server: " + m_hero->name + " enters " + m_plan.mapName);
             reply(kEnterWorldRes, seq, worldEntry());
-            m_game.send(wire::timeSyncFrame(m_serverSeq++, 1767225600000));
+            sendTimeSync();
             break;
         }
         case kTopologyReq: {
@@ -482,6 +529,20 @@ void WorldService::onRequest(const wire::Request& request) {
             wire::Bytes b;
             putBlock(b, "");
             reply(kSignInDataRes, seq, b);
+            break;
+        }
+        case kTeamQueryPlayerReq: {
+            // The team board asks after absent members every 10 s; this world has no other
+            // player, so the answer names the one asked for with nothing known of him.
+            const int32_t id = in.i32();
+            if (!in.ok) break;
+            wire::Bytes b;
+            wire::put32(b, static_cast<uint32_t>(id));
+            wire::put32(b, 0);
+            wire::putString(b, "");
+            wire::put32(b, 0);
+            wire::put32(b, 0);
+            reply(kTeamQueryPlayerRes, seq, b);
             break;
         }
         case kMoveTraceReq:

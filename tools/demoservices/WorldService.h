@@ -1,8 +1,11 @@
 // The account centre and the game server as the demo plays them, on loopback: "sdkLogin" checks
 // the desktop account for real and hands out a session password, "getServerList" lists the one
 // game server, and the game server plays the main road (login, roles, world entry, a few NPCs
-// and monsters, movement, chat echo). Its codec is tools/gameserver's, never the client's.
+// and monsters, movement, chat echo) and keeps the link alive with time syncs as the game's
+// server does. Its codec is tools/gameserver's, never the client's.
 #pragma once
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -10,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameServer.h"
@@ -41,9 +45,18 @@ public:
     WorldService(const WorldService&) = delete;
     WorldService& operator=(const WorldService&) = delete;
 
+    // The game server's clock sync, as often as the game's server sends it: the client's 30 s
+    // silence watchdog never fires while a player plays, however long.
+    static constexpr std::chrono::seconds kTimeSyncPeriod{10};
+
     // Starts the game server on a free loopback port; false when it cannot listen.
     bool start();
+    // Runs the service's clock in real time on a thread of its own until stop().
+    void runClock();
     void stop();
+    // Moves the service's clock on; a logged-in player gets a time sync at every full period.
+    // Returns the syncs sent.
+    int passTime(std::chrono::milliseconds elapsed);
     int gamePort() const { return m_game.port(); }
 
     // Routes "/user/sdkLogin" and "/app/getServerList" on the account centre.
@@ -53,6 +66,10 @@ public:
     // parse or did not expect.
     int seen(uint32_t type);
     int unexpected();
+
+    // Sends a message of the server's own accord (the window tour asks for the windows a server
+    // message opens); false before the client is connected.
+    bool push(uint32_t type, const wire::Bytes& payload);
 
 private:
     struct Role {
@@ -72,6 +89,7 @@ private:
     wire::Bytes npcsOnEntry();
     wire::Bytes monstersAround();
     void note(const std::string& line);
+    void sendTimeSync();  // under the lock
 
     WorldAccount m_account;
     WorldPlan m_plan;
@@ -88,6 +106,13 @@ private:
     int m_unexpected = 0;
     int m_malformedSeen = 0;
     int32_t m_serverSeq = 1;
+    std::chrono::milliseconds m_clock{0};
+    std::chrono::milliseconds m_nextSync{kTimeSyncPeriod};
+
+    std::thread m_clockThread;
+    std::mutex m_clockMutex;
+    std::condition_variable m_clockCond;
+    bool m_clockStopped = false;
 };
 
 }  // namespace demo

@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         world.serveAccountCentre(server);
+        world.runClock();
         std::printf("demo services: update service and account centre on %s/ (program %d, resources %d), "
                     "game server on 127.0.0.1:%d\n",
                     server.baseUrl().c_str(), versions.program, versions.resources, world.gamePort());

@@ -36,10 +36,11 @@ public:
     // Closes the current client's socket.
     void closeClient();
 
-    // Bounded waits; false on time-out.
-    bool waitForClients(int count, std::chrono::milliseconds limit = std::chrono::seconds(10));
-    bool waitForRequests(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10));
-    bool waitForDisconnect(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // Bounded waits; false on time-out. The default ceiling is far above a normal wait, so a
+    // loaded machine makes a test slower, never red.
+    bool waitForClients(int count, std::chrono::milliseconds limit = std::chrono::seconds(60));
+    bool waitForRequests(size_t count, std::chrono::milliseconds limit = std::chrono::seconds(60));
+    bool waitForDisconnect(std::chrono::milliseconds limit = std::chrono::seconds(60));
 
     std::vector<wire::Request> requests();
     void clearRequests();

@@ -128,7 +128,8 @@ void noOutput(j_common_ptr) {}
 
 }  // namespace
 
-Bytes tileJpeg(uint8_t shade, int side) {
+Bytes rgbJpeg(int width, int height, const std::vector<uint8_t>& pixels) {
+    if (width <= 0 || height <= 0 || pixels.size() < size_t(width) * size_t(height) * 3) return {};
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
     info.err = jpeg_std_error(&errors);
@@ -137,21 +138,15 @@ Bytes tileJpeg(uint8_t shade, int side) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(side);
-    info.image_height = JDIMENSION(side);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 80, TRUE);
     jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(size_t(side) * 3);
-    for (int x = 0; x < side; ++x) {
-        row[size_t(x) * 3] = shade;
-        row[size_t(x) * 3 + 1] = uint8_t(255 - shade);
-        row[size_t(x) * 3 + 2] = uint8_t(x);
-    }
     while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row.data()};
+        JSAMPROW rows[1] = {const_cast<unsigned char*>(&pixels[size_t(info.next_scanline) * size_t(width) * 3])};
         jpeg_write_scanlines(&info, rows, 1);
     }
     jpeg_finish_compress(&info);
@@ -159,6 +154,19 @@ Bytes tileJpeg(uint8_t shade, int side) {
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return out;
+}
+
+Bytes tileJpeg(uint8_t shade, int side) {
+    std::vector<uint8_t> pixels(size_t(side) * size_t(side) * 3);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            uint8_t* p = &pixels[(size_t(y) * size_t(side) + size_t(x)) * 3];
+            p[0] = shade;
+            p[1] = uint8_t(255 - shade);
+            p[2] = uint8_t(x);
+        }
+    }
+    return rgbJpeg(side, side, pixels);
 }
 
 bool writeFile(const std::string& path, const Bytes& bytes) {

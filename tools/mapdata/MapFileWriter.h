@@ -90,6 +90,8 @@ MapPlan sampleMap();
 
 // A 256 x 256 baseline JPEG of one colour.
 Bytes tileJpeg(uint8_t shade, int side = 256);
+// A baseline JPEG of the given RGB pixels (width x height x 3 bytes, top row first).
+Bytes rgbJpeg(int width, int height, const std::vector<uint8_t>& pixels);
 
 bool writeFile(const std::string& path, const Bytes& bytes);
 

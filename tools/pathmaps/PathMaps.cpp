@@ -101,21 +101,21 @@ mapdata::MapPlan sparse(int side, std::mt19937& random) {
     return grid.plan;
 }
 
-// A wall below every seventh row, open for two cells at alternating ends, and short spurs
-// hanging from every wall.
-mapdata::MapPlan longWalls(int side, std::mt19937& random) {
+// A wall below every `every`th row, open for `gap` cells at alternating ends, with short spurs
+// hanging from every wall when asked.
+mapdata::MapPlan walls(int side, std::mt19937& random, int every, int gap, bool spurs) {
     Grid grid(side);
     std::vector<uint8_t> wallBelow(size_t(side), 0);
-    for (int row = 6; row + 1 < side; row += 7) wallBelow[size_t(row)] = 1;
+    for (int row = every - 1; row + 1 < side; row += every) wallBelow[size_t(row)] = 1;
     int wall = 0;
     for (int row = 0; row < side; ++row) {
         if (wallBelow[size_t(row)]) {
             const bool gapRight = wall++ % 2 == 0;
             const int y = Grid::y(row) + kStep / 2;
-            const int x0 = gapRight ? 0 : Grid::x(2) - kStep / 2;
-            const int x1 = gapRight ? Grid::x(side - 3) + kStep / 2 : (side + 1) * kStep;
+            const int x0 = gapRight ? 0 : Grid::x(gap) - kStep / 2;
+            const int x1 = gapRight ? Grid::x(side - 1 - gap) + kStep / 2 : (side + 1) * kStep;
             grid.plan.polygons.push_back(box(x0, y - 5, x1, y + 5));
-            for (int column = 3; column + 3 < side; column += 5 + int(random() % 4)) {
+            for (int column = 3; spurs && column + 3 < side; column += 5 + int(random() % 4)) {
                 const int x = Grid::x(column) + kStep / 2;
                 grid.plan.polygons.push_back(box(x - 5, y + 5, x + 5, y + kStep));
             }
@@ -145,6 +145,7 @@ const char* kindName(Kind kind) {
         case Kind::Maze: return "maze";
         case Kind::Sparse: return "sparse";
         case Kind::LongWalls: return "long_walls";
+        case Kind::Serpentine: return "serpentine";
     }
     return "?";
 }
@@ -154,7 +155,8 @@ mapdata::MapPlan plan(Kind kind, int side, uint32_t seed) {
     switch (kind) {
         case Kind::Maze: return maze(side, random);
         case Kind::Sparse: return sparse(side, random);
-        case Kind::LongWalls: return longWalls(side, random);
+        case Kind::LongWalls: return walls(side, random, 7, 2, true);
+        case Kind::Serpentine: return walls(side, random, 5, 1, false);
     }
     return {};
 }

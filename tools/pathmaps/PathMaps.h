@@ -1,6 +1,7 @@
 // Maps for the path search, shaped like the game's large maps: a side x side grid of waypoints
 // 200 pixels apart, as a braided maze of thin walls, an open field with scattered rocks, or
-// long walls with a gap at alternating ends; and blocked walks across them. Shared by the path
+// long walls with a gap at alternating ends, or a serpentine of a few bare walls with one-cell
+// gaps at alternating ends; and blocked walks across them. Shared by the path
 // tests and the path benchmark.
 #pragma once
 #include <cstdint>
@@ -15,7 +16,7 @@ class GMapLayer;
 
 namespace pathmaps {
 
-enum class Kind { Maze, Sparse, LongWalls };
+enum class Kind { Maze, Sparse, LongWalls, Serpentine };
 
 const char* kindName(Kind kind);
 

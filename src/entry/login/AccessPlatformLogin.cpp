@@ -97,12 +97,16 @@ void AccessPlatformLogin::requestPlatformLogin(const std::string& userId, const 
 void AccessPlatformLogin::responsePlatformLogin(CCHttpClient* client, CCHttpResponse* response) {
     hideWaiting();
     std::string text;
-    if (!HttpReq::getHttpRes(response, text)) return;
+    // Every failure is told; the login view stays, so the player can press login again.
+    if (!HttpReq::getHttpRes(response, text)) {
+        AlertView::Instance()->show(text.c_str());
+        return;
+    }
     HttpPlatformLoginRes res;
     res.filterResData(text);
     if (res.getCode() != kSuccess) {
         CCLog("res.getCode() = %d, Msg = %s", res.getCode(), res.getMsg().c_str());
-        AlertView::Instance()->show(res.getMsg().c_str());
+        AlertView::Instance()->show(res.failureText().c_str());
         return;
     }
     const std::string userId = AccessPlatform::share()->getDoubleCheckData().userId;
@@ -135,7 +139,10 @@ void AccessPlatformLogin::responseServerList(CCHttpClient* client, CCHttpRespons
     }
     HttpGetServerListRes res;
     res.filterResData(text);
-    if (res.getCode() != kSuccess) return;
+    if (res.getCode() != kSuccess) {
+        AlertView::Instance()->show(HttpGetServerListRes::failureText().c_str());
+        return;
+    }
     LoginScene* scene = LoginScene::singleton;
     if (scene) {
         const int seq = Global::Instance()->getLoginSeq();

@@ -216,6 +216,7 @@ void GameCreateAccount::responseServerList(CCHttpClient* client, CCHttpResponse*
     res.filterResData(text);
     if (res.getCode() != kSuccess) {
         hideWaiting();
+        alertText(HttpGetServerListRes::failureText());
         return;
     }
     hideWaiting();

@@ -234,7 +234,11 @@ void GameLogin::responseServerList(CCHttpClient* client, CCHttpResponse* respons
     }
     HttpGetServerListRes res;
     res.filterResData(text);
-    if (res.getCode() != kSuccess || Global::Instance()->getLoginSeq() > kLoginSeqSdkLogin) return;
+    if (res.getCode() != kSuccess) {
+        alertText(HttpGetServerListRes::failureText());
+        return;
+    }
+    if (Global::Instance()->getLoginSeq() > kLoginSeqSdkLogin) return;
     LoginScene* scene = LoginScene::singleton;
     if (!scene) return;
     if (ServerList* list = ServerList::createCCBNode()) scene->toLeft(list);
@@ -255,11 +259,14 @@ void GameLogin::requestPlatformLogin(const std::string& userId, const std::strin
 void GameLogin::responsePlatformLogin(CCHttpClient* client, CCHttpResponse* response) {
     hideWaiting();
     std::string text;
-    if (!HttpReq::getHttpRes(response, text)) return;
+    if (!HttpReq::getHttpRes(response, text)) {
+        alertText(text);
+        return;
+    }
     HttpPlatformLoginRes res;
     res.filterResData(text);
     if (res.getCode() != kSuccess) {
-        alertText(res.getMsg());
+        alertText(res.failureText());
         return;
     }
     const std::string userId = AccessPlatform::share()->getDoubleCheckData().userId;

@@ -1,9 +1,5 @@
 #include "entry/login/ServerList.h"
 
-#include <atomic>
-#include <mutex>
-#include <memory>
-#include <thread>
 #include <vector>
 
 #include "app/DataCenter.h"
@@ -49,66 +45,10 @@ constexpr size_t kPlainRowsBeforeScroll = 10;
 constexpr int kMinPort = 1;
 constexpr int kMaxPort = 65535;
 
-// Connects of the process. The result carries its attempt number, so a thread that finishes after
-// its screen is gone, or after a newer attempt began, is never taken for the current one. A new
-// attempt never waits for an older one on the main thread: the new connect cancels the old one's
-// wait, and the old thread is joined once it has ended (or at shutdown).
-struct ConnectTask {
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
-    std::mutex mutex;
-    std::vector<Worker> workers;
-    std::atomic<uint64_t> result{0};  // attempt << 8 | code; code 0 while none is waiting
-    std::atomic<unsigned> attempts{0};
-
-    ~ConnectTask() { join(); }
-    void join() {
-        std::lock_guard<std::mutex> lock(mutex);
-        for (Worker& worker : workers) {
-            if (worker.thread.joinable()) worker.thread.join();
-        }
-        workers.clear();
-    }
-    unsigned start() {
-        const unsigned attempt = ++attempts;
-        std::lock_guard<std::mutex> lock(mutex);
-        // Threads that have ended are joined at once; one still connecting is left to end.
-        for (auto it = workers.begin(); it != workers.end();) {
-            if (it->done->load()) {
-                it->thread.join();
-                it = workers.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        workers.push_back(Worker{std::thread([this, attempt, done] {
-                                     const int code = NetworkLogic::connect_server() ? ServerList::kConnectOk
-                                                                                     : ServerList::kConnectFailed;
-                                     result.store(static_cast<uint64_t>(attempt) << 8 | static_cast<uint64_t>(code));
-                                     done->store(true);
-                                 }),
-                                 done});
-        return attempt;
-    }
-    // Connect threads not joined yet (tests).
-    size_t running() {
-        std::lock_guard<std::mutex> lock(mutex);
-        size_t n = 0;
-        for (const Worker& worker : workers) n += worker.done->load() ? 0 : 1;
-        return n;
-    }
-    int resultFor(unsigned attempt) const {
-        const uint64_t r = result.load();
-        return (r >> 8) == attempt && (r & 0xff) ? static_cast<int>(r & 0xff) : ServerList::kConnectNone;
-    }
-};
-
-ConnectTask& connectTask() {
-    static ConnectTask task;
-    return task;
+ConnectAttempts& connectAttempts() {
+    static ConnectAttempts attempts(
+        [](unsigned, const NetSock::ConnectTicket& ticket) { return NetworkLogic::connect_server(ticket) == 1; });
+    return attempts;
 }
 
 // The document's fields are meant to be texts; a number is taken as its decimal text and
@@ -139,10 +79,10 @@ void hideWaiting() {
 }  // namespace
 
 void ServerList::joinConnectThread() {
-    connectTask().join();
+    connectAttempts().join();
 }
 
-size_t ServerList::connectThreadsRunning() { return connectTask().running(); }
+size_t ServerList::connectThreadsRunning() { return connectAttempts().running(); }
 
 ServerList* ServerList::createCCBNode() {
     registerLayoutClass<ServerListLoader>(kClassName);
@@ -541,12 +481,12 @@ void ServerList::enter(ServerTag* server) {
     if (MessageUpdate* pump = global->getNetworkMessageUpdate()) pump->restart_update();
     retainInto(m_entering, server);
     m_waiting = true;
-    m_attempt = connectTask().start();
+    m_attempt = connectAttempts().start();
     schedule(schedule_selector(ServerList::watingForConnectServer));
 }
 
 void ServerList::watingForConnectServer(float dt) {
-    const int result = connectTask().resultFor(m_attempt);
+    const int result = connectAttempts().resultFor(m_attempt);
     if (result == kConnectNone) return;
     unschedule(schedule_selector(ServerList::watingForConnectServer));
     m_waiting = false;

@@ -8,6 +8,7 @@
 #include "core/CCNode.h"
 #include "core/CCTouchDelegateProtocol.h"
 #include "entry/Load2ndResLayer.h"
+#include "entry/login/ConnectAttempts.h"
 #include "ext/CCStandardLoaders.h"
 #include "ui/ccb/CcbObject.h"
 
@@ -40,9 +41,9 @@ public:
     static constexpr float kScrollHeightPlain = 310.f;
     static constexpr float kRowHeight = 60.f;
     // Connect results; -1 while none is waiting.
-    static constexpr int kConnectNone = -1;
-    static constexpr int kConnectOk = 1;
-    static constexpr int kConnectFailed = 2;
+    static constexpr int kConnectNone = ConnectAttempts::kNone;
+    static constexpr int kConnectOk = ConnectAttempts::kOk;
+    static constexpr int kConnectFailed = ConnectAttempts::kFailed;
 
     static ServerList* createCCBNode();
 

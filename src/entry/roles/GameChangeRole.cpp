@@ -408,13 +408,15 @@ void GameChangeRole::serverListAnswer(CCHttpClient* client, CCHttpResponse* resp
     }
     HttpGetServerListRes answer;
     answer.filterResData(body);
-    if (answer.getCode() == 1) {
-        if (LoginScene* scene = loginSceneOf(this)) {
-            if (ServerList* list = ServerList::createCCBNode()) {
-                retain();
-                autorelease();
-                scene->toRight(list);
-            }
+    if (answer.getCode() != 1) {
+        AlertView::Instance()->show(HttpGetServerListRes::failureText().c_str());
+        return;
+    }
+    if (LoginScene* scene = loginSceneOf(this)) {
+        if (ServerList* list = ServerList::createCCBNode()) {
+            retain();
+            autorelease();
+            scene->toRight(list);
         }
     }
 }

@@ -274,11 +274,7 @@ void ActivityDataManager::start() {
 }
 
 RoleBase* ActivityDataManager::findNPC(const std::string& name) const {
-    if (name.empty()) return nullptr;
-    for (const auto& [id, role] : RoleManager::Instance()->getNPCList()) {
-        if (role && role->getName() == name) return role;
-    }
-    return nullptr;
+    return RoleManager::Instance()->getNPC(name, true);
 }
 
 CCPoint ActivityDataManager::getTargetPosOnTargetMap() {

@@ -1,6 +1,7 @@
 #include "features/items/BagItemCell.h"
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
 #include "core/CCInteger.h"
@@ -358,7 +359,7 @@ void BagItemCell::showUnlockedFrame(float) {
 }
 
 void BagItemCell::openingCell(int64_t endTime, int totalSeconds) {
-    const int64_t remaining = (endTime - Global::Instance()->getServerTime()) / 1000;
+    const int64_t remaining = servernum::saturatingSub(endTime, Global::Instance()->getServerTime()) / 1000;
     if (remaining <= 0 || remaining > totalSeconds) return;
     m_opening = true;
     m_openingEndTime = endTime;

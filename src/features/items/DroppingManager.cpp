@@ -284,9 +284,8 @@ void DropItemNode::autoPickup() {
     if (!isCoins()) {
         const HangSettingManager* hang = HangSettingManager::existing();
         if (hang && hang->isHanging()) {
-            const DroppingManager::AutoBattlePickup& pickup =
-                DroppingManager::Instance()->getAutoBattlePickup();
-            if (!pickup.items || getColorType() < pickup.quality) return;
+            // Asked each time: a copy would outlive the run whose options it took.
+            if (!hang->getSettingByType(kHangPickSecond) || getColorType() < hang->getPickQuality()) return;
         } else {
             player_setting_manager* settings = player_setting_manager::Instance();
             if (!settings->is_deny(kSettingWindowOption11) || getColorType() < settings->getQuality()) return;
@@ -509,14 +508,16 @@ DropItemNode* DroppingManager::getNearstCanPickUpItem() {
     Hero* hero = Hero::Instance();
     GMapLayer* map = currentMap();
     if (!hero) return nullptr;
+    const HangSettingManager* hang = HangSettingManager::existing();
+    if (!hang) return nullptr;
+    const bool coins = hang->getSettingByType(kHangPickFirst);
+    const bool items = hang->getSettingByType(kHangPickSecond);
+    const int quality = hang->getPickQuality();
     DropItemNode* nearest = nullptr;
     float best = kNearestReach;
     for (DropItemNode* drop : allDrops()) {
         if (!drop->isReady() || !drop->getParent()) continue;
-        if (drop->isCoins() ? !m_autoBattle.coins
-                            : !m_autoBattle.items || drop->getColorType() < m_autoBattle.quality) {
-            continue;
-        }
+        if (drop->isCoins() ? !coins : !items || drop->getColorType() < quality) continue;
         // The collision regions are in map coordinates (y downwards).
         const CCPoint p = drop->getPosition();
         if (map && MoveManager::isPointInCollisionRegion(

@@ -99,13 +99,6 @@ public:
     static constexpr float kEaseRate = 2;
     static constexpr float kNearestReach = 512;
 
-    // What auto battle picks up by itself; the auto-battle settings fill it in.
-    struct AutoBattlePickup {
-        bool coins = false;
-        bool items = false;
-        int quality = 0;
-    };
-
     ~DroppingManager() override;
 
     // The reactions to the server's drop messages. The map layer's height turns the server's
@@ -127,6 +120,7 @@ public:
     void update(float dt) override;
     void checkItemClearTime();
     void checkItemRollPointTime();
+    // The nearest drop auto-battle may pick up by its options as they stand now.
     DropItemNode* getNearstCanPickUpItem();
 
     static cocos2d::CCPoint patternOffset(int i);
@@ -134,8 +128,6 @@ public:
     bool isScheduled() const { return m_scheduled; }
     bool isWatchingClear() const { return m_watchClear; }
     bool isWatchingRoll() const { return m_watchRoll; }
-    void setAutoBattlePickup(const AutoBattlePickup& pickup) { m_autoBattle = pickup; }
-    const AutoBattlePickup& getAutoBattlePickup() const { return m_autoBattle; }
 
 private:
     void scheduleIfWatching();
@@ -145,5 +137,4 @@ private:
     bool m_scheduled = false;
     bool m_watchClear = false;
     bool m_watchRoll = false;
-    AutoBattlePickup m_autoBattle;
 };

@@ -26,10 +26,6 @@ void registerItemWindows() {
         return detail;
     });
     CommonRewardWin::companions.makeItemTip = [](const ClientTradeItem* entry) -> cocos2d::CCNode* { return ItemInfoView::create(entry); };
-    // Auto battle's pick-up: the drop manager keeps the kinds it may take.
-    roleLinks.dropToPick = [](bool coins, bool items, int quality) -> cocos2d::CCNode* {
-        DroppingManager* drops = DroppingManager::Instance();
-        drops->setAutoBattlePickup({coins, items, quality});
-        return drops->getNearstCanPickUpItem();
-    };
+    // Auto battle's pick-up: the drop manager reads auto battle's options itself.
+    roleLinks.dropToPick = []() -> cocos2d::CCNode* { return DroppingManager::Instance()->getNearstCanPickUpItem(); };
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "core/CCActionInstant.h"
 #include "core/CCActionInterval.h"
 #include "core/CCDirector.h"
@@ -71,7 +72,7 @@ void RandomPickupManager::checkResevrdItems() {
 void RandomPickupManager::addRandomPickupTip(CCObject* object) {
     auto* drop = dynamic_cast<DropItemNode*>(object);
     if (!drop || tipOf(drop)) return;
-    const int64_t left = (drop->getRollPointTime() - Global::Instance()->getServerTime()) / 1000;
+    const int64_t left = servernum::saturatingSub(drop->getRollPointTime(), Global::Instance()->getServerTime()) / 1000;
     if (left < 1) return;
     if (m_shown->count() >= static_cast<unsigned>(kMaxShown)) {
         if (!m_waiting->containsObject(drop)) m_waiting->addObject(drop);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/DataCenter.h"
+#include "app/ServerNumbers.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCActionInstant.h"
@@ -571,7 +572,7 @@ RoleBase* MovieHouse::placeActor(RoleBase* actor, GMapLayer* map, const CCPoint&
     // Marked first: the role registry leaves actors out as they enter the map.
     actor->setIsActor(true);
     actor->setPosition(point);
-    map->addChild(actor, -static_cast<int>(point.y));
+    map->addChild(actor, servernum::zOrderForY(point.y));
     addActor(actor);
     return actor;
 }
@@ -750,7 +751,7 @@ void MovieHouse::effect(const std::string& name, const CCPoint& mapPoint) {
     Effect* made = Effect::create(name);
     if (!made) return;
     const CCPoint at = convertPos(mapPoint);
-    made->addToMap(map, at, -static_cast<int>(at.y));
+    made->addToMap(map, at, servernum::zOrderForY(at.y));
 }
 
 void MovieHouse::effectOnRole(const std::string& name, RoleBase* role) {
@@ -767,7 +768,7 @@ void MovieHouse::effectFly(const std::string& name, const CCPoint& mapStart, Rol
     Effect* made = Effect::create(name, origin, target);
     if (!made) return;
     made->setAttackTarget(role);
-    made->addToMap(map, start, -static_cast<int>(start.y));
+    made->addToMap(map, start, servernum::zOrderForY(start.y));
 }
 
 void MovieHouse::blackScreen(const std::vector<std::string>& texts) {

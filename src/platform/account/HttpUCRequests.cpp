@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/Global.h"
+#include "app/Strings.h"
 #include "core/ccMacros.h"
 
 USING_NS_CC;
@@ -32,6 +33,10 @@ void HttpPlatformLoginRes::filterResData(const std::string& text) {
     CCLog("promptMsg = (%zu bytes)\n", m_msg.size());
 }
 
+std::string HttpPlatformLoginRes::failureText() const {
+    return m_msg.empty() ? Strings::shared()->strForKey("sdkLoginFail") : m_msg;
+}
+
 std::string HttpGetServerListReq::makeUrlParams() {
     return spliceUrlParamsExt("getServerList", {"appId", m_appId, "userId", m_userId, "minVer", m_minVer, "maxVer", m_maxVer});
 }
@@ -47,6 +52,8 @@ void HttpGetServerListRes::filterResData(const std::string& text) {
     CCLog("code = %d\n", code);
     Global::Instance()->getServerList() = std::move(root);
 }
+
+std::string HttpGetServerListRes::failureText() { return Strings::shared()->strForKey("serverListFail"); }
 
 std::string HttpGetAppVersionReq::makeUrlParams() { return spliceUrlParamsExt("getAppVersion", {"appId", m_appId}); }
 

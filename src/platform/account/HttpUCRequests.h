@@ -35,6 +35,9 @@ public:
     // "errorCode" (a JSON number, 1 = success) and "promptMsg": the session password on success,
     // so it is never logged.
     void filterResData(const std::string& text) override;
+    // What the player is told when the code is not 1: the service's message, or the string table's
+    // "sdkLoginFail" when the answer brought none (a malformed answer).
+    std::string failureText() const;
     UC_FIELD(std::string, Msg, m_msg)
 };
 
@@ -54,6 +57,8 @@ public:
     // "code" counts only as a JSON text; the parsed document (null when unreadable) becomes
     // Global's server list either way.
     void filterResData(const std::string& text) override;
+    // What the player is told when the code is not 1: the string table's "serverListFail".
+    static std::string failureText();
 };
 
 // ---- getAppVersion (update service)

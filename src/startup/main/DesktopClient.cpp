@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "startup/AppDelegate.h"
@@ -59,7 +60,7 @@ void printHelp(const char* program) {
 
 }  // namespace
 
-int runClient(int argc, const char* const* argv) {
+int runClient(int argc, const char* const* argv, std::function<void(unsigned int frames)> beforeFrame) {
     std::vector<const char*> engineArgs{argc > 0 ? argv[0] : "client_demo"};
     std::string user;
     std::string tokenFile;
@@ -85,6 +86,7 @@ int runClient(int argc, const char* const* argv) {
         printHelp(engineArgs[0]);
         return 0;
     }
+    args.beforeFrame = std::move(beforeFrame);
     shell::DesktopShellSettings settings = shell::DesktopShell::shared().settings();
     settings.kitAnswers = true;
     settings.voiceRecordWav = voiceIn;

@@ -3,10 +3,13 @@
 // whole-road test run this same function.
 #pragma once
 
+#include <functional>
+
 namespace desktop {
 
 // Options besides the engine's: --user NAME and --token-file FILE (the desktop SDK's account;
-// the token stays out of the process list and the log). Returns the exit code.
-int runClient(int argc, const char* const* argv);
+// the token stays out of the process list and the log). beforeFrame, when given, runs before each
+// frame with the frames run so far (the window tour drives the game from it). Returns the exit code.
+int runClient(int argc, const char* const* argv, std::function<void(unsigned int frames)> beforeFrame = {});
 
 }  // namespace desktop

@@ -26,8 +26,15 @@ const float kNoticeInset = 10;
 UDStackSegment* UDStackSegment::create(const std::vector<std::string>& titles, bool flipY, float scaleX,
                                        const std::string& selectedFont, const std::string& unselectedFont, int style,
                                        const std::string& unselectedFrame, const std::string& selectedFrame) {
-    if (titles.empty() || titles.size() > kMaxSegments) return nullptr;
-    if (!getSpriteFrame(selectedFrame.c_str()) || (titles.size() > 1 && !getSpriteFrame(unselectedFrame.c_str()))) return nullptr;
+    // Said in the log: a window without its segments is missing pages, and the reason is otherwise lost.
+    if (titles.empty() || titles.size() > kMaxSegments) {
+        CCLog("UDStackSegment: refused: %zu titles", titles.size());
+        return nullptr;
+    }
+    if (!getSpriteFrame(selectedFrame.c_str()) || (titles.size() > 1 && !getSpriteFrame(unselectedFrame.c_str()))) {
+        CCLog("UDStackSegment: refused: no frame %s or %s", selectedFrame.c_str(), unselectedFrame.c_str());
+        return nullptr;
+    }
     UDStackSegment* segment = new UDStackSegment();
     segment->m_selectedFont = selectedFont;
     segment->m_unselectedFont = unselectedFont;

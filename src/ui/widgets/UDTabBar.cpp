@@ -104,9 +104,17 @@ UDTabBar::~UDTabBar() {
 
 bool UDTabBar::initWith(Form form, const std::vector<std::string>& titles,
                         const std::vector<std::string>& selectedFrames) {
-    if (!CCLayer::init() || titles.empty()) return false;
+    if (!CCLayer::init()) return false;
+    // Said in the log: a window without its tabs opens nothing, and the reason is otherwise lost.
+    if (titles.empty()) {
+        CCLog("UDTabBar: refused: no tab titles");
+        return false;
+    }
     CCSpriteFrame* tabFrame = getSpriteFrame(kNormalFrame);
-    if (!tabFrame || !getSpriteFrame(kSelectedFrame)) return false;
+    if (!tabFrame || !getSpriteFrame(kSelectedFrame)) {
+        CCLog("UDTabBar: refused: no frame %s or %s", kNormalFrame, kSelectedFrame);
+        return false;
+    }
     if (form == Form::LeftImage) {
         for (size_t i = 0; i < titles.size(); ++i)
             if (!getSpriteFrame(titles[i].c_str()) || !getSpriteFrame(selectedFrames[i].c_str())) return false;

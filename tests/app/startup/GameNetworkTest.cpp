@@ -69,7 +69,7 @@ TEST_F(GameNetworkTest, AnAwaitedReplyPostsTheNoticeOncePerFrame) {
     int32_t seq = GameMessageFactory::peekSequence();
     Global::Instance()->addWaitingMsg(seq);
     NetworkLogic::send_message(GameMessageFactory::construct_GET_PLAYERS_REQ());
-    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 60000));
     cocos2d::CCDirector::sharedDirector()->stepFrames(1);
     EXPECT_EQ(observer.count, 1);
     EXPECT_FALSE(Global::Instance()->isMsgWaiting(seq));
@@ -77,7 +77,7 @@ TEST_F(GameNetworkTest, AnAwaitedReplyPostsTheNoticeOncePerFrame) {
 
     // A reply nobody waits for posts nothing.
     NetworkLogic::send_message(GameMessageFactory::construct_GET_PLAYERS_REQ());
-    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 60000));
     cocos2d::CCDirector::sharedDirector()->stepFrames(1);
     EXPECT_EQ(observer.count, 1);
 

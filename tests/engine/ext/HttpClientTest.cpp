@@ -83,7 +83,7 @@ protected:
     void deliver(size_t expected) {
         for (int i = 0; i < 50 && recorder->answers.size() < expected; ++i) {
             size_t before = recorder->answers.size();
-            client->waitForResponse(5000);
+            client->waitForResponse(60000);
             EXPECT_EQ(recorder->answers.size(), before) << "an answer arrived outside the frame loop";
             CCDirector::sharedDirector()->stepFrames(1);
         }

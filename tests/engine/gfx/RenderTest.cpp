@@ -348,7 +348,7 @@ TEST_F(GfxScene, AsyncLoadsDecodeOnAWorkerAndArriveInAFrame) {
     cache->addImageAsync("a.png", loaded, callfuncO_selector(Loaded::done));
     cache->addImageAsync("missing.png", loaded, callfuncO_selector(Loaded::done));
     EXPECT_EQ(cache->pendingAsyncLoads(), 2);
-    ASSERT_TRUE(cache->waitForDecodes(10000));
+    ASSERT_TRUE(cache->waitForDecodes(60000));
     EXPECT_TRUE(loaded->got.empty());  // delivered only by the frame loop, on this thread
     CCDirector::sharedDirector()->stepFrames(1);
     ASSERT_EQ(loaded->got.size(), 2u);

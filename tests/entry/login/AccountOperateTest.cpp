@@ -1,14 +1,13 @@
 // The account operations against the scripted game server: going back to the login view once
 // however often it is asked, leaving the game, and going back to role choice.
-#include <chrono>
-#include <thread>
-
 #include "LoginWorld.h"
 #include "entry/login/LoginView.h"
+#include "net/GameMessageFactory.h"
 #include "net/NetSock.h"
 #include "platform/LoginSeq.h"
 #include "net/records/AbstractPlayer.h"
 #include "world/MoveManager.h"
+#include "support/Eventually.h"
 
 using namespace logintest;
 USING_NS_CC;
@@ -16,6 +15,7 @@ USING_NS_CC;
 namespace {
 
 constexpr uint32_t kOffLineReq = 0x9;
+constexpr uint32_t kMarkerReq = 0x100;  // LEVELUP_REQ, which none of these operations sends
 
 class AccountOperateTest : public LoginWorld {
 protected:
@@ -23,6 +23,15 @@ protected:
         NetSock::setTarget("127.0.0.1", game.port());
         ASSERT_EQ(NetworkLogic::connect_server(), 1);
         ASSERT_TRUE(game.waitForClients(1));
+    }
+    // Once the server has every request sent so far: a marker sent after them arrives last, since
+    // the connection keeps their order.
+    void flushRequests() {
+        NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
+        ASSERT_TRUE(testwait::eventually([this] {
+            const std::vector<wire::Request> got = game.requests();
+            return !got.empty() && got.back().type == kMarkerReq;
+        }));
     }
     std::vector<int> offLineModes() {
         std::vector<int> modes;
@@ -44,8 +53,7 @@ TEST_F(AccountOperateTest, GoingBackToLoginTwiceLeavesOnce) {
     // The game scene's "offline" observer and the lost-connection alert both ask.
     AccountOperate::shared()->goBackLoginScene();
     AccountOperate::shared()->goBackLoginScene();
-    ASSERT_TRUE(game.waitForRequests(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    flushRequests();
     EXPECT_EQ(offLineModes(), std::vector<int>{0});
     EXPECT_FALSE(AccountOperate::isLogin());
     EXPECT_TRUE(AccessPlatformLogin::password.empty()) << "the session's secret goes with the session";
@@ -72,7 +80,7 @@ TEST_F(AccountOperateTest, NotLoggedInNothingHappens) {
     AccountOperate::shared()->goBackLoginScene_1();
     stepFrames(3);
     EXPECT_EQ(static_cast<LoginScene*>(LoginScene::singleton), nullptr);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    flushRequests();
     EXPECT_TRUE(offLineModes().empty());
 }
 
@@ -80,7 +88,7 @@ TEST_F(AccountOperateTest, EndingBeforeTheWorldSendsNothing) {
     connect();
     AccountOperate::shared()->endGame();
     EXPECT_TRUE(director()->isEndRequested());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    flushRequests();
     EXPECT_TRUE(offLineModes().empty());
 }
 

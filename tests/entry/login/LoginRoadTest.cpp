@@ -1,6 +1,9 @@
 // The login road on real screens: the login scene and its view, the SDK's login report through
 // the bridge, "sdkLogin" and "getServerList" against a loopback account centre, and the server
 // list sliding in; the slide, back key, music switch and login-button rules of the scene.
+#include <atomic>
+#include <memory>
+
 #include "LoginWorld.h"
 #include "core/CCKeypadDispatcher.h"
 #include "entry/login/LoginView.h"
@@ -108,7 +111,8 @@ TEST_F(LoginRoadTest, ServerListAnswerFailuresAndCodes) {
     };
     const std::string good = listJson({{"East", {serverJson("11", "127.0.0.1:1")}}});
     for (const Case& c :
-         {Case{"not json", "<html>", false, {}}, Case{"numeric code", "{\"code\":1}", false, {}},
+         {Case{"not json", "<html>", false, {"Server list unreadable"}},
+          Case{"numeric code", "{\"code\":1}", false, {"Server list unreadable"}},
           Case{"service down", good, true, {"Server not answering"}}}) {
         SCOPED_TRACE(c.name);
         AlertView::Instance()->closeViewAndClearAllData();
@@ -122,6 +126,56 @@ TEST_F(LoginRoadTest, ServerListAnswerFailuresAndCodes) {
         pump(3);
         EXPECT_EQ(alertTexts(), c.alerts);
         EXPECT_NE(dynamic_cast<LoginView*>(LoginScene::singleton->currentScreen()), nullptr);
+    }
+}
+
+TEST_F(LoginRoadTest, EveryFailedLoginAnswerIsToldAndTheLoginCanBeTriedAgain) {
+    struct Case {
+        const char* name;
+        const char* path;
+        int status;
+        std::string body;
+        const char* alert;
+    };
+    const std::string deep(1001, '[');
+    for (const Case& c : {Case{"sdkLogin not json", "/user/sdkLogin", 200, "<html>", "Login not accepted"},
+                          Case{"sdkLogin without its members", "/user/sdkLogin", 200, "{}", "Login not accepted"},
+                          Case{"sdkLogin nested too deep", "/user/sdkLogin", 200, deep, "Login not accepted"},
+                          Case{"sdkLogin transport failure", "/user/sdkLogin", 500, "oops", "Server not answering"},
+                          Case{"server list not json", "/app/getServerList", 200, "<html>", "Server list unreadable"},
+                          Case{"server list nested too deep", "/app/getServerList", 200, deep, "Server list unreadable"}}) {
+        SCOPED_TRACE(c.name);
+        AlertView::Instance()->closeViewAndClearAllData();
+        LoginScene* scene = runLoginScene();
+        ASSERT_NE(scene, nullptr);
+        // The service fails once, then answers as it should.
+        struct Script {
+            std::atomic<int> answered{0};
+            testpeer::HttpResponse bad, good;
+        };
+        auto script = std::make_shared<Script>();
+        script->bad = testpeer::HttpResponse::text(c.status, c.body, "application/json");
+        script->good = testpeer::HttpResponse::text(
+            200, std::string(c.path) == "/user/sdkLogin" ? sdkLoginAnswer : serverListAnswer, "application/json");
+        http.route(c.path, [script](const testpeer::HttpRequest&) {
+            return script->answered++ == 0 ? script->bad : script->good;
+        });
+
+        view()->goGame();
+        push(sp_platform::WENDREL_NOTIFY_TYPE_LOGIN_RESULT, 0);
+        pump(6);
+        EXPECT_EQ(alertTexts(), std::vector<std::string>{c.alert});
+        EXPECT_EQ(scene->currentScreen(), view()) << "the player stays on the login view";
+
+        AlertView::Instance()->closeViewAndClearAllData();
+        stepFrames(45 * 5 + 5);
+        ASSERT_TRUE(view()->getEnterButton()->isEnabled());
+        view()->goGame();
+        push(sp_platform::WENDREL_NOTIFY_TYPE_LOGIN_RESULT, 0);
+        pump(6);
+        stepFrames(30);
+        EXPECT_TRUE(alertTexts().empty());
+        EXPECT_NE(dynamic_cast<ServerList*>(scene->currentScreen()), nullptr) << "the second try gets through";
     }
 }
 

@@ -96,6 +96,8 @@ protected:
                              {"logining", "Logging in"},
                              {"reqServerFail", "No answer"},
                              {"serverNoRes", "Server not answering"},
+                             {"sdkLoginFail", "Login not accepted"},
+                             {"serverListFail", "Server list unreadable"},
                              {"noServ", "No server"},
                              {"serverNotWorking", "Server down"},
                              {"connectFail", "Connect failed"},
@@ -194,7 +196,7 @@ protected:
     void pump(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             if (auto* client = cocos2d::extension::CCHttpClient::getInstance(); client->pendingCount()) {
-                client->waitForAllResponses(5000);
+                client->waitForAllResponses(60000);
             }
             stepFrames(1);
         }

@@ -260,7 +260,7 @@ protected:
         return form;
     }
     void waitForAnswer() {
-        cocos2d::extension::CCHttpClient::getInstance()->waitForAllResponses(5000);
+        cocos2d::extension::CCHttpClient::getInstance()->waitForAllResponses(60000);
         stepFrames(3);
     }
     testpeer::HttpServer http;

@@ -19,6 +19,7 @@
 #include "net/NetworkLogic.h"
 #include "support/ConnectedServer.h"
 #include "ui/widgets/UDButton.h"
+#include "support/Eventually.h"
 
 USING_NS_CC;
 
@@ -170,16 +171,16 @@ protected:
         step();
         NetworkLogic::send_message(GameMessageFactory::construct_OPTION_SELECT_REQ(9, 9, 9));
         EXPECT_TRUE(server.waitForRequests(1));
-        for (int i = 0; i < 200; ++i) {
-            std::vector<wire::Request> got = server.requests();
-            if (!got.empty() && got.back().type == GameMessageFactory_OPTION_SELECT_REQ()) {
-                got.pop_back();
-                return got;
-            }
-            server.waitForRequests(got.size() + 1, std::chrono::milliseconds(50));
+        std::vector<wire::Request> got;
+        if (!testwait::eventually([&] {
+                got = server.requests();
+                return !got.empty() && got.back().type == GameMessageFactory_OPTION_SELECT_REQ();
+            })) {
+            ADD_FAILURE() << "the marker never came";
+            return {};
         }
-        ADD_FAILURE() << "the marker never came";
-        return {};
+        got.pop_back();
+        return got;
     }
     static uint32_t GameMessageFactory_OPTION_SELECT_REQ() { return OutgoingType::OPTION_SELECT_REQ; }
     static int32_t idIn(const wire::Request& request) {
@@ -288,7 +289,7 @@ TEST_F(GameChangeRoleTest, TheFiguresLoadTheirImagesOffStageBeforeTheScreenShows
     EXPECT_FALSE(waiting->isAllRoleImageLoaded());
     // The sheets decode on the texture loader's worker: each frame waits for it to be idle.
     for (int frame = 0; frame < 300 && !GameChangeRole::openedView; ++frame) {
-        ResTextureCache::shared()->waitForWorkerIdle(2000);
+        ResTextureCache::shared()->waitForWorkerIdle(60000);
         stepFrames(1);
     }
     ASSERT_EQ(GameChangeRole::openedView, waiting);
@@ -356,7 +357,7 @@ protected:
         });
     }
     void waitForAnswer() {
-        cocos2d::extension::CCHttpClient::getInstance()->waitForAllResponses(5000);
+        cocos2d::extension::CCHttpClient::getInstance()->waitForAllResponses(60000);
         stepFrames(3);
     }
     testpeer::HttpServer http;

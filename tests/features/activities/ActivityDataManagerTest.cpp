@@ -16,6 +16,7 @@
 #include "resources/ResManager.h"
 #include "features/activities/ActivityDataManager.h"
 #include "roles/Hero.h"
+#include "roles/NPC.h"
 #include "roles/RoleManager.h"
 #include "support/ConnectedServer.h"
 #include "world/GMapLayer.h"
@@ -39,16 +40,15 @@ struct Window : ActivityViewListener {
     void refreshDetail() override { ++detailRefreshes; }
 };
 
-class NamedNPC : public RoleBase {
-public:
-    explicit NamedNPC(std::string name, int id) : m_name(std::move(name)), m_id(id) { setRoleType(kRoleTypeNPC); }
-    std::string getName() override { return m_name; }
-    int getId() override { return m_id; }
-
-private:
-    std::string m_name;
-    int m_id;
-};
+// An NPC of that record name, held by the test.
+NPC* namedNpc(const std::string& name, int id) {
+    auto record = std::make_unique<ClientNPC>();
+    record->id = id;
+    record->name = name;
+    NPC* npc = NPC::create(std::move(record));
+    npc->retain();
+    return npc;
+}
 
 std::unique_ptr<ActivityData> reply(int32_t key, int32_t all, int32_t used, int32_t level, int8_t sign) {
     auto d = std::make_unique<ActivityData>();
@@ -445,8 +445,7 @@ TEST_F(ActivityDataManagerTest, RoutesLeadToTheNPCOrTheBossPoint) {
     }
 
     // An NPC route drops the boss point and aims at the NPC once it is found on the map.
-    auto* npc = new NamedNPC("Bo", 500);
-    npc->init();
+    NPC* npc = namedNpc("Bo", 500);
     npc->setPosition(CCPoint(12, 34));
     RoleManager::Instance()->roleEntered(npc);
     mgr()->setSearchingNPC("Bo");

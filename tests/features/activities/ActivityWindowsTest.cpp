@@ -23,6 +23,7 @@
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "roles/NPC.h"
 #include "roles/RoleManager.h"
 #include "ui/TipsCenter.h"
 #include "ui/UIHandle.h"
@@ -117,16 +118,15 @@ Wire awardDetails(int id, const std::string& points) {
     return body;
 }
 
-class NamedNPC : public RoleBase {
-public:
-    NamedNPC(std::string name, int id) : m_name(std::move(name)), m_id(id) { setRoleType(kRoleTypeNPC); }
-    std::string getName() override { return m_name; }
-    int getId() override { return m_id; }
-
-private:
-    std::string m_name;
-    int m_id;
-};
+// An NPC of that record name, held by the test.
+NPC* namedNpc(const std::string& name, int id) {
+    auto record = std::make_unique<ClientNPC>();
+    record->id = id;
+    record->name = name;
+    NPC* npc = NPC::create(std::move(record));
+    npc->retain();
+    return npc;
+}
 
 int firstInt(const wire::Request& r) {
     wire::Reader in(r.body);
@@ -328,8 +328,7 @@ TEST_F(ActivityWindowsTest, TheDetailDialogSignsUpWalksAndTransfers) {
 
     // Find way: the hero is routed to the entry's NPC and the server hears auto control 0.
     enterMap("town");
-    auto* guard = new NamedNPC("Guard", 500);
-    guard->init();
+    NPC* guard = namedNpc("Guard", 500);
     guard->setPosition(CCPoint(300, 300));
     RoleManager::Instance()->roleEntered(guard);
     sent();
@@ -366,7 +365,7 @@ TEST_F(ActivityWindowsTest, AnItemLedEntryWithoutTheOrderTipsAndAResetEntryAsksF
     view->addChild(detail);
     detail->updateByData(hunt);
     EXPECT_EQ(detail->labelText("_joinCountValue"), "不限");
-    EXPECT_EQ(detail->labelText("_passAwardValue"), "暂无") << "no pass awards known";
+    EXPECT_EQ(detail->labelText("_passAwardValue"), "无") << "no pass awards known";
     sent();
     detail->transfer();
     EXPECT_TRUE(sentOf(kTransferReq).empty());

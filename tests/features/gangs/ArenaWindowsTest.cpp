@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "HandlerWorld.h"
+#include "ShippedHandlerWorld.h"
 #include "SocialFixture.h"
 #include "UiFrames.h"
 #include "app/Global.h"
@@ -74,24 +74,10 @@ Wire records(int kind, const std::vector<Fight>& fights) {
     return body;
 }
 
-class ArenaWindowsTest : public HandlerWorld {
+class ArenaWindowsTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerGangWindows();
-        for (const char* frame : {"tips_panel.png", "tips_button_close.png", "panel_box_02.png", "panel_box_02_yellow.png",
-                                  "sign_g.png", "sign_s.png", "sign_c.png", "sign_jingji_paiming_bubian.png",
-                                  "sign_jingji_paiming_shangsheng.png", "sign_jingji_paiming_xiajiang.png",
-                                  "sign_jingji_shengfu_sheng.png", "sign_jingji_shengfu_fu.png",
-                                  ScrollIndicator::kTrackFrame, ScrollIndicator::kThumbFrame}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        useShippedLayout("ccb/ccb/Competition.ccbi");
-        useShippedLayout("ccb/ccb/SystemHelp.ccbi");
-        useShippedLayout("ccb/ccb/CompetitionResult.ccbi");
-        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), "<key>goldingotCost</key><string>%s ingots</string>"
-                                                             "<key>empty</key><string>None</string>"));
+        ShippedHandlerWorld::SetUp();
         NetworkLogic::setHandler(&handler);
         Hero* hero = Hero::makeInstance();
         hero->getInfo()->setId(500);
@@ -101,7 +87,7 @@ protected:
         root()->removeAllChildrenWithCleanup(true);
         NetworkLogic::setHandler(nullptr);
         Hero::clearInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     // What the HUD's arena button does for a hero of level 40 and above.
@@ -134,13 +120,13 @@ TEST_F(ArenaWindowsTest, AChallengeRunsFromTheOpponentsToItsResult) {
     EXPECT_STREQ(arena->label("_leftTimes")->getString(), "3");
     EXPECT_STREQ(arena->label("_coldTimer")->getString(), "02:05");
     EXPECT_TRUE(arena->getColdTipNode()->isVisible());
-    EXPECT_STREQ(arena->label("_addTimesDes")->getString(), "5 ingots") << "a price of 5 keeps the layout's text";
-    EXPECT_STREQ(arena->label("_clearColdDes")->getString(), "7 ingots");
+    EXPECT_STREQ(arena->label("_addTimesDes")->getString(), "花费5元宝") << "a price of 5 keeps the layout's text";
+    EXPECT_STREQ(arena->label("_clearColdDes")->getString(), "花费7元宝");
     stepFrames(kFramesPerSecond * 2 + 2);
     EXPECT_STREQ(arena->label("_coldTimer")->getString(), "02:03");
     deliver(kClearRes, Wire().i8(1).i32(9));
     EXPECT_FALSE(arena->getColdTipNode()->isVisible());
-    EXPECT_STREQ(arena->label("_clearColdDes")->getString(), "9 ingots");
+    EXPECT_STREQ(arena->label("_clearColdDes")->getString(), "花费9元宝");
     deliver(kAddRes, Wire().i8(0).i32(9).i32(9));
     EXPECT_STREQ(arena->label("_leftTimes")->getString(), "3") << "a refused purchase changes nothing";
     deliver(kAddRes, Wire().i8(1).i32(4).i32(6));

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "HandlerWorld.h"
+#include "ShippedHandlerWorld.h"
 #include "SocialFixture.h"
 #include "UiFrames.h"
 #include "features/gangs/LJ_ArenaJoin.h"
@@ -55,23 +55,10 @@ Wire report(int listType, const std::vector<Player>& first, const std::vector<Pl
     return body;
 }
 
-class BattlefieldWindowsTest : public HandlerWorld {
+class BattlefieldWindowsTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        for (const char* frame : {"panel_box_02.png", "panel_box_02_yellow.png", "sign_wuzuowei.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        for (const char* path : {"ccb/Arena/LJ_ArenaJoin.ccbi", "ccb/Arena/LJ_ArenaJoinBar.ccbi",
-                                 "ccb/Arena/Lj_ArenaBattleReport.ccbi"}) {
-            useShippedLayout(path);
-        }
-        ASSERT_TRUE(socialtest::writeStrings(
-            resourceRoot(), "<key>arenaStatus</key><dict><key>state_0</key><string>Open</string>"
-                            "<key>state_1</key><string>Signed up</string><key>state_2</key><string>Closed</string></dict>"
-                            "<key>arenaJoin</key><string>Join</string><key>arenaCancel</key><string>Cancel</string>"
-                            "<key>GetScore</key><string>Score </string>"));
+        ShippedHandlerWorld::SetUp();
         NetworkLogic::setHandler(&handler);
         Hero* hero = Hero::makeInstance();
         hero->getInfo()->setId(500);
@@ -81,7 +68,7 @@ protected:
         root()->removeAllChildrenWithCleanup(true);
         NetworkLogic::setHandler(nullptr);
         Hero::clearInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     LJ_ArenaJoinBar* barAt(unsigned index) {
@@ -104,7 +91,7 @@ TEST_F(BattlefieldWindowsTest, TheSignUpListOpensSignsUpAndKeepsItsPlaceOnRefres
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->getID(), "b2");
     EXPECT_STREQ(second->getEndTime()->getString(), "24:05");
-    EXPECT_STREQ(second->getJoinState()->getString(), "Open");
+    EXPECT_STREQ(second->getJoinState()->getString(), "未报名");
     EXPECT_TRUE(second->getJoinButton()->isVisible());
     EXPECT_EQ(second->getJoinButton()->getTag(), 1);
     LJ_ArenaJoinBar* closed = barAt(7);
@@ -152,8 +139,8 @@ TEST_F(BattlefieldWindowsTest, TheReportShowsBothSidesAndTheEndScreen) {
     EXPECT_TRUE(shown->getCloseBtn()->isVisible());
     EXPECT_EQ(shown->numberOfCellsInTableView(shown->getLeftTable()), 1u) << "left: the second list";
     EXPECT_EQ(shown->numberOfCellsInTableView(shown->getRightTable()), 2u);
-    EXPECT_STREQ(shown->teamValue(0)->getString(), "Score 80") << "side 1 on the left";
-    EXPECT_STREQ(shown->teamValue(1)->getString(), "Score 120");
+    EXPECT_STREQ(shown->teamValue(0)->getString(), "获得积分：80") << "side 1 on the left";
+    EXPECT_STREQ(shown->teamValue(1)->getString(), "获得积分：120");
 
     deliver(kReportRes, report(4, {{500, "Me", 0, 0}}, {{600, "Bob", 3, 0}}));
     Lj_ArenaBattleReport* end = Lj_ArenaBattleReport::openedView;
@@ -183,7 +170,6 @@ TEST_F(BattlefieldWindowsTest, TheReportShowsBothSidesAndTheEndScreen) {
 }
 
 TEST_F(BattlefieldWindowsTest, BattleAwardsAndCartResultsOpenTheRewardWindow) {
-    useShippedLayout("ccb/ccb/CommonRewardWin.ccbi");
     auto rewardWindows = [this] {
         int count = 0;
         CCArray* children = root()->getChildren();

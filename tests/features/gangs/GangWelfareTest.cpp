@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../../ui/buttons/ButtonsTestSupport.h"
 #include "GangWindowWorld.h"
 #include "SocialFixture.h"
 #include "UiFrames.h"
@@ -56,25 +55,6 @@ constexpr uint32_t kSelfChange = 0x00000021u;
 constexpr int kGuildSkillLevelsField = kPlayerMem_GuildSkillLevels - kPlayerMemPrivateBase;
 constexpr int32_t kHeroId = 500;
 constexpr int kWelfarePage = 2;
-
-const char* kStrings =
-    "<key>gangText</key><dict>"
-    "<key>gangTab</key><array><string>My gang</string><string>Gangs</string></array>"
-    "<key>gangListSeg</key><array><string>List</string><string>About</string></array>"
-    "<key>myGangSeg</key><array><string>Info</string><string>Members</string><string>Welfare</string>"
-    "<string>Build</string><string>Events</string></array>"
-    "<key>welfareSeg</key><array><string>Skills</string><string>Bags</string></array>"
-    "<key>guide_skill</key><string>About skills</string><key>guide_fudai</key><string>About bags</string>"
-    "<key>receive</key><string>Take</string><key>un_receive</key><string>Not yet</string>"
-    "<key>received</key><string>Taken</string>"
-    "<key>skillName</key><string>Lv%d %s</string><key>skillInfo</key><string>Gang level %d needed</string>"
-    "<key>gangHelptribute_less</key><string>%s %d: %d contribution short</string>"
-    "<key>goldcoin_less</key><string>%s %d: %d gold short</string>"
-    "<key>levelFormat</key><string>Level %s</string>"
-    "</dict>"
-    "<key>skillInfo</key><dict><key>skillLevel</key><string>Level: </string>"
-    "<key>attackType</key><string>Kind: </string><key>pssive</key><string>passive</string>"
-    "<key>skillDes</key><string>Now: </string><key>nextLevel</key><string>Next: </string></dict>";
 
 struct Skill {
     int32_t id;
@@ -132,20 +112,6 @@ class GangWelfareTest : public GangWindowWorld {
 protected:
     void SetUp() override {
         GangWindowWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerGangWindows();
-        ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), SensitiveLabel::kFont));
-        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame, ganglayout::kSegmentNormal,
-                                  ganglayout::kSegmentSelected, "cm_tab_btn02_normal.png", "cm_tab_btn02_selected.png",
-                                  "bag_empty.png", "tips_panel.png", "tips_panel_textbox.png", "tips_button_close.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        for (const char* name : {"MyGang", "MyGang_info", "MyGang_welfare", "GangFudaiCell", "GangSkillCell"}) {
-            useShippedLayout(std::string("ccb/gang/") + name + ".ccbi");
-        }
-        useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
-        useShippedLayout("ccb/ccb/SystemHelp.ccbi");
-        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), kStrings));
         NetworkLogic::setHandler(&handler);
         Hero* hero = Hero::makeInstance();
         hero->getInfo()->setId(kHeroId);
@@ -217,7 +183,7 @@ TEST_F(GangWelfareTest, TheSkillSegmentShowsTheServersSkillsAndRaisesThem) {
     EXPECT_EQ(page->getCurSeg(), 0);
     EXPECT_TRUE(page->getSkillLayer()->isVisible());
     EXPECT_FALSE(page->getFudaiLayer()->isVisible());
-    EXPECT_EQ(textOf(page->getGuideLabel()), "About skills");
+    EXPECT_EQ(textOf(page->getGuideLabel()), "技能说明");
     std::vector<wire::Request> asked = sent();
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kSkillPanelReq}));
     EXPECT_EQ(positionsAsked(asked[0]), (std::vector<int32_t>{0, 1, 2}));
@@ -258,9 +224,9 @@ TEST_F(GangWelfareTest, TheSkillSegmentShowsTheServersSkillsAndRaisesThem) {
     };
     // A gang below the skill's level shows what it needs and keeps the button off; at the maximum
     // the costs give way to the maximum text.
-    const Row expected[] = {{"Lv2 Might", true, "30", "40", "", true},
-                            {"Lv0 Guard", true, "10", "10", "Gang level 5 needed", false},
-                            {"Lv5 Speed", false, nullptr, nullptr, "", false}};
+    const Row expected[] = {{"2级 Might", true, "30", "40", "", true},
+                            {"0级 Guard", true, "10", "10", "帮派5级开放", false},
+                            {"5级 Speed", false, nullptr, nullptr, "", false}};
     for (size_t i = 0; i < cells.size(); ++i) {
         GangSkillCell* cell = cells[i];
         EXPECT_EQ(cell->getIdx(), static_cast<int>(i));
@@ -289,9 +255,9 @@ TEST_F(GangWelfareTest, TheSkillSegmentShowsTheServersSkillsAndRaisesThem) {
         const char* alert;  // null: the request goes out
         int number;
     };
-    const Raise raises[] = {{0, 20, 100, "Might 3: 10 contribution short", 0},
-                            {0, 20, 10, "Might 3: 10 contribution short", 0},
-                            {0, 50, 10, "Might 3: 30 gold short", 0},
+    const Raise raises[] = {{0, 20, 100, "学习Might 3级还差帮贡10", 0},
+                            {0, 20, 10, "学习Might 3级还差帮贡10", 0},
+                            {0, 50, 10, "学习Might 3级还差铜钱30", 0},
                             {0, 50, 100, nullptr, 0},
                             {1, 50, 100, nullptr, 3}};
     for (const Raise& r : raises) {
@@ -316,10 +282,10 @@ TEST_F(GangWelfareTest, TheSkillSegmentShowsTheServersSkillsAndRaisesThem) {
     // The new levels arrive with the hero's own data: names and the maximum text follow.
     deliver(kSelfChange, Wire().count(1).i8(kGuildSkillLevelsField).i8(0).block(std::string("\5\1\5", 3)));
     EXPECT_EQ(hero->getInfo()->getGuildSkillLevels(), std::string("\5\1\5", 3));
-    EXPECT_EQ(textOf(cells[0]->node("skillNameLab")), "Lv5 Might");
+    EXPECT_EQ(textOf(cells[0]->node("skillNameLab")), "5级 Might");
     EXPECT_FALSE(cells[0]->node("conditionLayer")->isVisible());
     EXPECT_TRUE(cells[0]->node("maxLevelLab")->isVisible());
-    EXPECT_EQ(textOf(cells[1]->node("skillNameLab")), "Lv1 Guard");
+    EXPECT_EQ(textOf(cells[1]->node("skillNameLab")), "1级 Guard");
 
     // Touching an icon opens the tip; another icon refills it. Level 0 shows the next level only;
     // the maximum level the current effect only.
@@ -330,17 +296,17 @@ TEST_F(GangWelfareTest, TheSkillSegmentShowsTheServersSkillsAndRaisesThem) {
     EXPECT_EQ(tip->getParent(), page);
     EXPECT_EQ(std::string(tip->getNameLabel()->getString()), "Guard");
     const std::string zero = tip->getInfoBox()->getText();
-    EXPECT_NE(zero.find("Next: "), std::string::npos);
-    EXPECT_EQ(zero.find("Next: "), zero.rfind("Next: ")) << "once";
-    EXPECT_EQ(zero.find("Now: "), std::string::npos);
+    EXPECT_NE(zero.find("下一级："), std::string::npos);
+    EXPECT_EQ(zero.find("下一级："), zero.rfind("下一级：")) << "once";
+    EXPECT_EQ(zero.find("技能描述："), std::string::npos);
     page->cellTouchedForTimes(cells[2]->getIcon(), 1);
     EXPECT_EQ(GangSkillInfoView::singleton, tip) << "one tip, refilled";
     EXPECT_EQ(std::string(tip->getNameLabel()->getString()), "Speed");
-    EXPECT_NE(tip->getInfoBox()->getText().find("Now: "), std::string::npos);
-    EXPECT_EQ(tip->getInfoBox()->getText().find("Next: "), std::string::npos);
+    EXPECT_NE(tip->getInfoBox()->getText().find("技能描述："), std::string::npos);
+    EXPECT_EQ(tip->getInfoBox()->getText().find("下一级："), std::string::npos);
     page->cellTouchedForTimes(cells[0]->getIcon(), 1);
     const std::string middle = tip->getInfoBox()->getText();
-    EXPECT_LT(middle.find("Now: "), middle.find("Next: ")) << "the current effect, then the next";
+    EXPECT_LT(middle.find("技能描述："), middle.find("下一级：")) << "the current effect, then the next";
     EXPECT_EQ(middle.find("\\n"), std::string::npos) << "the server's line breaks are broken";
     int tips = 0;
     CCArray* children = page->getChildren();
@@ -483,7 +449,7 @@ TEST_F(GangWelfareTest, TheLuckyBagSegmentListsTheGangsBagsAndReceivesThem) {
     EXPECT_EQ(page->getCurSeg(), 1);
     EXPECT_FALSE(page->getSkillLayer()->isVisible());
     EXPECT_TRUE(page->getFudaiLayer()->isVisible());
-    EXPECT_EQ(textOf(page->getGuideLabel()), "About bags");
+    EXPECT_EQ(textOf(page->getGuideLabel()), "福袋说明");
     ASSERT_NE(page->getFudaiTable(), nullptr);
     EXPECT_EQ(page->getFudaiTable()->getViewSize().height, 310);
     std::vector<wire::Request> asked = sent();
@@ -506,8 +472,8 @@ TEST_F(GangWelfareTest, TheLuckyBagSegmentListsTheGangsBagsAndReceivesThem) {
         const char* caption;
         bool enabled;
     };
-    const Row expected[] = {{"Small bag", "1/3", "Not yet", false}, {"Big bag", "2/3", "Take", true},
-                            {"Old bag", "3/3", "Taken", false}};
+    const Row expected[] = {{"Small bag", "1/3", "未达成", false}, {"Big bag", "2/3", "领取", true},
+                            {"Old bag", "3/3", "已领取", false}};
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->getActiveId(), 71 + static_cast<int>(i));
         EXPECT_EQ(textOf(rows[i]->label("_nameLab")), expected[i].name) << i;
@@ -545,7 +511,7 @@ TEST_F(GangWelfareTest, TheLuckyBagSegmentListsTheGangsBagsAndReceivesThem) {
 
     // The state follows the server; a received bag of the page asks for the list again, another's not.
     deliver(kStateUpdate, Wire().i32(MyGang_welfare::kFudaiType).i32(71).i8(1));
-    EXPECT_EQ(textOf(rows[0]->label("_btnLab")), "Take");
+    EXPECT_EQ(textOf(rows[0]->label("_btnLab")), "领取");
     EXPECT_TRUE(rows[0]->getReceiveButton()->isEnabled());
     sent();
     deliver(kGainRes, Wire().i32(72).i8(1).str(""));

@@ -1,7 +1,10 @@
-// A dispatch world for the gang windows: the windows, the alerts, the gang and activity stores and the
-// hero go after each case.
+// A dispatch world for the gang windows over the shipped program: the windows, the alerts, the gang
+// and activity stores and the hero go after each case.
 #pragma once
-#include "HandlerWorld.h"
+#include <string>
+
+#include "ShippedHandlerWorld.h"
+#include "app/Strings.h"
 #include "features/activities/ActiveMgr.h"
 #include "features/gangs/GangDataManager.h"
 #include "net/NetworkLogic.h"
@@ -10,8 +13,12 @@
 
 namespace handlertest {
 
-class GangWindowWorld : public HandlerWorld {
+class GangWindowWorld : public ShippedHandlerWorld {
 protected:
+    // The shipped texts the windows show.
+    static std::string gangText(const char* key) { return Strings::shared()->strForKey("gangText", key); }
+    static std::string shippedText(const char* key) { return Strings::shared()->strForKey(key); }
+
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
         AlertView::Instance()->closeViewAndClearAllData();
@@ -19,7 +26,7 @@ protected:
         ActiveMgr::DestoryInstance();
         NetworkLogic::setHandler(nullptr);
         Hero::clearInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 };
 

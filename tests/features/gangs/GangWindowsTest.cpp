@@ -118,73 +118,10 @@ std::vector<wire::Request> gangRequests(const std::vector<wire::Request>& all) {
     return gang;
 }
 
-const char* kGangStrings =
-    "<key>gangText</key><dict>"
-    "<key>gangTab</key><array><string>My gang</string><string>Gangs</string></array>"
-    "<key>gangListSeg</key><array><string>List</string><string>About</string></array>"
-    "<key>myGangSeg</key><array><string>Info</string><string>Members</string><string>Welfare</string>"
-    "<string>Build</string><string>Events</string></array>"
-    "<key>activeSeg</key><array><string>Lava</string><string>War</string><string>Cart</string></array>"
-    "<key>activeTitleFormat</key><string>About %s</string><key>dartCarName</key><string>Cart %d</string>"
-    "<key>timerStr_end</key><string>Ends in</string><key>timerStr_start</key><string>Starts in</string>"
-    "<key>gangWarSignUpBtnTitle</key><dict><key>signUped</key><string>Signed</string>"
-    "<key>signUp</key><string>Sign up</string><key>un_signUp</key><string>Elders sign</string></dict>"
-    "<key>offerGangMasterStr</key><string>Make %s master?</string>"
-    "<key>applyMenus</key><array><string>View</string><string>Accept</string><string>Refuse</string>"
-    "<string>Chat</string></array>"
-    "<key>level</key><string>Lv %s</string><key>levelFormat</key><string>Level %s</string>"
-    "<key>join</key><string>Applied</string><key>un_join</key><string>Join</string>"
-    "<key>inGang</key><string>Yours</string><key>hasGang</key><string>Already in a gang</string>"
-    "<key>nameLengthLess</key><string>Name too short</string><key>nameLengthMore</key><string>Name too long</string>"
-    "<key>decLengthLess</key><string>No declaration</string><key>decLengthMore</key><string>Declaration too long</string>"
-    "<key>quitGang</key><string>Quit</string><key>dissolveGang</key><string>Dissolve</string>"
-    "<key>quitGangInfo</key><string>Quit?</string><key>dissolveGangInfo</key><string>Dissolve?</string>"
-    "<key>KickOutMemberStr</key><string>Kick %s?</string>"
-    "<key>levelUpInfo</key><string>Up to %s: %s build, %s funds?</string>"
-    "<key>buildLessInfo</key><string>Level %s needs %s more build (%s)</string>"
-    "<key>moneyLessInfo</key><string>Level %s needs %s more funds (%s)</string>"
-    "<key>gangWarInfo</key><array><string>Scores</string><string>Gangs</string></array>"
-    "<key>win</key><string>Won </string><key>lost</key><string>Lost </string>"
-    "<key>drawGame</key><string>Draw </string><key>score</key><string> pts</string>"
-    "</dict>"
-    "<key>careerMgr</key><array><string>None</string><string>Blade</string><string>Mage</string></array>"
-    "<key>ozMgr</key><array><string>Member</string><string>Elder</string><string>Guard</string>"
-    "<string>Assistant</string><string>Master</string></array>"
-    "<key>online</key><string>online</string>"
-    "<key>estimateTimeStr</key><dict><key>unknown</key><string>unknown</string>"
-    "<key>someSecBefore</key><string>recent</string><key>someMinuteBefore</key><string>recent</string>"
-    "<key>someHoursBefore</key><string>recent</string><key>someDaysBefore</key><string>recent</string>"
-    "<key>someMoonBefore</key><string>recent</string><key>someYearBefore</key><string>long ago</string></dict>"
-    "<key>dartCarWinString</key><dict><key>robStart</key><string>Robbing</string>"
-    "<key>carReadyToGo</key><string>Ready</string><key>waitForRob</key><string>Waiting</string>"
-    "<key>addGoods</key><string>Load goods</string></dict>"
-    "<key>activeLable</key><dict><key>goto</key><string>Go</string><key>doing</key><string>Doing</string></dict>"
-    "<key>gang_member_menu</key><array><string>View</string><string>Post</string><string>Team</string>"
-    "<string>Demote</string><string>Mail</string><string>Kick</string><string>Friend</string><string>Chat</string></array>";
-
 class GangWindowsTest : public GangWindowWorld {
 protected:
     void SetUp() override {
         GangWindowWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerGangWindows();
-        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame, ganglayout::kSegmentNormal,
-                                  ganglayout::kSegmentSelected, ganglayout::kRowBackground, ganglayout::kRowSelected,
-                                  "common_button_normal.png", "tips_panel.png", "sign_g.png", "sign_s.png", "sign_c.png",
-                                  "panel_box_01.png", GangWarInfoDetail::kWinMark, GangWarInfoDetail::kDrawMark,
-                                  GangWarInfoDetail::kLoseMark, ScrollIndicator::kTrackFrame, ScrollIndicator::kThumbFrame}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        for (const char* name : {"GangList", "GangListCell", "GangCreate", "MyGang", "MyGang_info", "MyGang_member",
-                                 "MyGang_applyList", "GangMemberCell", "GangApplyCell", "MyGang_offer", "MyGang_build",
-                                 "GangBuildCell", "MyGang_active", "GangPvPList", "GangPvPListCell", "GangPvPResult",
-                                 "GangPvPResultCell", "GangWarInfoScore", "GangWarInfoDetail"}) {
-            useShippedLayout(std::string("ccb/gang/") + name + ".ccbi");
-        }
-        useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
-        useShippedLayout("ccb/ccb/SystemHelp.ccbi");
-        useShippedLayout("ccb/player/PlayerMenu.ccbi");
-        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), kGangStrings));
         NetworkLogic::setHandler(&handler);
         Hero* hero = Hero::makeInstance();
         hero->getInfo()->setId(kHeroId);
@@ -238,14 +175,14 @@ TEST_F(GangWindowsTest, APlayerWithoutAGangListsGangsAppliesCreatesOneAndLandsIn
     EXPECT_EQ(wolves->getCountLabel()->getColor().r, 255) << "a full gang is red";
     EXPECT_EQ(owls->getCountLabel()->getColor().g, 255);
     EXPECT_EQ(owls->getCountLabel()->getColor().r, 0) << "room left is green";
-    EXPECT_STREQ(owls->getJoinLabel()->getString(), "Join");
+    EXPECT_STREQ(owls->getJoinLabel()->getString(), "申请加入");
 
     owls->joinClicked();
     asked = gangRequests(sent());
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kApplyJoinReq}));
     EXPECT_EQ(wire::Reader(asked[0].body).str(), "Owls");
     deliver(kApplyJoinRes, Wire().str("Owls").i8(1));
-    EXPECT_STREQ(owls->getJoinLabel()->getString(), "Applied");
+    EXPECT_STREQ(owls->getJoinLabel()->getString(), "已申请");
     EXPECT_FALSE(owls->getJoinButton()->isEnabled());
     EXPECT_TRUE(wolves->getJoinButton()->isEnabled()) << "only the applied gang changes";
 
@@ -258,7 +195,7 @@ TEST_F(GangWindowsTest, APlayerWithoutAGangListsGangsAppliesCreatesOneAndLandsIn
     create->createClicked();
     EXPECT_TRUE(gangRequests(sent()).empty()) << "a name of two letters is too short";
     ASSERT_FALSE(AlertView::Instance()->queue().empty());
-    EXPECT_EQ(AlertView::Instance()->queue().back().text, "Name too short");
+    EXPECT_EQ(AlertView::Instance()->queue().back().text, "帮派名称太短");
     create->getNameField()->setString(" Bears ");
     create->createClicked();
     asked = gangRequests(sent());
@@ -297,7 +234,7 @@ TEST_F(GangWindowsTest, TheInformationPageFollowsTheDetailsAndSendsNoticeLevelUp
 
     deliver(kDetailRes, gangDetail("Bears", 3, 500, 800, 9000, 5000, {77, kHeroId}));
     EXPECT_STREQ(info->label("gangName")->getString(), "Bears");
-    EXPECT_STREQ(info->label("gangLevelLab")->getString(), "Level 3");
+    EXPECT_STREQ(info->label("gangLevelLab")->getString(), "3级");
     EXPECT_STREQ(info->label("gangtotalLab")->getString(), "12/30");
     EXPECT_STREQ(info->label("gangBuildLab")->getString(), "500/800");
     EXPECT_EQ(info->getNotice(), "Be kind");
@@ -318,7 +255,7 @@ TEST_F(GangWindowsTest, TheInformationPageFollowsTheDetailsAndSendsNoticeLevelUp
     levelUp.msgTag = MyGang_info::kLevelUpAlertTag;
     info->alertViewCallback(levelUp, kAlertBtnSure);
     EXPECT_TRUE(gangRequests(sent()).empty());
-    EXPECT_EQ(AlertView::Instance()->queue().back().text, "Level 4 needs 300 more build (500)");
+    EXPECT_EQ(AlertView::Instance()->queue().back().text, "升到4级还差繁荣度300，当前繁荣度500");
     deliver(kDetailRes, gangDetail("Bears", 3, 800, 800, 9000, 5000, {77, kHeroId}));
     info->alertViewCallback(levelUp, kAlertBtnSure);
     asked = gangRequests(sent());
@@ -368,7 +305,7 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     EXPECT_EQ(MyGang_info::singleton, nullptr) << "one page at a time";
     std::vector<wire::Request> asked = gangRequests(sent());
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kMemberListReq}));
-    EXPECT_STREQ(page->getQuitLabel()->getString(), "Dissolve") << "the master dissolves";
+    EXPECT_STREQ(page->getQuitLabel()->getString(), "解散帮派") << "the master dissolves";
 
     Wire members;
     members.i32(2).i32(3).count(3);
@@ -383,10 +320,10 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kMemberListReq}));
     EXPECT_EQ(static_cast<int32_t>(wire::Reader(asked[0].body).u32()), 3);
     ASSERT_NE(page->cellOfMember(601), nullptr);
-    EXPECT_STREQ(page->cellOfMember(601)->getPostLabel()->getString(), "Assistant");
-    EXPECT_STREQ(page->cellOfMember(601)->getOnlineLabel()->getString(), "online");
+    EXPECT_STREQ(page->cellOfMember(601)->getPostLabel()->getString(), "副帮主");
+    EXPECT_STREQ(page->cellOfMember(601)->getOnlineLabel()->getString(), "在线");
     ASSERT_NE(page->cellOfMember(602), nullptr);
-    EXPECT_STREQ(page->cellOfMember(602)->getOnlineLabel()->getString(), "long ago")
+    EXPECT_STREQ(page->cellOfMember(602)->getOnlineLabel()->getString(), "57年前")
         << "offline since the start of the clock, worded as the game words elapsed times";
 
     // The hero's own row opens nothing; another member's row opens the gang member menu on him, at
@@ -428,7 +365,7 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     EXPECT_EQ(page->getSelectedId(), -1);
     ASSERT_FALSE(AlertView::Instance()->queue().empty());
     AlertMsg kick = AlertView::Instance()->queue().back();
-    EXPECT_EQ(kick.text, "Kick Bob?");
+    EXPECT_EQ(kick.text, "确定要把Bob踢出帮派吗？");
     page->alertViewCallback(kick, kAlertBtnSure);
     asked = gangRequests(sent());
     ASSERT_EQ(typesOf(asked), (std::vector<uint32_t>{kGangButtonReq}));
@@ -479,7 +416,6 @@ TEST_F(GangWindowsTest, MembersAndJoinRequestsFollowTheServer) {
     EXPECT_TRUE(gang->getParent()->isVisible()) << "closing shows the gang tab again";
 
     // A new request's notice puts the join-request button on the main screen; it opens the window.
-    uitest::addFrame(DynamicMenu::pictureOf(kDynamicMenuGangApply), 40, 40);
     DynamicMenu* notices = DynamicMenu::create();
     ASSERT_NE(notices, nullptr);
     root()->addChild(notices, 0, UIHandle::kChildResident, 0);
@@ -586,7 +522,7 @@ TEST_F(GangWindowsTest, ThePostDialogAppointsFromTheMemberMenusAndAsksBeforeNami
     stepFrames(1);
     EXPECT_EQ(MyGang_offer::singleton, nullptr);
     AlertMsg confirm = AlertView::Instance()->queue().back();
-    EXPECT_EQ(confirm.text, "Make Bob master?");
+    EXPECT_EQ(confirm.text, "确定要把帮主之位传给Bob吗？");
     ASSERT_NE(confirm.delegate, nullptr);
     confirm.delegate->alertViewCallback(confirm, kAlertBtnCancel);
     EXPECT_TRUE(gangRequests(sent()).empty());
@@ -675,9 +611,9 @@ TEST_F(GangWindowsTest, TheBuildingPageListsTheGangTasksAndLeadsToThem) {
         bool enabled;
     };
     // A task without a lead, or with a negative one, is being done; one that is no longer open is finished.
-    const Row expected[] = {{"Timber", "1/5", false, "Go", true},
-                            {"Stone", "2/5", false, "Doing", false},
-                            {"Walls", "3/5", false, "Doing", false},
+    const Row expected[] = {{"Timber", "1/5", false, "前往", true},
+                            {"Stone", "2/5", false, "进行中", false},
+                            {"Walls", "3/5", false, "进行中", false},
                             {"Iron", "4/5", true, nullptr, false}};
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(textOf(rows[i]->label("_taskNameLab")), expected[i].name) << i;
@@ -706,7 +642,7 @@ TEST_F(GangWindowsTest, TheBuildingPageListsTheGangTasksAndLeadsToThem) {
     EXPECT_FALSE(reused->initWithActiveId(nullptr));
     sent();
 
-    // "Go" takes the player where the task is done.
+    // "前往" takes the player where the task is done.
     rows[0]->buttonCallBack();
     EXPECT_EQ(typesOf(sent()), (std::vector<uint32_t>{kTransferReq}));
     rows[1]->buttonCallBack();
@@ -757,10 +693,6 @@ std::vector<int> kindsAsked(const std::vector<wire::Request>& requests) {
 }
 
 TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart) {
-    for (const char* frame : {"cm_tab_btn02_normal.png", "cm_tab_btn02_selected.png", MyGang_active::kWarFrame,
-                              MyGang_active::kRestFrame}) {
-        uitest::addFrame(frame, 40, 40);
-    }
     CCSpriteFrame* war = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(MyGang_active::kWarFrame);
     CCSpriteFrame* rest = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(MyGang_active::kRestFrame);
     Hero::Instance()->getInfo()->setGangName("Bears");
@@ -778,7 +710,7 @@ TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart
     std::vector<wire::Request> asked = sent();
     EXPECT_EQ(typesOf(asked), (std::vector<uint32_t>{kButtonStateReq}));
     EXPECT_EQ(kindsAsked(asked), (std::vector<int>{0}));
-    EXPECT_STREQ(page->label("_activeName")->getString(), "About Lava");
+    EXPECT_STREQ(page->label("_activeName")->getString(), "熔岩副本");
     EXPECT_FALSE(page->button(MyGang_active::kRongYanDongTag)->isEnabled()) << "until the state arrives";
 
     // Running (state 1 or 2) counts down to the end; the button opens only in state 1.
@@ -789,8 +721,8 @@ TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart
         const char* title;
         CCSpriteFrame* frame;
     };
-    for (const State& st : {State{1, true, "Ends in", war}, State{2, false, "Ends in", war},
-                            State{0, false, "Starts in", rest}}) {
+    for (const State& st : {State{1, true, "距离结束：", war}, State{2, false, "距离结束：", war},
+                            State{0, false, "距离开始：", rest}}) {
         deliver(kButtonStateRes, buttonState(0, st.state, now + 30000, now + 90000));
         EXPECT_EQ(page->button(MyGang_active::kRongYanDongTag)->isEnabled(), st.enabled) << st.state;
         EXPECT_STREQ(page->label("_timerTitleLab")->getString(), st.title) << st.state;
@@ -835,8 +767,8 @@ TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart
         bool enabled;
         const char* text;
     };
-    for (const SignUp& su : {SignUp{{77, 78, 79, 80}, 4, false, "Elders sign"}, SignUp{{77, 78, 79, 80}, 5, false, "Signed"},
-                             SignUp{{77, 78, kHeroId, 80}, 4, true, "Sign up"}, SignUp{{77, kHeroId, 79, 80}, 3, false, "Sign up"}}) {
+    for (const SignUp& su : {SignUp{{77, 78, 79, 80}, 4, false, "未报名"}, SignUp{{77, 78, 79, 80}, 5, false, "已报名"},
+                             SignUp{{77, 78, kHeroId, 80}, 4, true, "报名"}, SignUp{{77, kHeroId, 79, 80}, 3, false, "报名"}}) {
         deliver(kDetailRes, gangDetail("Bears", 2, 0, 0, 0, 0, su.posts));
         deliver(kButtonStateRes, buttonState(2, su.state, now + 500000, now + 900000));
         EXPECT_EQ(page->button(MyGang_active::kSignUpTag)->isEnabled(), su.enabled) << su.state;
@@ -847,7 +779,7 @@ TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart
     // The escort cart: pages per cart level, opened on the gang's level.
     page->segmentChoosedAtIndexCallback(page->getSegmentView(), 2);
     EXPECT_EQ(kindsAsked(sent()), (std::vector<int>{1}));
-    EXPECT_STREQ(page->label("_activeName")->getString(), "Cart 2");
+    EXPECT_STREQ(page->label("_activeName")->getString(), "镖车2");
     EXPECT_FALSE(page->getCarInfoNode()->isVisible());
     deliver(kCartInfoRes, cartInfo(1, 0, 0, {}));
     EXPECT_EQ(page->getCartPageView(), nullptr) << "no carts, nothing shown";
@@ -857,10 +789,10 @@ TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart
     EXPECT_TRUE(page->getCarInfoNode()->isVisible());
     EXPECT_EQ(page->getPageCount(), 3);
     EXPECT_EQ(page->getCurPage(), 1);
-    EXPECT_STREQ(page->label("_activeName")->getString(), "Cart 2");
+    EXPECT_STREQ(page->label("_activeName")->getString(), "镖车2");
     EXPECT_TRUE(page->getLeftButton()->isEnabled());
     EXPECT_TRUE(page->getRightButton()->isEnabled());
-    EXPECT_STREQ(page->label("_robTips")->getString(), "Robbing");
+    EXPECT_STREQ(page->label("_robTips")->getString(), "劫镖开始了！");
     EXPECT_TRUE(page->button(MyGang_active::kWalkToCartTag)->isEnabled()) << "cart button 0 walks";
     EXPECT_FALSE(page->button(MyGang_active::kTeleportTag)->isEnabled());
     EXPECT_TRUE(page->getStateSprite()->isFrameDisplayed(war));
@@ -877,7 +809,7 @@ TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart
     stepFrames(60);
     EXPECT_EQ(page->getCurPage(), 2);
     EXPECT_FALSE(page->getRightButton()->isEnabled());
-    EXPECT_STREQ(page->label("_activeName")->getString(), "Cart 3");
+    EXPECT_STREQ(page->label("_activeName")->getString(), "镖车3");
 
     // A reward cell of the shown cart opens that reward's tip on the window root; a cell naming an
     // entry the page does not hold opens nothing.
@@ -899,7 +831,7 @@ TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart
     deliver(kCartInfoRes, cartInfo(0, 1, 20, {500, 800}));
     EXPECT_EQ(page->getPageItems().size(), 3u);
     EXPECT_EQ(page->getPageCount(), 2);
-    EXPECT_STREQ(page->label("_robTips")->getString(), "Waiting");
+    EXPECT_STREQ(page->label("_robTips")->getString(), "等待劫镖开始");
     EXPECT_TRUE(page->button(MyGang_active::kWalkToCartTag)->isEnabled());
     EXPECT_TRUE(page->getStateSprite()->isFrameDisplayed(rest));
     page->gangBtnCallBack(page->button(MyGang_active::kTeleportTag));
@@ -916,8 +848,6 @@ TEST_F(GangWindowsTest, TheActivitiesPageFollowsTheServersStatesAndTheEscortCart
 }
 
 TEST_F(GangWindowsTest, TheWindowOpensTheActivitiesPageOnTheActivityAsked) {
-    uitest::addFrame("cm_tab_btn02_normal.png", 40, 40);
-    uitest::addFrame("cm_tab_btn02_selected.png", 40, 40);
     Hero::Instance()->getInfo()->setGangName("Bears");
     openGangTab(0);
     MyGang* gang = MyGang::singleton;
@@ -936,8 +866,6 @@ TEST_F(GangWindowsTest, TheWindowOpensTheActivitiesPageOnTheActivityAsked) {
 // and an open gang window switches page in place instead of being closed.
 TEST_F(GangWindowsTest, TheWindowMessageOpensTheGangWindowOrSwitchesTheOpenOne) {
     constexpr uint32_t kOpenWindowReq = 0x00001E35u;
-    uitest::addFrame("cm_tab_btn02_normal.png", 40, 40);
-    uitest::addFrame("cm_tab_btn02_selected.png", 40, 40);
     m_menu = MainMenuPage::createFromLayout();
     ASSERT_NE(m_menu, nullptr);
     root()->addChild(m_menu, 0, UIHandle::kChildResident, 0);
@@ -1019,8 +947,6 @@ TEST_F(GangWindowsTest, TheGangPagesHelpButtonsOpenTheirHelp) {
     expectOneHelp("post dialog", {dialog, CCPoint(dialogSize.width / 2, dialogSize.height / 2), 10, MyGang_offer::kHelpTag});
 
     // The activities page: on the window root at the screen's centre.
-    uitest::addFrame("cm_tab_btn02_normal.png", 40, 40);
-    uitest::addFrame("cm_tab_btn02_selected.png", 40, 40);
     gang->openSegByIndex(4);
     MyGang_active* active = MyGang_active::singleton;
     ASSERT_NE(active, nullptr);
@@ -1108,8 +1034,6 @@ TEST_F(GangWindowsTest, CreationChecksNameAndDeclarationWidths) {
 
 TEST_F(GangWindowsTest, TheRankingButtonOpensTheRankListAtTheGangEntry) {
     constexpr uint32_t kRankStructRes = 0x80000601u;
-    useShippedLayout("ccb/ccb/RankList.ccbi");
-    registerSocialWindows();
     struct Case {
         const char* name;
         int groups;
@@ -1165,7 +1089,7 @@ TEST_F(GangWindowsTest, GangWarStatisticsOpenTheWarInformationWindowOnce) {
     };
     ASSERT_NE(row(0), nullptr);
     ASSERT_NE(row(1), nullptr);
-    EXPECT_STREQ(row(0)->getLabel(2)->getString(), "Blade");
+    EXPECT_STREQ(row(0)->getLabel(2)->getString(), "御剑");
     EXPECT_STREQ(row(0)->getLabel(5)->getString(), "15") << "the total is both scores";
     EXPECT_EQ(row(0)->getLabel(0)->getColor().g, 220);
     EXPECT_EQ(row(0)->getLabel(4)->getColor().g, 0) << "the second score is red";
@@ -1177,7 +1101,7 @@ TEST_F(GangWindowsTest, GangWarStatisticsOpenTheWarInformationWindowOnce) {
     other.value3 = 1;
     reused->updateSelf(&other);
     EXPECT_EQ(reused->getLabel(0)->getColor().g, 220) << "a reused row takes the other player's colours";
-    EXPECT_STREQ(reused->getLabel(2)->getString(), "Blade");
+    EXPECT_STREQ(reused->getLabel(2)->getString(), "御剑");
 
     Wire again;
     again.count(0).count(0);
@@ -1188,8 +1112,8 @@ TEST_F(GangWindowsTest, GangWarStatisticsOpenTheWarInformationWindowOnce) {
     GangWarInfoDetail* sides = GangWarInfoDetail::singleton;
     ASSERT_NE(sides, nullptr);
     auto text = [&](const char* name) { return std::string(dynamic_cast<CCLabelTTF*>(sides->member(name))->getString()); };
-    EXPECT_EQ(text("curScore1"), "Draw 50 pts");
-    EXPECT_EQ(text("curScore2"), "Draw 50 pts");
+    EXPECT_EQ(text("curScore1"), "平 50分");
+    EXPECT_EQ(text("curScore2"), "平 50分");
     EXPECT_EQ(sides->markShown(1), GangWarInfoDetail::kDrawMark);
     EXPECT_EQ(sides->markShown(2), GangWarInfoDetail::kDrawMark);
     EXPECT_EQ(text("gangName2"), "Owls");
@@ -1203,7 +1127,7 @@ TEST_F(GangWindowsTest, GangWarStatisticsOpenTheWarInformationWindowOnce) {
     one[0]->gangName = "Lone";
     one[0]->value1 = 9;
     sides->updateByDate(one);
-    EXPECT_EQ(text("curScore1"), "Won 9 pts");
+    EXPECT_EQ(text("curScore1"), "胜 9分");
     EXPECT_EQ(sides->markShown(1), GangWarInfoDetail::kWinMark);
     EXPECT_EQ(text("gangName2"), "") << "a missing side stays empty";
     EXPECT_EQ(sides->markShown(2), "");
@@ -1219,7 +1143,6 @@ TEST_F(GangWindowsTest, GangWarStatisticsOpenTheWarInformationWindowOnce) {
 TEST_F(GangWindowsTest, TheApplicationNoticeButtonOpensTheJoinRequests) {
     Hero::Instance()->getInfo()->setGangName("Bears");
     Hero::Instance()->setGangPost(4);
-    uitest::addFrame(DynamicMenu::pictureOf(kDynamicMenuGangApply), 40, 40);
     DynamicMenu* row = DynamicMenu::create();
     hud()->addChild(row);
     m_menu = MainMenuPage::createFromLayout();

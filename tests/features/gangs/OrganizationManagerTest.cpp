@@ -315,15 +315,14 @@ TEST_F(OrganizationManagerTest, PostRanksAndNames) {
         EXPECT_EQ(OrganizationManager::getGangPostLevel(c.post), c.rank) << c.post;
     }
 
-    writeStrings("<key>ozMgr</key><array><string>member</string><string>elder</string></array>");
     ASSERT_NE(OrganizationManager::getGangPostC_strByPost(1), nullptr);
-    EXPECT_STREQ(OrganizationManager::getGangPostC_strByPost(1), "elder");
-    EXPECT_EQ(OrganizationManager::getGangPostC_strByPost(2), nullptr);
+    EXPECT_STREQ(OrganizationManager::getGangPostC_strByPost(1), "精英");
+    EXPECT_STREQ(OrganizationManager::getGangPostC_strByPost(9), "帮主");
+    EXPECT_EQ(OrganizationManager::getGangPostC_strByPost(10), nullptr) << "past the shipped posts";
     EXPECT_EQ(OrganizationManager::getGangPostC_strByPost(-1), nullptr);
 }
 
 TEST_F(OrganizationManagerTest, AddingYourselfAsFriendShowsATipAndSendsNothing) {
-    writeStrings("<key>teamAddfrSelf</key><string>That is you</string>");
     ConnectedServer link;
     ASSERT_TRUE(link.start());
     makeHero(7);

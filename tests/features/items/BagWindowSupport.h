@@ -23,6 +23,7 @@
 #include "ui/AlertView.h"
 #include "ui/TipsCenter.h"
 #include "ui/buttons/ButtonsTestSupport.h"
+#include "support/Eventually.h"
 
 namespace bagwindow {
 
@@ -104,13 +105,10 @@ protected:
         const int marker = m_marker++;
         bag()->requestArticleData(marker);
         std::vector<wire::Request> got;
-        for (int tries = 0; tries < 200; ++tries) {
+        testwait::eventually([&] {
             got = m_link.server.requests();
-            if (!got.empty() && got.back().type == kQueryArticleReq &&
-                got.back().body == bytes({{marker, 4}}))
-                break;
-            m_link.server.waitForRequests(got.size() + 1, std::chrono::milliseconds(50));
-        }
+            return !got.empty() && got.back().type == kQueryArticleReq && got.back().body == bytes({{marker, 4}});
+        });
         m_link.server.clearRequests();
         EXPECT_FALSE(got.empty());
         if (!got.empty()) got.pop_back();

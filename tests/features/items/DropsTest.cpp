@@ -10,13 +10,16 @@
 #include "app/player_setting_manager.h"
 #include "core/CCLayer.h"
 #include "features/items/DroppingManager.h"
+#include "features/items/ItemWindows.h"
 #include "features/items/RandomPickupManager.h"
 #include "features/items/RandomPickupTip.h"
 #include "net/decoders/Wire.h"
 #include "net/handlers/MessageHandler.h"
 #include "ui/widgets/UDButton.h"
 #include "gfx/CCSprite.h"
+#include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
+#include "roles/SkillCenter.h"
 #include "world/GMapLayer.h"
 #include "world/MoveManager.h"
 
@@ -49,6 +52,8 @@ protected:
     void TearDown() override {
         if (DroppingManager* manager = DroppingManager::existing()) manager->removeAllFromScene();
         DroppingManager::DestoryInstance();
+        HangSettingManager::DestoryInstance();
+        SkillCenter::DestoryInstance();  // started by auto-battle
         m_map->removeFromParent();
         Global::Instance()->setMap(nullptr);
         player_setting_manager::DestoryInstance();
@@ -271,6 +276,36 @@ TEST_F(DropsTest, AWalkingHeroCollectsNearDropsThatFlyToHim) {
     hero->getMoveManager()->setIsMoving(false);
 }
 
+TEST_F(DropsTest, AutoBattleTakesOnlyWhatItsOptionsSayNow) {
+    std::vector<std::unique_ptr<DropItem>> items;
+    items.push_back(record(0, 0, kIcon, 60000, 3));
+    announce(13, 1000, 1000, std::move(items));
+    land();
+    Hero* hero = Hero::Instance();
+    hero->setPosition(CCPoint(1000, 5000));
+    registerItemWindows();  // as the start-up does: auto-battle's look round reaches the drops
+    HangSettingManager* hang = HangSettingManager::Instance();
+    // One run that picks up items and looks round once ...
+    hang->setSettingByType(kHangPickSecond, true);
+    hang->startHang();
+    hang->checkAutoPick(0);
+    hang->doStopHang();
+    // ... then one with both pick-up boxes off.
+    hang->setSettingByType(kHangPickFirst, false);
+    hang->setSettingByType(kHangPickSecond, false);
+    hang->startHang();
+    hang->checkAutoPick(0);
+    EXPECT_EQ(DroppingManager::Instance()->getNearstCanPickUpItem(), nullptr);
+    hero->setPosition(drop(13, 0)->getPosition() + CCPoint(0, 40));
+    hero->getMoveManager()->setIsMoving(true);
+    stepFrames(45);
+    EXPECT_FALSE(drop(13, 0)->isFlying()) << "the walking hero leaves the item where it lies";
+    EXPECT_TRUE(pickups().empty());
+    hang->doStopHang();
+    hero->getMoveManager()->setIsMoving(false);
+    expectLogLines();  // the look round logs its fight
+}
+
 TEST_F(DropsTest, NearestDropForAutoBattleKeepsToItsSettings) {
     std::vector<std::unique_ptr<DropItem>> items;
     items.push_back(record(0, 0, kIcon, 60000, 1));
@@ -279,12 +314,20 @@ TEST_F(DropsTest, NearestDropForAutoBattleKeepsToItsSettings) {
     land();
     DroppingManager* manager = DroppingManager::Instance();
     Hero::Instance()->setPosition(CCPoint(1100, 1000));
-    EXPECT_EQ(manager->getNearstCanPickUpItem(), nullptr) << "auto battle picks nothing by default";
-    manager->setAutoBattlePickup({true, false, 0});
+    EXPECT_EQ(manager->getNearstCanPickUpItem(), nullptr) << "no auto battle, nothing picked";
+    HangSettingManager* hang = HangSettingManager::Instance();
+    const auto options = [hang](bool coins, bool items, int quality) {
+        hang->setSettingByType(kHangPickFirst, coins);
+        hang->setSettingByType(kHangPickSecond, items);
+        hang->setPickQuality(quality);
+    };
+    options(false, false, 0);
+    EXPECT_EQ(manager->getNearstCanPickUpItem(), nullptr) << "neither pick-up box on";
+    options(true, false, 0);
     EXPECT_EQ(manager->getNearstCanPickUpItem(), drop(12, 1));
-    manager->setAutoBattlePickup({false, true, 2});
+    options(false, true, 2);
     EXPECT_EQ(manager->getNearstCanPickUpItem(), nullptr) << "below the quality";
-    manager->setAutoBattlePickup({true, true, 0});
+    options(true, true, 0);
     EXPECT_EQ(manager->getNearstCanPickUpItem(), drop(12, 0)) << "the nearer one";
     Hero::Instance()->setPosition(CCPoint(3000, 1000));
     EXPECT_EQ(manager->getNearstCanPickUpItem(), nullptr) << "512 or further away";

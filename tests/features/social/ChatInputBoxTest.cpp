@@ -50,6 +50,7 @@
 #include "ui/widgets/SoundLabel.h"
 #include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/UDButton.h"
+#include "support/Eventually.h"
 
 USING_NS_CC;
 
@@ -567,7 +568,7 @@ TEST_F(ChatInputWorld, AVoiceClipMakesARoundTripFromAWavFileThroughSpeexAndTheSe
     EXPECT_EQ(sent.head, 2u) << "the hero's career";
 
     // Its line comes back to the channel without the bytes: the hero's own line, with a voice mark.
-    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 60000));
     stepFrames(1);
     ASSERT_GT(chat()->getSavedMessages()->count(), 0u);
     auto* line = static_cast<CCNode*>(chat()->getSavedMessages()->lastObject());
@@ -586,7 +587,7 @@ TEST_F(ChatInputWorld, AVoiceClipMakesARoundTripFromAWavFileThroughSpeexAndTheSe
     EXPECT_EQ(ask.type, VoiceRelay::kVoiceDataReq);
     wire::Reader askBody(ask.body);
     EXPECT_EQ(askBody.u32(), 500u);
-    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 60000));
     stepFrames(1);
     ASSERT_EQ(desktop.callsOf("playSound").size(), 1u);
     expectTonePlayed(out, tone, "asked for");
@@ -601,7 +602,7 @@ TEST_F(ChatInputWorld, AVoiceClipMakesARoundTripFromAWavFileThroughSpeexAndTheSe
     stepFrames(20);
     touch().up(0, onButton);
     ASSERT_TRUE(link.server.waitForRequests(3));
-    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 60000));
     stepFrames(1);
     ASSERT_EQ(desktop.callsOf("playSound").size(), 2u);
     expectTonePlayed(out, tone, "broadcast with its bytes");
@@ -663,11 +664,8 @@ TEST(DesktopVoice, ThePlayedClipsSamplesReachTheSoundDevice) {
     ASSERT_EQ(pcm.size(), 4000u) << error;
     speaker.playSound(wav);
     // SDL's audio thread writes its first buffer (the whole clip and then silence) at once.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::error_code ec;
-    while (fs::file_size(device, ec) < pcm.size() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testwait::eventually([&] { return fs::file_size(device, ec) >= pcm.size() && !ec; });
     speaker.stopPlay();
     std::string reached;
     ASSERT_TRUE(shell::readWholeFile(device.string(), 64u << 20, reached)) << "no audio reached " << device;

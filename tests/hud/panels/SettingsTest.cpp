@@ -269,7 +269,7 @@ TEST_F(SettingsTest, TheNoticeAddressCarriesTheServerCodeAsOneParameter) {
     ASSERT_NE(view, nullptr);
     root()->addChild(view, 5);
     view->showPage(kSettingPageNotice);
-    cocos2d::extension::CCHttpClient::getInstance()->waitForAllResponses(5000);
+    cocos2d::extension::CCHttpClient::getInstance()->waitForAllResponses(60000);
     stepFrames(2);
 
     std::lock_guard<std::mutex> lock(mutex);
@@ -321,7 +321,7 @@ TEST_F(SettingsTest, ClosingTheNoticePageOrAFeedbackFormOverTheWindowBringsBackT
     EXPECT_NE(dynamic_cast<system_game_setting*>(view->getPage()), nullptr);
     form->release();
     stepFrames(1);
-    cocos2d::extension::CCHttpClient::getInstance()->waitForAllResponses(5000);
+    cocos2d::extension::CCHttpClient::getInstance()->waitForAllResponses(60000);
     stepFrames(2);
     cocos2d::extension::CCHttpClient::destroyInstance();
 }

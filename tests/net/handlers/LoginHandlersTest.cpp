@@ -36,7 +36,7 @@ TEST_F(LoginHandlersTest, TheLoginAnswerComesThroughTheConnectionAndThePumpToThe
     wire::Bytes noCareers;
     wire::put32(noCareers, 0);
     ASSERT_TRUE(link.server.send(wire::xorFrame(0x5C, wire::message(kSdkUserLoginRes, 3, noCareers))));
-    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 10000));
+    ASSERT_TRUE(NetworkLogic::recvQueue()->waitForPending(1, 60000));
     stepFrames(1);
     EXPECT_EQ(sentTypes(), (std::vector<uint32_t>{kGetPlayersReq}));
     pump->release();

@@ -1,8 +1,11 @@
 // Roles around the hero on the real game scene: coming into view and leaving it, field changes,
 // traces, NPC visibility, floating numbers, monster deaths and the monster position list.
+#include <limits>
+
 #include "HandlerWorld.h"
 
 #include "core/CCArray.h"
+#include "net/GameMessageFactory.h"
 #include "roles/Wing.h"
 #include "roles/Team.h"
 #include "hud/DynamicMenu.h"
@@ -30,6 +33,7 @@
 #include "ui/WaitingLayer.h"
 #include "world/GMapLayer.h"
 #include "world/scene/SceneWorld.h"
+#include "support/Eventually.h"
 
 namespace handlertest {
 namespace {
@@ -294,6 +298,36 @@ TEST_F(PresenceHandlersTest, NpcsEnterHideShowAndLeave)
     deliver(kNpcLeave, Wire().i32(9001));
     EXPECT_EQ(role(9001, kRoleTypeNPC), nullptr);
     EXPECT_EQ(rolesOnMap(9001, kRoleTypeNPC), 0);
+}
+
+TEST_F(PresenceHandlersTest, RolesAtTheEndsOfTheCoordinateRangeStillTakeAPlaceOnTheMap)
+{
+    constexpr int32_t kLow = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kHigh = std::numeric_limits<int32_t>::max();
+    const std::pair<int32_t, int32_t> places[] = {{kLow, kLow}, {kHigh, kHigh}, {0, kLow}, {kLow, kHigh}};
+    int32_t id = 9100;
+    for (const auto& [x, y] : places) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        Wire enter;
+        enter.i32(id).i32(0).str("Elder,gold").str("head").str("Elder").str("").i8(0).i8(1).i8(0).i32(x).i32(y).i8(0)
+            .str("").i8(2);
+        deliver(kNpcEnter, enter);
+        deliver(kAroundChange, aroundBody(Around().with({{id, "Far", 10, x, y}}).withMonsters({{id, x, y}})));
+        EXPECT_EQ(rolesOnMap(id, kRoleTypeNPC), 1);
+        EXPECT_EQ(rolesOnMap(id, kRoleTypePlayer), 1);
+        EXPECT_EQ(rolesOnMap(id, kRoleTypeMonster), 1);
+        // A trace at the ends of its numbers' ranges: arrival before any start, points off any map.
+        Wire trace;
+        trace.i64(std::numeric_limits<int64_t>::max()).i64(std::numeric_limits<int64_t>::min()).i16s({100})
+            .i16s({std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()})
+            .i16s({std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()});
+        Wire toPlayer;
+        toPlayer.i8(kRoleTypePlayer).i32(id).raw(std::string(trace.bytes().begin(), trace.bytes().end()));
+        deliver(kMoveTrace, toPlayer);
+        ++id;
+    }
+    // Drawn frames reorder every role by its place and walk the traces.
+    stepFrames(2);
 }
 
 TEST_F(PresenceHandlersTest, FloatingNumbersTakeTheHerosKinds)
@@ -609,10 +643,14 @@ TEST_F(RoleShowTest, ARoleInTheTargetHeadRefreshesItsBuffsAndKillerMode)
         {"monster", kRoleTypeMonster, 77, 78, wire::Bytes({1, 0, 0, 0, 77})},
         {"player", kRoleTypePlayer, 501, 502, wire::Bytes({0, 0, 0, 1, 0xF5})},
     };
-    // Waits until the link is quiet: under load a show's requests may still be arriving.
+    // Forgets every request sent so far, once the server has them: a marker sent after them arrives
+    // last, since the connection keeps their order (LEVELUP_REQ, which the heads never send).
     auto quiet = [&] {
-        while (link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(300))) {
-        }
+        NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
+        ASSERT_TRUE(testwait::eventually([&] {
+            const std::vector<wire::Request> got = link.server.requests();
+            return !got.empty() && got.back().type == 0x100u;
+        }));
         link.server.clearRequests();
     };
     for (const Case& c : cases) {
@@ -623,7 +661,7 @@ TEST_F(RoleShowTest, ARoleInTheTargetHeadRefreshesItsBuffsAndKillerMode)
         deliver(kAroundFieldChange, Wire().count(2)
             .i8(c.kind).i32(c.aside).i8(0).i8(0).block(be32(3))
             .i8(c.kind).i32(c.shown).i8(0).i8(0).block(be32(3)));
-        link.server.waitForRequests(1, std::chrono::milliseconds(500));
+        link.server.waitForRequests(1, testwait::kCeiling);
         EXPECT_EQ(countRequests(kBuffQuery), 1) << c.name;
         const std::vector<wire::Request> requests = link.server.requests();
         ASSERT_FALSE(requests.empty()) << c.name;

@@ -91,11 +91,10 @@ protected:
 // The message as the server sends it: one frame holding one message whose body is all zeros.
 void sendThroughTheDecoder(EmptyMessageHandler& handler, uint32_t type)
 {
-    static std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
     wire::Bytes frame = wire::xorFrame(0x5A, wire::message(type, 9, wire::Bytes(64, 0)));
     std::vector<char> body(frame.begin() + downlink::kHeadSize, frame.end());
     downlink::FrameError error =
-        downlink::decodeBody(frame[0], body.data(), uint32_t(body.size()), inflate.get(), [&](Message* raw) {
+        downlink::decodeBody(frame[0], body.data(), uint32_t(body.size()), [&](Message* raw) {
             std::unique_ptr<Message> message(raw);
             GameMessageFactory::handleMessage(message.get(), &handler);
         });

@@ -14,6 +14,7 @@
 #include "net/GameMessageFactory.h"
 #include "net/Message.h"
 #include "net/SendQueue.h"
+#include "support/Eventually.h"
 
 using namespace nettest;
 
@@ -230,18 +231,15 @@ TEST(SendQueueAlone, ShortSendToAGonePeerDropsEveryQueuedRequest)
     ASSERT_TRUE(server.waitForDisconnect());
 
     // Every write is MSG_NOSIGNAL: without it the first EPIPE would end the test program.
-    for (int i = 0; i < 2000 && NetSock::is_connected.load(); ++i) {
-        queue.push(GameMessageFactory::construct_SELECT_PLAYER_REQ(i));
-        std::unique_lock<std::mutex> lock(NetSock::net_mutex);
-        NetSock::net_cond.wait_for(lock, std::chrono::milliseconds(5), [] { return !NetSock::is_connected.load(); });
-    }
+    int pushed = 0;
+    EXPECT_TRUE(testwait::eventually([&] {
+        if (!NetSock::is_connected.load()) return true;
+        queue.push(GameMessageFactory::construct_SELECT_PLAYER_REQ(pushed++));
+        return false;
+    }));
     ASSERT_FALSE(NetSock::is_connected.load());
     // The send thread clears its queue right after marking the link down.
-    for (int i = 0; i < 2000 && queue.pendingCount() != 0; ++i) {
-        std::unique_lock<std::mutex> lock(NetSock::net_mutex);
-        NetSock::net_cond.wait_for(lock, std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(queue.pendingCount(), 0u);
+    EXPECT_TRUE(testwait::eventually([&] { return queue.pendingCount() == 0; }));
 
     // Nothing of the old link follows the new one's first request.
     server.clearRequests();
@@ -280,11 +278,7 @@ TEST(SendQueueAlone, ReconnectDropsWhatTheOldLinkHadNotSent)
     EXPECT_EQ(reqs[0].type, kGetPlayersReq);
     EXPECT_EQ(reqs[1].body, (wire::Bytes{0, 0, 0, 8}));
     // The last request leaves the queue right after its write returns.
-    for (int i = 0; i < 2000 && queue.pendingCount() != 0; ++i) {
-        std::unique_lock<std::mutex> lock(NetSock::net_mutex);
-        NetSock::net_cond.wait_for(lock, std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(queue.pendingCount(), 0u);
+    EXPECT_TRUE(testwait::eventually([&] { return queue.pendingCount() == 0; }));
     queue.close_server();
     queue.stop();
     queue.join();
@@ -309,12 +303,7 @@ TEST_F(Connection, HundredReconnectsLeakNoDescriptor)
     }
     // The receive thread lets go of the last descriptor within one of its polls.
     int after = openDescriptors();
-    for (int i = 0; i < 50 && after > before; ++i) {
-        std::unique_lock<std::mutex> lock(NetSock::net_mutex);
-        NetSock::net_cond.wait_for(lock, std::chrono::milliseconds(20));
-        lock.unlock();
-        after = openDescriptors();
-    }
+    testwait::eventually([&] { return (after = openDescriptors()) <= before; });
     // At most what was open after the first round (its descriptor may still have been held then).
     EXPECT_LE(after, before);
     EXPECT_EQ(server.clientsAccepted(), 101);
@@ -352,17 +341,15 @@ TEST_F(Connection, DisconnectCancelsAConnectInProgress)
     StalledListener stalled;
     NetSock::setTarget("127.0.0.1", stalled.port);
     std::atomic<int> result{-1};
-    auto t0 = std::chrono::steady_clock::now();
     std::thread connector([&] { result = NetworkLogic::connect_server(); });
-    while (!NetSock::connecting() && result.load() < 0 &&
-           std::chrono::steady_clock::now() - t0 < std::chrono::seconds(3)) {
-        std::this_thread::yield();
-    }
+    EXPECT_TRUE(testwait::eventually([&] { return NetSock::connecting() || result.load() >= 0; }));
     EXPECT_TRUE(NetSock::connecting());
-    // Neither this call nor the connect waits for the 10 s time-out.
+    // Neither this call nor the connect waits for the 10 s time-out: timed from the call alone,
+    // against half the time-out, so a slow start of the thread counts for nothing.
+    const auto t0 = std::chrono::steady_clock::now();
     NetworkLogic::disconnect_server();
     connector.join();
     EXPECT_EQ(result.load(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
     EXPECT_FALSE(NetworkLogic::isConnected());
 }

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <random>
 #include <vector>
+
+#include <zlib.h>
 
 #include "WireCodec.h"
 #include "net/Message.h"
@@ -20,13 +25,12 @@ struct Decoded {
 Decoded decodeFrame(const wire::Bytes& frame)
 {
     Decoded out;
-    static std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
     downlink::Head h = downlink::parseHead(frame.data());
     std::vector<char> body(frame.begin() + downlink::kHeadSize, frame.end());
     if (h.bodyLength != body.size() && h.bodyLength <= downlink::kMaxBodyLength) {
         ADD_FAILURE() << "frame head disagrees with its body";
     }
-    out.error = downlink::decodeBody(h.flag, body.data(), h.bodyLength, inflate.get(),
+    out.error = downlink::decodeBody(h.flag, body.data(), h.bodyLength,
                                      [&](Message* m) { out.messages.emplace_back(m); });
     return out;
 }
@@ -119,13 +123,12 @@ TEST(DownlinkFrame, MessagesKeepOrderHeaderAndPayload)
 // into a dropped link; nothing is thrown on the worker.
 TEST(DownlinkFrame, FailedAllocationInTheSinkIsAFrameError)
 {
-    static std::unique_ptr<char[]> inflate(new char[downlink::kMaxRawLength]);
     wire::Bytes b = block({wire::message(1, 1), wire::message(2, 2), wire::message(3, 3)});
     for (const wire::Bytes& frame : {wire::xorFrame(0x21, b), wire::zlibFrame(b)}) {
         std::vector<char> body(frame.begin() + downlink::kHeadSize, frame.end());
         std::vector<std::unique_ptr<Message>> kept;
         downlink::FrameError error = downlink::FrameError::None;
-        EXPECT_NO_THROW(error = downlink::decodeBody(frame[0], body.data(), uint32_t(body.size()), inflate.get(),
+        EXPECT_NO_THROW(error = downlink::decodeBody(frame[0], body.data(), uint32_t(body.size()),
                                                      [&](Message* m) {
                                                          kept.emplace_back(m);
                                                          if (kept.size() == 2) throw std::bad_alloc();
@@ -133,5 +136,44 @@ TEST(DownlinkFrame, FailedAllocationInTheSinkIsAFrameError)
         EXPECT_EQ(error, downlink::FrameError::OutOfMemory);
         EXPECT_EQ(kept.size(), 2u);
         EXPECT_STREQ(downlink::describe(error), "out of memory");
+    }
+}
+
+// The whole-buffer inflater must give back the server's block byte for byte, whatever zlib made of
+// it (stored, fixed or dynamic blocks, several of them), and the messages of one frame read one
+// shared block that lives as long as any of them.
+TEST(DownlinkFrame, InflatedMessagesAreTheServersBytesAndOutliveEachOther)
+{
+    std::mt19937 rng(5);
+    wire::Bytes b;
+    std::vector<wire::Bytes> sent;
+    for (int i = 0; i < 300; ++i) {
+        wire::Bytes payload(rng() % 900);
+        // Half the payloads repeat a little alphabet, half are noise.
+        for (auto& c : payload) c = uint8_t(i % 2 ? rng() : 'a' + rng() % 4);
+        sent.push_back(wire::message(uint32_t(0x100 + i), i, payload));
+        wire::putBytes(b, sent.back());
+    }
+    for (int level : {0, 1, 6, 9}) {
+        SCOPED_TRACE(level);
+        uLongf zLen = compressBound(uLong(b.size()));
+        std::vector<char> body(4 + zLen);
+        for (int k = 0; k < 4; ++k) body[size_t(k)] = char(b.size() >> (24 - 8 * k));
+        ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(body.data() + 4), &zLen, b.data(), uLong(b.size()), level), Z_OK);
+        body.resize(4 + zLen);
+        std::vector<std::unique_ptr<Message>> got;
+        ASSERT_EQ(downlink::decodeBody(0, body.data(), uint32_t(body.size()),
+                                       [&](Message* m) { got.emplace_back(m); }),
+                  downlink::FrameError::None);
+        // The body buffer is the receive thread's own and is reused for the next frame.
+        std::fill(body.begin(), body.end(), char(0x55));
+        ASSERT_EQ(got.size(), sent.size());
+        // Dropped out of order, the rest still read their own bytes.
+        for (size_t i = 0; i < got.size(); i += 2) got[i].reset();
+        for (size_t i = 1; i < got.size(); i += 2) {
+            const ByteBuffer& in = got[i]->getBuffer();
+            ASSERT_EQ(in.getSize(), sent[i].size());
+            EXPECT_EQ(std::memcmp(in.getInputData(), sent[i].data(), sent[i].size()), 0) << "message " << i;
+        }
     }
 }

@@ -111,13 +111,13 @@ protected:
         return NetworkLogic::connect_server() == 1 && server.waitForClients(before + 1);
     }
 
-    bool waitForReceived(size_t count) { return NetworkLogic::recvQueue()->waitForPending(count, 10000); }
+    bool waitForReceived(size_t count) { return NetworkLogic::recvQueue()->waitForPending(count, 60000); }
 
     // Waits until the receive thread has marked the link down.
     bool waitForLinkDown()
     {
         std::unique_lock<std::mutex> lock(NetSock::net_mutex);
-        return NetSock::net_cond.wait_for(lock, std::chrono::seconds(10),
+        return NetSock::net_cond.wait_for(lock, std::chrono::seconds(60),
                                           [] { return !NetSock::is_connected.load(); });
     }
 

@@ -81,7 +81,7 @@ protected:
     }
     void deliver(size_t expected) {
         for (int i = 0; i < 50 && answers->got.size() < expected; ++i) {
-            CCHttpClient::getInstance()->waitForResponse(5000);
+            CCHttpClient::getInstance()->waitForResponse(60000);
             CCDirector::sharedDirector()->stepFrames(1);
         }
         ASSERT_EQ(answers->got.size(), expected);

@@ -80,3 +80,16 @@ TEST_F(ResStrings, PurgeDataReadsTheNewPackage) {
 }
 
 }  // namespace
+
+// The alerts of the road to the game server and back read their texts from the shipped table:
+// a key missing there shows an alert with only its button.
+TEST_F(ResStrings, TheShippedTableHasEveryConnectionAlert) {
+    std::filesystem::create_directories(m_root / "data");
+    std::filesystem::copy_file(std::filesystem::path(CLIENT_BINARY_DIR) / "res" / ResManager::kConfigPackage,
+                               path(ResManager::kConfigPackage));
+    for (const char* key : {"offline", "connectFail", "connectServer", "noServ", "serverNotWorking", "netConnError",
+                            "sdkInitFail", "logining", "wait", "dlServerBusy", "reqServerFail", "serverNoRes",
+                            "noInfo", "argErr", "checkFail", "regFail", "nameExist", "passwordWrong", "noUser"}) {
+        EXPECT_STRNE(Strings::shared()->strForKey(key), "") << key;
+    }
+}

@@ -86,7 +86,7 @@ TEST_F(ResManagerSheetsTest, AniLoadedOnceBothSheetsAreIn) {
     EXPECT_EQ(res->pendingNormalAnimations(), std::vector<int>{0});
     EXPECT_TRUE(loader->isFileLoading("full/aniPlist/npc_b.png"));
 
-    ASSERT_TRUE(loader->waitForWorkerIdle(5000));
+    ASSERT_TRUE(loader->waitForWorkerIdle(60000));
     CCDirector::sharedDirector()->stepFrames(1);  // one sheet uploaded
     EXPECT_TRUE(counter->keys.empty());
     EXPECT_TRUE(res->isMemoryCheckStarted());

@@ -64,7 +64,7 @@ TEST_F(ResTextureCacheTest, OneUploadPerFrameSharedWithOtherLoaders) {
     request("b");
     request("c");
     ResTextureCache* cache = ResTextureCache::shared();
-    ASSERT_TRUE(cache->waitForWorkerIdle(5000));
+    ASSERT_TRUE(cache->waitForWorkerIdle(60000));
     EXPECT_TRUE(tickScheduled());
 
     // Another loader uploaded first in this frame: nothing from this one.

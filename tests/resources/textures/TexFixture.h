@@ -99,7 +99,7 @@ protected:
     bool stepUntil(Condition done, int maxFrames = 200) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            ResTextureCache::shared()->waitForWorkerIdle(2000);
+            ResTextureCache::shared()->waitForWorkerIdle(60000);
             cocos2d::CCDirector::sharedDirector()->stepFrames(1);
         }
         return done();

@@ -153,11 +153,49 @@ TEST_F(RoleChoiceTest, OwnSummonsNameTheHeroAndAreNotLeaving) {
     EXPECT_EQ(roles()->getOwnCallSummon(), called);
 }
 
+TEST_F(RoleChoiceTest, ASummonerWhoseSummonIsLeavingSummonsAgain) {
+    // Career 2's automatic attack prefers its summoning (index 2) while it has no summon of its own.
+    hero->getInfo()->setCareer(2);
+    const int summoning = skills->getSkillIdAtIndex(2);
+    skills->setActiveSkill(rangeSkill(summoning, 0, 0, 200));
+    skills->setActiveSkill(rangeSkill(skills->getSkillIdAtIndex(1), 0, 0, 200));
+    TaskManager::Instance()->setCurTaskId(12);
+    hero->setTarget(monster(11, CCPoint(560, 500)));
+    struct Case {
+        const char* name;
+        int8_t leaving;
+        int8_t createSystem;
+        bool summonsAgain;
+    };
+    int id = 40;
+    for (const Case& c : {Case{"its summon stays", 0, 2, false}, Case{"its summon is leaving", 1, 2, true},
+                          Case{"a summon not of its calling", 0, 0, true}}) {
+        CMonster* own = summon(id++, CCPoint(530, 500), 1, c.leaving, c.createSystem);
+        advance(1.1);  // past the global cool-down
+        sent();
+        skills->autoAttack();
+        const std::vector<int32_t> cast = sentSkills();
+        EXPECT_EQ(cast.size() == 1 && cast[0] == summoning, c.summonsAgain) << c.name;
+        skills->stopAutoAttack();
+        own->removeFromParentAndCleanup(true);
+    }
+    expectLogLines();
+}
+
 TEST_F(RoleChoiceTest, NpcByIndexChoosingAndShieldingFriends) {
     NPC* elder = addNpc(41, CCPoint(600, 500));
     elder->setIndex(5);
     EXPECT_EQ(roles()->getNPCAtIndex(5), elder);
     EXPECT_EQ(roles()->getNPCAtIndex(6), nullptr);
+    elder->getInfo()->headName = "elder";
+    struct Case {
+        const char* name;
+        bool firstName;
+        RoleBase* expect;
+    };
+    for (const Case& c : {Case{"Elder Wu", true, elder}, Case{"elder", false, elder}, Case{"elder", true, nullptr},
+                          Case{"Elder Wu", false, nullptr}, Case{"", true, nullptr}})
+        EXPECT_EQ(roles()->getNPC(c.name, c.firstName), c.expect) << c.name << " " << c.firstName;
 
     CMonster* wolf = monster(11, CCPoint(560, 500));
     roles()->setRoleChoosed(nullptr);

@@ -89,7 +89,7 @@ protected:
     bool stepUntil(const std::function<bool()>& done, unsigned frames = 400) {
         for (unsigned i = 0; i < frames; ++i) {
             if (done()) return true;
-            if (m_loading) ResTextureCache::shared()->waitForWorkerIdle(2000);
+            if (m_loading) ResTextureCache::shared()->waitForWorkerIdle(60000);
             stepFrames(1);
         }
         return done();

@@ -1,5 +1,6 @@
-// The demo's update service, read by the client's own answer filter, and the fixed-port server it
-// runs on.
+// The demo's update service, read by the client's own answer filter, the fixed-port server it
+// runs on, the account centre, the game server's link kept alive for the client's watchdog, and the
+// placeholder art that names itself.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -7,14 +8,28 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "VersionService.h"
+#include "WorldData.h"
 #include "WorldService.h"
+#include "core/CCDirector.h"
+#include "gfx/CCImage.h"
 #include "httpserver/HttpServer.h"
+#include "net/GameMessageFactory.h"
+#include "net/MessageUpdate.h"
+#include "net/NetSock.h"
+#include "net/NetworkEvents.h"
+#include "net/NetworkLogic.h"
 #include "platform/account/HttpUCRequests.h"
+#include "support/Eventually.h"
 
 namespace {
 
@@ -119,4 +134,105 @@ TEST(DemoAccountCentre, ChecksTheAccountAndHandsOutFreshSessionPasswords) {
     // The server list names the game server this service runs.
     const std::string list = bodyOf(fetch(centre.port(), "/app/getServerList?act=getServerList&userId=wanderer"));
     EXPECT_NE(list.find("\"url\":\"127.0.0.1:" + std::to_string(world.gamePort()) + "\""), std::string::npos) << list;
+}
+
+namespace {
+
+constexpr uint32_t kTimeSyncRes = 0x80000000u;
+constexpr uint32_t kSdkUserLoginReq = 0x0000F005u;
+// The desktop program's frame on the virtual clock.
+constexpr float kFrame = 1.0f / 45;
+
+// The pump's view of the game: in the world, online; counts the offline alerts.
+class InTheWorld : public NetworkEvents {
+public:
+    bool hasMap() override { return true; }
+    void showOffline(MessageUpdate*) override { ++offlineShown; }
+    int offlineShown = 0;
+};
+
+bool seenAtLeast(demo::WorldService& world, uint32_t type, int count) {
+    return testwait::eventually([&] { return world.seen(type) >= count; });
+}
+
+}  // namespace
+
+// The client's pump and watchdog against the world service, logged in, for 5 minutes of the
+// client's clock, the service's clock running with it: every sync is answered, the link stays up
+// and no offline alert shows. With the service's clock stopped, the watchdog ends it after 30 s.
+TEST(DemoWorldLink, StaysUpForFiveMinutesOfTheClientsClock) {
+    testpeer::HttpServer centre;
+    demo::WorldService world({"wanderer", "t0k3n"}, demo::WorldPlan{}, nullptr);
+    ASSERT_TRUE(world.start());
+    world.serveAccountCentre(centre);
+    HttpPlatformLoginRes session;
+    session.filterResData(bodyOf(fetch(centre.port(), "/user/sdkLogin?act=sdkLogin&userId=wanderer&token=t0k3n")));
+    ASSERT_EQ(session.getCode(), 1);
+
+    InTheWorld events;
+    NetworkEvents::install(&events);
+    NetworkLogic::resetTimeSync();
+    NetSock::setTarget("127.0.0.1", world.gamePort());
+    ASSERT_EQ(NetworkLogic::connect_server(), 1);
+    MessageUpdate* pump = MessageUpdate::create();
+    ASSERT_NE(pump, nullptr);
+    pump->retain();
+    NetworkLogic::send_message(GameMessageFactory::construct_SDK_USER_LOGIN_REQ(
+        "app", "wanderer", "t0k3n", "dd", "mips", "1", session.getMsg(), "1", "device"));
+    ASSERT_TRUE(seenAtLeast(world, kSdkUserLoginReq, 1));
+
+    cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
+    const int frames = 5 * 60 * 45;
+    int syncs = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        director->step(kFrame);
+        const int sent = world.passTime(std::chrono::milliseconds((frame + 1) * 1000 / 45 - frame * 1000 / 45));
+        if (sent == 0) continue;
+        syncs += sent;
+        ASSERT_TRUE(seenAtLeast(world, kTimeSyncRes, syncs)) << "sync " << syncs << " unanswered";
+    }
+    EXPECT_EQ(syncs, 5 * 60 / 10);
+    EXPECT_TRUE(NetworkLogic::isConnected());
+    EXPECT_TRUE(pump->isPumping());
+    EXPECT_EQ(events.offlineShown, 0);
+    EXPECT_EQ(world.unexpected(), 0);
+
+    for (int frame = 0; frame < 31 * 45 && events.offlineShown == 0; ++frame) director->step(kFrame);
+    EXPECT_EQ(events.offlineShown, 1) << "a silent server still ends the link after 30 s";
+
+    pump->release();
+    director->purgeDirector();
+    NetworkLogic::shutdown();
+    NetworkEvents::install(nullptr);
+    world.stop();
+}
+
+// Each placeholder box carries its name: its interior holds ink besides the fill. The sheet lays
+// the boxes out left to right.
+TEST(DemoPlaceholderArt, EveryBoxCarriesItsName) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("demo-art-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "frames.txt") << "# two buttons\nok_button.png 96x48\ncancel_button.png 96x48\n";
+    std::string error;
+    ASSERT_TRUE(demo::writeDemoWorld(root.string(), (root / "frames.txt").string(), error)) << error;
+    cocos2d::CCImage sheet;
+    ASSERT_TRUE(sheet.initWithImageFile((root / "plist/common.png").c_str()));
+    ASSERT_TRUE(sheet.hasAlpha());
+    const int width = sheet.getWidth();
+    // Colours inside a box, off its 2-pixel frame.
+    auto colours = [&](int left, int w, int h) {
+        std::set<uint32_t> seen;
+        for (int y = 2; y < h - 2; ++y) {
+            for (int x = left + 2; x < left + w - 2; ++x) {
+                const unsigned char* p = sheet.getData() + (static_cast<size_t>(y) * width + x) * 4;
+                seen.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+            }
+        }
+        return seen;
+    };
+    EXPECT_GT(colours(0, 96, 48).size(), 2u) << "ink and its edges over the fill";
+    EXPECT_GT(colours(96, 96, 48).size(), 2u);
+    std::filesystem::remove_all(root);
 }

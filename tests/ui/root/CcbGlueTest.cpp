@@ -106,6 +106,10 @@
 #include "roles/BuffPanel.h"
 #include "roles/RoleWindows.h"
 #include "world/WorldMap.h"
+#include "world/GTelepoter.h"
+#include "world/MiniTransferEffect.h"
+#include "world/NpcListView.h"
+#include "roles/Wing.h"
 #include "ui/CommonRewardWin.h"
 #include "ui/FullMsgDialog.h"
 #include "ui/InputView.h"
@@ -442,6 +446,12 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     registerRoleWindows();
     registerLayoutClass<BuffPanelCellLoader>(BuffPanelCell::kClassName);
     registerLayoutClass<WorldMapLoader>(WorldMap::kClassName);
+    // These register themselves when first made.
+    registerLayoutClass<NpcListViewLoader>(NpcListView::kClassName);
+    registerLayoutClass<TaskFlagLoader>(TaskFlag::kClassName);
+    registerLayoutClass<AutoFindWayEffectLoader>(AutoFindWayEffect::kClassName);
+    registerLayoutClass<GTelepoterLoader>(GTelepoter::kClassName);
+    registerLayoutClass<MiniTransferEffectLoader>(MiniTransferEffect::kClassName);
     registerLayoutClass<GangListLoader>(GangList::kClassName);
     registerLayoutClass<CompetitionLoader>(Competition::kClassName);
     registerLayoutClass<GangPvPListLoader>(GangPvPList::kClassName);
@@ -478,6 +488,9 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     }
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
+    for (const std::string& p : CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "effectRes",
+                                                       CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary()))
+        problems.push_back(p);
     std::string all;
     for (const std::string& p : problems) all += p + "\n";
     EXPECT_TRUE(problems.empty()) << all;

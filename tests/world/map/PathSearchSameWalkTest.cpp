@@ -3,6 +3,7 @@
 // and over odd waypoint data.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "PathMaps.h"
@@ -51,6 +52,7 @@ TEST(PathSearchSameWalk, MapsAndQueriesGiveThePlainSearchsWalk) {
     const Case cases[] = {
         {pathmaps::Kind::Maze, 15, 1},      {pathmaps::Kind::Maze, 24, 2},   {pathmaps::Kind::Sparse, 15, 3},
         {pathmaps::Kind::Sparse, 24, 4},    {pathmaps::Kind::LongWalls, 15, 5}, {pathmaps::Kind::LongWalls, 24, 6},
+        {pathmaps::Kind::Serpentine, 16, 7}, {pathmaps::Kind::Serpentine, 30, 8},
     };
     GPathFinder finder;  // one finder over every map: its scratch must not leak between searches
     for (const Case& c : cases) {
@@ -97,7 +99,7 @@ TEST(PathSearchSameWalk, OddWaypointDataGivesThePlainSearchsWalk) {
     };
     GPathFinder finder;
     for (const Case& c : cases) {
-        for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::LongWalls}) {
+        for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::LongWalls, pathmaps::Kind::Serpentine}) {
             Released map{pathmaps::layerOf(pathmaps::plan(kind, 12, 9))};
             const std::vector<pathmaps::Query> queries = pathmaps::blockedQueries(map.layer, 10, 11);
             std::vector<Navigator> waypoints = map.layer->getNavigators();
@@ -112,6 +114,7 @@ TEST(PathSearchSameWalk, OddWaypointDataGivesThePlainSearchsWalk) {
 }
 
 TEST(PathSearchSameWalk, IndexedWaylineTestAnswersAsEveryEdge) {
+    // The maze and the field take the edge grid; the walls are few enough for the flat pass.
     for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::Sparse, pathmaps::Kind::LongWalls}) {
         Released map{pathmaps::layerOf(pathmaps::plan(kind, 20, 3))};
         GMapLayer* layer = map.layer;
@@ -153,15 +156,24 @@ TEST(PathSearchSameWalk, WhatTheWallsAroundAPointHideIsBlockedBothWays) {
         std::mt19937 random(8);
         std::uniform_real_distribution<float> anywhere(0, float(layer->getMapWidth()));
         const std::vector<CCPoint> corners = layer->getPolygons().front();
-        int hidden = 0;
+        int hidden = 0, enclosed = 0;
         for (int c = 0; c < 60; ++c) {
-            // Free points, and points right on and beside a wall's corner.
-            const CCPoint centre = c % 3 == 0 ? CCPoint(corners[size_t(c) % corners.size()].x + float(c % 5) - 2,
-                                                         corners[size_t(c) % corners.size()].y)
-                                              : CCPoint(anywhere(random), anywhere(random));
+            // Free points, waypoints (the middles of the maze's cells), and points right on and
+            // beside a wall's corner.
+            const std::vector<Navigator>& waypoints = layer->getNavigators();
+            const CCPoint centre = c % 3 == 0   ? CCPoint(corners[size_t(c) % corners.size()].x + float(c % 5) - 2,
+                                                          corners[size_t(c) % corners.size()].y)
+                                   : c % 3 == 1 ? waypoints[random() % waypoints.size()].getPoint()
+                                                : CCPoint(anywhere(random), anywhere(random));
             const SightFan fan(layer->collisionGrid(), centre);
+            enclosed += std::isfinite(fan.hidesAllBeyond()) ? 1 : 0;
             for (int i = 0; i < 300; ++i) {
                 const CCPoint p(anywhere(random), anywhere(random));
+                const double x = double(p.x) - centre.x, y = double(p.y) - centre.y;
+                // Closed in all round: whatever lies past the walls is hidden.
+                if (x * x + y * y > fan.hidesAllBeyond()) {
+                    ASSERT_TRUE(fan.hides(p)) << pathmaps::kindName(kind) << " " << c;
+                }
                 if (!fan.hides(p)) continue;
                 ++hidden;
                 ASSERT_TRUE(plainBlocked(layer, centre, p)) << pathmaps::kindName(kind) << " from the centre, " << c;
@@ -169,5 +181,53 @@ TEST(PathSearchSameWalk, WhatTheWallsAroundAPointHideIsBlockedBothWays) {
             }
         }
         EXPECT_GT(hidden, 1000) << pathmaps::kindName(kind);
+        if (kind == pathmaps::Kind::Maze) {
+            EXPECT_GT(enclosed, 0);
+        }
+    }
+}
+
+// Lines from a point or to it, tested only against the edges in their direction, answer as every
+// edge: from free points, wall corners, points on an edge and a pixel beside one, to points of
+// the same kinds.
+TEST(PathSearchSameWalk, EdgesByDirectionAnswerAsEveryEdge) {
+    for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::Sparse, pathmaps::Kind::Serpentine}) {
+        Released map{pathmaps::layerOf(pathmaps::plan(kind, 16, 6))};
+        GMapLayer* layer = map.layer;
+        std::vector<CCPoint> corners;
+        for (const MapPolygon& polygon : layer->getPolygons()) corners.insert(corners.end(), polygon.begin(), polygon.end());
+        std::mt19937 random(12);
+        std::uniform_real_distribution<float> anywhere(-50, float(layer->getMapWidth()) + 50);
+        auto pick = [&](int how) {
+            const CCPoint c = corners[random() % corners.size()];
+            const CCPoint d = corners[random() % corners.size()];
+            switch (how % 5) {
+                case 0: return CCPoint(anywhere(random), anywhere(random));
+                case 1: return c;
+                case 2: return CCPoint((c.x + d.x) / 2, c.y);
+                case 3: return CCPoint(c.x + float(int(random() % 7) - 3), c.y + float(int(random() % 7) - 3));
+                default: return CCPoint(c.x + 0.5f, c.y - 1.0f);
+            }
+        };
+        SightBins bins;
+        int blocked = 0, lines = 0;
+        for (int c = 0; c < 40; ++c) {
+            const CCPoint centre = pick(c);
+            bins.build(layer->collisionGrid().edges(), centre);
+            for (int i = 0; i < 200; ++i) {
+                const CCPoint p = i % 7 == 0 ? CCPoint(centre.x + float(i % 5) - 2, centre.y + 1) : pick(int(random()));
+                const std::string at = std::string(pathmaps::kindName(kind)) + " centre (" + std::to_string(centre.x) +
+                                       "," + std::to_string(centre.y) + ") point (" + std::to_string(p.x) + "," +
+                                       std::to_string(p.y) + ")";
+                const float w = float(layer->getMapWidth()), h = float(layer->getMapHeight());
+                const bool out = plainBlocked(layer, centre, p), in = plainBlocked(layer, p, centre);
+                ASSERT_EQ(bins.blocked(centre, p, layer->getPolygons(), w, h), out) << "from the " << at;
+                ASSERT_EQ(bins.blocked(p, centre, layer->getPolygons(), w, h), in) << "to the " << at;
+                blocked += int(out) + int(in);
+                lines += 2;
+            }
+        }
+        EXPECT_GT(blocked, lines / 10) << pathmaps::kindName(kind);
+        EXPECT_GT(lines - blocked, lines / 20) << pathmaps::kindName(kind);
     }
 }

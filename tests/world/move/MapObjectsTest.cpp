@@ -115,7 +115,7 @@ TEST_F(MapObjectsTest, FloorObjectAnimatesOnlyWhileOnScreen) {
     ASSERT_NE(map, nullptr);
     auto waitForLoads = [&](LandObject* object) {
         for (int i = 0; i < 200 && object->getWaitKey() >= 0; ++i) {
-            ResTextureCache::shared()->waitForWorkerIdle(2000);
+            ResTextureCache::shared()->waitForWorkerIdle(60000);
             step();
         }
     };

@@ -25,6 +25,7 @@
 #include "world/MoveManager.h"
 #include "roles/NPC.h"
 #include "world/map/MapWorld.h"
+#include "support/Eventually.h"
 
 namespace movetest {
 
@@ -148,14 +149,13 @@ protected:
     // Every request queued so far, once the server has them: a marker sent after them comes back
     // last, since the connection keeps their order. Markers are left out.
     std::vector<wire::Request> requests(size_t atLeast = 0) {
-        if (atLeast) link.server.waitForRequests(atLeast, std::chrono::seconds(5));
+        if (atLeast) link.server.waitForRequests(atLeast, testwait::kCeiling);
         NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
         std::vector<wire::Request> got;
-        for (int i = 0; i < 100; ++i) {
+        testwait::eventually([&] {
             got = link.server.requests();
-            if (!got.empty() && got.back().type == kMarkerReq) break;
-            link.server.waitForRequests(got.size() + 1, std::chrono::milliseconds(50));
-        }
+            return !got.empty() && got.back().type == kMarkerReq;
+        });
         got.erase(std::remove_if(got.begin(), got.end(), [](const wire::Request& r) { return r.type == kMarkerReq; }),
                   got.end());
         return got;
@@ -179,9 +179,7 @@ protected:
             requests();
             return ofType();
         }
-        for (int i = 0; i < 100 && ofType().size() < atLeast; ++i) {
-            link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(50));
-        }
+        testwait::eventually([&] { return ofType().size() >= atLeast; });
         return ofType();
     }
     // Seconds of virtual time in frames of the director.

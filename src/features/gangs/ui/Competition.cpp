@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "app/TextFormat.h"
@@ -241,7 +242,7 @@ void Competition::initStatus(int32_t titleId, int32_t ranking, int32_t leftTimes
     }
     if (m_leftTimesNode) m_leftTimesNode->setVisible(true);
     if (m_labels[kLeftTimes]) m_labels[kLeftTimes]->setString(std::to_string(leftTimes).c_str());
-    const int64_t seconds = (coldEndMs - Global::Instance()->getServerTime()) / 1000;
+    const int64_t seconds = servernum::saturatingSub(coldEndMs, Global::Instance()->getServerTime()) / 1000;
     m_coldSeconds = seconds > 0 ? static_cast<int>(std::min<int64_t>(seconds, INT32_MAX)) : 0;
     if (m_coldSeconds > 0) {
         if (m_coldTipNode) m_coldTipNode->setVisible(true);

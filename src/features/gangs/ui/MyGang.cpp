@@ -8,6 +8,7 @@
 #include "app/Global.h"
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
+#include "app/TextFormat.h"
 #include "core/CCDirector.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/ui/GangList.h"
@@ -222,7 +223,8 @@ void MyGang_info::reloadView(void* record) {
     m_fundsNeed = gang->getNextLevelNeedGoldcoin();
     const std::string texts[6] = {gang->getName(),
                                   gang->getSecondName(),
-                                  formatWithParts(ganglayout::text("levelFormat"), {std::to_string(m_level)}),
+                                  // The player menu fills the same format with a number.
+                                  fillParts(ganglayout::text("levelFormat"), {std::to_string(m_level)}),
                                   ganglayout::fraction(gang->getMemberNum(), gang->getMaxMemberNum()),
                                   ganglayout::fraction(m_prosper, m_prosperNeed),
                                   ganglayout::fraction(m_funds, m_fundsNeed)};

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/GlobalUI.h"
+#include "app/JsonText.h"
 #include "app/Strings.h"
 #include "app/media_manager.h"
 #include "core/CCArray.h"
@@ -423,11 +424,8 @@ void MeltingItemsView::viewDidOpened() {
 
 void MeltingItemsView::readJsonFile() {
     const std::string data = ResManager::shared()->readConfigData(kConfigEntry);
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    if (!data.empty() && reader->parse(data.data(), data.data() + data.size(), &root, &errors) && root.isArray()) {
+    if (!data.empty() && parseJsonText(data, root) && root.isArray()) {
         m_root = root;
         m_lines = root.empty() || !root[0].isObject() ? Json::Value() : root[0].get("items", Json::Value());
     } else {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Global.h"
+#include "app/ServerNumbers.h"
 #include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "core/CCArray.h"
@@ -68,7 +69,7 @@ void InstanceSchedule::initWithData(int8_t type, int64_t endTime, const std::vec
         m_format += lines[i];
         if (i + 1 < lines.size()) TagParser::addChangeLine(m_format);
     }
-    m_remaining = (endTime - Global::Instance()->getServerTime()) / 1000;
+    m_remaining = servernum::saturatingSub(endTime, Global::Instance()->getServerTime()) / 1000;
     const bool timed = m_remaining > 0;
     if (m_timeLayer) m_timeLayer->setVisible(timed);
     unschedule(schedule_selector(InstanceSchedule::countdownSchedule));

@@ -235,13 +235,7 @@ ListCell* npcDialog::optionRow(const Option& option, int index) {
 }
 
 NPC* npcDialog::findNpc(const std::string& name, bool firstName) {
-    for (const auto& [id, role] : RoleManager::Instance()->getNPCList()) {
-        auto* npc = dynamic_cast<NPC*>(role);
-        if (!npc || !npc->getInfo()) continue;
-        const std::string& field = firstName ? npc->getInfo()->name : npc->getInfo()->headName;
-        if (field == name) return npc;
-    }
-    return nullptr;
+    return dynamic_cast<NPC*>(RoleManager::Instance()->getNPC(name, firstName));
 }
 
 void npcDialog::showNpcInfo(const std::string& name, bool slayer) {

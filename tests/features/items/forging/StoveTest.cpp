@@ -71,8 +71,7 @@ protected:
         }
         const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
         std::filesystem::create_directories(pack);
-        std::ofstream(pack / "meltingDesc.json")
-            << R"([{"items": ["two stones make one", "three make a gem"]}, {"items": ["a pet item"]}])";
+        std::ofstream(pack / "meltingDesc.json") << recipeFile();
         ASSERT_TRUE(fixtures::writeStringPack(
             resourceRoot(), "<key>meltingItemsSegment</key><array><string>Stones</string><string>Pets</string></array>"
                             "<key>PutInStove</key><string>In</string><key>depotGet</key><string>Out</string>"));
@@ -101,6 +100,9 @@ protected:
         HandlerWorld::TearDown();
     }
     BagDataManager* bag() { return BagDataManager::Instance(); }
+    virtual std::string recipeFile() const {
+        return R"([{"items": ["two stones make one", "three make a gem"]}, {"items": ["a pet item"]}])";
+    }
 
     BaGuaStovePanel* openFromMenu() {
         MainMenuPage* menu = MainMenuPage::createFromLayout();
@@ -225,6 +227,24 @@ TEST_F(StoveTest, TheRecipesShowTheFilesListsPerTab) {
     EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 1u);
     recipes->tabBarSelectAtIndex(nullptr, 2);
     EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 1u) << "no such tab in the file";
+}
+
+class StoveWithDeepRecipesTest : public StoveTest {
+protected:
+    std::string recipeFile() const override { return std::string(1001, '['); }
+};
+
+TEST_F(StoveWithDeepRecipesTest, ARecipeFileNestedPastTheReadersLimitLeavesTheListEmpty) {
+    BaGuaStovePanel* stove = openFromMenu();
+    ASSERT_NE(stove, nullptr);
+    press(stove->getRecipeBtn());
+    stepFrames(3);
+    MeltingItemsView* recipes = once_singleton<MeltingItemsView>::singleton;
+    ASSERT_NE(recipes, nullptr);
+    ASSERT_NE(recipes->getTableView(), nullptr);
+    EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 0u);
+    recipes->tabBarSelectAtIndex(nullptr, 1);
+    EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 0u);
 }
 
 }  // namespace

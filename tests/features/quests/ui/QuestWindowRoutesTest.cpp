@@ -1,4 +1,6 @@
 // The server's messages open the quest and dungeon windows through the real dispatch.
+#include <limits>
+
 #include "HandlerWorld.h"
 #include "UiFrames.h"
 
@@ -178,6 +180,26 @@ TEST_F(QuestWindowRoutesTest, TheScenePanelOpensInTheMainPagesCornerFollowsUpdat
     deliver(kScenePanelUpdateReq, Wire().i8(1).strs({}));
     stepFrames(1);
     EXPECT_EQ(InstanceSchedule::singleton, nullptr);
+    expectLogLines();
+}
+
+TEST_F(QuestWindowRoutesTest, TheScenePanelsClockTakesEndTimesAtTheEndsOfTheRange)
+{
+    ResManager::registerCCBClass();
+    useShippedLayout("ccb/ccb/InstanceSchedule.ccbi");
+    ASSERT_GT(Global::Instance()->getServerTime(), 0);
+    struct Case { int64_t end; bool timed; };
+    for (const Case& c : {Case{std::numeric_limits<int64_t>::min(), false}, Case{std::numeric_limits<int64_t>::max(), true}}) {
+        SCOPED_TRACE(c.end);
+        deliver(kScenePanelInitReq, Wire().i8(0).i64(c.end).strs({"Kill %s"}).strs({"3"}));
+        InstanceSchedule* panel = InstanceSchedule::singleton;
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getTimeLayer()->isVisible(), c.timed);
+        EXPECT_EQ(panel->getRemaining() > 0, c.timed);
+        stepFrames(2);
+    }
+    deliver(kScenePanelUpdateReq, Wire().i8(1).strs({}));
+    stepFrames(1);
     expectLogLines();
 }
 
