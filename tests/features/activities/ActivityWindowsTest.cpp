@@ -365,7 +365,7 @@ TEST_F(ActivityWindowsTest, AnItemLedEntryWithoutTheOrderTipsAndAResetEntryAsksF
     view->addChild(detail);
     detail->updateByData(hunt);
     EXPECT_EQ(detail->labelText("_joinCountValue"), "不限");
-    EXPECT_EQ(detail->labelText("_passAwardValue"), "无") << "no pass awards known";
+    EXPECT_EQ(detail->labelText("_passAwardValue"), "暂无") << "no pass awards known";
     sent();
     detail->transfer();
     EXPECT_TRUE(sentOf(kTransferReq).empty());

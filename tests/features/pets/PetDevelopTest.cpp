@@ -232,7 +232,7 @@ TEST_F(PetDevelopTest, OnlyAHeroWithPetsReachesTheTrainingPage) {
     EXPECT_STREQ(reset->getAttributeText(0)->getString(), "1000+(16.7%)");
     EXPECT_FALSE(view->getUpdataSkillBtn()->isVisible());
     EXPECT_FALSE(view->getConfirmBtn()->isEnabled()) << "no goods in the slot yet";
-    EXPECT_STREQ(view->getGoodsNameLab()->getString(), "洗练材料");
+    EXPECT_STREQ(view->getGoodsNameLab()->getString(), "放入洗练");
     // Three full stars, a half one and a grey one for 35.
     CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
     const char* expected[] = {"common_flag_star_full.png", "common_flag_star_full.png", "common_flag_star_full.png",
@@ -578,7 +578,7 @@ TEST_F(PetDevelopTest, TheLevelUpWindowShowsConditionsAndSendsTheLevelUp) {
     levelUp->pageCellTouchedForTimes(levelUp->getGrid(), cell, 1);
     EXPECT_EQ(levelUp->getSelectSkillId(), 101);
     EXPECT_TRUE(levelUp->getSkillInfoLayer()->isVisible());
-    EXPECT_NE(levelUp->getConditionLab()->getText().find("无"), std::string::npos)
+    EXPECT_NE(levelUp->getConditionLab()->getText().find("暂无"), std::string::npos)
         << "the book's template has not arrived";
     EXPECT_NE(levelUp->getConditionLab()->getText().find("500"), std::string::npos);
     Article book;
