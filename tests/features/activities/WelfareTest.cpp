@@ -64,7 +64,7 @@ Wire& states(Wire& w, const std::string& bytes)
     return w;
 }
 
-class WelfareTest : public HandlerWorld {
+class WelfareTest : public ShippedHandlerWorld {
 protected:
     void TearDown() override
     {
@@ -74,7 +74,7 @@ protected:
         SignInData::DestoryInstance();
         TipsCenter::DestoryInstance();
         BagDataManager::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     WelfareManager* store() { return WelfareManager::Instance(); }
 };
@@ -156,19 +156,9 @@ TEST_F(WelfareTest, ListAnswerGivesEachPackageItsStateAndAddsToTheStore)
 
 TEST_F(WelfareTest, ClaimAnswerSetsTheStateAndTheMenuMarks)
 {
-    registerLayoutClass<UDMenuItemImageLoader>("UDMenuItemImage");
-    registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
-    registerLayoutClass<UDCutNodeLoader>("UDCutNode");
-    registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
-    registerLayoutClass<RatioBarLoader>(RatioBar::kLoaderName);
-    registerLayoutClass<RoleInfoLoader>(RoleInfo::kClassName);  // the heads the main page nests
-    registerLayoutClass<TargetInfoLoader>("TargetInfo");
-    useShippedLayout("ccb/ccb/MainUIPage.ccbi");
-    useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
     Hero::makeInstance();
-    MainUIPage* page = MainUIPage::Instance();
+    MainUIPage* page = hud();
     ASSERT_NE(page, nullptr);
-    sceneHandler()->addChild(page);
 
     store()->addWelfares(welfare("vip", "vipWelfareLevel2", 0));
     store()->addWelfares(welfare("daily", "day1", 0));
@@ -193,8 +183,6 @@ TEST_F(WelfareTest, ClaimAnswerSetsTheStateAndTheMenuMarks)
     EXPECT_EQ(page->getHUDNoticeMask() & kVipBit, kVipBit) << "an unknown name still recomputes the marks";
     EXPECT_EQ(page->getHUDNoticeMask() & (1u << (kHUDMenuWelfareNotice - 1)), 0u);
 
-    page->removeFromParentAndCleanup(true);
-    MainUIPage::purgeInstance();
     Hero::clearInstance();
 }
 
@@ -306,8 +294,7 @@ TEST_F(WelfareTest, VipAnswersFillTheLevelTableTheStandingAndTheUseCounts)
 TEST_F(WelfareTest, PackageLooksFollowTheState)
 {
     using cocos2d::ccColor3B;
-    for (const char* frame : {WelfarePackage::kBackground, WelfarePackage::kClaimableBackground, WelfarePackage::kClaimedFrame})
-        uitest::addFrame(frame, 85, 85);
+    // The shipped program has no item icons yet: the case brings the default one.
     barstest::addTexture(WelfarePackage::kDefaultIcon, 60, 60);
     auto record = welfare("daily", "day1", 0);
     record->title = "Day 1";

@@ -8,7 +8,6 @@
 
 #include "NpkWriter.h"
 #include "ShippedWorld.h"
-#include "gfx/CCSpriteFrame.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "app/Strings.h"
 #include "gfx/CCFileUtils.h"
@@ -181,16 +180,10 @@ TEST_F(PetSkillViewsTest, RefillKeepsOneSetOfDecorationsAndCleaningDisables) {
 }
 
 TEST_F(PetSkillViewsTest, MissingDecorationFrameFailsTheFill) {
-    // The shipped art has the frame: the case takes it away, and puts it back for the teardown.
-    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
-    CCSpriteFrame* box = frames->spriteFrameByName("num_box.png");
-    ASSERT_NE(box, nullptr);
-    box->retain();
-    frames->removeSpriteFrameByName("num_box.png");
+    // The shipped art has the frame: the case takes it away.
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrameByName("num_box.png");
     PetSkillPojo record = skill(3, 2, 5);
     EXPECT_EQ(PetSkillCell::create(&record, true), nullptr);
-    frames->addSpriteFrame(box, "num_box.png");
-    box->release();
     // An empty slot needs no decoration.
     PetSkillPojo empty = skill(0, 0, 0);
     EXPECT_NE(PetSkillCell::create(&empty, true), nullptr);

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "NpkWriter.h"
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
@@ -44,13 +43,6 @@ namespace {
 
 constexpr int32_t kArticleId = 900;
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::unique_ptr<ActivityComodity> offer(int32_t id, int32_t secondsLeft = 0, int8_t limited = 0) {
     auto o = std::make_unique<ActivityComodity>();
     o->value1 = id;
@@ -65,25 +57,11 @@ std::unique_ptr<ActivityComodity> offer(int32_t id, int32_t secondsLeft = 0, int
     return o;
 }
 
-class MallTest : public uitest::UiWorld {
+class MallTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        for (const char* frame : {"panel_box_04.png", "panel_box_02.png", "button_big_dianji.png", "tips_panel.png",
-                                  "tips_button_close.png", "tips_button_normal.png", "scrollbar_down.png",
-                                  "scrollbar_up.png", "icon_game_coin.png", "icon_game_coin_bind.png", "icon_rmb.png",
-                                  "icon_rmb_bind.png", "cm_tab_btn_normal.png", "cm_tab_btn_selected.png",
-                                  "bookmark_normal.png", "bookmark_selected.png", "dotline.png", "money_box.png",
-                                  "sign_shangcheng_xiangou.png", "sign_shangcheng_xianshi.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        writeFile("ccb/consumerMall/MallPage.ccbi", shipped("ccb/consumerMall/MallPage.ccbi"));
-        writeFile("ccb/consumerMall/GoodsBuyOptBox.ccbi", shipped("ccb/consumerMall/GoodsBuyOptBox.ccbi"));
-        writeFile("ccb/ccb/NumberInputView.ccbi", shipped("ccb/ccb/NumberInputView.ccbi"));
-        writeFile("ccb/consumerMall/CurrencyTransaction.ccbi", shipped("ccb/consumerMall/CurrencyTransaction.ccbi"));
-        writeFile("ccb/ccb/RechargeCenter.ccbi", shipped("ccb/ccb/RechargeCenter.ccbi"));
-        ResManager::registerCCBClass();
-        writeStrings();
+        ShippedWorld::SetUp();
+        // The shipped program has no bitmap fonts yet: the case brings the number font.
         writeDigitFont();
         holdings(1500, 70);
         Article article;
@@ -99,9 +77,7 @@ protected:
         Hero::clearInstance();
         shop_manager::DestoryInstance();
         BagDataManager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
     static void holdings(int32_t ingot, int32_t boundIngot) {
@@ -114,22 +90,6 @@ protected:
             hero->setInfo(std::move(record));
         else
             Hero::makeInstance(std::move(record));
-    }
-
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>mallTab</key><array><string>Ingot</string><string>Bound</string><string>Coin</string>"
-               "<string>Bill</string></array>"
-               "<key>mallSegment</key><array><string>Hot</string><string>Gems</string><string>Potions</string>"
-               "<string>Pets</string><string>Mounts</string><string>Misc</string></array>"
-               "<key>day</key><string> days</string><key>oldPrice</key><string>Was</string>"
-               "<key>curPrice</key><string>Now</string><key>salesNum</key><string>Sold</string>"
-               "<key>lastTime</key><string>Left</string></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
     }
 
     // The number font the price labels use: digits 14 points wide.
@@ -342,7 +302,7 @@ TEST_F(MallTest, TimedOffersCountDownUnderADay) {
         const char* text;
     };
     for (const Case& c : {Case{0, "--:--:--"}, Case{-3, "--:--:--"}, Case{65, "00:01:05"}, Case{86399, "23:59:59"},
-                          Case{86400, "2 days"}, Case{2 * 86400 + 3600, "3 days"}}) {
+                          Case{86400, "2天"}, Case{2 * 86400 + 3600, "3天"}}) {
         EXPECT_EQ(LimitShopCell::timeLeftText(c.seconds), c.text) << c.seconds;
     }
 
