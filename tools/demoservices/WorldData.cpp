@@ -400,6 +400,20 @@ mapdata::Bytes miniPicture(int width, int height, int columns) {
     return mapdata::rgbJpeg(w, h, pixels);
 }
 
+// The glow that sweeps over shining labels: white, fading from the centre.
+animdata::Bytes glowPicture() {
+    constexpr int kSide = 40;
+    animdata::Bytes pixels(static_cast<size_t>(kSide) * kSide * 4, 255);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = x - kSide / 2.f + 0.5f, dy = y - kSide / 2.f + 0.5f;
+            const float fade = std::max(0.f, 1.f - (dx * dx + dy * dy) / (kSide * kSide / 4.f));
+            pixels[(static_cast<size_t>(y) * kSide + x) * 4 + 3] = static_cast<uint8_t>(255 * fade);
+        }
+    }
+    return animdata::png(kSide, kSide, 4, pixels);
+}
+
 }  // namespace
 
 const std::vector<DemoNpc>& demoNpcs() {
@@ -442,6 +456,12 @@ bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, 
     const std::string mini = (root / "map" / "map_mini" / "demo_mini.jpg").string();
     if (!mapdata::writeFile(mini, miniPicture(width, height, columns))) {
         error = "cannot write " + mini;
+        return false;
+    }
+    const std::string glow = (root / "data" / "particle" / "circleDot.png").string();
+    std::filesystem::create_directories(root / "data" / "particle", ec);
+    if (!animdata::writeFile(glow, glowPicture())) {
+        error = "cannot write " + glow;
         return false;
     }
     if (!writeFrames(root, framesList)) {
