@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "HandlerWorld.h"
+#include "ShippedHandlerWorld.h"
 #include "SocialFixture.h"
 #include "core/CCNotificationCenter.h"
 #include "hud/MainMenuPage.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/UDTabBar.h"
-#include "UiFrames.h"
 #include "app/Strings.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/OrganizationManager.h"
@@ -48,25 +47,16 @@ PlayerMenu* findMenu(CCNode* parent) {
     return nullptr;
 }
 
-class PlayerMenuTest : public HandlerWorld {
+class PlayerMenuTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerSocialWindows();
-        for (const char* path : {"ccb/ccb/ChatView.ccbi", "ccb/ccb/ChatInputBox.ccbi", "ccb/player/PlayerMenu.ccbi",
-                                 "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/MainWindow.ccbi", "ccb/mail/MailWrite.ccbi"}) {
-            useShippedLayout(path);
-        }
-        registerLayoutClass<MainWindowLoader>("MainWindow");
-        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) uitest::addFrame(frame, 40, 40);
-        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), socialtest::kSocialTabs));
+        ShippedHandlerWorld::SetUp();
         Hero::makeInstance();
         Hero::Instance()->getInfo()->setId(7001);
     }
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     // The first field of each request of a kind: the operation byte and the player id after it.
     struct Sent {
@@ -95,12 +85,14 @@ protected:
         return member;
     }
     // The string table with the gang menu's eight entries and more.
+    // A string table of the case's own, before the shipped one on the search paths: for the texts
+    // the shipped table cannot show (a menu text of another size, a format that reads a text place).
     void writeGangMenuStrings(const std::string& more) {
         std::string entries = "<key>gang_member_menu</key><array>";
         for (int i = 0; i < 8; ++i) entries += "<string>G" + std::to_string(i) + "</string>";
-        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) + entries + "</array>" + more));
-        Strings::purgeShared();
-        ResManager::purgeShared();
+        useOwnStrings(std::string(socialtest::kSocialTabs) + entries + "</array>" + more);
+        // The package read before is still open; the table is read again from the new one.
+        ResManager::shared()->resetNpkData();
     }
 };
 
@@ -194,6 +186,7 @@ TEST_F(PlayerMenuTest, TheMailEntryOpensTheWritingWindowForThePlayer) {
 
 TEST_F(PlayerMenuTest, TheGangMenuOfAMemberActsOnTheGangAndRefusesTheHeroOrAWrongMenuText) {
     GangMemberPojo member = gangAnn();
+    useOwnStrings("<key>gang_member_menu</key><array><string>G0</string></array>");
     EXPECT_EQ(PlayerMenu::createGangMenu(&member), nullptr) << "no eight-entry gang menu text";
     writeGangMenuStrings("<key>gangText</key><dict><key>levelFormat</key><string>Lv %d</string></dict>");
     GangMemberPojo hero = member;
@@ -231,8 +224,6 @@ TEST_F(PlayerMenuTest, TheGangMenuOfAMemberActsOnTheGangAndRefusesTheHeroOrAWron
 // "Details", the first entry of the player menu and of a gang member's menu, asks for the player's worn
 // items; the server's answer opens his detail window, which asks for his information.
 TEST_F(PlayerMenuTest, TheDetailsEntryOfBothMenusOpensThePlayersDetailWindowThroughTheServer) {
-    writeGangMenuStrings("<key>playerLookDetailTab</key><array><string>Detail</string><string>Pet</string></array>");
-    useShippedLayout("ccb/player/player_look_detail.ccbi");
     GangMemberPojo member = gangAnn();
     sent();
     for (bool gangMenu : {false, true}) {
@@ -267,11 +258,9 @@ TEST_F(PlayerMenuTest, TheGangMenusLevelFillsOnlyTheNumberPlacesOfItsTableText) 
     // A table text is outside input: a text place must not read the level as a text.
     const std::pair<const char*, const char*> cases[] = {{"Lv %d", "Lv 33"}, {"%s Lv %d", "%s Lv 33"}, {"Lv", "Lv"}};
     for (const auto& [format, shown] : cases) {
-        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) + entries +
-                                                                 "<key>gangText</key><dict><key>levelFormat</key><string>" +
-                                                                 format + "</string></dict>"));
-        Strings::purgeShared();
-        ResManager::purgeShared();
+        useOwnStrings(std::string(socialtest::kSocialTabs) + entries + "<key>gangText</key><dict><key>levelFormat</key><string>" +
+                      format + "</string></dict>");
+        ResManager::shared()->resetNpkData();
         PlayerMenu* menu = PlayerMenu::createGangMenu(&member);
         ASSERT_NE(menu, nullptr) << format;
         EXPECT_STREQ(menu->getLevelLabel()->getString(), shown) << format;
