@@ -33,6 +33,21 @@ CCRect intersect(const CCRect& a, const CCRect& b) {
 
 CCEGLView* view() { return CCEGLView::sharedOpenGLView(); }
 
+// From client memory, under the GL state the caller set.
+void drawTriangles(const std::vector<ccV3F_C4B_T2F>& vertices) {
+    ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
+    const auto stride = GLsizei(sizeof(ccV3F_C4B_T2F));
+    const char* base = reinterpret_cast<const char*>(vertices.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, x));
+    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(ccV3F_C4B_T2F, color));
+    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, u));
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    CHECK_GL_ERROR_DEBUG();
+    // The arrays point into client memory the caller reuses or frees; leave none enabled behind.
+    ccGLEnableVertexAttribs(kCCVertexAttribFlag_None);
+}
+
 }  // namespace
 
 CCRect CCDrawRecord::visibleRect() const {
@@ -242,19 +257,8 @@ void CCGLRenderer::flush() {
         if (m_batch.mvp >= 0) glUniformMatrix4fv(m_batch.mvp, 1, GL_FALSE, ccGLProjection().m);
         ccGLBlendFunc(m_batch.blend.src, m_batch.blend.dst);
         ccGLBindTexture2D(m_batch.texture);
-        ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
-        const auto stride = GLsizei(sizeof(ccV3F_C4B_T2F));
-        const char* base = reinterpret_cast<const char*>(m_sending.data());
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, x));
-        glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              base + offsetof(ccV3F_C4B_T2F, color));
-        glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, u));
-        glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_sending.size()));
+        drawTriangles(m_sending);
         ++m_drawCalls;
-        CHECK_GL_ERROR_DEBUG();
-        // The arrays point into a buffer the next batch refills; leave none enabled behind.
-        ccGLEnableVertexAttribs(kCCVertexAttribFlag_None);
         if (restore) {
             if (scissorNow) glEnable(GL_SCISSOR_TEST);
             else glDisable(GL_SCISSOR_TEST);
@@ -275,26 +279,17 @@ void CCGLRenderer::drawEach(const ccV3F_C4B_T2F_Quad* quads, unsigned count, CCT
     program->setUniformsForBuiltins();
     ccGLBlendFunc(blend.src, blend.dst);
     ccGLBindTexture2D(texture ? texture->getName() : 0);
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
-    // Two triangles per quad, from client memory.
+    // Two triangles per quad.
     std::vector<ccV3F_C4B_T2F> vertices;
     vertices.reserve(size_t(count) * 6);
     for (unsigned i = 0; i < count; ++i) {
         const ccV3F_C4B_T2F_Quad& q = quads[i];
         for (const ccV3F_C4B_T2F* v : {&q.bl, &q.br, &q.tl, &q.tl, &q.br, &q.tr}) vertices.push_back(*v);
     }
-    const auto stride = GLsizei(sizeof(ccV3F_C4B_T2F));
-    const char* base = reinterpret_cast<const char*>(vertices.data());
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, x));
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(ccV3F_C4B_T2F, color));
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, u));
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    drawTriangles(vertices);
     ++m_drawCalls;
-    CHECK_GL_ERROR_DEBUG();
-    // The arrays point into memory freed on return; leave none enabled behind.
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_None);
 }
+
 
 void CCGLRenderer::drawSolidQuad(CCNode* node, const CCSize& size, const ccColor4B colors[4], ccBlendFunc blend) {
     ccV3F_C4B_T2F_Quad quad{};

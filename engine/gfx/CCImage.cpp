@@ -211,7 +211,7 @@ bool CCImage::decodePng(const unsigned char* data, size_t length) {
         return fail("png: out of memory");
     }
     PngSource src{data, length, 0};
-    std::vector<unsigned char> pixels;
+    Pixels pixels;
     std::vector<png_bytep> rows;
     png_uint_32 w = 0, h = 0;
     bool alpha = false;
@@ -269,7 +269,7 @@ bool CCImage::decodeJpeg(const unsigned char* data, size_t length) {
     err.base.error_exit = jpegErrorExit;
     err.base.emit_message = jpegSilence;
     err.message[0] = 0;
-    std::vector<unsigned char> pixels;
+    Pixels pixels;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         std::string why = std::string("jpeg: ") + err.message;

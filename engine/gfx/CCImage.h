@@ -1,6 +1,8 @@
 // A decoded picture: PNG (libpng) or JPEG (libjpeg), from a file or from bytes.
 #pragma once
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CCObject.h"
@@ -45,7 +47,28 @@ private:
     bool decodeJpeg(const unsigned char* data, size_t length);
     bool fail(const char* why);
 
-    std::vector<unsigned char> m_data;  // RGBA when it has alpha, RGB otherwise
+    // Grows without zeroing: the decoders write every byte of a picture they keep.
+    template <class T>
+    struct UninitialisedAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UninitialisedAllocator<U>;
+        };
+        UninitialisedAllocator() = default;
+        template <class U>
+        UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+        template <class U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    using Pixels = std::vector<unsigned char, UninitialisedAllocator<unsigned char>>;
+
+    Pixels m_data;  // RGBA when it has alpha, RGB otherwise
     unsigned short m_width = 0;
     unsigned short m_height = 0;
     int m_bitsPerComponent = 0;
