@@ -1,7 +1,8 @@
 // Releasing a resource archive of 400 entries of mixed sizes (text 0.2-64 KiB, images
 // 0.1-1 MiB) through ResReleaseManager (worker thread, checked names, temporary files and
 // renames, the main thread stepping frames) against extracting it with minizip in a bare loop.
-// Each iteration does both, one after the other; speed_ratio is the bare loop's time over the
+// Each iteration does four releases each way, the side that goes first alternating, so that a
+// busy moment of the machine falls on both; speed_ratio is the bare loop's time over the
 // manager's (1.0: as fast as the bare loop).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -157,22 +158,34 @@ void BM_ZipRelease(benchmark::State& state) {
     std::vector<char> buffer(64 * 1024);
     using Clock = std::chrono::steady_clock;
     double managerS = 0, bareS = 0;
-    for (auto _ : state) {
+    constexpr int kRounds = 4;
+    bool ok = true;
+    const auto managed = [&] {
         const auto t0 = Clock::now();
-        if (!releaseWithManager(f)) {
-            state.SkipWithError("release failed");
+        ok = ok && releaseWithManager(f);
+        managerS += std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    const auto bare = [&] {
+        const auto t0 = Clock::now();
+        ok = ok && releaseWithMinizip(f, buffer);
+        bareS += std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            if (round % 2 == 0) {
+                managed();
+                bare();
+            } else {
+                bare();
+                managed();
+            }
+        }
+        if (!ok) {
+            state.SkipWithError("a release failed");
             break;
         }
-        const auto t1 = Clock::now();
-        if (!releaseWithMinizip(f, buffer)) {
-            state.SkipWithError("minizip failed");
-            break;
-        }
-        const auto t2 = Clock::now();
-        managerS += std::chrono::duration<double>(t1 - t0).count();
-        bareS += std::chrono::duration<double>(t2 - t1).count();
     }
-    const double n = double(state.iterations());
+    const double n = double(state.iterations()) * kRounds;
     state.counters["manager_ms"] = managerS / n * 1e3;
     state.counters["minizip_ms"] = bareS / n * 1e3;
     state.counters["speed_ratio"] = managerS > 0 ? bareS / managerS : 0;

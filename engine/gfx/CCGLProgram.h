@@ -62,6 +62,8 @@ public:
     void setUniformLocationWithMatrix4fv(GLint location, const GLfloat* matrix, unsigned int count);
 
     GLuint getProgram() const { return m_program; }
+    // Location of the built-in CC_MVPMatrix (-1 when the program has none).
+    GLint getUniformMVP() const { return m_uniformMVP; }
     bool isLinked() const { return m_linked; }
     const std::string& vertexShaderLog() const { return m_vertexLog; }
     const std::string& fragmentShaderLog() const { return m_fragmentLog; }

@@ -47,8 +47,12 @@ bool CCDrawRecord::isVisible() const {
 }
 
 CCGLRenderer* CCGLRenderer::sharedRenderer() {
-    static CCGLRenderer renderer;
-    return &renderer;
+    static CCGLRenderer* renderer = [] {
+        static CCGLRenderer shared;
+        ccGLSetPendingDrawFlush([] { shared.flush(); });
+        return &shared;
+    }();
+    return renderer;
 }
 
 void CCGLRenderer::ensureInstalled() {
@@ -71,6 +75,8 @@ void CCGLRenderer::applyScreenProjection() {
 }
 
 void CCGLRenderer::beginFrame() {
+    flush();
+    m_drawCalls = 0;
     m_current.clear();
     m_offscreenDepth = 0;
     m_offscreenTargets.clear();
@@ -92,6 +98,8 @@ void CCGLRenderer::beginFrame() {
 }
 
 void CCGLRenderer::endFrame() {
+    flush();
+    m_lastDrawCalls = m_drawCalls;
     if (CCGLContext::isReady()) {
         glDisable(GL_SCISSOR_TEST);
         glFlush();
@@ -100,6 +108,7 @@ void CCGLRenderer::endFrame() {
 }
 
 void CCGLRenderer::setScissorEnabled(bool enabled) {
+    flush();
     m_scissorFallback = enabled;
     if (!CCGLContext::isReady()) return;
     if (enabled) glEnable(GL_SCISSOR_TEST);
@@ -113,6 +122,7 @@ bool CCGLRenderer::isScissorEnabled() {
 }
 
 void CCGLRenderer::setScissorInPixels(const CCRect& rect) {
+    flush();
     m_scissorFallbackRect = rect;
     if (!CCGLContext::isReady()) return;
     glScissor(GLint(rect.origin.x), GLint(rect.origin.y), GLsizei(std::max(0.0f, rect.size.width)),
@@ -127,6 +137,7 @@ CCRect CCGLRenderer::getScissorInPixels() {
 }
 
 void CCGLRenderer::setViewportInPixels(const CCRect& rect) {
+    flush();
     if (!CCGLContext::isReady()) return;
     glViewport(GLint(rect.origin.x), GLint(rect.origin.y), GLsizei(rect.size.width), GLsizei(rect.size.height));
 }
@@ -142,6 +153,13 @@ CCRect CCGLRenderer::pixelsToPoints(const CCRect& pixels) const {
 
 void CCGLRenderer::record(CCNode* node, const char* kind, const CCRect& localRect, CCGLProgram* program,
                           ccBlendFunc blend, unsigned char opacity) {
+    // The node draws with its own GL calls next: what is held back goes first.
+    flush();
+    logQuads(node, kind, localRect, program, blend, opacity);
+}
+
+void CCGLRenderer::logQuads(CCNode* node, const char* kind, const CCRect& localRect, CCGLProgram* program,
+                            ccBlendFunc blend, unsigned char opacity) {
     CCDrawRecord r;
     r.node = node;
     r.kind = kind ? kind : "";
@@ -168,10 +186,91 @@ void CCGLRenderer::drawQuads(CCNode* node, const char* kind, const ccV3F_C4B_T2F
             x1 = std::max(x1, v->x);
             y1 = std::max(y1, v->y);
         }
-    record(node, kind, CCRect(x0, y0, x1 - x0, y1 - y0), program, blend, opacity);
+    // Logged as a node of its own, whether or not its quads share a draw.
+    logQuads(node, kind, CCRect(x0, y0, x1 - x0, y1 - y0), program, blend, opacity);
     if (!CCGLContext::isReady() || !program || !program->isLinked()) return;
-
     if (!texture) texture = CCTextureCache::sharedTextureCache()->whiteTexture();
+    if (!m_batching) {
+        drawEach(quads, count, texture, program, blend);
+        return;
+    }
+    Batch batch;
+    batch.program = program->getProgram();
+    batch.mvp = program->getUniformMVP();
+    batch.texture = texture ? texture->getName() : 0;
+    batch.blend = blend;
+    batch.scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (batch.scissor) glGetIntegerv(GL_SCISSOR_BOX, batch.box);
+    if (!m_pending.empty() && !(batch == m_batch)) flush();
+    m_batch = batch;
+    // Placed in world points as the vertex shader would, so that one projection serves all.
+    const CCAffineTransform& t = CCRenderer::currentTransform();
+    const size_t at = m_pending.size();
+    m_pending.resize(at + size_t(count) * 6);
+    ccV3F_C4B_T2F* out = m_pending.data() + at;
+    for (unsigned i = 0; i < count; ++i) {
+        const ccV3F_C4B_T2F_Quad& q = quads[i];
+        for (const ccV3F_C4B_T2F* v : {&q.bl, &q.br, &q.tl, &q.tl, &q.br, &q.tr}) {
+            *out = *v;
+            out->x = t.a * v->x + t.c * v->y + t.tx;
+            out->y = t.b * v->x + t.d * v->y + t.ty;
+            ++out;
+        }
+    }
+}
+
+void CCGLRenderer::flush() {
+    if (m_flushing || m_pending.empty()) return;
+    m_flushing = true;
+    m_sending.swap(m_pending);
+    m_pending.clear();
+    if (CCGLContext::isReady()) {
+        const bool scissorNow = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        GLint boxNow[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_SCISSOR_BOX, boxNow);
+        const bool restore = scissorNow != m_batch.scissor ||
+                             (m_batch.scissor && !std::equal(boxNow, boxNow + 4, m_batch.box));
+        if (restore) {
+            if (m_batch.scissor) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(m_batch.box[0], m_batch.box[1], m_batch.box[2], m_batch.box[3]);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+        }
+        ccGLUseProgram(m_batch.program);
+        if (m_batch.mvp >= 0) glUniformMatrix4fv(m_batch.mvp, 1, GL_FALSE, ccGLProjection().m);
+        ccGLBlendFunc(m_batch.blend.src, m_batch.blend.dst);
+        ccGLBindTexture2D(m_batch.texture);
+        ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
+        const auto stride = GLsizei(sizeof(ccV3F_C4B_T2F));
+        const char* base = reinterpret_cast<const char*>(m_sending.data());
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, x));
+        glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              base + offsetof(ccV3F_C4B_T2F, color));
+        glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, u));
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_sending.size()));
+        ++m_drawCalls;
+        CHECK_GL_ERROR_DEBUG();
+        // The arrays point into a buffer the next batch refills; leave none enabled behind.
+        ccGLEnableVertexAttribs(kCCVertexAttribFlag_None);
+        if (restore) {
+            if (scissorNow) glEnable(GL_SCISSOR_TEST);
+            else glDisable(GL_SCISSOR_TEST);
+            glScissor(boxNow[0], boxNow[1], boxNow[2], boxNow[3]);
+        }
+    }
+    m_flushing = false;
+}
+
+void CCGLRenderer::setBatching(bool on) {
+    flush();
+    m_batching = on;
+}
+
+void CCGLRenderer::drawEach(const ccV3F_C4B_T2F_Quad* quads, unsigned count, CCTexture2D* texture,
+                            CCGLProgram* program, ccBlendFunc blend) {
     program->use();
     program->setUniformsForBuiltins();
     ccGLBlendFunc(blend.src, blend.dst);
@@ -191,6 +290,7 @@ void CCGLRenderer::drawQuads(CCNode* node, const char* kind, const ccV3F_C4B_T2F
     glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(ccV3F_C4B_T2F, color));
     glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, u));
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    ++m_drawCalls;
     CHECK_GL_ERROR_DEBUG();
     // The arrays point into memory freed on return; leave none enabled behind.
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_None);
@@ -216,11 +316,13 @@ void CCGLRenderer::drawSolidQuad(CCNode* node, const CCSize& size, const ccColor
 }
 
 void CCGLRenderer::pushOffscreen(const CCSize& size) {
+    flush();
     ++m_offscreenDepth;
     m_offscreenTargets.push_back(CCRect(0, 0, size.width, size.height));
 }
 
 void CCGLRenderer::popOffscreen() {
+    flush();
     if (m_offscreenDepth > 0) --m_offscreenDepth;
     if (!m_offscreenTargets.empty()) m_offscreenTargets.pop_back();
 }
@@ -232,6 +334,7 @@ const CCDrawRecord* CCGLRenderer::findInLastFrame(const CCNode* node) const {
 }
 
 bool CCGLRenderer::readFramePixels(std::vector<unsigned char>* rgba, int* width, int* height) {
+    flush();
     if (!CCGLContext::isReady()) return false;
     int w = CCGLContext::framebufferWidth(), h = CCGLContext::framebufferHeight();
     GLint previous = 0;

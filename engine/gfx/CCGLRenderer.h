@@ -61,6 +61,9 @@ public:
     bool saveScreenshot(const std::string& path) override;
 
     // Draws quads in the node's space under the current world transform, and logs the node.
+    // Consecutive quads of one program, texture and blend are held back and sent in one draw,
+    // placed in world space here; any change of GL state through the state cache, the scissor,
+    // the viewport or the target sends them first.
     void drawQuads(CCNode* node, const char* kind, const ccV3F_C4B_T2F_Quad* quads, unsigned count,
                    CCTexture2D* texture, CCGLProgram* program, ccBlendFunc blend, unsigned char opacity);
     // Logs a node drawn by its own GL calls (its rectangle in node space).
@@ -86,9 +89,45 @@ public:
     // The points-to-pixels projection of the screen for this frame.
     void applyScreenProjection();
 
+    // Sends the quads held back to GL. Code that calls GL past the state cache calls this first.
+    void flush();
+    // Off, every node is drawn on its own under its own transform (the plain path).
+    void setBatching(bool on);
+    bool isBatching() const { return m_batching; }
+    // Draw calls sent to GL in the last finished frame.
+    unsigned drawCallsInLastFrame() const { return m_lastDrawCalls; }
+
 private:
     CCGLRenderer() = default;
     CCRect pixelsToPoints(const CCRect& pixels) const;
+    void logQuads(CCNode* node, const char* kind, const CCRect& localRect, CCGLProgram* program, ccBlendFunc blend,
+                  unsigned char opacity);
+    void drawEach(const ccV3F_C4B_T2F_Quad* quads, unsigned count, CCTexture2D* texture, CCGLProgram* program,
+                  ccBlendFunc blend);
+
+    // What the held-back quads share.
+    struct Batch {
+        unsigned program = 0;  // GL names
+        int mvp = -1;
+        unsigned texture = 0;
+        ccBlendFunc blend = {CC_BLEND_SRC, CC_BLEND_DST};
+        // The scissor as it was when the quads came: the game switches it with raw GL calls
+        // too, so the batch brings its own.
+        bool scissor = false;
+        int box[4] = {0, 0, 0, 0};
+        bool operator==(const Batch& o) const {
+            return program == o.program && mvp == o.mvp && texture == o.texture && blend == o.blend &&
+                   scissor == o.scissor &&
+                   (!scissor || (box[0] == o.box[0] && box[1] == o.box[1] && box[2] == o.box[2] && box[3] == o.box[3]));
+        }
+    };
+    Batch m_batch;
+    std::vector<ccV3F_C4B_T2F> m_pending;  // two triangles a quad, in world points
+    std::vector<ccV3F_C4B_T2F> m_sending;
+    bool m_flushing = false;
+    bool m_batching = true;
+    unsigned m_drawCalls = 0;
+    unsigned m_lastDrawCalls = 0;
 
     std::vector<CCDrawRecord> m_current;
     std::vector<CCDrawRecord> m_last;

@@ -9,6 +9,9 @@
 #include <memory>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <jpeglib.h>
 #include <png.h>
 
@@ -145,7 +148,7 @@ namespace {
 // c * a / 255 rounded down for each colour, without a division: (t + 1 + (t >> 8)) >> 8 is
 // t / 255 for every product of two bytes. Red and blue share one 32-bit word (16 bits each, no
 // carry between them); opaque and clear pixels, most of a sheet, take a shortcut.
-void premultiplyAlpha(unsigned char* p, size_t pixels) {
+inline void premultiplyPixels(unsigned char* p, size_t pixels) {
     for (size_t i = 0; i < pixels; ++i, p += 4) {
         const uint32_t a = p[3];
         if (a == 255) continue;
@@ -162,6 +165,38 @@ void premultiplyAlpha(unsigned char* p, size_t pixels) {
         p[1] = static_cast<unsigned char>(g);
         p[2] = static_cast<unsigned char>(rb >> 16);
     }
+}
+
+// Four pixels at a time where SSE2 is there (every x86-64): a group all opaque is left, a group
+// all clear becomes zeros, any other is multiplied in 16-bit lanes by the same formula, the
+// alpha lane by 255 (which gives the alpha back), so the bytes are the one-pixel loop's.
+void premultiplyAlpha(unsigned char* p, size_t pixels) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alphaMask = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i one = _mm_set1_epi16(1), alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const auto scale = [&](__m128i half) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(half, 0xFF), 0xFF);
+        const __m128i by = _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaLane);
+        const __m128i t = _mm_mullo_epi16(half, by);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+    };
+    size_t i = 0;
+    for (; i + 4 <= pixels; i += 4, p += 16) {
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i alpha = _mm_and_si128(px, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), zero);
+            continue;
+        }
+        const __m128i low = scale(_mm_unpacklo_epi8(px, zero)), high = scale(_mm_unpackhi_epi8(px, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(low, high));
+    }
+    premultiplyPixels(p, pixels - i);
+#else
+    premultiplyPixels(p, pixels);
+#endif
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
     if (!m_pTexture->initWithData(zeros.data(), format, unsigned(w), unsigned(h), CCSizeMake(w, h))) return false;
     m_pTexture->setHasPremultipliedAlpha(true);
 
+    CCGLRenderer::sharedRenderer()->flush();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &m_uFBO);
@@ -88,6 +89,8 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
 void CCRenderTexture::begin() {
     if (!m_uFBO || m_bBegun) return;
     m_bBegun = true;
+    // Quads held back belong to the target drawn so far.
+    CCGLRenderer::sharedRenderer()->flush();
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_nOldFBO);
     glGetIntegerv(GL_VIEWPORT, m_oldViewport);
     m_oldScissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
@@ -128,6 +131,7 @@ void CCRenderTexture::clear(float r, float g, float b, float a) {
 
 CCImage* CCRenderTexture::newCCImage(bool flipImage) {
     if (!m_uFBO || !CCGLContext::isReady()) return nullptr;
+    CCGLRenderer::sharedRenderer()->flush();
     std::vector<unsigned char> bottomUp(size_t(m_width) * m_height * 4);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);

@@ -24,7 +24,15 @@ Cache& cache() {
     return c;
 }
 
+void (*g_pendingDrawFlush)() = nullptr;
+
 }  // namespace
+
+void ccGLSetPendingDrawFlush(void (*flush)()) { g_pendingDrawFlush = flush; }
+
+void ccGLFlushPendingDraws() {
+    if (g_pendingDrawFlush) g_pendingDrawFlush();
+}
 
 CCMat4 CCMat4::identity() {
     CCMat4 r{};
@@ -65,6 +73,7 @@ CCMat4 CCMat4::operator*(const CCMat4& b) const {
 }
 
 void ccGLInvalidateStateCache() {
+    ccGLFlushPendingDraws();
     Cache& c = cache();
     c.program = 0;
     c.blendKnown = false;
@@ -75,18 +84,21 @@ void ccGLInvalidateStateCache() {
 // The game mixes raw GL calls with these, so every call reaches GL: a cached value that went
 // stale would bind the wrong texture or leave an attribute array reading freed memory.
 void ccGLUseProgram(GLuint program) {
+    ccGLFlushPendingDraws();
     if (!CCGLContext::isReady()) return;
     cache().program = program;
     glUseProgram(program);
 }
 
 void ccGLDeleteProgram(GLuint program) {
+    ccGLFlushPendingDraws();
     if (!CCGLContext::isReady()) return;
     if (program == cache().program) cache().program = 0;
     glDeleteProgram(program);
 }
 
 void ccGLBlendFunc(GLenum sfactor, GLenum dfactor) {
+    ccGLFlushPendingDraws();
     if (!CCGLContext::isReady()) return;
     Cache& c = cache();
     c.blendKnown = true;
@@ -101,6 +113,7 @@ void ccGLBlendFunc(GLenum sfactor, GLenum dfactor) {
 }
 
 void ccGLBlendResetToCache() {
+    ccGLFlushPendingDraws();
     if (!CCGLContext::isReady()) return;
     Cache& c = cache();
     glBlendEquation(GL_FUNC_ADD);
@@ -113,6 +126,7 @@ void ccGLBlendResetToCache() {
 void ccGLBindTexture2D(GLuint textureId) { ccGLBindTexture2DN(0, textureId); }
 
 void ccGLBindTexture2DN(GLuint unit, GLuint textureId) {
+    ccGLFlushPendingDraws();
     if (!CCGLContext::isReady() || unit >= 8) return;
     cache().textures[unit] = textureId;
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -121,6 +135,7 @@ void ccGLBindTexture2DN(GLuint unit, GLuint textureId) {
 }
 
 void ccGLDeleteTexture(GLuint textureId) {
+    ccGLFlushPendingDraws();
     if (!CCGLContext::isReady() || textureId == 0) return;
     for (auto& t : cache().textures)
         if (t == textureId) t = 0;
@@ -128,6 +143,7 @@ void ccGLDeleteTexture(GLuint textureId) {
 }
 
 void ccGLEnableVertexAttribs(unsigned int flags) {
+    ccGLFlushPendingDraws();
     if (!CCGLContext::isReady()) return;
     for (unsigned bit = 0; bit < 3; ++bit) {
         if ((flags >> bit) & 1u) glEnableVertexAttribArray(bit);
@@ -138,7 +154,10 @@ void ccGLEnableVertexAttribs(unsigned int flags) {
 
 void ccSetProjectionMatrixDirty() {}
 
-void ccGLSetProjection(const CCMat4& projection) { cache().projection = projection; }
+void ccGLSetProjection(const CCMat4& projection) {
+    ccGLFlushPendingDraws();
+    cache().projection = projection;
+}
 const CCMat4& ccGLProjection() { return cache().projection; }
 CCMat4 ccGLModelView() { return CCMat4::fromAffine(CCRenderer::currentTransform()); }
 CCMat4 ccGLModelViewProjection() { return cache().projection * ccGLModelView(); }

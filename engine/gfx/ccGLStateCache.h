@@ -30,6 +30,11 @@ struct CCMat4 {
     CCMat4 operator*(const CCMat4& rhs) const;
 };
 
+// A renderer that holds back draws to send them together installs this: every call below that
+// changes GL state sends what is held back first, so nothing is drawn under later state.
+void ccGLSetPendingDrawFlush(void (*flush)());
+void ccGLFlushPendingDraws();
+
 void ccGLInvalidateStateCache();
 void ccGLUseProgram(GLuint program);
 void ccGLDeleteProgram(GLuint program);

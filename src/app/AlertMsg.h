@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "app/Lifeline.h"
 #include "core/CCObject.h"
 
 enum kAlertBtnType {
@@ -30,9 +31,12 @@ struct AlertMsg {
     int msgType = -1;
     signed char callbackKind = kCallbackNone;
     int userData = 0;
+    // Who answers (the delegate or the target), held by a reference that can tell: an answer
+    // reaches it only while it lives and, for a window, while it is on the screen. Set by the queue.
+    CallerRef<void> caller;
 };
 
-class AlertViewDelegate {
+class AlertViewDelegate : public virtual Lifeline {
 public:
     // Set by the alert queue: a delegate that goes away takes its queued messages with it, so no
     // answer ever reaches a freed object even when its owner forgot to withdraw them.

@@ -7,9 +7,15 @@
 
 USING_NS_CC;
 
-sTimer::sTimer(CCObject* target, SEL_CallFunc selector, float interval, int repeat, Mode mode)
-    : selector(selector), interval(interval), repeat(repeat), mode(mode) {
+sTimer::sTimer(CCObject* target, CallerRef<CCObject> caller, SEL_CallFunc selector, float interval, int repeat,
+               Mode mode)
+    : selector(selector), interval(interval), repeat(repeat), mode(mode), m_caller(caller) {
     setTarget(target);
+}
+
+CCObject* sTimer::callableTarget() const {
+    if (!m_target || m_target->retainCount() == 1) return nullptr;
+    return m_caller.get();
 }
 
 sTimer::~sTimer() { setTarget(nullptr); }
@@ -22,19 +28,6 @@ void sTimer::setTarget(CCObject* target) {
 
 Scheduler::~Scheduler() {
     if (m_registered) CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(this);
-}
-
-void Scheduler::performOnceFor(CCObject* target, SEL_CallFunc selector, float delay) {
-    add(std::make_unique<sTimer>(target, selector, delay, 0, sTimer::kOnce));
-}
-
-void Scheduler::performForever(CCObject* target, SEL_CallFunc selector, float interval) {
-    add(std::make_unique<sTimer>(target, selector, interval, 0, sTimer::kForever));
-}
-
-void Scheduler::performForTimes(CCObject* target, SEL_CallFunc selector, float interval, int times) {
-    if (times < 1) return;
-    add(std::make_unique<sTimer>(target, selector, interval, times, sTimer::kTimes));
 }
 
 void Scheduler::removeSelectorFor(CCObject* target) { removeWhere(target, nullptr); }
@@ -80,8 +73,8 @@ void Scheduler::update(float dt) {
     for (size_t i = 0; i < count; ++i) {
         sTimer* timer = m_timers[i].get();
         if (timer->removed) continue;
-        CCObject* target = timer->getTarget();
-        if (!target || target->retainCount() == 1) {
+        CCObject* target = timer->callableTarget();
+        if (!target) {
             timer->removed = true;
             continue;
         }

@@ -1,11 +1,13 @@
 // The game's own timers beside the engine's scheduler: a member function of an object once after
-// a delay, forever at an interval, or n times. A timer holds its target; when nobody else does
-// any more, the timer is dropped without calling it.
+// a delay, forever at an interval, or n times. A timer holds its target and a reference that can
+// tell: when nobody else holds the target any more, or a node target has left the screen, the
+// timer is dropped without calling it.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "app/Lifeline.h"
 #include "app/Singleton.h"
 #include "core/CCObject.h"
 
@@ -13,13 +15,15 @@ class sTimer {
 public:
     enum Mode : uint8_t { kOnce = 0, kTimes = 1, kForever = 255 };
 
-    sTimer(cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector, float interval, int repeat, Mode mode);
+    sTimer(cocos2d::CCObject* target, CallerRef<cocos2d::CCObject> caller, cocos2d::SEL_CallFunc selector,
+           float interval, int repeat, Mode mode);
     virtual ~sTimer();
     sTimer(const sTimer&) = delete;
     sTimer& operator=(const sTimer&) = delete;
 
     virtual cocos2d::CCObject* getTarget() const { return m_target; }
-    virtual void setTarget(cocos2d::CCObject* target);
+    // The target while it may still be called: held by somebody else and, for a node, on the screen.
+    cocos2d::CCObject* callableTarget() const;
 
     cocos2d::SEL_CallFunc selector;
     float elapsed = 0;
@@ -31,7 +35,10 @@ public:
     bool removed = false;
 
 private:
+    void setTarget(cocos2d::CCObject* target);
+
     cocos2d::CCObject* m_target = nullptr;
+    CallerRef<cocos2d::CCObject> m_caller;
 };
 
 class Scheduler : public cocos2d::CCObject, public Utility::Singleton<Scheduler> {
@@ -40,9 +47,21 @@ class Scheduler : public cocos2d::CCObject, public Utility::Singleton<Scheduler>
 public:
     ~Scheduler() override;
 
-    void performOnceFor(cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector, float delay);
-    void performForever(cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector, float interval);
-    void performForTimes(cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector, float interval, int times);
+    template <class T>
+    void performOnceFor(T* target, cocos2d::SEL_CallFunc selector, float delay) {
+        add(std::make_unique<sTimer>(target, CallerRef<cocos2d::CCObject>(target), selector, delay, 0, sTimer::kOnce));
+    }
+    template <class T>
+    void performForever(T* target, cocos2d::SEL_CallFunc selector, float interval) {
+        add(std::make_unique<sTimer>(target, CallerRef<cocos2d::CCObject>(target), selector, interval, 0,
+                                     sTimer::kForever));
+    }
+    template <class T>
+    void performForTimes(T* target, cocos2d::SEL_CallFunc selector, float interval, int times) {
+        if (times < 1) return;
+        add(std::make_unique<sTimer>(target, CallerRef<cocos2d::CCObject>(target), selector, interval, times,
+                                     sTimer::kTimes));
+    }
     void removeSelectorFor(cocos2d::CCObject* target);
     void removeSelectorFor(cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector);
 

@@ -346,20 +346,30 @@ bool GTexturePVR::unpackV3() {
     return splitLevels(kHeaderBytes + metadata, m_data.size(), levels, false);
 }
 
+unsigned GTexturePVR::uploadLevelCount() const {
+    if (m_levelCount <= 1) return m_levelCount;
+    if (!isPOT(m_uWidth) || !isPOT(m_uHeight)) return 1;
+    unsigned full = 1;
+    for (unsigned side = std::max(m_uWidth, m_uHeight); side > 1; side >>= 1) ++full;
+    return m_levelCount == full ? m_levelCount : 1;
+}
+
 bool GTexturePVR::makeGLTexture() {
     if (m_levelCount == 0 || !m_format || !CCGLContext::isReady()) return false;
+    const unsigned levels = uploadLevelCount();
+    if (levels < m_levelCount) CCLog("[GTexturePVR] the mip chain stops short: level 0 alone is used");
     if (m_uName) ccGLDeleteTexture(m_uName);
     m_uName = 0;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glGenTextures(1, &m_uName);
     ccGLBindTexture2D(m_uName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_levelCount == 1 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels == 1 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     logGLError(__func__, __LINE__);
     unsigned w = m_uWidth, h = m_uHeight;
-    for (unsigned i = 0; i < m_levelCount; ++i) {
+    for (unsigned i = 0; i < levels; ++i) {
         if (i > 0 && (w != h || !isPOT(w))) {
             CCLog("[GTexturePVR] level %u is not square with a power-of-two side (%u x %u)", i, w, h);
         }
@@ -399,7 +409,7 @@ bool GTexture2D::takeOver(GTexturePVR* pvr) {
     m_uPixelsHigh = pvr->getHeight();
     m_tContentSize = CCSizeMake(float(m_uPixelsWide), float(m_uPixelsHigh));
     m_ePixelFormat = pvr->formatEntry()->pixelFormat;
-    m_bHasMipmaps = pvr->levelCount() > 1;
+    m_bHasMipmaps = pvr->uploadLevelCount() > 1;
     m_bHasPremultipliedAlpha = pvr->hasPremultipliedAlpha();
     return true;
 }

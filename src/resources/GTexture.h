@@ -106,6 +106,9 @@ public:
     static unsigned long ccNextPOT(unsigned long n);
 
     unsigned levelCount() const { return m_levelCount; }
+    // The levels the upload gives GL: all of a complete chain (power-of-two sides down to 1 x 1),
+    // else level 0 alone, since GLES2 draws an incomplete chain as black.
+    unsigned uploadLevelCount() const;
     const Level& level(unsigned i) const { return m_levels[i]; }
     const GPVRFormat* formatEntry() const { return m_format; }
     const unsigned char* fileData() const { return m_data.empty() ? nullptr : m_data.data(); }

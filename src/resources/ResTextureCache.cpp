@@ -284,6 +284,8 @@ void ResTextureCache::finishRequest(sBatchImageInfo* response) {
         (batch->target->*batch->callback)(CCString::create(batch->imagePath));
     } else if (texture) {
         CCLog("batch tex upload failed: %s", batch->imagePath.c_str());
+        // The worker put the sheet's frames on this texture; a retry must find none to keep.
+        ResFrameCache::shared()->removeSpriteFramesFromTexture(texture);
     }
     batch->target->release();
     CC_SAFE_RELEASE(texture);
@@ -396,6 +398,11 @@ CCSpriteFrame* ResFrameCache::spriteFrameByName(const char* name) {
 void ResFrameCache::removeSpriteFramesFromFile(const char* plistPath) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     CCSpriteFrameCache::removeSpriteFramesFromFile(plistPath);
+}
+
+void ResFrameCache::removeSpriteFramesFromTexture(CCTexture2D* texture) {
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    CCSpriteFrameCache::removeSpriteFramesFromTexture(texture);
 }
 
 void ResFrameCache::removeUnusedSpriteFrames() {

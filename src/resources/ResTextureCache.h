@@ -107,6 +107,7 @@ public:
     void addSpriteFramesWithFile(const char* plistPath);
     cocos2d::CCSpriteFrame* spriteFrameByName(const char* name) override;
     void removeSpriteFramesFromFile(const char* plistPath);
+    void removeSpriteFramesFromTexture(cocos2d::CCTexture2D* texture);
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Lifeline.h"
+
 #include "core/CCLayer.h"
 
 class popup_menu;
 class SpriteBatchNumber;
 
-class DeathLayer : public cocos2d::CCLayerColor {
+class DeathLayer : public cocos2d::CCLayerColor, public virtual Lifeline {
 public:
     static constexpr int kTag = 26;
     static constexpr int kRootKind = 1;

@@ -124,7 +124,6 @@ std::string Effect::directed(const std::string& timeline) const {
 
 void Effect::play(const std::string& timeline) {
     if (!isAnimationExist(timeline)) return;
-    m_played = 0;
     m_pAnimationManager->runAnimationsForSequenceNamed(timeline.c_str());
 }
 
@@ -258,8 +257,10 @@ void Effect::onEnter() {
 void Effect::completedAnimationSequenceNamed(const char* rawName) {
     const std::string name = rawName ? rawName : "";
     retain();  // the end may remove us while the manager is still calling
-    ++m_played;
-    if (m_repeat > 0 && m_played < m_repeat) {
+    // Only the first timeline repeats: "fly" and "end" play once whatever the count.
+    const bool repeating = m_played >= 0 && m_repeat > 0 && ++m_played < m_repeat;
+    if (!repeating) m_played = -1;
+    if (repeating) {
         m_pAnimationManager->runAnimationsForSequenceNamed(name.c_str());
     } else if (!m_pAnimationManager->getChainedSequenceName(name.c_str()).empty()) {
         // the layout runs what follows

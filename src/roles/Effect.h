@@ -102,7 +102,7 @@ private:
     bool m_removePending = false;
     bool m_attached = false;
     bool m_flying = false;
-    int m_played = 0;
+    int m_played = 0;  // plays of the first timeline so far; -1 once it is over
     int m_repeat = 0;
     int m_offset = 0;
     bool m_rotate = false;

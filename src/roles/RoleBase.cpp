@@ -643,7 +643,7 @@ void main() {
 
 void RoleBase::callDelay(SEL_CallFunc selector) {
     if (!selector) return;
-    CCObject* target = this;
+    RoleBase* target = this;
     if (isHero()) target = Hero::Instance();
     Scheduler::Instance()->performOnceFor(target, selector, kCallDelaySeconds);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Lifeline.h"
+
 #include "core/CCGeometry.h"
 #include "core/CCNode.h"
 #include "core/CCTouchDelegateProtocol.h"
@@ -50,7 +52,8 @@ int controlFlagBits(const Record& record) {
 class RoleBase : public cocos2d::CCNode,
                  public cocos2d::CCTargetedTouchDelegate,
                  public AnimationProtocol,
-                 public CBMappingObject {
+                 public CBMappingObject,
+                 public virtual Lifeline {  // its delayed calls end with it
 public:
     static constexpr int kNoTarget = -10;
     static constexpr int kDefaultContactDistance = 80;

@@ -213,6 +213,16 @@ void AlertView::show(AlertMsg& msg) { show(msg, 0); }
 
 void AlertView::show(AlertMsg& msg, int seconds) {
     m_queue.push_back(msg);
+    AlertMsg& queued = m_queue.back();
+    if (!queued.caller.address()) {
+        if (queued.callbackKind == AlertMsg::kCallbackDelegate && queued.delegate) {
+            queued.caller = CallerRef<void>(queued.delegate);
+        } else if (queued.callbackKind == AlertMsg::kCallbackTarget && queued.target) {
+            queued.caller = CallerRef<void>::found(queued.target);
+            // A target that cannot tell whether it still lives gets no answer.
+            if (!queued.caller.address()) CCLog("alert: a target without a lifeline is not called back");
+        }
+    }
     m_ids.push_back(m_nextId++);
     // The countdown belongs to this message: it counts only when this message is the one to show.
     if (!m_box) showFront(m_queue.size() == 1 ? seconds : 0);
@@ -236,12 +246,14 @@ void AlertView::show(const char* text, const char* notification, bool hasCancel)
     show(msg);
 }
 
-void AlertView::show(const char* text, CCObject* target, SEL_CallFunc selector, bool hasCancel) {
+void AlertView::showForTarget(const char* text, CCObject* target, CallerRef<void> caller, SEL_CallFunc selector,
+                              bool hasCancel) {
     AlertMsg msg;
     msg.text = text ? text : "";
     msg.hasCancel = hasCancel;
     msg.target = target;
     msg.selector = selector;
+    msg.caller = caller;
     msg.callbackKind = (target && selector) ? AlertMsg::kCallbackTarget : AlertMsg::kCallbackNone;
     show(msg);
 }
@@ -290,6 +302,9 @@ void AlertView::retryShow(float dt) {
 }
 
 void AlertView::dispatch(AlertMsg& msg, int button) {
+    // A window that has closed (or is gone) while its question was up hears nothing.
+    const bool answers = msg.callbackKind == AlertMsg::kCallbackNotification || msg.caller.get();
+    if (!answers) return;
     if (button == kAlertBtnSure) {
         switch (msg.callbackKind) {
             case AlertMsg::kCallbackNotification:
@@ -367,6 +382,7 @@ void AlertView::removeMsgsFor(AlertViewDelegate* delegate, CCObject* target) {
         m_queue.front().delegate = nullptr;
         m_queue.front().target = nullptr;
         m_queue.front().selector = nullptr;
+        m_queue.front().caller.reset();
         AlertViewSprite* box = m_box;
         if (box->isLeaving()) return;  // already on its way out: its answer now reaches nobody
         box->retain();

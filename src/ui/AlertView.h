@@ -81,7 +81,10 @@ public:
     void show(AlertMsg& msg, int seconds);
     void show(const char* text, AlertViewDelegate* delegate, bool hasCancel);
     void show(const char* text, const char* notification, bool hasCancel);
-    void show(const char* text, cocos2d::CCObject* target, cocos2d::SEL_CallFunc selector, bool hasCancel);
+    template <class T>
+    void show(const char* text, T* target, cocos2d::SEL_CallFunc selector, bool hasCancel) {
+        showForTarget(text, target, CallerRef<void>(target), selector, hasCancel);
+    }
     void show(const char* text);
 
     bool isRunning() const { return !m_queue.empty(); }
@@ -115,6 +118,8 @@ private:
     void showFront(int seconds);
     void retryShow(float dt);
     void dispatch(AlertMsg& msg, int button);
+    void showForTarget(const char* text, cocos2d::CCObject* target, CallerRef<void> caller,
+                       cocos2d::SEL_CallFunc selector, bool hasCancel);
 
     std::vector<AlertMsg> m_queue;
     std::vector<unsigned> m_ids;  // parallel to m_queue, to find the answered entry again

@@ -94,7 +94,7 @@ void InputView::menuCallBack(CCObject* sender) {
     if (!button) return;
     // The delegate may drop its reference to this dialog.
     retain();
-    if (m_delegate) {
+    if (InputViewDelegate* delegate = m_delegate.get()) {
         InputViewResult result;
         result.id = m_id;
         result.confirmed = button->getTag() == kConfirmTag;
@@ -103,7 +103,7 @@ void InputView::menuCallBack(CCObject* sender) {
         } else if (m_numberLab) {
             result.text = m_numberLab->getString();
         }
-        m_delegate->inputViewResultCallBack(&result);
+        delegate->inputViewResultCallBack(&result);
     }
     removeFromParentAndCleanup(true);
     release();

@@ -7,6 +7,7 @@
 #include "ext/CCEditBox.h"
 #include "ext/CCStandardLoaders.h"
 #include "gfx/CCSprite.h"
+#include "app/Lifeline.h"
 #include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
 
@@ -26,7 +27,8 @@ public:
     std::string text;
 };
 
-class InputViewDelegate {
+// A delegate carries a Lifeline: the dialog answers it only while it is alive and on the screen.
+class InputViewDelegate : public virtual Lifeline {
 public:
     virtual ~InputViewDelegate() = default;
     // `result` is an InputViewResult.
@@ -54,7 +56,7 @@ public:
     virtual cocos2d::CCLabelBMFont* getNumberLab() { return m_numberLab; }
     virtual int32_t getId() { return m_id; }
     virtual void setId(int32_t id) { m_id = id; }
-    virtual InputViewDelegate* getDelegate() { return m_delegate; }
+    virtual InputViewDelegate* getDelegate() { return m_delegate.get(); }
     virtual void setDelegate(InputViewDelegate* delegate) { m_delegate = delegate; }
 
     // Bounds of the keypad; arguments outside the 32-bit range are clamped into it.
@@ -80,7 +82,7 @@ private:
     UDButton* m_confirm = nullptr;
     UDButton* m_cancel = nullptr;
     int32_t m_id = -1;
-    InputViewDelegate* m_delegate = nullptr;
+    CallerRef<InputViewDelegate> m_delegate;
     cocos2d::extension::EditBoxInputMode m_inputMode = cocos2d::extension::kEditBoxInputModeAny;
     int32_t m_upperBound = kDefaultUpperBound;
     int32_t m_lowerBound = 0;

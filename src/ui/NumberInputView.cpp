@@ -65,11 +65,6 @@ void NumberInputView::setTitle(const std::string& title) {
     m_inputTitle->setVisible(true);
 }
 
-void NumberInputView::setTarget(CCObject* target, SEL_NumberInputCallback callback) {
-    m_target = target;
-    m_callback = callback;
-}
-
 void NumberInputView::setUserData(_sKeyBoardData* data) {
     m_userData.reset(data);
 }
@@ -184,7 +179,8 @@ void NumberInputView::menus(CCObject* sender) {
         proToString();
     } else if (tag == kKeyConfirm) {
         retain();  // the target may drop its hold on us
-        if (m_value >= 0 && m_target && m_callback) (m_target->*m_callback)(m_userData.get(), m_value);
+        CCObject* target = m_target.get();
+        if (m_value >= 0 && target && m_callback) (target->*m_callback)(m_userData.get(), m_value);
         removeFromParentAndCleanup(true);
         release();
     } else if (tag == kKeyClose) {

@@ -10,6 +10,7 @@
 #include "core/CCTouchDelegateProtocol.h"
 #include "ext/CCStandardLoaders.h"
 #include "gfx/CCSprite.h"
+#include "app/Lifeline.h"
 #include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
 
@@ -50,7 +51,12 @@ public:
     // The value shown is the value confirmed: the default (clamped to the bounds) becomes the value.
     void setDefaultValue(int64_t value);
     void setTitle(const std::string& title);
-    void setTarget(cocos2d::CCObject* target, SEL_NumberInputCallback callback);
+    // The caller is held by a reference that can tell: once it has closed, confirm reaches nobody.
+    template <class T>
+    void setTarget(T* target, SEL_NumberInputCallback callback) {
+        m_target = CallerRef<cocos2d::CCObject>(target);
+        m_callback = callback;
+    }
     // Takes the record over; the previous one is deleted.
     void setUserData(_sKeyBoardData* data);
     void activate();
@@ -91,7 +97,7 @@ private:
     cocos2d::CCLabelTTF* m_inputTitle = nullptr;
     int64_t m_value = 0;
     cocos2d::CCMenu* m_menu = nullptr;
-    cocos2d::CCObject* m_target = nullptr;
+    CallerRef<cocos2d::CCObject> m_target;
     SEL_NumberInputCallback m_callback = nullptr;
     std::unique_ptr<_sKeyBoardData> m_userData;
     int64_t m_upperBound = kDefaultUpperBound;

@@ -31,11 +31,6 @@ void TextInputView::setMaxLenght(int32_t length) {
     if (m_textView) m_textView->setMaxLength(length);
 }
 
-void TextInputView::setTextInputCallFunc(CCObject* target, SEL_TextInputCallback callback) {
-    m_target = target;
-    m_callback = callback;
-}
-
 void TextInputView::onEnter() {
     CCSprite::onEnter();
     ShowWithBackOutAct(this);
@@ -54,7 +49,7 @@ std::string TextInputView::trimmed(const std::string& text) {
 
 void TextInputView::sureBtnClicked() {
     retain();
-    if (m_target && m_callback) (m_target->*m_callback)(trimmed(getText()), m_flag);
+    if (CCObject* target = m_target.get(); target && m_callback) (target->*m_callback)(trimmed(getText()), m_flag);
     removeFromParentAndCleanup(true);
     release();
 }

@@ -6,6 +6,7 @@
 
 #include "ext/CCStandardLoaders.h"
 #include "gfx/CCSprite.h"
+#include "app/Lifeline.h"
 #include "ui/UIHandle.h"
 #include "ui/ccb/CcbObject.h"
 
@@ -35,7 +36,12 @@ public:
     std::string getText();
     void setPlaceHoder(const std::string& text);
     void setMaxLenght(int32_t length);
-    void setTextInputCallFunc(cocos2d::CCObject* target, SEL_TextInputCallback callback);
+    // The caller is held by a reference that can tell: once it has closed, the text reaches nobody.
+    template <class T>
+    void setTextInputCallFunc(T* target, SEL_TextInputCallback callback) {
+        m_target = CallerRef<cocos2d::CCObject>(target);
+        m_callback = callback;
+    }
     UDTextView* getTextView() { return m_textView; }
 
     void onEnter() override;
@@ -54,7 +60,7 @@ private:
     UDButton* m_close = nullptr;
     UDButton* m_sure = nullptr;
     int32_t m_flag = -1;
-    cocos2d::CCObject* m_target = nullptr;
+    CallerRef<cocos2d::CCObject> m_target;
     SEL_TextInputCallback m_callback = nullptr;
 };
 

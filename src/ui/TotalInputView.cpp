@@ -91,14 +91,14 @@ void TotalInputView::menuCallBack(CCObject* sender) {
     const int tag = node->getTag();
     if (tag == kCancelTag || tag == kConfirmTag) {
         retain();
-        if (m_delegate) {
+        if (TotalInputViewDelegate* delegate = m_delegate.get()) {
             TotalInputViewResult result;
             result.type = m_type;
             result.id = m_id;
             result.confirmed = tag == kConfirmTag;
             result.count = m_count;
             result.unitPrice = m_unitPrice;
-            m_delegate->totalInputViewResultCallBack(&result);
+            delegate->totalInputViewResultCallBack(&result);
         }
         removeFromParentAndCleanup(true);
         release();

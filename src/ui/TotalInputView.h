@@ -34,7 +34,8 @@ public:
     int64_t unitPrice = 0;
 };
 
-class TotalInputViewDelegate {
+// A delegate carries a Lifeline: the dialog answers it only while it is alive and on the screen.
+class TotalInputViewDelegate : public virtual Lifeline {
 public:
     virtual ~TotalInputViewDelegate() = default;
     // `result` is a TotalInputViewResult.
@@ -62,7 +63,7 @@ public:
     virtual void setType(char type) { m_type = type; }
     virtual int64_t getId() { return m_id; }
     virtual void setId(int64_t id) { m_id = id; }
-    virtual TotalInputViewDelegate* getDelegate() { return m_delegate; }
+    virtual TotalInputViewDelegate* getDelegate() { return m_delegate.get(); }
     virtual void setDelegate(TotalInputViewDelegate* delegate) { m_delegate = delegate; }
 
     int64_t getCount() const { return m_count; }
@@ -93,7 +94,7 @@ private:
     cocos2d::CCSprite* m_icon = nullptr;
     char m_type = 0;
     int64_t m_id = -1;
-    TotalInputViewDelegate* m_delegate = nullptr;
+    CallerRef<TotalInputViewDelegate> m_delegate;
     int64_t m_unitPrice = 0;
     int64_t m_count = 0;
     TotalInputViewCurrencyType m_currency = kTotalInputCurrencyNone;

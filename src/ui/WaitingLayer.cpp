@@ -31,7 +31,19 @@ CCSprite* spriteOfFrame(const char* frame) {
     CCLog("waiting layer: no sprite frame %s", frame);
     return CCSprite::create();
 }
+
+struct ServerBusyAnswer : AlertViewDelegate {
+    void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override {
+        if (WaitingLayer* layer = WaitingLayer::existing()) layer->alertViewCallback(msg, button);
+    }
+};
 }  // namespace
+
+AlertViewDelegate* WaitingLayer::busyAnswerer() {
+    // Never destroyed: it must not ask the alert queue anything during the program's exit.
+    static auto* answer = new ServerBusyAnswer;
+    return answer;
+}
 
 WaitingLayer* WaitingLayer::instance() {
     if (!g_instance) {
@@ -147,7 +159,7 @@ void WaitingLayer::updateDots(float dt) {
 }
 
 void WaitingLayer::timedOut(float dt) {
-    AlertView::Instance()->show(Strings::shared()->strForKey("dlServerBusy"), this, false);
+    AlertView::Instance()->show(Strings::shared()->strForKey("dlServerBusy"), busyAnswerer(), false);
     hide();
 }
 

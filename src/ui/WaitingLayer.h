@@ -28,6 +28,9 @@ public:
     void show(const char* text, float timeout);
     void hide();
     void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override;
+    // Who answers the busy question: the layer hides as it asks, and a window off the screen
+    // hears no answer, so a program-long object takes it and hands it to the layer.
+    static AlertViewDelegate* busyAnswerer();
 
     bool init() override;
     void onEnter() override;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@ namespace demo {
 namespace {
 
 constexpr int kSheetWidth = 2048;
+constexpr const char* kCommonSheet = "plist/common.plist";
 constexpr int kMaxSide = 1024;
 constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kLabelPixels = 11;
@@ -146,34 +148,12 @@ private:
     FT_Face m_face = nullptr;
 };
 
-bool writeFrames(const std::filesystem::path& root, const std::string& listPath) {
-    std::ifstream list(listPath);
-    if (!list) {
-        return false;
-    }
-    std::vector<animdata::SheetFrame> frames;
-    std::set<std::string> names;
-    std::string line;
+// One sheet's frames laid out in rows and drawn as named boxes, written as NAME and its picture.
+bool writeSheet(const std::filesystem::path& root, const std::string& name, std::vector<animdata::SheetFrame> frames) {
     int x = 0;
     int y = 0;
     int rowHeight = 0;
-    while (std::getline(list, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        animdata::SheetFrame frame;
-        std::string size;
-        fields >> frame.name >> size;
-        // A name listed twice (lists merged from several windows) keeps its first size.
-        if (frame.name.empty() || !names.insert(frame.name).second) continue;
-        frame.w = 96;
-        frame.h = 48;
-        int w = 0;
-        int h = 0;
-        if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= kMaxSide &&
-            h <= kMaxSide) {
-            frame.w = w;
-            frame.h = h;
-        }
+    for (animdata::SheetFrame& frame : frames) {
         if (x + frame.w > kSheetWidth) {
             x = 0;
             y += rowHeight;
@@ -183,7 +163,6 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         frame.y = y;
         x += frame.w;
         rowHeight = std::max(rowHeight, frame.h);
-        frames.push_back(frame);
     }
     const int height = y + rowHeight;
     animdata::Bytes pixels(static_cast<size_t>(kSheetWidth) * height * 4, 0);
@@ -206,11 +185,56 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         }
         labels.draw(pixels, frame, r * 3 + g * 6 + b > 140 * 10);
     }
+    const std::filesystem::path plist = root / name;
+    std::filesystem::path png = plist;
+    png.replace_extension(".png");
     std::error_code ec;
-    std::filesystem::create_directories(root / "plist", ec);
-    return animdata::writeFile((root / "plist" / "common.plist").string(), animdata::sheetPlist(frames, 2)) &&
-           animdata::writeFile((root / "plist" / "common.png").string(),
-                               animdata::png(kSheetWidth, std::max(height, 1), 4, pixels));
+    std::filesystem::create_directories(plist.parent_path(), ec);
+    return animdata::writeFile(plist.string(), animdata::sheetPlist(frames, 2)) &&
+           animdata::writeFile(png.string(), animdata::png(kSheetWidth, std::max(height, 1), 4, pixels));
+}
+
+// Each frame goes to "plist/common.plist" unless its line names a sheet of its own as a third
+// field ("name WxH plist/NAME.plist"), for a window that loads a sheet of its own.
+bool writeFrames(const std::filesystem::path& root, const std::string& listPath) {
+    std::ifstream list(listPath);
+    if (!list) {
+        return false;
+    }
+    std::vector<std::string> order = {kCommonSheet};
+    std::map<std::string, std::vector<animdata::SheetFrame>> sheets;
+    std::set<std::string> names;
+    std::string line;
+    while (std::getline(list, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        animdata::SheetFrame frame;
+        std::string size;
+        std::string sheet;
+        fields >> frame.name >> size >> sheet;
+        if (sheet.empty()) sheet = kCommonSheet;
+        // Only a sheet of the plist folder: a list is ours, but a path is checked like any other.
+        if (sheet.rfind("plist/", 0) != 0 || sheet.find("..") != std::string::npos || sheet.size() < 12 ||
+            sheet.compare(sheet.size() - 6, 6, ".plist") != 0)
+            return false;
+        if (std::find(order.begin(), order.end(), sheet) == order.end()) order.push_back(sheet);
+        // A name listed twice (lists merged from several windows) keeps its first size.
+        if (frame.name.empty() || !names.insert(frame.name).second) continue;
+        frame.w = 96;
+        frame.h = 48;
+        int w = 0;
+        int h = 0;
+        if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= kMaxSide &&
+            h <= kMaxSide) {
+            frame.w = w;
+            frame.h = h;
+        }
+        sheets[sheet].push_back(frame);
+    }
+    for (const std::string& name : order) {
+        if (!writeSheet(root, name, sheets[name])) return false;
+    }
+    return true;
 }
 
 // Bitmap fonts of the texts the program ships: every character of the listed text files (and the
@@ -376,6 +400,20 @@ mapdata::Bytes miniPicture(int width, int height, int columns) {
     return mapdata::rgbJpeg(w, h, pixels);
 }
 
+// The glow that sweeps over shining labels: white, fading from the centre.
+animdata::Bytes glowPicture() {
+    constexpr int kSide = 40;
+    animdata::Bytes pixels(static_cast<size_t>(kSide) * kSide * 4, 255);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = x - kSide / 2.f + 0.5f, dy = y - kSide / 2.f + 0.5f;
+            const float fade = std::max(0.f, 1.f - (dx * dx + dy * dy) / (kSide * kSide / 4.f));
+            pixels[(static_cast<size_t>(y) * kSide + x) * 4 + 3] = static_cast<uint8_t>(255 * fade);
+        }
+    }
+    return animdata::png(kSide, kSide, 4, pixels);
+}
+
 }  // namespace
 
 const std::vector<DemoNpc>& demoNpcs() {
@@ -418,6 +456,12 @@ bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, 
     const std::string mini = (root / "map" / "map_mini" / "demo_mini.jpg").string();
     if (!mapdata::writeFile(mini, miniPicture(width, height, columns))) {
         error = "cannot write " + mini;
+        return false;
+    }
+    const std::string glow = (root / "data" / "particle" / "circleDot.png").string();
+    std::filesystem::create_directories(root / "data" / "particle", ec);
+    if (!animdata::writeFile(glow, glowPicture())) {
+        error = "cannot write " + glow;
         return false;
     }
     if (!writeFrames(root, framesList)) {

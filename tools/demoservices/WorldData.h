@@ -1,9 +1,10 @@
 // The demo world in a resource root: "full/map/demo.dat" (tools/mapdata's sample map: a walled
 // field with an obstacle in the middle), its 256-pixel JPEG tiles "map/demo/<id>.jpg", each a
 // shade of its own so walking shows on screen, and placeholder art for the screens on the way:
-// every frame a list names ("name [WxH]" a line, '#' comments) as a framed box of its own colour
+// every frame a list names ("name [WxH] [sheet]" a line, '#' comments) as a framed box of its own colour
 // with the frame's name written small inside (DejaVu Sans, from fonts-dejavu-core), in the sheet
-// "plist/common.plist", which the start scene preloads.
+// "plist/common.plist", which the start scene preloads, or the sheet its line names; and the bitmap
+// fonts "demo_fonts.txt" beside the list names, with every character of the shipped texts.
 // It also writes what the map windows read without the map loaded: the NPC and gate list
 // "full/map_npc_monster_showtypes.json" and the minimap picture "map/map_mini/demo_mini.jpg".
 #pragma once

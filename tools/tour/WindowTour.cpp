@@ -252,6 +252,7 @@ void WindowTour::waitForWorld(unsigned int frames) {
         // The world's own faults (the HUD's, the map's) are the "world" window's.
         m_current = Outcome{"world", {}, {}};
         picture("world");
+        writeNodes();
         end();
         m_resumeAt = frames;
         return;
@@ -420,6 +421,7 @@ void WindowTour::sweep() {
     if (m_expected) roots.push_back(CCDirector::sharedDirector()->getRunningScene());
     std::vector<CCNode*> nodes;
     for (CCNode* root : roots) visibleNodes(root, nodes);
+    // Controls inside another one's page come first: choosing the outer one's tabs replaces them.
     std::deque<Action> chosen;
     for (CCNode* node : nodes) {
         auto* bar = dynamic_cast<UDTabBar*>(node);
@@ -437,20 +439,22 @@ void WindowTour::sweep() {
         const int current = bar ? bar->getCurTabIndex() : segment->getSelectedIndex();
         const std::string stem = m_current.window + (bar ? (bars == 1 ? "-tab" : "-bar" + std::to_string(bars) + "-tab")
                                                          : (segments == 1 ? "-seg" : "-seg" + std::to_string(segments) + "-"));
+        std::deque<Action> ofThis;
         for (int index = 0; index < count; ++index) {
             if (index == current) continue;
             Action tapTab = actionOf(Action::Kind::Choose);
             tapTab.control = node;
             tapTab.index = index;
             tapTab.picture = stem + std::to_string(index);
-            chosen.push_back(tapTab);
+            ofThis.push_back(tapTab);
             Action shot = actionOf(Action::Kind::Picture);
             shot.control = node;
             shot.index = index;
             shot.picture = tapTab.picture;
-            chosen.push_back(shot);
-            chosen.push_back(actionOf(Action::Kind::Sweep));
+            ofThis.push_back(shot);
+            ofThis.push_back(actionOf(Action::Kind::Sweep));
         }
+        chosen.insert(chosen.begin(), ofThis.begin(), ofThis.end());
     }
     m_actions.insert(m_actions.begin(), chosen.begin(), chosen.end());
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "app/Lifeline.h"
 #include "core/CCNode.h"
 #include "ext/CCHttpRequest.h"
 
@@ -11,7 +12,7 @@ class CCHttpClient;
 class CCHttpResponse;
 }  // namespace cocos2d::extension
 
-class AccessPlatformLogin : public cocos2d::CCNode {
+class AccessPlatformLogin : public cocos2d::CCNode, public virtual Lifeline {
 public:
     static constexpr float kWaitSeconds = 30.f;
 

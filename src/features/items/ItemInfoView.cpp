@@ -303,7 +303,7 @@ void ItemInfoView::refill() {
         addArticleDescription(m_articleId);
     }
     // The buttons depend on what the template turned out to be.
-    if (m_delegate) setDelegate(m_delegate);
+    if (ItemInfoViewDelegate* delegate = m_delegate.get()) setDelegate(delegate);
     adjustCloseButtonPos();
 }
 
@@ -337,11 +337,6 @@ void ItemInfoView::clearButtons() {
         if (button) button->removeFromParentAndCleanup(true);
         button = nullptr;
     }
-}
-
-void ItemInfoView::set_target(CCObject* target, SEL_ItemInfoAction selector) {
-    m_target = target;
-    m_selector = selector;
 }
 
 void ItemInfoView::setDelegate(ItemInfoViewDelegate* delegate) {
@@ -423,10 +418,11 @@ void ItemInfoView::adjustCloseButtonPos() {
 void ItemInfoView::act(int button, int operation, bool close) {
     // The delegate or target may close windows; this tip must live through the call.
     retain();
-    if (m_delegate) {
-        if (operation >= 0) m_delegate->doThingWithItem(m_index, operation);
-    } else if (m_target && m_selector && button != kMiddle) {
-        (m_target->*m_selector)(this, button);
+    if (m_delegate.address()) {
+        if (ItemInfoViewDelegate* delegate = m_delegate.get(); delegate && operation >= 0)
+            delegate->doThingWithItem(m_index, operation);
+    } else if (CCObject* target = m_target.get(); target && m_selector && button != kMiddle) {
+        (target->*m_selector)(this, button);
     }
     if (close) closeMe();
     release();
@@ -447,7 +443,7 @@ void ItemInfoView::secondButtonClicked() {
 }
 
 void ItemInfoView::midButtonClicked() {
-    if (!m_delegate) return;
+    if (!m_delegate.get()) return;
     const int type = articleTypeOf(m_articleId);
     if (type == kSplitArticleType) act(kMiddle, 4, false);
     else if (m_articleId > 0 && BagDataManager::Instance()->isArticleUseable(m_articleId)) act(kMiddle, 1, false);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/Lifeline.h"
 #include "app/Singleton.h"
 #include "core/CCTouchDelegateProtocol.h"
 #include "gfx/CCScale9Sprite.h"
@@ -19,7 +20,8 @@ class CCScrollView;
 }
 }  // namespace cocos2d
 
-class ItemInfoViewDelegate {
+// A delegate carries a Lifeline: the tip answers it only while it is alive and on the screen.
+class ItemInfoViewDelegate : public virtual Lifeline {
 public:
     virtual ~ItemInfoViewDelegate() = default;
     // Operation 0 use, 1 split, 2 throw, 3 and 4 extended operations, 5 resolve.
@@ -73,8 +75,12 @@ public:
     bool init(const ClientTradeItem* entry);
 
     void setDelegate(ItemInfoViewDelegate* delegate);
-    ItemInfoViewDelegate* getDelegate() const { return m_delegate; }
-    void set_target(cocos2d::CCObject* target, SEL_ItemInfoAction selector);
+    ItemInfoViewDelegate* getDelegate() const { return m_delegate.get(); }
+    template <class T>
+    void set_target(T* target, SEL_ItemInfoAction selector) {
+        m_target = CallerRef<cocos2d::CCObject>(target);
+        m_selector = selector;
+    }
     // Adds one button; kind -1 calls the position's own action, 0..2 that of another position.
     void set_op_type(int position, int type, int kind = -1);
 
@@ -136,8 +142,8 @@ private:
     bool hasButtons() const;
     void act(int button, int operation, bool close);
 
-    ItemInfoViewDelegate* m_delegate = nullptr;
-    cocos2d::CCObject* m_target = nullptr;
+    CallerRef<ItemInfoViewDelegate> m_delegate;
+    CallerRef<cocos2d::CCObject> m_target;
     SEL_ItemInfoAction m_selector = nullptr;
     long long m_itemId = -1;
     int m_index = -1;

@@ -56,9 +56,7 @@ SliptItemDialog* SliptItemDialog::create() {
     return nullptr;
 }
 
-SliptItemDialog::~SliptItemDialog() {
-    CC_SAFE_RELEASE(m_target);
-}
+SliptItemDialog::~SliptItemDialog() = default;
 
 bool SliptItemDialog::initWithItemId(long long itemId) {
     Item* item = BagDataManager::Instance()->getItem(itemId);
@@ -121,13 +119,6 @@ bool SliptItemDialog::initWithItemId(long long itemId) {
     return true;
 }
 
-void SliptItemDialog::set_target(CCObject* target, SEL_SliptItemHandler callback) {
-    if (target) target->retain();
-    CC_SAFE_RELEASE(m_target);
-    m_target = target;
-    m_callback = callback;
-}
-
 void SliptItemDialog::update(float) {
     const float x = m_wheel ? m_wheel->getContentOffset().x : 0;
     m_chosen = std::clamp(static_cast<int>(-x / kPointsPerPiece), 1, std::max(1, m_count - 1));
@@ -140,10 +131,11 @@ void SliptItemDialog::showNumbers() {
 }
 
 void SliptItemDialog::button_call_back(int8_t) {
-    if (!m_target || !m_callback) return;
+    CCObject* target = m_target.get();
+    if (!target || !m_callback) return;
     CCLog("skuot item %d", m_count - m_chosen);
     retain();
-    (m_target->*m_callback)(this, m_count - m_chosen);
+    (target->*m_callback)(this, m_count - m_chosen);
     removeFromParentAndCleanup(true);
     autorelease();
 }

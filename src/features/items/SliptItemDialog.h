@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/Lifeline.h"
 #include "core/CCNode.h"
 #include "ui/DialogButtonPlus.h"
 #include "ui/UIHandle.h"
@@ -44,8 +45,12 @@ public:
     ~SliptItemDialog() override;
     // False when the store does not hold the item.
     bool initWithItemId(long long itemId);
-    // The target is retained while the dialog lives.
-    void set_target(cocos2d::CCObject* target, SEL_SliptItemHandler callback);
+    // The caller is held by a reference that can tell: once it has closed, the split reaches nobody.
+    template <class T>
+    void set_target(T* target, SEL_SliptItemHandler callback) {
+        m_target = CallerRef<cocos2d::CCObject>(target);
+        m_callback = callback;
+    }
     void set_use_data(int index) { m_index = index; }
     int get_use_data() const { return m_index; }
     void button_call_back(int8_t second) override;
@@ -68,7 +73,7 @@ private:
     int m_count = 0;
     int m_chosen = 1;
     int m_index = -1;
-    cocos2d::CCObject* m_target = nullptr;  // retained
+    CallerRef<cocos2d::CCObject> m_target;
     SEL_SliptItemHandler m_callback = nullptr;
     cocos2d::CCLabelBMFont* m_left = nullptr;
     cocos2d::CCLabelBMFont* m_right = nullptr;

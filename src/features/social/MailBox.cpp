@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "ext/CCScrollView.h"
@@ -48,6 +49,13 @@ CCScale9Sprite* makeBackground(const char* frame, float width, float height) {
     if (!background) return nullptr;
     background->setPreferredSize(CCSize(width, height));
     return background;
+}
+
+// The outline goes on once the label has text: an empty label has nothing to outline.
+void setStrokedText(CCLabelTTF* label, const std::string& text) {
+    if (!label) return;
+    label->setString(text.c_str());
+    AddStroke(label);
 }
 
 CCLabelTTF* makeLabel(float size) {
@@ -99,7 +107,7 @@ bool MailCell::initWithMail(const std::string& mailId) {
 void MailCell::setMail(const std::string& mailId) {
     m_mailId = mailId;
     const ClientMail* mail = MailData::shared()->getMail(mailId);
-    m_title->setString(mail ? mail->title.c_str() : "");
+    setStrokedText(m_title, mail ? mail->title : "");
     refresh();
 }
 
@@ -248,9 +256,9 @@ void MailBox::showMailContent(const std::string& mailId) {
         } else {
             NetworkLogic::send_message(GameMessageFactory::construct_GET_MAIL_INFO_REQ(mail->mailId));
         }
-        if (m_title) m_title->setString(mail->title.c_str());
-        if (m_sender) m_sender->setString(mail->senderName.c_str());
-        if (m_time) m_time->setString(mail->sendTime.c_str());
+        setStrokedText(m_title, mail->title);
+        setStrokedText(m_sender, mail->senderName);
+        setStrokedText(m_time, mail->sendTime);
         setContent(mail->content);
     }
     if (m_annexGrid) m_annexGrid->reloadData();

@@ -6,6 +6,7 @@
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "features/items/BagItemCell.h"
+#include "features/items/ItemInfoView.h"
 #include "features/social/MailBox.h"
 #include "gfx/CCLabelTTF.h"
 #include "net/GameMessageFactory.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kTipKind = 2;
 const CCPoint kBagPosition(655, 190);
 const CCPoint kAnnexGridPosition(232, 18);
+const CCPoint kTipPosition(105, 35);
 constexpr const char* kCellButtonFrame = "common_button_normal.png";
 
 void tip(const char* key) { TipsCenter::shared()->addMessage(Strings::shared()->strForKey(key), kTipKind); }
@@ -36,6 +38,7 @@ MailWrite::~MailWrite() {
     if (openedView == this) openedView = nullptr;
     if (m_bagBox) m_bagBox->setDelegate(nullptr);
     dropCellButton();
+    dropAnnexTip();
 }
 
 bool MailWrite::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
@@ -124,12 +127,12 @@ void MailWrite::addAnnex(int64_t itemId) {
         tip("mailBoundItem");
         return;
     }
-    const std::string key = std::to_string(place);
+    refreshAnnexes();
     int freeSlot = -1;
     for (int slot = 0; slot < kAnnexSlots; ++slot) {
         if (!m_annexes[slot]) {
             if (freeSlot < 0) freeSlot = slot;
-        } else if (m_annexes[slot]->key == key) {
+        } else if (m_annexItems[slot] == itemId) {
             tip("addItemError");
             return;
         }
@@ -139,7 +142,7 @@ void MailWrite::addAnnex(int64_t itemId) {
         return;
     }
     auto entry = std::make_unique<ClientTradeItem>("REALITEM");
-    entry->key = key;
+    entry->key = std::to_string(place);
     entry->value = std::to_string(item->count);
     m_annexes[freeSlot] = std::move(entry);
     m_annexItems[freeSlot] = itemId;
@@ -152,6 +155,7 @@ void MailWrite::removeAnnex(int slot) {
     m_annexes[slot].reset();
     m_annexItems[slot] = -1;
     dropCellButton();
+    dropAnnexTip();
     if (m_annexGrid) m_annexGrid->reloadData();
 }
 
@@ -167,6 +171,8 @@ void MailWrite::sendMail(CCObject* sender) {
         return;
     }
     if (m_sending) return;
+    // The bag may have been sorted, split or emptied since the items were added.
+    refreshAnnexes();
     std::vector<GameMessageFactory::MailAttachment> attachments;
     for (const auto& entry : m_annexes) {
         if (entry) attachments.push_back({entry->key, entry->value});
@@ -191,6 +197,7 @@ void MailWrite::reset() {
         m_annexItems[slot] = -1;
     }
     dropCellButton();
+    dropAnnexTip();
     if (m_bagBox) m_bagBox->reloadData();
     if (m_annexGrid) m_annexGrid->reloadData();
 }
@@ -207,7 +214,8 @@ void MailWrite::bagCellTouchedForTimes(BagBox* box, UDPageCell* cell, const int&
         return;
     }
     box->showOutsideLight(cell);
-    box->showItemInfoView(cell, false);
+    dropAnnexTip();
+    placeTip(box->showItemInfoView(cell, false));
     m_touchedItem = bagCell->getIdentifier();
     showCellButton(cell, "mail_tips_send", menu_selector(MailWrite::insertTouched));
 }
@@ -229,7 +237,56 @@ void MailWrite::pageCellTouchedForTimes(UDPageViewGrid* grid, UDPageCell* cell, 
         return;
     }
     m_touchedSlot = slot;
+    showAnnexTip(cell, getAnnexItem(slot));
     showCellButton(cell, "mail_tips_canel", menu_selector(MailWrite::cancelTouched));
+}
+
+void MailWrite::placeTip(CCNode* tip) {
+    if (!tip) return;
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(CCPoint(0, 0));
+    tip->setPosition(kTipPosition);
+}
+
+void MailWrite::showAnnexTip(UDPageCell* cell, int64_t itemId) {
+    dropAnnexTip();
+    if (m_bagBox) m_bagBox->unchoosCell();
+    ItemInfoView* tip = ItemInfoView::create(cell, itemId, -1, false);
+    if (!tip) return;
+    placeTip(tip);
+    addChild(tip, 10);
+    tip->retain();
+    m_annexTip = tip;
+}
+
+void MailWrite::dropAnnexTip() {
+    if (!m_annexTip) return;
+    CCNode* tip = m_annexTip;
+    m_annexTip = nullptr;
+    if (tip->getParent()) tip->removeFromParentAndCleanup(true);
+    tip->release();
+}
+
+void MailWrite::refreshAnnexes() {
+    BagDataManager* bag = BagDataManager::Instance();
+    bool dropped = false;
+    for (int slot = 0; slot < kAnnexSlots; ++slot) {
+        if (!m_annexes[slot]) continue;
+        const Item* item = bag->getItem(m_annexItems[slot]);
+        const int16_t place = item ? bag->getItemIndexInbag(m_annexItems[slot]) : -1;
+        if (!item || place < 0) {
+            CCLog("mail: attachment %lld left the bag", static_cast<long long>(m_annexItems[slot]));
+            m_annexes[slot].reset();
+            m_annexItems[slot] = -1;
+            dropped = true;
+            continue;
+        }
+        m_annexes[slot]->key = std::to_string(place);
+        m_annexes[slot]->value = std::to_string(item->count);
+    }
+    if (!dropped) return;
+    if (m_touchedSlot >= 0 && !m_annexes[m_touchedSlot]) dropCellButton();
+    if (m_annexGrid) m_annexGrid->reloadData();
 }
 
 void MailWrite::showCellButton(UDPageCell* cell, const char* textKey, SEL_MenuHandler handler) {

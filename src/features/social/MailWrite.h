@@ -73,6 +73,7 @@ public:
     UDTextView* getContentField() const { return m_contentField; }
     BagBox* getBagBox() const { return m_bagBox; }
     UDPageViewGrid* getAnnexGrid() const { return m_annexGrid; }
+    cocos2d::CCNode* getAnnexTip() const { return m_annexTip; }
 
 private:
     // A button on a touched cell that acts on its item (attach from the bag, or take it off).
@@ -80,6 +81,12 @@ private:
     void dropCellButton();
     void insertTouched(cocos2d::CCObject* sender);
     void cancelTouched(cocos2d::CCObject* sender);
+    // Both tips of this window stand at one place, clear of the bag and the attachments.
+    void placeTip(cocos2d::CCNode* tip);
+    void showAnnexTip(UDPageCell* cell, int64_t itemId);
+    void dropAnnexTip();
+    // Each attachment as its item is in the bag now; one whose item has left the bag is dropped.
+    void refreshAnnexes();
 
     UDTextView* m_titleField = nullptr;
     UDTextView* m_receiverField = nullptr;
@@ -93,6 +100,7 @@ private:
     int64_t m_touchedItem = -1;  // the bag item whose insert button shows
     int m_touchedSlot = -1;      // the slot whose cancel button shows
     cocos2d::CCNode* m_cellButton = nullptr;  // retained; a child of the touched cell
+    cocos2d::CCNode* m_annexTip = nullptr;    // retained; the touched attachment's tip
     bool m_sending = false;
 };
 

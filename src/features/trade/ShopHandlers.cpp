@@ -38,7 +38,11 @@ void MessageHandler::handle_MORAL_STANDING_NOTIFY_REQ(int32_t fortune)
     if (HongYun* panel = HongYun::singleton) panel->setHongYunValue(fortune);
 }
 
-void MessageHandler::handle_SHOP_BUY_GOODS_RES(int32_t, const std::string&, int32_t, int8_t, int32_t) {}
+void MessageHandler::handle_SHOP_BUY_GOODS_RES(int32_t shopId, const std::string&, int32_t, int8_t result, int32_t)
+{
+    // A quick buy waiting for its item learns here that the shop refused the purchase.
+    if (FastStore* store = FastStore::existing()) store->buyAnswered(shopId, result);
+}
 
 void MessageHandler::handle_GET_ACTIVITY_SHOP_RES(std::vector<std::unique_ptr<ActivityComodity>>& first,
                                                   std::vector<std::unique_ptr<ActivityComodity>>& second)

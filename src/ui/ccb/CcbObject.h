@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "app/Lifeline.h"
 #include "core/CCNode.h"
 #include "core/ccMacros.h"
 #include "ext/CCBAnimationManager.h"
@@ -61,9 +62,11 @@ public:
     }
 };
 
-// The reader's callbacks with nothing bound; a class overrides what its layout binds.
+// The reader's callbacks with nothing bound; a class overrides what its layout binds. Every
+// layout window carries a Lifeline, so it can hand itself to a helper that may outlive it.
 template <class T, class B>
 class ccbClass : public CcbObject<T, B>,
+                 public virtual Lifeline,
                  public cocos2d::extension::CCBSelectorResolver,
                  public virtual cocos2d::extension::CCBMemberVariableAssigner,
                  public cocos2d::extension::CCNodeLoaderListener {

@@ -128,7 +128,7 @@ void CertainNumKeyboard::choosedNumber(CCObject* sender) {
 
 void CertainNumKeyboard::clickOK(CCObject* sender) {
     retain();
-    if (m_delegate) m_delegate->certainNumSelected(m_chosen, m_identity);
+    if (CertainNumKeyboardDelegate* delegate = m_delegate.get()) delegate->certainNumSelected(m_chosen, m_identity);
     removeFromParent();
     release();
 }

@@ -6,13 +6,15 @@
 
 #include "core/CCTouchDelegateProtocol.h"
 #include "gfx/CCScale9Sprite.h"
+#include "app/Lifeline.h"
 #include "ui/UIHandle.h"
 
 namespace cocos2d {
 class CCLabelBMFont;
 }
 
-class CertainNumKeyboardDelegate {
+// A delegate carries a Lifeline: the keypad answers it only while it is alive and on the screen.
+class CertainNumKeyboardDelegate : public virtual Lifeline {
 public:
     virtual ~CertainNumKeyboardDelegate() = default;
     virtual void certainNumSelected(const int32_t& number, int64_t identity) = 0;
@@ -32,7 +34,7 @@ public:
     static CertainNumKeyboard* create(const std::vector<int32_t>& numbers, int64_t identity);
     bool init(const std::vector<int32_t>& numbers, int64_t identity);
 
-    virtual CertainNumKeyboardDelegate* getDelegate() { return m_delegate; }
+    virtual CertainNumKeyboardDelegate* getDelegate() { return m_delegate.get(); }
     virtual void setDelegate(CertainNumKeyboardDelegate* delegate) { m_delegate = delegate; }
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     virtual int64_t getIdentity() { return m_identity; }
@@ -46,7 +48,7 @@ public:
     void clickCancel(cocos2d::CCObject* sender);
 
 private:
-    CertainNumKeyboardDelegate* m_delegate = nullptr;  // not retained
+    CallerRef<CertainNumKeyboardDelegate> m_delegate;
     int64_t m_identity = -1;
     int32_t m_chosen = 0;
     cocos2d::CCLabelBMFont* m_valueLabel = nullptr;

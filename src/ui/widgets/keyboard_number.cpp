@@ -7,11 +7,6 @@
 
 USING_NS_CC;
 
-void keyboard_number::setTarget(CCObject* target, SEL_KeyboardNumberCallback callback) {
-    m_target = target;
-    m_callback = callback;
-}
-
 bool keyboard_number::onAssignCCBMemberVariable(CCObject* pTarget, const char* pMemberVariableName, CCNode* pNode) {
     if (std::string(pMemberVariableName) != kKeyMember) return false;
     UDButton* key = dynamic_cast<UDButton*>(pNode);
@@ -39,5 +34,5 @@ void keyboard_number::touch_UDButton_call_back(CCObject* sender) {
     }
     if (m_auto && value > m_limitMax) value = m_limitMax;
     m_value = value;
-    if (m_target && m_callback) (m_target->*m_callback)(this, m_value);
+    if (CCObject* target = m_target.get(); target && m_callback) (target->*m_callback)(this, m_value);
 }

@@ -19,7 +19,11 @@ public:
     bool init() override { return true; }
     void setAuto(bool autoMode) { m_auto = autoMode; }
     void setLimitMax(int64_t max) { m_limitMax = max; }
-    void setTarget(cocos2d::CCObject* target, SEL_KeyboardNumberCallback callback);
+    template <class T>
+    void setTarget(T* target, SEL_KeyboardNumberCallback callback) {
+        m_target = CallerRef<cocos2d::CCObject>(target);
+        m_callback = callback;
+    }
     int64_t getValue() const { return m_value; }
 
     void touch_UDButton_call_back(cocos2d::CCObject* sender);
@@ -31,7 +35,7 @@ private:
     bool m_auto = true;
     int64_t m_value = 0;
     int64_t m_limitMax = kDefaultUpperBound;
-    cocos2d::CCObject* m_target = nullptr;
+    CallerRef<cocos2d::CCObject> m_target;
     SEL_KeyboardNumberCallback m_callback = nullptr;
 };
 

@@ -82,12 +82,6 @@ bool popup_menu::init_with_string_vec(std::vector<std::string>& titles) {
     return true;
 }
 
-void popup_menu::set_target(CCObject* owner, SEL_PopupChoice choice, SEL_CallFunc close) {
-    m_owner = owner;
-    m_choice = choice;
-    m_close = close;
-}
-
 void popup_menu::addCloseButton() {
     UDButtonClose* close = UDButtonClose::createWithSpriteFrameName(kCloseFrame);
     if (!close) return;
@@ -99,17 +93,18 @@ void popup_menu::addCloseButton() {
 void popup_menu::closeView() {
     // The owner's handler may drop its last reference on us; stay alive until we are detached.
     retain();
-    if (m_owner && m_close) (m_owner->*m_close)();
+    if (CCObject* owner = m_owner.get(); owner && m_close) (owner->*m_close)();
     removeFromParentAndCleanup(true);
     release();
 }
 
 void popup_menu::onRow(CCObject* sender) {
     auto* row = dynamic_cast<CCNode*>(sender);
-    if (!row || !m_owner || !m_choice) return;
+    CCObject* owner = m_owner.get();
+    if (!row || !owner || !m_choice) return;
     CCLog("popup_menu choese index %d", row->getTag());
     retain();
-    (m_owner->*m_choice)(row->getTag());
+    (owner->*m_choice)(row->getTag());
     if (m_autoButtonClose && getParent()) closeView();
     release();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Lifeline.h"
 #include "core/CCArray.h"
 #include "core/CCNode.h"
 #include "core/CCTouchDelegateProtocol.h"
@@ -25,7 +26,13 @@ public:
     // Builds one row per title (an array of CCString).
     bool init(cocos2d::CCArray* titles);
     bool init_with_string_vec(std::vector<std::string>& titles);
-    void set_target(cocos2d::CCObject* owner, SEL_PopupChoice choice, cocos2d::SEL_CallFunc close);
+    // The owner is held by a reference that can tell: once it has closed, a choice reaches nobody.
+    template <class T>
+    void set_target(T* owner, SEL_PopupChoice choice, cocos2d::SEL_CallFunc close) {
+        m_owner = CallerRef<cocos2d::CCObject>(owner);
+        m_choice = choice;
+        m_close = close;
+    }
     void addCloseButton();
     void closeView();
 
@@ -61,7 +68,7 @@ private:
     bool m_useBmfont = true;
     std::string m_fntFile = "font/font_button.fnt";
     bool m_autoSize = false;
-    cocos2d::CCObject* m_owner = nullptr;
+    CallerRef<cocos2d::CCObject> m_owner;
     SEL_PopupChoice m_choice = nullptr;
     cocos2d::SEL_CallFunc m_close = nullptr;
     bool m_registered = false;

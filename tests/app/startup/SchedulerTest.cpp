@@ -7,7 +7,7 @@ using apptest::AppTest;
 
 namespace {
 
-class Target : public cocos2d::CCObject {
+class Target : public cocos2d::CCObject, public Lifeline {
 public:
     void fire() {
         ++fired;

@@ -1,6 +1,8 @@
 #include <cstring>
 
 #include <gtest/gtest.h>
+
+#include <random>
 #include <zlib.h>
 
 #include "GfxTestSupport.h"
@@ -94,6 +96,26 @@ TEST_F(GfxImage, PremultipliedPixelsAreExactForEveryColourAndAlpha) {
                 for (size_t k = 0; k < 3; ++k) ASSERT_EQ(d[i + k], px[i + k] * a / 255) << "pixel " << i / 4;
                 ASSERT_EQ(d[i + 3], a);
             }
+        }
+    }
+    // Narrow images leave pixels past the last group of four; mixed groups take the full sum.
+    std::mt19937 random(3);
+    for (unsigned width : {1u, 3u, 5u, 7u, 9u}) {
+        SCOPED_TRACE(width);
+        std::vector<unsigned char> mixed;
+        for (unsigned i = 0; i < width * 5; ++i) {
+            const uint32_t r = random();
+            const unsigned char alpha = r % 3 == 0 ? 0 : r % 3 == 1 ? 255 : static_cast<unsigned char>(r >> 8);
+            mixed.insert(mixed.end(), {static_cast<unsigned char>(r >> 16), static_cast<unsigned char>(r >> 24),
+                                       static_cast<unsigned char>(r >> 4), alpha});
+        }
+        const std::vector<unsigned char> png = gfxtest::encodePng(int(width), 5, 4, mixed);
+        CCImage image;
+        ASSERT_TRUE(image.initWithImageData(const_cast<unsigned char*>(png.data()), int(png.size())));
+        ASSERT_EQ(image.getDataLen(), int(mixed.size()));
+        for (size_t i = 0; i < mixed.size(); ++i) {
+            const unsigned a = mixed[i | 3];
+            ASSERT_EQ(image.getData()[i], i % 4 == 3 ? a : mixed[i] * a / 255) << "byte " << i;
         }
     }
     res.write("img/empty.png", std::string());

@@ -490,3 +490,90 @@ TEST_F(GfxScene, WorkersReadTheConfigurationButMakeNoGL) {
     EXPECT_GE(mainMax, 2048);
     EXPECT_FALSE(workerUploaded);
 }
+
+// Held back and sent in one draw, consecutive quads of one texture give the frame drawn node by
+// node, pixel for pixel and record for record, across everything that must cut a batch: a
+// texture or blend change, a clip switched with raw GL, primitives, a node's own GL calls,
+// a colour layer, turned, scaled and half-pixel placed sprites, and labels.
+TEST_F(GfxScene, BatchedFramesMatchTheNodeByNodeDrawing) {
+    const std::string red = solidPng("red.png", 12, 8, {255, 0, 0, 255});
+    const std::string green = solidPng("green.png", 9, 9, {0, 255, 0, 160});
+    CCLayerColor* shade = CCLayerColor::create(ccc4(0, 0, 255, 128), 60, 40);
+    shade->setPosition(ccp(130, 55));
+    scene->addChild(shade);
+    for (int i = 0; i < 12; ++i) {
+        CCSprite* s = CCSprite::create((i % 5 == 4 ? green : red).c_str());
+        s->setPosition(ccp(10.5f + float(i) * 13.25f, 20 + float(i % 3) * 7.5f));
+        s->setRotation(float(i) * 17);
+        s->setScale(0.75f + float(i % 4) * 0.3f);
+        if (i == 6) s->setBlendFunc({GL_SRC_ALPHA, GL_ONE});
+        scene->addChild(s);
+    }
+    auto* clip = new ClipNode();
+    clip->init();
+    clip->clip = CCRectMake(20, 40, 70, 30);
+    scene->addChild(clip);
+    clip->release();
+    for (int i = 0; i < 6; ++i) {
+        CCSprite* s = CCSprite::create(red.c_str());
+        s->setPosition(ccp(15 + float(i) * 16, 55));
+        clip->addChild(s);
+    }
+    auto* shapes = new Shapes();
+    shapes->init();
+    shapes->setPosition(ccp(120, 5));
+    scene->addChild(shapes);
+    shapes->release();
+    auto* raw = new RawSprite();
+    ASSERT_TRUE(raw->initWithFile(red.c_str()));
+    raw->setPosition(ccp(180, 20));
+    scene->addChild(raw);
+    raw->release();
+    for (int i = 0; i < 3; ++i) {
+        CCLabelTTF* label = CCLabelTTF::create(("name " + std::to_string(i)).c_str(), "Arial", 14);
+        label->setPosition(ccp(40 + float(i) * 55, 85.5f));
+        scene->addChild(label);
+        CCSprite* s = CCSprite::create(red.c_str());
+        s->setPosition(ccp(60 + float(i) * 55, 85));
+        scene->addChild(s);
+    }
+
+    auto* renderer = CCGLRenderer::sharedRenderer();
+    struct Frame {
+        std::vector<unsigned char> pixels;
+        std::vector<CCDrawRecord> log;
+        unsigned draws = 0;
+    };
+    auto draw = [&](bool batching) {
+        renderer->setBatching(batching);
+        Frame f;
+        CCDirector::sharedDirector()->stepFrames(1);
+        int w = 0, h = 0;
+        EXPECT_TRUE(renderer->readFramePixels(&f.pixels, &w, &h));
+        f.log = renderer->lastFrameLog();
+        f.draws = renderer->drawCallsInLastFrame();
+        return f;
+    };
+    const Frame plain = draw(false), batched = draw(true);
+    renderer->setBatching(true);
+    EXPECT_TRUE(plain.pixels == batched.pixels) << "the batched frame's pixels differ";
+    ASSERT_EQ(plain.log.size(), batched.log.size());
+    for (size_t i = 0; i < plain.log.size(); ++i) {
+        const CCDrawRecord &a = plain.log[i], &b = batched.log[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a.node, b.node);
+        EXPECT_EQ(a.kind, b.kind);
+        EXPECT_TRUE(a.worldRect.equals(b.worldRect));
+        EXPECT_EQ(a.clipped, b.clipped);
+        EXPECT_TRUE(a.clip.equals(b.clip));
+        EXPECT_EQ(a.program, b.program);
+        EXPECT_TRUE(a.blend == b.blend);
+        EXPECT_EQ(a.opacity, b.opacity);
+        EXPECT_EQ(a.offscreen, b.offscreen);
+        EXPECT_TRUE(a.target.equals(b.target));
+    }
+    // Node by node: the layer, 12 + 6 + 3 sprites and 3 labels. Batched: the layer; the sprites in runs
+    // cut by the green ones and the additive one (7 runs); the clipped six; each label and its sprite.
+    EXPECT_EQ(plain.draws, 25u);
+    EXPECT_EQ(batched.draws, 15u);
+}

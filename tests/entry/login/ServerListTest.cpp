@@ -3,7 +3,7 @@
 // connect, and the connect on its thread that ends in the SDK user login request.
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -319,29 +319,44 @@ public:
             ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
             return;
         }
-        m_port = ntohs(addr.sin_port);
-        // Connects that never block here fill the queue of a backlog of 0. How many it holds is the
-        // kernel's business, so fillers go on until one stays unanswered: then the queue is full.
-        for (int i = 0; i < kMaxFillers; ++i) {
-            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-            if (filler < 0) break;
+        // Fillers connect while the queue has room (so each connect completes), until the kernel
+        // counts the queue full: its length above its limit, which TCP_INFO reports for a
+        // listener. Asked of the kernel, not guessed from how fast a filler is answered.
+        for (int i = 0; i < kMaxFillers && !full(); ++i) {
+            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (filler < 0) return;
             m_fillers.push_back(filler);
-            if (::connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) continue;
-            pollfd wait{filler, POLLOUT, 0};
-            if (::poll(&wait, 1, kAnswerMs) == 0) break;
+            if (::connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return;
+            // The listener counts a connection once the handshake's last packet is in.
+            if (!testwait::eventually([&] { return queued() >= m_fillers.size(); })) return;
         }
+        if (full()) m_port = ntohs(addr.sin_port);
     }
     ~StalledListener() {
         for (int filler : m_fillers) ::close(filler);
         if (m_fd >= 0) ::close(m_fd);
     }
+    // 0 when the queue could not be filled.
     int port() const { return m_port; }
 
 private:
+    bool info(tcp_info& out) const {
+        socklen_t len = sizeof out;
+        return ::getsockopt(m_fd, IPPROTO_TCP, TCP_INFO, &out, &len) == 0;
+    }
+    // A listener's tcp_info holds its queue's length and limit in these two fields.
+    size_t queued() const {
+        tcp_info i{};
+        return info(i) ? i.tcpi_unacked : 0;
+    }
+    bool full() const {
+        tcp_info i{};
+        return info(i) && i.tcpi_unacked > i.tcpi_sacked;
+    }
+
     int m_fd = -1;
     int m_port = 0;
     static constexpr int kMaxFillers = 16;
-    static constexpr int kAnswerMs = 200;
     std::vector<int> m_fillers;
 };
 

@@ -31,7 +31,7 @@ public:
     std::vector<std::pair<int, int>> calls;
 };
 
-class RecordingTarget : public CCObject {
+class RecordingTarget : public CCObject, public Lifeline {
 public:
     void clicked(ItemInfoView* tip, int button) { calls.emplace_back(tip, button); }
     std::vector<std::pair<ItemInfoView*, int>> calls;

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HandlerWorld.h"
-#include "SocialFixture.h"
-#include "UiFrames.h"
+#include "ShippedHandlerWorld.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
@@ -66,19 +64,6 @@ constexpr uint32_t kDungeonTeamsReq = 0x00000722u;
 constexpr uint32_t kMentorInTeamReq = 0x00001E33u;
 constexpr uint32_t kEquipTableReq = 0x00000094u;
 
-constexpr const char* kStrings =
-    "<key>team_panel</key><array><string>Team</string><string>Requests</string></array>"
-    "<key>teamSeg</key><array><string>Around</string><string>Teams</string></array>"
-    "<key>teamMenu</key><array><string>Lead</string><string>N1</string><string>N2</string><string>Kick</string>"
-    "<string>Leave</string><string>Look</string><string>Friend</string><string>Chat</string></array>"
-    "<key>teamPickMode</key><array><string>Free</string><string>Turns</string><string>Roll</string></array>"
-    "<key>team_mark</key><array><string>P</string><string>Team</string></array>"
-    "<key>player_panel</key><array><string>Friends</string><string>Blocked</string></array>"
-    "<key>careerMgr</key><array><string>None</string><string>Blade</string><string>Bow</string></array>"
-    "<key>level</key><string>lv</string><key>playerNum</key><string>Members</string>"
-    "<key>createTeamBtn</key><string>Create</string><key>searchTeam</key><string>Search</string>"
-    "<key>man</key><string> men</string><key>atFloor</key><string>At</string><key>floor</key><string>F</string>";
-
 // One nearby player or team of GET_AROUND_PLAYERS_RES.
 struct Around {
     int32_t id;
@@ -104,24 +89,10 @@ Wire dungeonTeams() {
     return teams;
 }
 
-class TeamWindowsTest : public HandlerWorld {
+class TeamWindowsTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerSocialWindows();
-        for (const char* path :
-             {"ccb/team/TeamView.ccbi", "ccb/player/PlayerNarrowCell.ccbi", "ccb/player/PlayerCell.ccbi",
-              "ccb/player/AroundPlayer.ccbi", "ccb/player/PlayerMenu.ccbi", "ccb/team/main_team_member_cell.ccbi",
-              "ccb/team/temp_team_panel.ccbi", "ccb/ccb/ExileStudent.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/MainWindow.ccbi"}) {
-            useShippedLayout(path);
-        }
-        registerLayoutClass<MainWindowLoader>("MainWindow");
-        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame, "cm_tab_btn_normal.png",
-                                  "cm_tab_btn_selected.png", playercell::kNormalFrame, playercell::kSelectedFrame}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(kStrings) + socialtest::kSocialTabs));
+        ShippedHandlerWorld::SetUp();
         Hero::makeInstance();
         Hero::Instance()->getInfo()->setId(kHeroId);
         Hero::Instance()->getInfo()->setName("Me");
@@ -129,7 +100,7 @@ protected:
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
         for (PlayerBase* player : m_players) player->removeFromParentAndCleanup(true);
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     // A team of the hero and the others through the server's member list (permission 2 is the
@@ -239,14 +210,14 @@ TEST_F(TeamWindowsTest, TheTeamWindowFollowsTheServersTeamMessagesAndItsMenusSen
     sent();
     EXPECT_FALSE(view->getCreateButton()->isVisible()) << "with a team";
     EXPECT_TRUE(view->getPickModeNode()->isVisible());
-    EXPECT_STREQ(view->getPickModeLabel()->getString(), "Free");
+    EXPECT_STREQ(view->getPickModeLabel()->getString(), "自由拾取");
     EXPECT_EQ(view->numberOfCellsInTableView(view->getMemberTable()), 3u);
 
     // The captain's menus: his own row, then a member's.
     const int heroRow = 0;
     ASSERT_EQ(team->getMemberIds()[heroRow], kHeroId);
-    EXPECT_EQ(menuFor(view, heroRow), (std::vector<std::string>{"N2", "Leave"}));
-    EXPECT_EQ(menuFor(view, 1), (std::vector<std::string>{"Lead", "N2", "Kick", "Look", "Friend", "Chat"}));
+    EXPECT_EQ(menuFor(view, heroRow), (std::vector<std::string>{"召集队员", "离开队伍"}));
+    EXPECT_EQ(menuFor(view, 1), (std::vector<std::string>{"任命队长", "召集队员", "踢出队伍", "查看资料", "加为好友", "私聊"}));
     const int32_t member = view->getSelectedMember();
     view->teamMenuClicked(0);
     view->teamMenuClicked(2);
@@ -287,7 +258,7 @@ TEST_F(TeamWindowsTest, AMemberSeesHisMenusAndCannotChooseTheLootMode) {
     sent();
     const std::vector<int32_t>& ids = team->getMemberIds();
     const std::map<int32_t, std::vector<std::string>> expected = {
-        {8, {"N1", "Look", "Friend", "Chat"}}, {9, {"Look", "Friend", "Chat"}}, {kHeroId, {"Leave"}}};
+        {8, {"跟随队长", "查看资料", "加为好友", "私聊"}}, {9, {"查看资料", "加为好友", "私聊"}}, {kHeroId, {"离开队伍"}}};
     int heroRow = -1;
     for (size_t row = 0; row < ids.size(); ++row) {
         EXPECT_EQ(menuFor(view, static_cast<int>(row)), expected.at(ids[row])) << "member " << ids[row];
@@ -341,7 +312,7 @@ TEST_F(TeamWindowsTest, PlayersAroundArePagedByFourAndNearbyTeamsComeFromTheServ
     EXPECT_STREQ(view->getPageLabel()->getString(), "1/3");
     auto* teamRow = dynamic_cast<PlayerNarrowCell*>(view->getSideTable()->cellAtIndex(1)->getChildByTag(TeamView::kCellTag));
     ASSERT_NE(teamRow, nullptr);
-    EXPECT_STREQ(teamRow->getNameLabel()->getString(), "Team: Cy");
+    EXPECT_STREQ(teamRow->getNameLabel()->getString(), "队伍: Cy");
     EXPECT_STREQ(teamRow->getTrainValue()->getString(), "5");
     EXPECT_TRUE(teamRow->getButton()->isVisible()) << "the apply button while the hero has no team";
     view->inviteJoinTeam(teamRow);
@@ -403,8 +374,8 @@ TEST_F(TeamWindowsTest, FriendAndBlackListPagesFollowTheirListsAndSendTheirReque
     PlayerCell* ann = std::string(first->getNameLabel()->getString()) == "Ann" ? first : second;
     PlayerCell* ben = ann == first ? second : first;
     EXPECT_STREQ(ann->getTrainValue()->getString(), "25.5");
-    EXPECT_STREQ(ann->getLevelLabel()->getString(), "30lv");
-    EXPECT_STREQ(ann->getCareerLabel()->getString(), "Bow");
+    EXPECT_STREQ(ann->getLevelLabel()->getString(), "30级");
+    EXPECT_STREQ(ann->getCareerLabel()->getString(), "灵冥");
     EXPECT_TRUE(ann->getLinkSign()->isVisible());
     EXPECT_FALSE(ben->getLinkSign()->isVisible());
     // Touching the other row moves the highlight and opens that friend's menu.
@@ -566,7 +537,7 @@ TEST_F(TeamWindowsTest, TheDungeonTeamListOpensOnTheServersAnswerAndAppliesToALe
     auto* full = dynamic_cast<PlayerCell*>(panel->getTable()->cellAtIndex(0)->getChildByTag(temp_team_panel::kCellTag));
     auto* open = dynamic_cast<PlayerCell*>(panel->getTable()->cellAtIndex(1)->getChildByTag(temp_team_panel::kCellTag));
     ASSERT_TRUE(full && open);
-    EXPECT_STREQ(full->getCareerLabel()->getString(), "5 men");
+    EXPECT_STREQ(full->getCareerLabel()->getString(), "5人");
     EXPECT_STREQ(full->getTrainValue()->getString(), "3");
     EXPECT_FALSE(full->getButton()->isEnabled()) << "a team of five is full";
     EXPECT_EQ(full->getCareerLabel()->getColor().r, 255);

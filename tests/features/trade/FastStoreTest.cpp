@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "NpkWriter.h"
+#include "net/decoders/Wire.h"
+#include "net/handlers/MessageHandler.h"
+#include "core/CCDirector.h"
 #include "UiWorld.h"
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
@@ -162,6 +165,42 @@ TEST_F(FastStoreTest, ANewAskEndsTheWaitForTheLastPurchase) {
     EXPECT_EQ(store->getDelegate(), nullptr);
     arrive(9, kArticle, 0);
     EXPECT_EQ(results.size(), 1u);
+}
+
+// A purchase the shop refuses, or whose item never comes, ends the wait: a later arrival of the
+// article from anywhere else is not reported as bought.
+TEST_F(FastStoreTest, ARefusedOrLostPurchaseEndsTheWait) {
+    constexpr uint32_t kBuyGoodsRes = 0x80000221u;
+    MessageHandler handler;
+    const auto confirmBuy = [this] {
+        FastStore* store = FastStore::shared();
+        store->quickBuy(kArticle, 1, this);
+        auto goods = answer(kArticle);
+        store->initWithData(4, goods);
+        AlertMsg msg = AlertView::shared()->queue().front();
+        AlertView::shared()->closeViewAndClearAllData();
+        store->alertViewCallback(msg, kAlertBtnSure);
+        return store;
+    };
+    FastStore* store = confirmBuy();
+    ASSERT_TRUE(store->isWaitingForItem());
+    dispatch(handler, kBuyGoodsRes, Wire().i32(9).str("").i32(0).i8(0).i32(0).bytes());
+    EXPECT_TRUE(store->isWaitingForItem()) << "another shop's answer";
+    dispatch(handler, kBuyGoodsRes, Wire().i32(4).str("").i32(0).i8(1).i32(0).bytes());
+    EXPECT_TRUE(store->isWaitingForItem()) << "bought: the item is on its way";
+    dispatch(handler, kBuyGoodsRes, Wire().i32(4).str("Not enough ingots").i32(0).i8(0).i32(0).bytes());
+    EXPECT_FALSE(store->isWaitingForItem());
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(std::get<2>(results[1]), kQuickBuyNotBought);
+    arrive(21, kArticle, 0);
+    EXPECT_EQ(results.size(), 2u) << "a later pick-up is not the purchase";
+
+    results.clear();
+    store = confirmBuy();
+    stepFrames(static_cast<unsigned>(31 / CCDirector::sharedDirector()->getAnimationInterval()));
+    arrive(22, kArticle, 0);
+    EXPECT_FALSE(store->isWaitingForItem());
+    EXPECT_EQ(results.size(), 1u) << "only the sent report: the item came too late to be this purchase";
 }
 
 }  // namespace

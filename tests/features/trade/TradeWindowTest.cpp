@@ -10,11 +10,13 @@
 #include "app/player_setting_manager.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
+#include "features/items/ItemInfoView.h"
 #include "features/pets/PetDataManager.h"
 #include "features/pets/pet_detail_view.h"
 #include "features/trade/shop/shop_manager.h"
 #include "features/trade/transaction/player_transaction.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCGLProgram.h"
 #include "net/messages/ItemMessages.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
@@ -24,6 +26,7 @@
 #include "ui/TipsCenter.h"
 #include "ui/UICenter.h"
 #include "ui/UIHandle.h"
+#include "ui/widgets/TagNode.h"
 #include "ui/widgets/UDButton.h"
 
 namespace handlertest {
@@ -456,6 +459,87 @@ TEST_F(TradeWindowTest, PetsGoOnFromTheirGridAndEitherSidesPetShowsInItsTip) {
     answer(66);
     EXPECT_NE(petTip(), before);
     expectTipSize(petTip(), "the partner's pet");
+}
+
+// A step or an offer the server leaves unanswered is given up after a while, so the window never
+// stays blocked and the reserved slot and item are free again; an answer that refuses ends the
+// wait at once.
+TEST_F(TradeWindowTest, ARefusedOrUnansweredStepOrOfferEndsItsWait) {
+    player_transaction* w = openTrade();
+    ASSERT_NE(w, nullptr);
+    const auto waitFor = [this](double seconds) {
+        stepFrames(static_cast<unsigned>(seconds / director()->getAnimationInterval()) + 2);
+    };
+    w->transaction();
+    EXPECT_EQ(typesOf(sent()), std::vector<uint32_t>{kStateReq});
+    EXPECT_FALSE(w->getMainButton()->isEnabled()) << "waiting for the server";
+    serverState(kHeroId, 0);  // the same state again: refused
+    EXPECT_TRUE(w->getMainButton()->isEnabled());
+
+    w->transaction();
+    EXPECT_EQ(typesOf(sent()), std::vector<uint32_t>{kStateReq});
+    waitFor(9);
+    EXPECT_FALSE(w->getMainButton()->isEnabled());
+    waitFor(1.5);
+    EXPECT_TRUE(w->getMainButton()->isEnabled()) << "the silence is given up";
+    w->transaction();
+    ASSERT_EQ(typesOf(sent()), std::vector<uint32_t>{kStateReq}) << "the step may be asked again";
+    serverState(kHeroId, 0);
+
+    // An offer nobody answers keeps its item and slot only for a while.
+    w->pageCellTouchedForTimes(w->getBagGrid(), bagCell(w, 0), 2);
+    std::vector<wire::Request> got = sent();
+    ASSERT_EQ(typesOf(got), std::vector<uint32_t>{kAddItemReq});
+    EXPECT_EQ(readOffer(got[0]).slot, 0);
+    w->pageCellTouchedForTimes(w->getBagGrid(), bagCell(w, 0), 2);
+    EXPECT_TRUE(sent().empty()) << "still reserved";
+    waitFor(10.5);
+    w->pageCellTouchedForTimes(w->getBagGrid(), bagCell(w, 0), 2);
+    got = sent();
+    ASSERT_EQ(typesOf(got), std::vector<uint32_t>{kAddItemReq});
+    EXPECT_EQ(readOffer(got[0]).slot, 0) << "the slot is free again";
+    EXPECT_EQ(readOffer(got[0]).id, 1001);
+}
+
+// The two name lines are laid out at one size with their outline; a cell's tip stands on the
+// cell's centre.
+TEST_F(TradeWindowTest, NameLinesAreOneStrokedSizeAndTipsStandOnTheCellsCentre) {
+    player_transaction* w = openTrade();
+    ASSERT_NE(w, nullptr);
+    int lines = 0;
+    cocos2d::CCArray* children = w->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        auto* line = dynamic_cast<TagNode*>(children->objectAtIndex(i));
+        if (!line) continue;
+        ++lines;
+        int labels = 0;
+        for (unsigned j = 0; line->getChildren() && j < line->getChildren()->count(); ++j) {
+            auto* label = dynamic_cast<cocos2d::CCLabelTTF*>(line->getChildren()->objectAtIndex(j));
+            if (!label) continue;
+            ++labels;
+            EXPECT_FLOAT_EQ(label->getFontSize(), 24) << label->getString();
+            EXPECT_EQ(label->getShaderProgram(),
+                      cocos2d::CCShaderCache::sharedShaderCache()->programForKey("label_stroke"))
+                << label->getString();
+        }
+        EXPECT_GE(labels, 2) << "the name and the level";
+    }
+    EXPECT_EQ(lines, 1) << "the hero's line (the partner is not on the map)";
+
+    UDPageCell* cell = bagCell(w, 0);
+    ASSERT_NE(cell, nullptr);
+    w->pageCellTouchedForTimes(w->getBagGrid(), cell, 1);
+    ItemInfoView* tip = nullptr;
+    for (unsigned i = 0; root()->getChildren() && i < root()->getChildren()->count(); ++i) {
+        if (auto* found = dynamic_cast<ItemInfoView*>(root()->getChildren()->objectAtIndex(i))) tip = found;
+    }
+    ASSERT_NE(tip, nullptr);
+    const cocos2d::CCSize size = cell->getContentSize();
+    const cocos2d::CCPoint centre = cell->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
+    const cocos2d::CCPoint at = root()->convertToWorldSpace(tip->getPosition());
+    EXPECT_FLOAT_EQ(at.x, centre.x);
+    EXPECT_FLOAT_EQ(at.y, centre.y);
+    EXPECT_EQ(tip->getAnchorPoint(), cocos2d::CCPoint(0.5f, 0.5f));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "TexFixture.h"
 #include "core/CCString.h"
 #include "gfx/CCImage.h"
+#include "gfx/ccGLStateCache.h"
 #include "gfx/ZipUtils.h"
 #include "resources/GFileReader.h"
 
@@ -285,6 +286,38 @@ TEST_F(GTextureFiles, PvrUploadsAndHandsItsNameOver) {
         EXPECT_TRUE(p.keepName());
         EXPECT_NE(t.getName(), 0u);
         EXPECT_FALSE(t.hasMipmaps());
+    }
+}
+
+// A mip chain that stops short of 1 x 1 is incomplete on GLES2 and draws black: level 0 goes up
+// alone, with a plain filter.
+TEST_F(GTextureFiles, AShortMipChainUploadsItsFirstLevelWithAPlainFilter) {
+    struct Case {
+        const char* name;
+        Bytes file;
+        bool mipmaps;
+    };
+    const Case cases[] = {
+        {"v2 whole chain to 1 x 1", animdata::pvrV2(0x12, 4, 4, Bytes(64 + 16 + 16, 5)), true},
+        {"v2 chain stops at 2 x 2", animdata::pvrV2(0x12, 4, 4, Bytes(64 + 16, 5)), false},
+        {"v3 two of three levels", animdata::pvrV3(kRGBA, k8888, 4, 4, 2, Bytes(80, 1)), false},
+        {"v2 one level", animdata::pvrV2(0x12, 4, 4, Bytes(64, 5)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* pvr = new GTexturePVR();
+        ASSERT_TRUE(pvr->initWithBytes(c.file.data(), c.file.size(), {false, false}));
+        auto* texture = new GTexture2D();
+        texture->setPvrTex(pvr);
+        pvr->release();
+        ASSERT_TRUE(texture->makeGLTexture());
+        EXPECT_EQ(texture->hasMipmaps(), c.mipmaps);
+        ccGLBindTexture2D(texture->getName());
+        GLint filter = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        EXPECT_EQ(filter, c.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        texture->release();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "TexFixture.h"
 #include "core/CCScheduler.h"
+#include "gfx/CCConfiguration.h"
 #include "core/CCString.h"
 #include "gfx/CCPlistReader.h"
 #include "gfx/CCSpriteFrame.h"
@@ -121,6 +122,36 @@ TEST_F(ResTextureCacheTest, PvrSheetsGoThroughTheTwoStepTexture) {
     cache->dumpCachedTextureInfo();
     cache->removeTextureForKey("full/aniPlist/p.pvr.ccz");
     EXPECT_FALSE(cache->isFileLoaded("full/aniPlist/p.pvr.ccz"));
+}
+
+// A sheet whose upload fails takes its frames along: none is left on a texture that never got a
+// GL name, so a later request installs fresh ones.
+TEST_F(ResTextureCacheTest, AFailedUploadLeavesNoFramesOfItsSheet) {
+    // A sheet wider than GL takes: the worker decodes it under a raised limit, the upload refuses it.
+    const int saved = GTextureDeviceLimits::maxTextureSize;
+    const bool captured = GTextureDeviceLimits::captured;
+    const int glMax = CCConfiguration::sharedConfiguration()->getMaxTextureSize();
+    GTextureDeviceLimits::maxTextureSize = glMax * 4;
+    GTextureDeviceLimits::captured = true;
+    const int wide = glMax * 2;
+    write(pngOf("b"), animdata::png(wide, 1, 4, animdata::Bytes(size_t(wide) * 4, 200)));
+    write(plistOf("b"), animdata::sheetPlist({{"x3.png", 0, 0, 8, 1}}, 2));
+    request("b");
+    ResTextureCache* cache = ResTextureCache::shared();
+    ASSERT_TRUE(stepUntil([&] { return cache->imageCountToLoad() == 0; }));
+    GTextureDeviceLimits::maxTextureSize = saved;
+    GTextureDeviceLimits::captured = captured;
+    ASSERT_TRUE(target->names.empty()) << "the upload failed and nobody was called";
+    EXPECT_FALSE(cache->isFileLoaded(pngOf("b").c_str()));
+    EXPECT_EQ(ResFrameCache::shared()->spriteFrameByName("x3.png"), nullptr);
+
+    // The same frame names from a sheet that uploads.
+    writeSheet("b", "x", {3});
+    request("b");
+    ASSERT_TRUE(stepUntil([&] { return !target->names.empty(); }));
+    CCSpriteFrame* frame = ResFrameCache::shared()->spriteFrameByName("x3.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getTexture(), cache->getPVRImage(pngOf("b").c_str()));
 }
 
 TEST_F(ResTextureCacheTest, WorkerReadsOnlyFormatsOneAndTwo) {

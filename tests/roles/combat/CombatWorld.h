@@ -30,7 +30,7 @@ inline int32_t int32At(const wire::Bytes& b, size_t at) {
 class CombatWorld : public rolestest::RolesWorld {
 protected:
     void SetUp() override {
-        RolesWorld::SetUp();
+        rolestest::RolesWorld::SetUp();
         ASSERT_TRUE(link.start());
         hero = heroAt(cocos2d::CCPoint(500, 500));
         hero->getInfo()->setMp(100);
@@ -47,7 +47,7 @@ protected:
         SkillCenter::DestoryInstance();
         HangSettingManager::DestoryInstance();
         DroppingManager::DestoryInstance();  // made by auto-battle's look round
-        RolesWorld::TearDown();
+        rolestest::RolesWorld::TearDown();
     }
     template <class Kind = RangeSkill>
     static std::unique_ptr<Kind> rangeSkill(int id, int cd, int mp, int16_t range, int camp = 0) {

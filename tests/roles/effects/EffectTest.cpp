@@ -132,6 +132,31 @@ TEST_F(EffectTest, AFlightGoesStartFlyEndAndStopsShortByItsOffset) {
     effect->release();
 }
 
+// `repeat` counts the plays of the first timeline only: "start" plays twice, "end" once.
+TEST_F(EffectTest, RepeatAppliesToTheFirstTimelineOnly) {
+    writeEffect("dart", {"start", "fly", "end"}, 2);
+    Effect* effect = Effect::create("dart", CCPoint(100, 100), CCPoint(150, 100));
+    ASSERT_NE(effect, nullptr);
+    effect->retain();
+    effect->addToMap(map, CCPoint(), 10);
+    CCNode* carrier = effect->getCarrier();
+    carrier->retain();
+    int startFrames = 0, endFrames = 0;
+    for (int frame = 0; frame < 400 && carrier->getParent(); ++frame) {
+        const char* running = effect->getAniMger()->getRunningSequenceName();
+        const std::string name = running ? running : "";
+        startFrames += name == "start" ? 1 : 0;
+        endFrames += name == "end" ? 1 : 0;
+        stepFrames(1);
+    }
+    EXPECT_EQ(carrier->getParent(), nullptr) << "the effect ended";
+    ASSERT_GT(endFrames, 0);
+    EXPECT_GE(startFrames, 2 * endFrames - 1) << "start played twice";
+    EXPECT_LE(endFrames, startFrames / 2 + 1) << "end played once";
+    carrier->release();
+    effect->release();
+}
+
 TEST_F(EffectTest, AnAttachedEffectGoesTheFrameAfterItsRoleHides) {
     writeEffect("aura", {"loop"});
     effectstest::TestRole* role = addRole(3, CCPoint(300, 300));

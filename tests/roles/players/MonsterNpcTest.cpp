@@ -6,7 +6,6 @@
 #include <functional>
 #include <type_traits>
 
-#include "LayoutBuilder.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/OrganizationManager.h"
 #include "gfx/CCImage.h"
@@ -28,7 +27,7 @@ namespace {
 
 bool sameColour(const ccColor3B& a, const ccColor3B& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-class MonsterNpcTest : public RolesWorld {
+class MonsterNpcTest : public RolesWorldOn<uitest::ShippedWorld> {
 protected:
     template <class Record = Monster>
     CMonster* addMonster(int id, std::type_identity_t<std::function<void(Record&)>> fill = nullptr,
@@ -54,11 +53,6 @@ protected:
         NPC* npc = NPC::create(std::move(record));
         npc->addToCurrentMap();
         return npc;
-    }
-    void writeTaskFlag() {
-        LayoutBuilder builder{LayoutNode(TaskFlag::kClassName)};
-        for (const char* name : {"q_black", "e_blue", "e_yellow", "e_black", "q_blue", "q_yellow"}) builder.sequence(name, 0.5f);
-        writeFile("ccb/ccb/TaskFlag.ccbi", builder.text());
     }
     static TaskFlag* questFlag(RoleBase* role) {
         CCNode* row = role->getTitleLabel()->getChildByTag(HeadTitle::kTagFlags);
@@ -193,7 +187,6 @@ TEST_F(MonsterNpcTest, CartLightLiesUnderTheCartAndGoesWithIt) {
 }
 
 TEST_F(MonsterNpcTest, NpcQuestFlagFollowsItsStateUnlessTheRecordHidesIt) {
-    writeTaskFlag();
     NPC* npc = addNpc(9, 3);
     EXPECT_EQ(RoleManager::Instance()->getRole(9, kRoleTypeNPC), npc);
     TaskFlag* flag = questFlag(npc);

@@ -12,14 +12,13 @@
 #include "roles/Player.h"
 #include "roles/Wing.h"
 #include "AnimDataWriter.h"
-#include "LayoutBuilder.h"
 
 USING_NS_CC;
 using namespace rolestest;
 
 namespace {
 
-class RoleFigureTest : public RolesWorld {
+class RoleFigureTest : public RolesWorldOn<uitest::ShippedWorld> {
 protected:
     Player* addPlayer(int id, const CCPoint& mapPoint, int8_t direction) {
         auto record = std::make_unique<PlayerBattleAgent>();
@@ -125,9 +124,6 @@ TEST_F(RoleFigureTest, NpcDropsItsFigureOutOfViewAndShowsItsQuestFlagAgainOnRetu
     CBAnimationManager::purgeAnimationManager();
     for (const char* f : {"full/3.dat", "full/4.dat", "full/5.dat"})
         CBAnimationManager::sharedCBAnimationMgr()->loadAnimationResource(f);
-    LayoutBuilder flag{LayoutNode(TaskFlag::kClassName)};
-    for (const char* name : {"q_black", "e_blue", "e_yellow", "e_black", "q_blue", "q_yellow"}) flag.sequence(name, 0.5f);
-    writeFile("ccb/ccb/TaskFlag.ccbi", flag.text());
 
     auto record = std::make_unique<ClientNPC>();
     record->id = 9;

@@ -4,8 +4,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "SampleWorld.h"
+#include "ShippedWorld.h"
 #include "UiWorld.h"
 #include "app/Global.h"
 #include "app/media_manager.h"
@@ -41,12 +43,18 @@ public:
     }
 };
 
-class RolesWorld : public uitest::UiWorld {
+// On the bare UI world, or (RolesWorldOn<uitest::ShippedWorld>) on the shipped program's files and installers.
+template <class Base>
+class RolesWorldOn : public Base {
 protected:
     static constexpr int kMapHeight = 2000;
+    using Base::director;
+    using Base::resourceRoot;
+    using Base::stepFrames;
 
     void SetUp() override {
-        UiWorld::SetUp();
+        Base::SetUp();
+        if (this->HasFatalFailure()) return;
         director()->getRunningScene()->addChild(FrameFlags::create(), -100);
         map = GMapLayer::create();
         map->setMapWidth(4000);
@@ -64,7 +72,8 @@ protected:
         CBAnimationManager::purgeAnimationManager();
         ResTextureCache::purgeShared();
         ResFrameCache::purgeShared();
-        ResManager::purgeShared();
+        // The shipped world lets go of its preloaded sheets through the resource manager itself.
+        if (!std::is_base_of_v<uitest::ShippedWorld, Base>) ResManager::purgeShared();
         Global::DestoryInstance();
         media_manager::DestoryInstance();
         CocosDenshion::SimpleAudioEngine::end();
@@ -72,11 +81,11 @@ protected:
         TipsCenter::DestoryInstance();
         AlertView::DestoryInstance();
         WaitingLayer::purgeInstance();
-        Strings::purgeShared();
+        if (!std::is_base_of_v<uitest::ShippedWorld, Base>) Strings::purgeShared();
         player_setting_manager::DestoryInstance();
         DataCenter::DestoryInstance();
         cocos2d::CCUserDefault::purgeSharedUserDefault();
-        UiWorld::TearDown();
+        Base::TearDown();
     }
     // The sample animation data and sheets (see SampleWorld.h).
     void loadAnimations() {
@@ -107,5 +116,7 @@ protected:
     GMapLayer* map = nullptr;
     bool m_loading = false;  // sheets load on the texture worker
 };
+
+using RolesWorld = RolesWorldOn<uitest::UiWorld>;
 
 }  // namespace rolestest

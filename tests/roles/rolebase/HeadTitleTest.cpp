@@ -18,7 +18,7 @@
 #include "UiFrames.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "world/GMapLayer.h"
 
 USING_NS_CC;
@@ -26,10 +26,10 @@ USING_NS_CC;
 namespace {
 constexpr int kMapHeight = 1000;
 
-class HeadTitleTest : public uitest::UiWorld {
+class HeadTitleTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
         map = GMapLayer::create();
         map->setMapWidth(2000);
         map->setMapHeight(kMapHeight);
@@ -42,14 +42,12 @@ protected:
         ChatManager::DestoryInstance();
         DataCenter::DestoryInstance();  // first, so the settings leave nothing behind
         player_setting_manager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
         map->removeFromParentAndCleanup(true);
         Hero::clearInstance();
         // A new registry installs the chat hooks again for the next test.
         RoleManager::DestoryInstance();
         Global::DestoryInstance();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     PlayerBase* playerAt(int id, const CCPoint& mapPoint) {
         auto* player = new PlayerBase();
@@ -92,8 +90,6 @@ TEST_F(HeadTitleTest, VisiblePartsStackUpwardsInTagOrder) {
 }
 
 TEST_F(HeadTitleTest, FlagsStandSideBySideCentredOverThePlate) {
-    uitest::addFrame(HeadTitle::kBraveFlagFrame, 20, 24);
-    uitest::addFrame("team_captain_flag.png", 30, 20);
     PlayerBase* player = playerAt(1, {300, 400});
     HeadTitle* plate = player->getTitleLabel();
     plate->setXiaoYongFlag(true);
@@ -130,7 +126,6 @@ TEST_F(HeadTitleTest, HeightsByCareerAndRidingState) {
 }
 
 TEST_F(HeadTitleTest, ChatBubblesReachThePlateOfTheSpeaker) {
-    for (const char* name : {"bubble_up.png", "bubble_left.png", "bubble_right.png"}) uitest::addFrame(name, 20, 20);
     PlayerBase* player = playerAt(7, {300, 400});
     RoleManager::Instance();  // installs the chat store's hooks
     ChatBubble* bubble = ChatManager::Instance()->showMsgOnRoleHead(player, "<|t|ffffff|20|hi>", 0);
@@ -142,8 +137,8 @@ TEST_F(HeadTitleTest, ChatBubblesReachThePlateOfTheSpeaker) {
 }
 
 TEST_F(HeadTitleTest, PictureTitlesAndTheVipStar) {
+    // A title picture is named by the title table's data, which the shipped files do not hold.
     uitest::addFrame("title_hero.png", 60, 30);
-    uitest::addFrame(HeadTitle::kVipStarFrame, 16, 16);
     PlayerBase* player = playerAt(1, {300, 400});
     HeadTitle* plate = player->getTitleLabel();
     plate->setName("Ann");
@@ -167,13 +162,6 @@ TEST_F(HeadTitleTest, PictureTitlesAndTheVipStar) {
 }
 
 TEST_F(HeadTitleTest, ShiningLabelsGlowSweepsLeftToRightOnceEveryThreeSeconds) {
-    // A 40 x 40 glow picture; the button font is not shipped, so the label falls back to text.
-    std::vector<unsigned char> pixels(40 * 40 * 4, 255);
-    CCImage image;
-    ASSERT_TRUE(image.initWithImageData(pixels.data(), int(pixels.size()), CCImage::kFmtRawData, 40, 40, 8));
-    std::filesystem::create_directories(resourceRoot() + "/data/particle");
-    ASSERT_TRUE(image.saveToFile((resourceRoot() + "/" + ShiningLabel::kGlowPicture).c_str(), false));
-
     ShiningLabel* label = ShiningLabel::create("Champion");
     ASSERT_NE(label, nullptr);
     director()->getRunningScene()->addChild(label);

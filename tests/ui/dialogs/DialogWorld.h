@@ -31,7 +31,7 @@ struct RecordingDelegate : public AlertViewDelegate {
     void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override { answers.emplace_back(msg.msgTag, button); }
 };
 
-struct RecordingTarget : public cocos2d::CCObject {
+struct RecordingTarget : public cocos2d::CCObject, public Lifeline {
     int calls = 0;
     void hit() { ++calls; }
 };

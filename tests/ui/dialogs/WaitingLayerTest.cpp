@@ -34,7 +34,7 @@ protected:
     bool busyAlertQueued() {
         const auto& queue = AlertView::Instance()->queue();
         return queue.size() == 1 && queue.front().text == "Server busy" && !queue.front().hasCancel &&
-               queue.front().delegate == static_cast<AlertViewDelegate*>(layer());
+               queue.front().delegate == WaitingLayer::busyAnswerer();
     }
 };
 

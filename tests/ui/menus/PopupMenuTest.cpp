@@ -16,7 +16,7 @@ USING_NS_CC;
 
 namespace {
 
-struct Owner : CCObject {
+struct Owner : CCObject, Lifeline {
     std::vector<int> picks;
     int closes = 0;
     void onPick(int index) { picks.push_back(index); }

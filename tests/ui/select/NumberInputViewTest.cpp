@@ -17,7 +17,7 @@ USING_NS_CC;
 namespace {
 
 // The opener: records what the keypad confirms.
-class Opener : public CCObject {
+class Opener : public CCObject, public Lifeline {
 public:
     void confirmed(_sKeyBoardData* data, int64_t value) {
         calls.push_back(value);

@@ -57,7 +57,7 @@ struct Results : InputViewDelegate, TotalInputViewDelegate {
     std::vector<Total> totals;
 };
 
-class TextSink : public CCObject {
+class TextSink : public CCObject, public Lifeline {
 public:
     void got(const std::string& text, int32_t flag) { calls.emplace_back(text, flag); }
     std::vector<std::pair<std::string, int32_t>> calls;

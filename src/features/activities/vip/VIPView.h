@@ -66,7 +66,7 @@ private:
 class VIPDetailNodeLoader : public ccbClassLoader<VIPDetailNode, VIPDetailNodeLoader, cocos2d::extension::CCNodeLoader> {};
 
 // The privileges of the current level, two to a row.
-class VIPFeatureNode : public cocos2d::CCNode {
+class VIPFeatureNode : public cocos2d::CCNode, public virtual Lifeline {
 public:
     static VIPFeatureNode* create();
     ~VIPFeatureNode() override;

@@ -86,7 +86,8 @@ void showPaging(CCLabelTTF* label, UDButton* previous, UDButton* next, int page,
     if (next) next->setEnabled(page < count, true, true);
 }
 
-popup_menu* openPopup(CCNode* over, const char* arrayKey, CCObject* owner, SEL_PopupChoice choice, SEL_CallFunc closed) {
+template <class Owner>
+popup_menu* openPopup(CCNode* over, const char* arrayKey, Owner* owner, SEL_PopupChoice choice, SEL_CallFunc closed) {
     CCArray* titles = Strings::shared()->strArrayForKey(ganglayout::kGangText, arrayKey);
     popup_menu* menu = popup_menu::create();
     if (!menu || !titles || !menu->init(titles)) return nullptr;
@@ -144,6 +145,8 @@ bool GangMemberCell::initWithData(const GangMemberPojo& member) {
     m_buildLab->setString(std::to_string(member.getProsperValue()).c_str());
     m_onLineLab->setString(member.getOnline() == 1 ? Strings::shared()->strForKey("online")
                                                    : WendrelSdkInterface::getEstimateTimeStr(member.value4).c_str());
+    AddStroke(m_nameLab);
+    AddStroke(m_onLineLab);
     showPost();
     ganglayout::showRowBackground(m_bg ? m_bg : this, m_background, false);
     return true;
@@ -202,6 +205,8 @@ bool GangApplyCell::initWithData(const JoinRequest& request) {
     m_careerLab->setString(careerName(request.byte1).c_str());
     m_levelLab->setString(std::to_string(request.value1).c_str());
     m_requestInfo->setString(request.text1.c_str());
+    AddStroke(m_nameLab);
+    AddStroke(m_requestInfo);
     ganglayout::showRowBackground(m_bg ? m_bg : this, m_background, false);
     return true;
 }

@@ -43,6 +43,7 @@ public:
     const GangMemberPojo& getMemberData() const { return m_member; }
     cocos2d::CCLabelTTF* getPostLabel() const { return m_jobLab; }
     cocos2d::CCLabelTTF* getOnlineLabel() const { return m_onLineLab; }
+    cocos2d::CCLabelTTF* getNameLabel() const { return m_nameLab; }
 
 private:
     void postChanged(cocos2d::CCObject* object);
@@ -73,6 +74,8 @@ public:
     bool getIsSelect() const { return m_selected; }
     const JoinRequest& getApplyInfo() const { return m_request; }
     int32_t getPlayerId() const { return m_playerId; }
+    cocos2d::CCLabelTTF* getNameLabel() const { return m_nameLab; }
+    cocos2d::CCLabelTTF* getRequestLabel() const { return m_requestInfo; }
 
 private:
     JoinRequest m_request;

@@ -356,12 +356,18 @@ void TaskView::touchedNode(int rootIndex, int subIndex) {
 
 void TaskView::discardTask(CCObject*) {
     if (m_selectedTaskId == -1) return;
+    m_giveUpTaskId = m_selectedTaskId;
     AlertView::shared()->show(Strings::shared()->strForKey("giveupTask"), this, true);
 }
 
 void TaskView::alertViewCallback(AlertMsg&, kAlertBtnType button) {
-    if (button != kAlertBtnSure || m_selectedTaskId == -1) return;
-    NetworkLogic::send_message(GameMessageFactory::construct_GIVEUP_QUEST_REQ(m_selectedTaskId));
+    const int id = m_giveUpTaskId;
+    m_giveUpTaskId = -1;
+    if (button != kAlertBtnSure || id == -1) return;
+    // A quest that ended while the question was up is not given up, nor any other in its place.
+    const Task* task = storedTask(id);
+    if (!task || (task->getTaskState() != kStateRunning && task->getTaskState() != kStateDone)) return;
+    NetworkLogic::send_message(GameMessageFactory::construct_GIVEUP_QUEST_REQ(id));
 }
 
 void TaskView::searchWay(CCObject*) {

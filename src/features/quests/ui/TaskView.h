@@ -111,6 +111,8 @@ private:
 
     int m_curRootIdx = 0;
     int m_selectedTaskId = -1;
+    // The quest the give-up question is about: the log may select another while it is up.
+    int m_giveUpTaskId = -1;
     bool m_accepted = true;
     bool m_curSceneOnly = false;
     CBTreeView* m_tree = nullptr;         // child

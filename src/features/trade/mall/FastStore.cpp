@@ -4,6 +4,7 @@
 
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
+#include "core/CCTime.h"
 #include "features/items/BagDataManager.h"
 #include "features/trade/shop/shop_manager.h"
 #include "net/GameMessageFactory.h"
@@ -37,11 +38,11 @@ void FastStore::quickBuy(int32_t articleId, int32_t count, FastStoreDelegate* de
 }
 
 void FastStore::clearDelegate(FastStoreDelegate* delegate) {
-    if (m_delegate == delegate) m_delegate = nullptr;
+    if (m_delegate.address() == delegate) m_delegate.reset();
 }
 
 void FastStore::report(QuickBuyResultType result) {
-    if (m_delegate) m_delegate->buyResultCallBack(m_articleId, m_count, result);
+    if (FastStoreDelegate* delegate = m_delegate.get()) delegate->buyResultCallBack(m_articleId, m_count, result);
 }
 
 std::string FastStore::hintText(const std::string& pattern, const std::string& name, int32_t count, long long total,
@@ -95,6 +96,7 @@ void FastStore::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
                 this, callfuncO_selector(FastStore::bagChangeCallBack), kBagChange, nullptr);
             m_observing = true;
         }
+        m_waitStarted = CCTime::currentMillis();
         NetworkLogic::send_message(
             GameMessageFactory::construct_SHOP_BUY_GOODS_REQ(m_shopId, m_goods->commodityId, m_count));
     }
@@ -104,11 +106,22 @@ void FastStore::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
 void FastStore::bagChangeCallBack(CCObject* object) {
     auto* event = dynamic_cast<BagEventObject*>(object);
     if (!event || event->getContainerType() != kBagContainer) return;
+    if (CCTime::currentMillis() - m_waitStarted > kArrivalWaitMillis) {
+        CCLog("quick buy: article %d never came, the wait is over", m_articleId);
+        stopObserving();
+        return;
+    }
     Item* item = BagDataManager::shared()->getItem(event->getItemId());
     if (!item || item->articleId != m_articleId) return;
     report(kQuickBuyArrived);
     stopObserving();
     DestoryInstance();
+}
+
+void FastStore::buyAnswered(int32_t shopId, int8_t result) {
+    if (!m_observing || shopId != m_shopId || result == kBuyDone) return;
+    stopObserving();
+    report(kQuickBuyNotBought);
 }
 
 void FastStore::stopObserving() {

@@ -18,7 +18,8 @@ enum QuickBuyResultType : int8_t {
     kQuickBuyArrived = 2,
 };
 
-class FastStoreDelegate {
+// A delegate carries a Lifeline: the store reports to it only while it is alive and on the screen.
+class FastStoreDelegate : public virtual Lifeline {
 public:
     virtual ~FastStoreDelegate() = default;
     virtual void buyResultCallBack(int articleId, int count, QuickBuyResultType result) = 0;
@@ -28,6 +29,11 @@ class FastStore : public cocos2d::CCObject, public Utility::Singleton<FastStore>
 public:
     static constexpr const char* kHintKey = "fastStoreHint";
     static constexpr const char* kBagChange = "bagChange";
+    // A purchase whose item has not come in this long is taken as lost: a later arrival of the
+    // same article (a pick-up, a mail) is not reported as bought.
+    static constexpr int64_t kArrivalWaitMillis = 30000;
+    // The shop's answer: 1 is a purchase made.
+    static constexpr int8_t kBuyDone = 1;
 
     FastStore();
     ~FastStore() override;
@@ -39,13 +45,15 @@ public:
 
     void alertViewCallback(AlertMsg& msg, kAlertBtnType button) override;
     void bagChangeCallBack(cocos2d::CCObject* object);
+    // The shop's answer to a purchase; a refusal in the quick buy's shop ends its wait.
+    void buyAnswered(int32_t shopId, int8_t result);
 
     // The confirmation: the hint text with the goods name, count, total and currency name put in
     // for its conversions, in that order.
     static std::string hintText(const std::string& pattern, const std::string& name, int32_t count,
                                 long long total, const std::string& currency);
 
-    FastStoreDelegate* getDelegate() const { return m_delegate; }
+    FastStoreDelegate* getDelegate() const { return m_delegate.get(); }
     void setDelegate(FastStoreDelegate* delegate) { m_delegate = delegate; }
     int32_t getArticleId() const { return m_articleId; }
     int32_t getCount() const { return m_count; }
@@ -57,10 +65,11 @@ private:
     void report(QuickBuyResultType result);
     void stopObserving();
 
-    FastStoreDelegate* m_delegate = nullptr;
+    CallerRef<FastStoreDelegate> m_delegate;
     int32_t m_articleId = -1;
     int32_t m_count = 0;
     int32_t m_shopId = -1;
     std::unique_ptr<GameCommodity> m_goods;
     bool m_observing = false;
+    int64_t m_waitStarted = 0;  // the virtual clock's milliseconds at the confirmed purchase
 };

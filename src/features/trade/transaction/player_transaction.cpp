@@ -57,6 +57,11 @@ constexpr int kGridGapDown = 10;
 constexpr int kNameLineWidth = 242;
 constexpr int kNameTextSize = 18;
 constexpr int kLevelTextSize = 26;
+// The line is laid out at one size, whatever its runs asked for.
+constexpr int kNameLineSize = 24;
+// A lock, confirm or offer the server leaves unanswered this long is given up, so the window
+// never stays blocked and a reserved slot or item is free again.
+constexpr float kAnswerWaitSeconds = 10;
 const ccColor3B kSuccessColour = {255, 200, 50};
 constexpr int kSuccessFontSize = 20;
 
@@ -206,9 +211,9 @@ void player_transaction::showNameLine(const std::string& name, int level, const 
     TagParser::addText(markup, ccWHITE, kNameTextSize, name + " ");
     TagParser::addText(markup, ccc3(0, 0xFF, 0), kLevelTextSize, std::to_string(level) + text("level"));
     TagParser parser;
-    TagNode* line = parser.makeTag(kNameLineWidth, markup, false, 0, 0, "Arial", "ffffff");
+    TagNode* line = parser.makeTag(kNameLineWidth, markup, false, kNameLineSize, 0, "Arial", "ffffff");
     if (!line) return;
-    AddStroke(line);
+    line->setTextStroke(ccBLACK, ccBLACK);
     line->setAnchorPoint(CCPoint(0.5f, 0.5f));
     line->setPosition(at);
     addChild(line);
@@ -258,6 +263,7 @@ void player_transaction::transaction() {
     if (!canStepOn()) return;
     m_askedState = static_cast<int8_t>(m_heroState + 1);
     NetworkLogic::send_message(GameMessageFactory::construct_CHANGE_TRANSACTION_STATE_REQ(m_tradeId, m_askedState));
+    waitForAnswer();
     showStates();
 }
 
@@ -294,9 +300,34 @@ bool player_transaction::isOffered(int64_t id) const {
 }
 
 void player_transaction::sendOffer(int slot, int8_t kind, int32_t count, int16_t position, int64_t id) {
-    if (kind != kKindCoins) m_askedSlots[slot] = id;
+    if (kind != kKindCoins) {
+        m_askedSlots[slot] = id;
+        waitForAnswer();
+    }
     NetworkLogic::send_message(GameMessageFactory::construct_ADD_TRANSACTION_ITEM_REQ(
         m_tradeId, static_cast<int8_t>(slot), kind, count, position, id));
+}
+
+void player_transaction::waitForAnswer() {
+    // One clock for every open ask, counted from the latest.
+    unschedule(schedule_selector(player_transaction::answerTimedOut));
+    scheduleOnce(schedule_selector(player_transaction::answerTimedOut), kAnswerWaitSeconds);
+}
+
+bool player_transaction::isWaiting() const {
+    if (m_askedState != kOpen) return true;
+    return std::any_of(m_askedSlots.begin(), m_askedSlots.end(), [](int64_t asked) { return asked >= 0; });
+}
+
+void player_transaction::answerTimedOut(float) {
+    CCLOG("trade %lld: no answer, the asks are given up", static_cast<long long>(m_tradeId));
+    m_askedState = kOpen;
+    m_askedSlots.fill(-1);
+    showStates();
+}
+
+void player_transaction::answerArrived() {
+    if (!isWaiting()) unschedule(schedule_selector(player_transaction::answerTimedOut));
 }
 
 void player_transaction::offerBagItem(int64_t itemId) {
@@ -504,7 +535,11 @@ void player_transaction::showTip(CCNode* tipNode, CCNode* cell) {
     }
     if (!tipNode) return;
     CCPoint at = ScreenCenter();
-    if (cell && cell->getParent()) at = cell->getParent()->convertToWorldSpace(cell->getPosition());
+    if (cell) {
+        // On the cell's centre, whatever its anchor.
+        const CCSize size = cell->getContentSize();
+        at = cell->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+    }
     tipNode->setAnchorPoint(CCPoint(0.5f, 0.5f));
     tipNode->setPosition(at);
     UIHandle::Instance()->addChild(tipNode);
@@ -556,6 +591,9 @@ void player_transaction::message_add_transaction_res(int32_t playerId, const std
         for (int64_t& asked : m_askedSlots) {
             if (asked == id) asked = -1;
         }
+        // Whatever the server put there, it has answered for this slot.
+        m_askedSlots[slot] = -1;
+        answerArrived();
     }
     fillSlotCell(m_cells[(hero ? kSlots : 0) + slot], record, hero);
     if (!hero && kind == kKindGoods && !BagDataManager::shared()->getItem(id)) {
@@ -578,7 +616,10 @@ void player_transaction::message_remove_transaction_goods(int32_t playerId, int6
     _transaction_type& record = slotRecord(hero, slot);
     record = _transaction_type{};
     record.index = slot;
-    if (hero) m_askedSlots[slot] = -1;
+    if (hero) {
+        m_askedSlots[slot] = -1;
+        answerArrived();
+    }
     if (BagItemCell* cell = m_cells[(hero ? kSlots : 0) + slot]) {
         cell->hideButton();
         cell->clear_cell();
@@ -599,8 +640,10 @@ void player_transaction::message_update_state(int32_t playerId, int64_t tradeId,
     }
     if (state < kOpen || state > kConfirmed) return;
     if (hero) {
+        // The same state again is the server refusing the step: the wait ends either way.
         m_heroState = state;
         m_askedState = kOpen;
+        answerArrived();
     } else {
         m_partnerState = state;
     }

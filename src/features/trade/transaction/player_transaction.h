@@ -145,6 +145,11 @@ private:
     bool mayOffer() const;
     void sendOffer(int slot, int8_t kind, int32_t count, int16_t position, int64_t id);
     void sendCancel();
+    // The server's answers end the waits; silence ends them after a while.
+    void waitForAnswer();
+    bool isWaiting() const;
+    void answerTimedOut(float dt);
+    void answerArrived();
     void showStates();
     void showNameLine(const std::string& name, int level, const cocos2d::CCPoint& at);
     void moveLight(OutsideLight*& light, cocos2d::CCNode* cell);

@@ -18,6 +18,7 @@
 #include "hud/MainMenuPage.h"
 #include "hud/MainMutualMenu.h"
 #include "ui/fixture/UiFrames.h"
+#include "ui/AlertView.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
@@ -191,11 +192,39 @@ TEST_F(QuestLogRoutesTest, TheOfferedPageHidesTheQuestControlsAndGivingUpAsksFir
     log->discardTask(nullptr);
     log->alertViewCallback(msg, kAlertBtnCancel);
     EXPECT_TRUE(sent().empty());
+    log->discardTask(nullptr);
     log->alertViewCallback(msg, kAlertBtnSure);
     std::vector<wire::Request> asked = sent();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].type, kGiveUpQuestReq);
     EXPECT_EQ(int32_t(wire::get32(&asked[0].body[0])), 312);
+    expectLogLines();
+}
+
+// The question is about the quest selected when it was asked: when that quest ends while the
+// question is up, the log selects another, and agreeing must not give that one up.
+TEST_F(QuestLogRoutesTest, GivingUpActsOnTheAskedQuestOnlyWhileItIsStillTaken) {
+    openMainPage();
+    quest({331, 0, 1, "First"});
+    quest({332, 0, 1, "Second"});
+    TaskView* log = openLog();
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(log->getSelectedTaskId(), 331);
+    sent();
+    log->discardTask(nullptr);
+    ASSERT_EQ(AlertView::Instance()->queue().size(), 1u);
+    deliver(kQuestStateReq, Wire().i32(331).i8(3));
+    EXPECT_EQ(log->getSelectedTaskId(), 332) << "the log moved on";
+    AlertView::Instance()->alert_view_sprite_callback(kAlertBtnSure);
+    EXPECT_TRUE(sent().empty()) << "neither the ended quest nor the newly selected one";
+
+    log->discardTask(nullptr);
+    AlertView::Instance()->alert_view_sprite_callback(kAlertBtnSure);
+    std::vector<wire::Request> asked = sent();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].type, kGiveUpQuestReq);
+    EXPECT_EQ(int32_t(wire::get32(&asked[0].body[0])), 332);
+    AlertView::Instance()->closeViewAndClearAllData();
     expectLogLines();
 }
 
