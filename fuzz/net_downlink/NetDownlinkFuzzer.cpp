@@ -15,6 +15,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static EmptyMessageHandler handler;
+    // The inflater is one per thread and lives as long as it; made before the first input, the
+    // first compressed frame is not taken for a leak of its input.
+    static const bool inflaterReady = [] {
+        // A raw length, then a stream that does not inflate: the inflater is made on the way.
+        const char body[6] = {0, 0, 0, 12, 0x78, 0x01};
+        downlink::decodeBody(0, body, sizeof body, [](Message* m) { delete m; });
+        return true;
+    }();
+    (void)inflaterReady;
     std::vector<char> body;
     size_t off = 0;
     while (size - off >= downlink::kHeadSize) {

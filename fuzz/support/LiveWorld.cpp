@@ -285,6 +285,11 @@ void launch() {
     CCFontMetrics::useFixed();
     static AppDelegate* app = new AppDelegate();
     if (!app->applicationDidFinishLaunching()) std::abort();
+    // The inflater is one per thread and lives as long as it; made here, the first compressed frame
+    // of an input is not taken for a leak of that input.
+    const wire::Bytes compressed = wire::zlibFrame(wire::message(IncomingType::TIME_SETTING_REQ, 1, wire::Bytes(8, 0)));
+    downlink::decodeBody(compressed[0], reinterpret_cast<const char*>(compressed.data() + downlink::kHeadSize),
+                         static_cast<uint32_t>(compressed.size() - downlink::kHeadSize), [](Message* m) { delete m; });
 }
 
 // The scripted game server on loopback: the pump runs only while the link is up, and the requests
