@@ -93,7 +93,7 @@ protected:
         // The world builds the real HUD from its shipped layouts.
         ResManager::registerCCBClass();
         for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/RoleInfo.ccbi",
-                                   "ccb/ccb/TargetInfo.ccbi"}) {
+                                   "ccb/ccb/TargetInfo.ccbi", "ccb/ccb/PetBar.ccbi"}) {
             std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + layout, std::ios::binary);
             writeFile(layout, std::string(std::istreambuf_iterator<char>(in), {}));
         }
