@@ -122,6 +122,13 @@ void Hero::purgeInstance() {
 void Hero::setInfo(std::unique_ptr<PlayerBattleAgent> info) {
     if (!info) info = std::make_unique<PlayerBattleAgent>();
     info->setIsHero(true);
+    // Open windows watch the hero's record fields by address (the bag's money labels): a record the
+    // server sends again fills the one they watch instead of freeing it under them.
+    if (PlayerBattleAgent* current = getInfo(); current && current != info.get()) {
+        *current = std::move(*info);
+        current->setDelegate(this);
+        return;
+    }
     PlayerBase::setInfo(std::move(info));
 }
 

@@ -188,8 +188,12 @@ TEST_F(WorldEntryHandlersTest, TheHeroRecordMakesTheHeroAndAsksForItsPets)
     EXPECT_EQ(typesOf(sentRequests(link)), (std::vector<uint32_t>{0x00000200u, 0x0000020Fu}))
         << "the pet list, then the training rules";
 
+    // Open windows watch the record's fields by address, as the bag's money labels do.
+    const int32_t* watched = &Hero::Instance()->getInfo()->getGoldcoin();
     deliver(kBattleAgentReq, Wire().i32(42).str("Lia").i8(2).i8(1).i16(34));
     EXPECT_EQ(Hero::Instance()->getInfo()->getLevel(), 34) << "every record replaces the last";
+    EXPECT_EQ(&Hero::Instance()->getInfo()->getGoldcoin(), watched) << "in place, so what watches it stays valid";
+    EXPECT_EQ(*watched, Hero::Instance()->getInfo()->getGoldcoin());
 }
 
 TEST_F(WorldEntryHandlersTest, TheMapGraphIsStoredUnitByUnit)
