@@ -229,7 +229,11 @@ bool parseWindow(const std::string& line, Window& out, std::string& error) {
     return true;
 }
 
-bool readPlan(const std::string& path, std::vector<Window>& out, std::string& error) {
+namespace {
+// Calls `take` with each line that is neither blank nor a comment, and its number; stops at the
+// first line it refuses.
+template <class Take>
+bool readListFile(const std::string& path, std::string& error, Take take) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read " + path;
@@ -241,6 +245,14 @@ bool readPlan(const std::string& path, std::vector<Window>& out, std::string& er
         ++number;
         const std::string text = trimmed(line);
         if (text.empty() || text[0] == '#') continue;
+        if (!take(text, number)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool readPlan(const std::string& path, std::vector<Window>& out, std::string& error) {
+    return readListFile(path, error, [&](const std::string& text, int number) {
         Window window;
         if (!parseWindow(text, window, error)) {
             error = path + ":" + std::to_string(number) + ": " + error;
@@ -255,22 +267,12 @@ bool readPlan(const std::string& path, std::vector<Window>& out, std::string& er
         }
         window.line = number;
         out.push_back(std::move(window));
-    }
-    return true;
+        return true;
+    });
 }
 
 bool readGaps(const std::string& path, std::map<std::string, std::string>& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        const std::string text = trimmed(line);
-        if (text.empty() || text[0] == '#') continue;
+    return readListFile(path, error, [&](const std::string& text, int number) {
         const size_t blank = text.find_first_of(" \t");
         const std::string name = text.substr(0, blank);
         const std::string reason = blank == std::string::npos ? "" : trimmed(text.substr(blank));
@@ -283,8 +285,8 @@ bool readGaps(const std::string& path, std::map<std::string, std::string>& out, 
             error = where + name + " is listed twice";
             return false;
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 std::vector<std::string> problemsInLog(const std::string& log) {
