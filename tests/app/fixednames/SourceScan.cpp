@@ -585,22 +585,22 @@ void SourceScan::scanCalls(const Helper& helper, int fileIndex, Asks& out, std::
         Helper passOn{"", helper.kind, helper.shape, {}, fileIndex, false, 0, std::string::npos, -1};
         bool passes = false;
         for (size_t i = 0; i < helper.args.size(); ++i) {
-            const Arg& spec = helper.args[i];
+            const Arg& declared = helper.args[i];
             std::vector<std::string> v;
             Arg forward;
-            bool there = spec.unknown;
-            forward.unknown = spec.unknown;
-            if (spec.fixed) {
+            bool there = declared.unknown;
+            forward.unknown = declared.unknown;
+            if (declared.fixed) {
                 there = true;
-                v = {*spec.fixed};
-                forward.fixed = spec.fixed;
-            } else if (!spec.choices.empty()) {
+                v = {*declared.fixed};
+                forward.fixed = declared.fixed;
+            } else if (!declared.choices.empty()) {
                 there = true;
-                v = spec.choices;
+                v = declared.choices;
                 forward.choices = v;
-            } else if (spec.param >= 0 && static_cast<size_t>(spec.param) < args.size()) {
+            } else if (declared.param >= 0 && static_cast<size_t>(declared.param) < args.size()) {
                 there = true;
-                const std::string& arg = args[static_cast<size_t>(spec.param)];
+                const std::string& arg = args[static_cast<size_t>(declared.param)];
                 v = valuesOf(arg, fileIndex, at);
                 forward.unknown = v.empty();
                 std::string name;

@@ -16,6 +16,7 @@
 #include "resources/ResManager.h"
 #include "features/activities/ActivityDataManager.h"
 #include "roles/Hero.h"
+#include "NamedNpc.h"
 #include "roles/NPC.h"
 #include "roles/RoleManager.h"
 #include "support/ConnectedServer.h"
@@ -40,15 +41,6 @@ struct Window : ActivityViewListener {
     void refreshDetail() override { ++detailRefreshes; }
 };
 
-// An NPC of that record name, held by the test.
-NPC* namedNpc(const std::string& name, int id) {
-    auto record = std::make_unique<ClientNPC>();
-    record->id = id;
-    record->name = name;
-    NPC* npc = NPC::create(std::move(record));
-    npc->retain();
-    return npc;
-}
 
 std::unique_ptr<ActivityData> reply(int32_t key, int32_t all, int32_t used, int32_t level, int8_t sign) {
     auto d = std::make_unique<ActivityData>();

@@ -23,6 +23,7 @@
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "NamedNpc.h"
 #include "roles/NPC.h"
 #include "roles/RoleManager.h"
 #include "ui/TipsCenter.h"
@@ -118,15 +119,6 @@ Wire awardDetails(int id, const std::string& points) {
     return body;
 }
 
-// An NPC of that record name, held by the test.
-NPC* namedNpc(const std::string& name, int id) {
-    auto record = std::make_unique<ClientNPC>();
-    record->id = id;
-    record->name = name;
-    NPC* npc = NPC::create(std::move(record));
-    npc->retain();
-    return npc;
-}
 
 int firstInt(const wire::Request& r) {
     wire::Reader in(r.body);

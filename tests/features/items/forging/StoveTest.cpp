@@ -104,6 +104,15 @@ protected:
         return R"([{"items": ["two stones make one", "three make a gem"]}, {"items": ["a pet item"]}])";
     }
 
+    // The stove's recipe list, opened from the stove the menu opened; null when any step fails.
+    MeltingItemsView* openRecipes() {
+        BaGuaStovePanel* stove = openFromMenu();
+        if (!stove) return nullptr;
+        press(stove->getRecipeBtn());
+        stepFrames(3);
+        MeltingItemsView* recipes = once_singleton<MeltingItemsView>::singleton;
+        return recipes && recipes->getTableView() ? recipes : nullptr;
+    }
     BaGuaStovePanel* openFromMenu() {
         MainMenuPage* menu = MainMenuPage::createFromLayout();
         if (!menu) return nullptr;
@@ -215,13 +224,8 @@ TEST_F(StoveTest, CompoundAllAsksForEverythingAndAnyBagChangeEndsTheWait) {
 }
 
 TEST_F(StoveTest, TheRecipesShowTheFilesListsPerTab) {
-    BaGuaStovePanel* stove = openFromMenu();
-    ASSERT_NE(stove, nullptr);
-    press(stove->getRecipeBtn());
-    stepFrames(3);
-    MeltingItemsView* recipes = once_singleton<MeltingItemsView>::singleton;
+    MeltingItemsView* recipes = openRecipes();
     ASSERT_NE(recipes, nullptr);
-    ASSERT_NE(recipes->getTableView(), nullptr);
     EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 2u) << "the first tab shows element 0";
     recipes->tabBarSelectAtIndex(nullptr, 1);
     EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 1u);
@@ -235,13 +239,8 @@ protected:
 };
 
 TEST_F(StoveWithDeepRecipesTest, ARecipeFileNestedPastTheReadersLimitLeavesTheListEmpty) {
-    BaGuaStovePanel* stove = openFromMenu();
-    ASSERT_NE(stove, nullptr);
-    press(stove->getRecipeBtn());
-    stepFrames(3);
-    MeltingItemsView* recipes = once_singleton<MeltingItemsView>::singleton;
+    MeltingItemsView* recipes = openRecipes();
     ASSERT_NE(recipes, nullptr);
-    ASSERT_NE(recipes->getTableView(), nullptr);
     EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 0u);
     recipes->tabBarSelectAtIndex(nullptr, 1);
     EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 0u);
