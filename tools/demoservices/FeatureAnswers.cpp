@@ -1,5 +1,6 @@
 #include "FeatureAnswers.h"
 
+#include <iterator>
 #include <string>
 
 namespace demo {
@@ -12,6 +13,7 @@ constexpr uint32_t kWelfareListReq = 0x00000300u;
 constexpr uint32_t kWelfareAwardReq = 0x00000301u;
 constexpr uint32_t kRechargeGoodsReq = 0x00000800u;
 constexpr uint32_t kVipInfoReq = 0x00000810u;
+constexpr uint32_t kVipLevelNotice = 0x00000811u;
 constexpr uint32_t kActivitiesInfoReq = 0x00000901u;
 constexpr uint32_t kWorldBossReq = 0x00000902u;
 constexpr uint32_t kEggInfoReq = 0x00000908u;
@@ -40,6 +42,10 @@ constexpr int32_t kWorship = 20011;
 constexpr int32_t kDailyActivities = 20015;
 constexpr int32_t kAccumRecharge = 40001;
 constexpr int32_t kDailyRecharge = 40002;
+
+// The operational activities window's segments, each running one type from 30001 on.
+const char* const kOperationalSegments[] = {"Holiday", "Newcomer"};
+constexpr int32_t kOperationalTypes = 30001;
 
 void putBlock(wire::Bytes& b, const std::string& bytes) {
     wire::put32(b, static_cast<uint32_t>(bytes.size()));
@@ -84,6 +90,9 @@ std::vector<Record> recordsOf(int32_t type) {
             return {{type * 100 + 1, "Recharge 60 ingots", 0}, {type * 100 + 2, "Recharge 300 ingots", 0}};
         case kDailyRecharge:
             return {{type * 100 + 1, "Recharge today", 0}};
+        case kOperationalTypes:
+        case kOperationalTypes + 1:
+            return {{type * 100 + 1, "Log in 3 days", 0}, {type * 100 + 2, "Log in 7 days", 0}};
         default:
             return {};
     }
@@ -251,6 +260,12 @@ std::optional<std::vector<FeatureAnswer>> featureAnswers(const wire::Request& re
         }
         case kVipInfoReq:
             out.push_back(answer(request.type, vipInfo()));
+            // And where the hero stands: VIP 0, 60 ingots from VIP 1.
+            wire::put16(b, 0);
+            wire::put16(b, 1);
+            wire::put32(b, 0);
+            wire::put32(b, 60);
+            out.push_back({kVipLevelNotice, b});
             break;
         case kRechargeGoodsReq:
             in.str();
@@ -264,10 +279,25 @@ std::optional<std::vector<FeatureAnswer>> featureAnswers(const wire::Request& re
             out.push_back(answer(request.type, b));
             break;
         case kActiveTypeDataReq: {
+            // Each segment runs one activity type: its title, when it runs, when awards are
+            // handed out and what it is.
             const std::string segment = in.str();
             if (!in.ok) return out;
+            int32_t type = 0;
+            for (size_t i = 0; i < std::size(kOperationalSegments); ++i) {
+                if (segment == kOperationalSegments[i]) type = kOperationalTypes + static_cast<int32_t>(i);
+            }
             wire::putString(b, segment);
-            wire::put32(b, 0);
+            wire::put32(b, type ? 1 : 0);
+            if (type) {
+                wire::put32(b, static_cast<uint32_t>(type));
+                wire::putString(b, segment + " gifts");
+                wire::putString(b, "2026-01-01");
+                wire::putString(b, "2026-01-31");
+                wire::putString(b, "2026-01-01");
+                wire::putString(b, "2026-02-07");
+                wire::putString(b, "Log in and play to win gifts every day of the month.");
+            }
             out.push_back(answer(request.type, b));
             break;
         }
@@ -358,7 +388,8 @@ std::optional<std::vector<FeatureAnswer>> featureAnswers(const wire::Request& re
             break;
         }
         case kTypeNamesReq:
-            wire::put32(b, 0);
+            wire::put32(b, static_cast<uint32_t>(std::size(kOperationalSegments)));
+            for (const char* name : kOperationalSegments) wire::putString(b, name);
             out.push_back(answer(request.type, b));
             break;
         default:
