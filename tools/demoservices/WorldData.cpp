@@ -327,21 +327,65 @@ bool writeFont(const std::filesystem::path& root, FT_Face face, const std::strin
            animdata::writeFile((fntPath.parent_path() / pageName).string(), animdata::png(kSheetWidth, height, 4, page));
 }
 
+// A character map (the digit labels' CCLabelAtlas): one row of WxH cells from '0' on, each glyph
+// drawn white and centred in its cell.
+constexpr const char kCharMapGlyphs[] = "0123456789:;<=>?";
+
+bool writeCharMap(const std::filesystem::path& root, FT_Face face, const std::string& name, int width, int height) {
+    const int count = static_cast<int>(sizeof kCharMapGlyphs - 1);
+    const int sheetWidth = width * count;
+    animdata::Bytes page(static_cast<size_t>(sheetWidth) * height * 4, 0);
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1, height - 2)));
+    const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
+    const int lineHeight = static_cast<int>(face->size->metrics.height >> 6);
+    for (int i = 0; i < count; ++i) {
+        if (FT_Load_Char(face, static_cast<unsigned char>(kCharMapGlyphs[i]), FT_LOAD_RENDER) != 0) continue;
+        const FT_GlyphSlot glyph = face->glyph;
+        const FT_Bitmap& bitmap = glyph->bitmap;
+        const int left = i * width + (width - static_cast<int>(bitmap.width)) / 2;
+        const int top = (height - lineHeight) / 2 + ascender - glyph->bitmap_top;
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            for (unsigned column = 0; column < bitmap.width; ++column) {
+                const int x = left + static_cast<int>(column);
+                const int y = top + static_cast<int>(row);
+                if (x < i * width || x >= (i + 1) * width || y < 0 || y >= height) continue;
+                uint8_t* p = &page[(static_cast<size_t>(y) * sheetWidth + x) * 4];
+                p[0] = p[1] = p[2] = 255;
+                p[3] = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + column];
+            }
+        }
+    }
+    const std::filesystem::path path = root / name;
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return animdata::writeFile(path.string(), animdata::png(sheetWidth, height, 4, page));
+}
+
 // True when there is no font list; false when a listed font cannot be written.
 bool writeFonts(const std::filesystem::path& root, const std::filesystem::path& listPath) {
     std::ifstream list(listPath);
     if (!list) return true;
     std::vector<std::pair<std::string, int>> fonts;
+    std::vector<std::pair<std::string, std::pair<int, int>>> charMaps;
     std::set<char32_t> characters;
     for (char32_t c = 0x20; c < 0x7F; ++c) characters.insert(c);
     std::string line;
     while (std::getline(list, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
-        std::string first, second;
-        fields >> first >> second;
+        std::string first, second, third;
+        fields >> first >> second >> third;
         if (first == "texts") {
             charactersOf(listPath.parent_path() / second, characters);
+            continue;
+        }
+        if (first == "charmap") {
+            int w = 0, h = 0;
+            if (second.empty() || second.find("..") != std::string::npos || second[0] == '/' ||
+                std::sscanf(third.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0 || w > kMaxFontPixels ||
+                h > kMaxFontPixels)
+                return false;
+            charMaps.push_back({second, {w, h}});
             continue;
         }
         const int pixels = std::atoi(second.c_str());
@@ -355,6 +399,7 @@ bool writeFonts(const std::filesystem::path& root, const std::filesystem::path& 
     FT_Face face = nullptr;
     bool written = FT_New_Face(library, kGlyphFont, 0, &face) == 0;
     for (const auto& [name, pixels] : fonts) written = written && writeFont(root, face, name, pixels, characters);
+    for (const auto& [name, size] : charMaps) written = written && writeCharMap(root, face, name, size.first, size.second);
     if (face) FT_Done_Face(face);
     FT_Done_FreeType(library);
     return written;

@@ -1,5 +1,7 @@
 #include "WorldService.h"
 
+#include "FeatureAnswers.h"
+
 #include "WorldData.h"
 
 #include <algorithm>
@@ -46,10 +48,11 @@ constexpr uint32_t kTeamQueryPlayerRes = 0x80001E13u;
 constexpr int64_t kServerEpochMs = 1767225600000;
 
 // Requests the client sends on the way into the world that this world leaves unanswered: the
-// tables, quests, welfare, mail, pets and buffs of a hero who has none of them yet.
+// tables, quests, mail, pets and buffs of a hero who has none of them yet (the welfare and VIP
+// requests are answered with the feature windows').
 const uint32_t kQuietRequests[] = {
-    0x00000040u, 0x00000045u, 0x00000053u, 0x00000101u, 0x00000102u, 0x00000210u, 0x00000300u,
-    0x00000433u, 0x00000601u, 0x00000810u, 0x00002016u, 0x0000002Eu, 0x00000928u, 0x00000200u,
+    0x00000040u, 0x00000045u, 0x00000053u, 0x00000101u, 0x00000102u, 0x00000210u,
+    0x00000433u, 0x00000601u, 0x00002016u, 0x0000002Eu, 0x00000928u, 0x00000200u,
     0x0000020Fu, 0x00000251u,
 };
 
@@ -590,6 +593,12 @@ void WorldService::onRequest(const wire::Request& request) {
         case kOffLineReq:
             break;
         default:
+            if (const auto answers = featureAnswers(request)) {
+                if (answers->empty()) in.ok = false;
+                std::lock_guard<std::mutex> lock(m_mutex);
+                for (const FeatureAnswer& answer : *answers) reply(answer.type, seq, answer.payload);
+                break;
+            }
             expected = false;
             for (uint32_t quiet : kQuietRequests) expected = expected || quiet == request.type;
             break;

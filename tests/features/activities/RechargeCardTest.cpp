@@ -74,7 +74,8 @@ protected:
     void SetUp() override {
         UiWorld::SetUp();
         for (const char* name : {recharge_item_cell::kBackground, recharge_item_cell::kBackgroundSelected, "sign_duosong.png",
-                                 "recharge_item_tuijian.png", "chongzhi_text_zi_blue.png", "recharge_flag_hot.png"}) {
+                                 "recharge_item_tuijian.png", "chongzhi_text_zi_blue.png", "recharge_flag_hot.png",
+                                 "dialog.png", "close_window.png", "common_button_normal.png"}) {
             uitest::addFrame(name, 40, 20);
         }
         ASSERT_TRUE(writeFont(resourceRoot(), "font/font_label.fnt"));

@@ -39,7 +39,9 @@ protected:
                                    "ccb/ccb/MainMenuPage.ccbi"}) {
             useShippedLayout(layout);
         }
-        uitest::addFrame("sign_duosong.png", 40, 20);
+        for (const char* frame : {"sign_duosong.png", "dialog.png", "close_window.png", "common_button_normal.png"}) {
+            uitest::addFrame(frame, 40, 20);
+        }
         ResManager::registerCCBClass();
         registerWelfareWindows();
         RechargePurchase::shared()->setSubmitter([this](const sp_platform::_Wendrel_Pay_Param& pay) {

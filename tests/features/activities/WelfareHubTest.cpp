@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "UiFrames.h"
+#include "ui/buttons/ButtonsTestSupport.h"
 #include "app/Global.h"
 #include "ext/CCEditBox.h"
 #include "ext/CCScrollView.h"
@@ -146,9 +147,12 @@ protected:
                                   "bookmark_selected.png", "common_button_normal.png", "ctrl_slider_tap_button.png",
                                   "button_mashangchongzhi_text02.png", "button_mashangchongzhi_text03.png",
                                   "bag_huodong.png", "gongneng_icon_bg.png", "bonus_canbai.png", "bonus_leijichong.png",
-                                  "canbai_sign_baoji.png"}) {
+                                  "canbai_sign_baoji.png", "dialog.png", "close_window.png", "panel_box_04.png",
+                                  "ctrl_slider_progress_bar_front.png", "button_short.png"}) {
             uitest::addFrame(frame, 100, 34);
         }
+        // The labels the windows' layouts draw their texts with.
+        ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), "font/font_label.fnt"));
         ResManager::registerCCBClass();
         registerWelfareWindows();
         auto record = std::make_unique<PlayerBattleAgent>();

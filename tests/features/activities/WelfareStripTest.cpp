@@ -5,6 +5,7 @@
 #include "LayoutBuilder.h"
 #include "UiFrames.h"
 #include "ui/bars/BarsSupport.h"
+#include "ui/buttons/ButtonsTestSupport.h"
 
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
@@ -94,10 +95,12 @@ protected:
         }
         for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", WelfareTypeButton::kNormalFrame,
                                   WelfareTypeButton::kChosenFrame, "jineng_iconbox_01.png", "gift_got.png",
-                                  WelfarePackage::kBackground, WelfarePackage::kClaimableBackground}) {
+                                  WelfarePackage::kBackground, WelfarePackage::kClaimableBackground, "dialog.png",
+                                  "close_window.png", "common_button_normal.png"}) {
             uitest::addFrame(frame, 85, 85);
         }
         barstest::addTexture(WelfarePackage::kDefaultIcon, 60, 60);
+        ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), "font/font_label.fnt"));
         ResManager::registerCCBClass();
         registerWelfareWindows();
         auto record = std::make_unique<PlayerBattleAgent>();
