@@ -93,6 +93,7 @@ void BagBox::onExit() {
     }
     if (AlertView* alerts = AlertView::existing()) alerts->removeMsgsForDelegateOrTarget(this);
     m_pendingDiscard = -1;
+    m_pendingDiscardItem = -1;
     // The tip calls this grid back: it must not outlive the grid's stay on screen.
     dropTip();
     UDPageViewGrid::onExit();
@@ -333,13 +334,18 @@ void BagBox::useItem(int index) {
 
 void BagBox::throwItem(int index) {
     m_pendingDiscard = index;
+    m_pendingDiscardItem = BagDataManager::Instance()->getItemIdAtIndexInContainer(m_container, index);
     AlertView::Instance()->show(text(kThrowItemKey).c_str(), this, true);
 }
 
 void BagBox::alertViewCallback(AlertMsg&, kAlertBtnType button) {
-    const int index = m_pendingDiscard;
+    const long long itemId = m_pendingDiscardItem;
     m_pendingDiscard = -1;
-    if (button == kAlertBtnSure && index >= 0) send(GameMessageFactory::construct_DISCARD_ITEM_REQ(index));
+    m_pendingDiscardItem = -1;
+    if (button != kAlertBtnSure || itemId <= 0) return;
+    // The cell is named on the wire: the one that holds the asked item now, none once it left.
+    const int index = BagDataManager::Instance()->getItemIndexInContainer(m_container, itemId);
+    if (index >= 0) send(GameMessageFactory::construct_DISCARD_ITEM_REQ(index));
 }
 
 void BagBox::splitItem(int index) {

@@ -114,6 +114,8 @@ private:
     int m_selectedIndex = -1;
     int m_lastTouchedIndex = -1;
     int m_pendingDiscard = -1;
+    // The item the discard question is about: the bag may change while it is up.
+    long long m_pendingDiscardItem = -1;
     int m_shownOpeningIndex = -1;
     BagBoxDelegate* m_boxDelegate = nullptr;
     ItemInfoView* m_tip = nullptr;        // retained

@@ -371,14 +371,19 @@ void MailBox::extractAnnex(CCObject* sender) {
 }
 
 void MailBox::deleteMail(CCObject* sender) {
-    if (!shownMail()) return;
+    const ClientMail* mail = shownMail();
+    if (!mail) return;
+    m_deleteMailId = mail->mailId;
     AlertView::shared()->show(Strings::shared()->strForKey("confirmDeleteMail"), this, true);
 }
 
 void MailBox::alertViewCallback(AlertMsg& msg, kAlertBtnType button) {
-    if (button != kAlertBtnSure) return;
-    const ClientMail* mail = shownMail();
-    if (mail) NetworkLogic::send_message(GameMessageFactory::construct_MAIL_DELETE_ALL_READ_REQ(mail->mailId));
+    const std::string id = m_deleteMailId;
+    m_deleteMailId.clear();
+    if (button != kAlertBtnSure || id.empty()) return;
+    // A mail that left the list while the question was up is not deleted, nor the one shown now.
+    if (MailData::shared()->getMail(id))
+        NetworkLogic::send_message(GameMessageFactory::construct_MAIL_DELETE_ALL_READ_REQ(id));
 }
 
 void MailBox::replyMail(CCObject* sender) {

@@ -144,6 +144,8 @@ private:
     cocos2d::extension::CCScrollView* m_contentView = nullptr;
     cocos2d::extension::CCTableView* m_table = nullptr;
     UDPageViewGrid* m_annexGrid = nullptr;
+    // The mail the delete question is about: the box may show another by the time it is answered.
+    std::string m_deleteMailId;
 };
 
 // Puts a mail window where another one is shown (same parent, tag and place).

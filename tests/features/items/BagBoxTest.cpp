@@ -12,6 +12,8 @@
 #include "features/items/OpenBagGrid.h"
 #include "features/items/SliptItemDialog.h"
 #include "gfx/CCLabelBMFont.h"
+#include "net/decoders/Wire.h"
+#include "net/handlers/MessageHandler.h"
 #include "net/messages/ForgingMessages.h"
 #include "ui/widgets/OutsideLight.h"
 
@@ -23,6 +25,7 @@ namespace {
 constexpr uint32_t kUseItemReq = 0x37u;
 constexpr uint32_t kDiscardItemReq = 0x36u;
 constexpr uint32_t kSplitItemReq = 0x38u;
+constexpr uint32_t kCellNotify = 0x34u;
 constexpr uint32_t kExtendsOperateReq = 0xC37u;
 constexpr int kPotion = 200;
 constexpr int kSword = 300;
@@ -250,6 +253,35 @@ TEST_F(BagBoxTest, DiscardAsksFirstAndOnlyTheConfirmSends) {
             EXPECT_EQ(out[0].body, bytes({{1, 4}}));
         }
     }
+}
+
+// The bag may change while the question is up (an arrangement, an item used up and a pick-up in
+// its cell): the confirm throws the item asked about where it now lies, or nothing once it left.
+TEST_F(BagBoxTest, ADiscardConfirmedAfterTheBagChangedThrowsOnlyTheAskedItem) {
+    bagOf(10, {item(1, kStone), item(2, kStone), item(3, kStone)});
+    BagBox* box = showBox();
+    auto cellNow = [](int index, long long id) {
+        dispatch(*MessageHandler::shared(), kCellNotify, Wire().i8(kContainerBag).i32(index).i64(id).bytes());
+    };
+    auto discarded = [this] {
+        std::vector<wire::Bytes> bodies;
+        for (const wire::Request& r : sent()) {
+            if (r.type == kDiscardItemReq) bodies.push_back(r.body);
+        }
+        return bodies;
+    };
+
+    box->doThingWithItem(1, 2);  // item 2
+    cellNow(1, 3);
+    cellNow(2, 2);
+    AlertView::Instance()->alert_view_sprite_callback(kAlertBtnSure);
+    EXPECT_EQ(discarded(), (std::vector<wire::Bytes>{bytes({{2, 4}})})) << "item 2, moved to cell 2";
+
+    box->doThingWithItem(1, 2);  // item 3
+    cellNow(1, -1);
+    cellNow(1, item(4, kStone));
+    AlertView::Instance()->alert_view_sprite_callback(kAlertBtnSure);
+    EXPECT_TRUE(discarded().empty()) << "item 3 left the bag; item 4 in its cell stays";
 }
 
 TEST_F(BagBoxTest, TipActionsThreeAndFourGoOutAsExtendedOperations) {

@@ -19,6 +19,7 @@
 #include "net/messages/ItemMessages.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "ui/AlertView.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/ClientTradeItemCell.h"
 #include "ui/widgets/UDTabBar.h"
@@ -101,6 +102,7 @@ protected:
         Hero::makeInstance();
     }
     void TearDown() override {
+        if (AlertView* alerts = AlertView::existing()) alerts->closeViewAndClearAllData();
         root()->removeAllChildrenWithCleanup(true);
         MailData::setBoxListener({});
         MailData::DestoryInstance();
@@ -270,6 +272,31 @@ TEST_F(MailWindowsTest, AReplyIsWrittenWithAttachmentsFromTheBagAndSent) {
     ASSERT_NE(MailBox::openedView, nullptr);
     EXPECT_EQ(MailBox::openedView->getParent(), frame);
     EXPECT_STREQ(MailBox::openedView->getTitleLabel()->getString(), "Hi") << "a new box shows its first mail";
+}
+
+TEST_F(MailWindowsTest, ADeleteConfirmedAfterItsMailWentDeletesNoOther) {
+    deliver(kMailListRes, mailList(0, {{"m1", "Gift", "Ann", 1, 1, "2026-12-02 10:00"},
+                                       {"m2", "Notice", "Bob", 1, 0, "2026-12-01 08:00"}}));
+    MailBox* box = openMailTab();
+    ASSERT_NE(box, nullptr);
+    box->selectCell(box->cellOfMail("m2"));
+    ASSERT_EQ(box->getShownMailId(), "m2");
+    sent();
+
+    // Asked twice before the first delete's answer: the answer takes m2 away while the second
+    // question is up, and the box falls back to m1.
+    box->deleteMail();
+    AlertView::Instance()->alert_view_sprite_callback(kAlertBtnSure);
+    box->deleteMail();
+    deliver(kMailDeleteRes, Wire().strs({"m2"}));
+    ASSERT_EQ(box->getShownMailId(), "m1");
+    AlertView::Instance()->alert_view_sprite_callback(kAlertBtnSure);
+    std::vector<std::string> deleted;
+    for (const wire::Request& r : sent()) {
+        if (r.type == kMailDeleteReq) deleted.push_back(firstString(r));
+    }
+    EXPECT_EQ(deleted, (std::vector<std::string>{"m2"})) << "only the first question deletes";
+    EXPECT_NE(MailData::shared()->getMail("m1"), nullptr);
 }
 
 }  // namespace

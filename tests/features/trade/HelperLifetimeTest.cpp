@@ -18,6 +18,7 @@
 #include "core/CCScene.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/ItemInfoView.h"
+#include "features/items/SliptItemDialog.h"
 #include "features/pets/PetDataManager.h"
 #include "features/trade/mall/FastStore.h"
 #include "features/trade/transaction/player_transaction.h"
@@ -81,6 +82,7 @@ public:
     void picked(int) { answered(); }
     void menuClosed() { answered(); }
     void tipAction(ItemInfoView*, int) { answered(); }
+    void split(SliptItemDialog*, int) { answered(); }
     void later() { answered(); }
     void inputViewResultCallBack(CCObject*) override { answered(); }
     void totalInputViewResultCallBack(CCObject*) override { answered(); }
@@ -126,7 +128,9 @@ protected:
         for (const char* frame : {"item_mask_normal.png", "bag_empty.png", "tips_panel.png", "tips_button_close.png",
                                   "tips_button_normal.png", "article_count_bg.png", "common_button_normal.png",
                                   "dialog.png", CertainNumKeyboard::kBackgroundFrame, CertainNumKeyboard::kKeyFrame,
-                                  CertainNumKeyboard::kValueBoxFrame, CertainNumKeyboard::kButtonFrame}) {
+                                  CertainNumKeyboard::kValueBoxFrame, CertainNumKeyboard::kButtonFrame,
+                                  SliptItemDialog::kBoxFrame, SliptItemDialog::kWheelBottom,
+                                  SliptItemDialog::kWheelUpper, SliptItemDialog::kTooth}) {
             uitest::addFrame(frame, 68, 68);
         }
         for (const char* path : {"ccb/player/player_transaction.ccbi", "ccb/ccb/NumberInputView.ccbi",
@@ -290,6 +294,15 @@ std::vector<HelperCase> helperCases() {
              return held(tip);
          },
          [](CCObject* h) { static_cast<ItemInfoView*>(h)->firstButtonClicked(); }},
+        {"split dialog",
+         [](CallerWindow* w) -> CCObject* {
+             SliptItemDialog* dialog = SliptItemDialog::create();
+             if (!dialog || !dialog->initWithItemId(1002)) return nullptr;
+             dialog->set_target(w, sliptitem_selector(CallerWindow::split));
+             UIHandle::Instance()->addChildAtCenter(dialog, 0, 0, 0);
+             return held(dialog);
+         },
+         [](CCObject* h) { static_cast<SliptItemDialog*>(h)->button_call_back(0); }},
         {"alert answering a delegate",
          [](CallerWindow* w) -> CCObject* {
              AlertView::Instance()->show("Sure?", static_cast<AlertViewDelegate*>(w), true);
