@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <zlib.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -29,6 +32,8 @@ constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.
 constexpr int kLabelPixels = 11;
 constexpr int kLabelMinPixels = 7;
 constexpr int kLabelMargin = 3;
+constexpr uint8_t kPvrRgba8888 = 0x12;
+constexpr size_t kCczHeader = 16;
 
 // Draws each box's own name in it, small, so a picture or a player tells the buttons apart.
 // Without the font the boxes stay plain.
@@ -48,12 +53,16 @@ public:
     BoxLabels(const BoxLabels&) = delete;
     BoxLabels& operator=(const BoxLabels&) = delete;
 
-    // The name without its ".png", broken after '_' and '-' into lines that fit the box, at the
-    // largest size up to kLabelPixels whose lines all fit; clipped to the box when none does.
-    void draw(animdata::Bytes& pixels, const animdata::SheetFrame& frame, bool darkText) {
+    // The name without its folder and ".png" (".pvr.ccz"), broken after '_' and '-' into lines that
+    // fit the box, at the largest size up to kLabelPixels whose lines all fit; clipped to the box
+    // when none does. Rows of the picture are `stride` pixels apart.
+    void draw(animdata::Bytes& pixels, int stride, const animdata::SheetFrame& frame, bool darkText) {
         if (!m_face) return;
-        std::string text = frame.name;
-        if (text.size() > 4 && text.compare(text.size() - 4, 4, ".png") == 0) text.resize(text.size() - 4);
+        std::string text = frame.name.substr(frame.name.find_last_of('/') + 1);
+        for (const char* ending : {".png", ".pvr.ccz"}) {
+            const size_t n = std::strlen(ending);
+            if (text.size() > n && text.compare(text.size() - n, n, ending) == 0) text.resize(text.size() - n);
+        }
         const int width = frame.w - 2 * kLabelMargin;
         const int height = frame.h - 2 * kLabelMargin;
         int size = std::min(kLabelPixels, height);
@@ -70,7 +79,7 @@ public:
         int top = frame.y + kLabelMargin + (height - shown * step) / 2;
         for (int i = 0; i < shown; ++i, top += step) {
             const int left = frame.x + kLabelMargin + std::max(0, (width - measure(lines[i], size)) / 2);
-            drawLine(pixels, frame, lines[i], size, left, top, darkText);
+            drawLine(pixels, stride, frame, lines[i], size, left, top, darkText);
         }
     }
 
@@ -116,8 +125,8 @@ private:
         return lines;
     }
 
-    void drawLine(animdata::Bytes& pixels, const animdata::SheetFrame& frame, const std::string& text, int size,
-                  int left, int top, bool darkText) {
+    void drawLine(animdata::Bytes& pixels, int stride, const animdata::SheetFrame& frame, const std::string& text,
+                  int size, int left, int top, bool darkText) {
         FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(size));
         const int baseline = top + static_cast<int>(m_face->size->metrics.ascender >> 6);
         const uint8_t ink = darkText ? 20 : 250;
@@ -135,7 +144,7 @@ private:
                         continue;
                     }
                     const unsigned coverage = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + column];
-                    uint8_t* p = &pixels[(static_cast<size_t>(y) * kSheetWidth + x) * 4];
+                    uint8_t* p = &pixels[(static_cast<size_t>(y) * stride + x) * 4];
                     for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>((p[k] * (255 - coverage) + ink * coverage) / 255);
                     p[3] = static_cast<uint8_t>(std::max<unsigned>(p[3], coverage));
                 }
@@ -147,6 +156,27 @@ private:
     FT_Library m_library = nullptr;
     FT_Face m_face = nullptr;
 };
+
+// A framed box of the name's own colour with the name written inside, at the frame's place in a
+// picture `stride` pixels wide.
+void drawBox(animdata::Bytes& pixels, int stride, const animdata::SheetFrame& frame, BoxLabels& labels) {
+    unsigned hash = 2166136261u;
+    for (char c : frame.name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const uint8_t r = static_cast<uint8_t>(60 + hash % 140);
+    const uint8_t g = static_cast<uint8_t>(60 + (hash >> 8) % 140);
+    const uint8_t b = static_cast<uint8_t>(60 + (hash >> 16) % 140);
+    for (int py = 0; py < frame.h; ++py) {
+        for (int px = 0; px < frame.w; ++px) {
+            const bool edge = px < 2 || py < 2 || px >= frame.w - 2 || py >= frame.h - 2;
+            uint8_t* p = &pixels[(static_cast<size_t>(frame.y + py) * stride + frame.x + px) * 4];
+            p[0] = edge ? 235 : r;
+            p[1] = edge ? 225 : g;
+            p[2] = edge ? 190 : b;
+            p[3] = edge ? 255 : 200;
+        }
+    }
+    labels.draw(pixels, stride, frame, r * 3 + g * 6 + b > 140 * 10);
+}
 
 // One sheet's frames laid out in rows and drawn as named boxes, written as NAME and its picture.
 bool writeSheet(const std::filesystem::path& root, const std::string& name, std::vector<animdata::SheetFrame> frames) {
@@ -167,24 +197,7 @@ bool writeSheet(const std::filesystem::path& root, const std::string& name, std:
     const int height = y + rowHeight;
     animdata::Bytes pixels(static_cast<size_t>(kSheetWidth) * height * 4, 0);
     BoxLabels labels;
-    for (const animdata::SheetFrame& frame : frames) {
-        unsigned hash = 2166136261u;
-        for (char c : frame.name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        const uint8_t r = static_cast<uint8_t>(60 + hash % 140);
-        const uint8_t g = static_cast<uint8_t>(60 + (hash >> 8) % 140);
-        const uint8_t b = static_cast<uint8_t>(60 + (hash >> 16) % 140);
-        for (int py = 0; py < frame.h; ++py) {
-            for (int px = 0; px < frame.w; ++px) {
-                const bool edge = px < 2 || py < 2 || px >= frame.w - 2 || py >= frame.h - 2;
-                uint8_t* p = &pixels[(static_cast<size_t>(frame.y + py) * kSheetWidth + frame.x + px) * 4];
-                p[0] = edge ? 235 : r;
-                p[1] = edge ? 225 : g;
-                p[2] = edge ? 190 : b;
-                p[3] = edge ? 255 : 200;
-            }
-        }
-        labels.draw(pixels, frame, r * 3 + g * 6 + b > 140 * 10);
-    }
+    for (const animdata::SheetFrame& frame : frames) drawBox(pixels, kSheetWidth, frame, labels);
     const std::filesystem::path plist = root / name;
     std::filesystem::path png = plist;
     png.replace_extension(".png");
@@ -194,8 +207,34 @@ bool writeSheet(const std::filesystem::path& root, const std::string& name, std:
            animdata::writeFile(png.string(), animdata::png(kSheetWidth, std::max(height, 1), 4, pixels));
 }
 
+// A picture the game reads as a file of its own (a head, a half body): one named box as an
+// RGBA8888 PVR inside a CCZ container, as the game's ".pvr.ccz" pictures are.
+bool writePicture(const std::filesystem::path& root, const std::string& name, int w, int h) {
+    animdata::SheetFrame frame;
+    frame.name = name;
+    frame.w = w;
+    frame.h = h;
+    animdata::Bytes pixels(static_cast<size_t>(w) * h * 4, 0);
+    BoxLabels labels;
+    drawBox(pixels, w, frame, labels);
+    const animdata::Bytes pvr = animdata::pvrV2(kPvrRgba8888, static_cast<uint32_t>(w), static_cast<uint32_t>(h), pixels);
+    uLongf packed = compressBound(static_cast<uLong>(pvr.size()));
+    animdata::Bytes ccz(kCczHeader + packed, 0);
+    std::memcpy(ccz.data(), "CCZ!", 4);
+    ccz[7] = 2;  // version 2, zlib
+    for (int i = 0; i < 4; ++i) ccz[12 + i] = static_cast<uint8_t>(pvr.size() >> (24 - 8 * i));
+    if (compress2(ccz.data() + kCczHeader, &packed, pvr.data(), static_cast<uLong>(pvr.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return false;
+    ccz.resize(kCczHeader + packed);
+    const std::filesystem::path path = root / name;
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return animdata::writeFile(path.string(), ccz);
+}
+
 // Each frame goes to "plist/common.plist" unless its line names a sheet of its own as a third
-// field ("name WxH plist/NAME.plist"), for a window that loads a sheet of its own.
+// field ("name WxH plist/NAME.plist"), for a window that loads a sheet of its own. A line
+// "picture PATH WxH" is a picture file of its own (writePicture).
 bool writeFrames(const std::filesystem::path& root, const std::string& listPath) {
     std::ifstream list(listPath);
     if (!list) {
@@ -212,6 +251,18 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         std::string size;
         std::string sheet;
         fields >> frame.name >> size >> sheet;
+        if (frame.name == "picture") {
+            // "picture PATH WxH": a file of its own under the root, below a folder of it.
+            const std::string path = size;
+            int w = 0;
+            int h = 0;
+            if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos || path.size() < 9 ||
+                path.compare(path.size() - 8, 8, ".pvr.ccz") != 0 || std::sscanf(sheet.c_str(), "%dx%d", &w, &h) != 2 ||
+                w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
+                return false;
+            if (names.insert(path).second && !writePicture(root, path, w, h)) return false;
+            continue;
+        }
         if (sheet.empty()) sheet = kCommonSheet;
         // Only a sheet of the plist folder: a list is ours, but a path is checked like any other.
         if (sheet.rfind("plist/", 0) != 0 || sheet.find("..") != std::string::npos || sheet.size() < 12 ||

@@ -3,7 +3,8 @@
 // shade of its own so walking shows on screen, and placeholder art for the screens on the way:
 // every frame a list names ("name [WxH] [sheet]" a line, '#' comments) as a framed box of its own colour
 // with the frame's name written small inside (DejaVu Sans, from fonts-dejavu-core), in the sheet
-// "plist/common.plist", which the start scene preloads, or the sheet its line names; and the bitmap
+// "plist/common.plist", which the start scene preloads, or the sheet its line names; the pictures
+// read as files of their own ("picture PATH WxH", a ".pvr.ccz" box with its name); and the bitmap
 // fonts "demo_fonts.txt" beside the list names, with every character of the shipped texts.
 // It also writes what the map windows read without the map loaded: the NPC and gate list
 // "full/map_npc_monster_showtypes.json" and the minimap picture "map/map_mini/demo_mini.jpg".

@@ -37,6 +37,8 @@ constexpr uint32_t kGetPlayersRes = 0x80000011u;
 constexpr uint32_t kSelectPlayerRes = 0x80000012u;
 constexpr uint32_t kEnterWorldRes = 0x80000F05u;
 constexpr uint32_t kEnterGameRes = 0x80000023u;
+// The half-body picture of the NPC dialog (icon/head/half_npc_N.pvr.ccz), the one the demo art draws.
+constexpr uint32_t kNpcHalfBody = 28;
 constexpr uint32_t kBattleAgentReq = 0x00000F06u;
 constexpr uint32_t kTopologyRes = 0x8000AA00u;
 constexpr uint32_t kAroundChangeReq = 0x00000020u;
@@ -371,7 +373,7 @@ wire::Bytes WorldService::npcsOnEntry() {
     std::string states;
     for (const DemoNpc& npc : npcs) {
         wire::put32(b, static_cast<uint32_t>(npc.id));
-        wire::put32(b, 0);
+        wire::put32(b, kNpcHalfBody);
         wire::putString(b, npc.title);
         wire::putString(b, npc.name);  // the name on the plate
         wire::putString(b, npc.name);

@@ -14,13 +14,19 @@ USING_NS_CC_EXT;
 void UDSelectBox::setSelected(bool selected) {
     if (selected == m_selected) return;
     m_selected = selected;
+    showStateFrame();
+}
+
+void UDSelectBox::showStateFrame() {
     if (CCSpriteFrame* frame =
-            CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(selected ? kChosenFrame : kUnchosenFrame))
+            CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_selected ? kChosenFrame : kUnchosenFrame))
         setDisplayFrame(frame);
 }
 
 void UDSelectBox::onEnter() {
     UDButton::onEnter();
+    // A box starts selected, and a layout makes it without a picture: unflipped, it would show nothing.
+    if (!getTexture()) showStateFrame();
     setTouchRect(Global::Instance()->getMaxRect(this));
 }
 

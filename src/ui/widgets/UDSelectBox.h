@@ -25,6 +25,8 @@ public:
     }
 
 private:
+    void showStateFrame();
+
     bool m_selected = true;
     int m_id = -1;
 };

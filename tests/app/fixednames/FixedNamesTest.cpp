@@ -37,7 +37,6 @@ struct Excuse {
 };
 const Excuse kNotYetShipped[] = {
     {"hud/", "the HUD's own texts (not its tab bars): the world and roles work ships them"},
-    {"features/trade/", "the shops and trade windows: the pets, trade and activities work ships their texts"},
 };
 
 const fs::path kSource = CLIENT_SOURCE_DIR;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,8 @@
 #include "WorldService.h"
 #include "core/CCDirector.h"
 #include "gfx/CCImage.h"
+#include "gfx/CCTexturePVRFile.h"
+#include "gfx/ZipUtils.h"
 #include "httpserver/HttpServer.h"
 #include "net/GameMessageFactory.h"
 #include "net/MessageUpdate.h"
@@ -234,5 +237,44 @@ TEST(DemoPlaceholderArt, EveryBoxCarriesItsName) {
     };
     EXPECT_GT(colours(0, 96, 48).size(), 2u) << "ink and its edges over the fill";
     EXPECT_GT(colours(96, 96, 48).size(), 2u);
+    std::filesystem::remove_all(root);
+}
+
+// A "picture" line is a file of its own, read as the game reads its ".pvr.ccz" pictures: a CCZ
+// container around an RGBA8888 PVR of the line's size, the box named inside. A line whose path
+// leaves the root or is not a ".pvr.ccz" writes nothing.
+TEST(DemoPlaceholderArt, APictureLineIsAPvrInsideCcz) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("demo-picture-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "frames.txt") << "ok_button.png 96x48\npicture icon/head/half_npc_28.pvr.ccz 60x90\n";
+    std::string error;
+    ASSERT_TRUE(demo::writeDemoWorld(root.string(), (root / "frames.txt").string(), error)) << error;
+    std::ifstream in(root / "icon/head/half_npc_28.pvr.ccz", std::ios::binary);
+    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> pvr;
+    ASSERT_TRUE(cocos2d::ZipUtils::inflateCCZ(file.data(), file.size(), &pvr));
+    cocos2d::CCPVRPixels pixels;
+    ASSERT_TRUE(cocos2d::ccParsePVR(pvr.data(), pvr.size(), &pixels));
+    EXPECT_EQ(pixels.format, cocos2d::kCCTexture2DPixelFormat_RGBA8888);
+    EXPECT_EQ(pixels.width, 60u);
+    EXPECT_EQ(pixels.height, 90u);
+    ASSERT_EQ(pixels.level0.size(), 60u * 90u * 4u);
+    std::set<uint32_t> inside;
+    for (size_t y = 2; y < 88; ++y) {
+        for (size_t x = 2; x < 58; ++x) {
+            const unsigned char* p = &pixels.level0[(y * 60 + x) * 4];
+            inside.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        }
+    }
+    EXPECT_GT(inside.size(), 2u) << "the name's ink over the fill";
+
+    for (const char* bad : {"picture ../outside.pvr.ccz 10x10", "picture /tmp/outside.pvr.ccz 10x10",
+                            "picture icon/head/x.png 10x10", "picture icon/head/x.pvr.ccz 0x10"}) {
+        std::ofstream(root / "bad.txt") << bad << "\n";
+        EXPECT_FALSE(demo::writeDemoWorld(root.string(), (root / "bad.txt").string(), error)) << bad;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "outside.pvr.ccz"));
     std::filesystem::remove_all(root);
 }

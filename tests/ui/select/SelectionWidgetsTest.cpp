@@ -14,6 +14,7 @@
 #include "resources/ResManager.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDButton.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "ui/widgets/UDSelectBox.h"
 #include "ui/widgets/UDStackSegment.h"
 #include "ui/widgets/UDTabBar.h"
@@ -85,11 +86,15 @@ TEST_F(SelectionWidgetsTest, SelectBoxTogglesOnRelease) {
     window->addChild(box);
     stepFrames(1);
     EXPECT_TRUE(box->isSelected());
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    EXPECT_TRUE(box->isFrameDisplayed(frames->spriteFrameByName(UDSelectBox::kChosenFrame)))
+        << "made selected without a picture, it shows the chosen frame on the screen";
     EXPECT_GE(box->getTouchRect().getMaxX(), 50 + caption->getContentSize().width);
 
     touch().drag(CCPoint(110, 110), CCPoint(600, 500), 3);  // moves allowed: flips, wherever it ends
     stepFrames(1);
     EXPECT_FALSE(box->isSelected());
+    EXPECT_TRUE(box->isFrameDisplayed(frames->spriteFrameByName(UDSelectBox::kUnchosenFrame)));
     EXPECT_EQ(recorder->clicks, 1);
     touch().tap(CCPoint(170, 110));  // on the caption
     stepFrames(1);
