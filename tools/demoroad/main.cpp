@@ -40,10 +40,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "demo road: %s\n", roadFile.empty() ? "wants --road FILE" : error.c_str());
         return 2;
     }
-    // Every step waits at most its ceiling, so the road always ends within this.
-    unsigned long bound = 100;
-    for (const drive::RoadStep& step : steps) bound += drive::Road::kCeiling + drive::Road::kSettle + step.frames;
-    args.insert(args.begin() + 1, {"--frames", std::to_string(bound)});
+    args.insert(args.begin() + 1, {"--frames", std::to_string(drive::Road::frameBound(steps))});
     std::vector<const char*> argv2;
     for (const std::string& arg : args) argv2.push_back(arg.c_str());
 

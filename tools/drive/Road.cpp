@@ -182,6 +182,12 @@ Road::Road(std::string name, std::vector<RoadStep> steps, std::string outDir, Fi
       m_report(report),
       m_ceiling(ceiling) {}
 
+unsigned long Road::frameBound(const std::vector<RoadStep>& steps) {
+    unsigned long bound = 100;
+    for (const RoadStep& step : steps) bound += kCeiling + kSettle + step.frames;
+    return bound;
+}
+
 bool Road::holds(const RoadStep& step) const {
     switch (step.kind) {
         case RoadStep::Kind::Tap:

@@ -50,6 +50,9 @@ public:
     Road(std::string name, std::vector<RoadStep> steps, std::string outDir, Finger& finger, std::FILE* report,
          unsigned int ceiling = kCeiling);
 
+    // Frames the road can take at most: every step waits at most the ceiling.
+    static unsigned long frameBound(const std::vector<RoadStep>& steps);
+
     // Call before each frame with the frames run so far.
     void beforeFrame(unsigned int frames);
 
