@@ -1,23 +1,17 @@
 #include "WindowTour.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <typeinfo>
 
 #include "core/CCArray.h"
 #include "core/CCLayer.h"
 #include "core/CCDirector.h"
 #include "core/CCRenderer.h"
 #include "core/CCScene.h"
-#include "core/CCTouchSimulator.h"
-#include "desktop/CCDesktopMain.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
-#include "ext/CCBMemberNames.h"
 #include "hud/MainUIPage.h"
 #include "ui/AlertView.h"
 #include "ui/UICenter.h"
@@ -34,7 +28,6 @@ namespace tour {
 
 namespace {
 
-// The tour's finger; the road's taps before it use finger 0.
 constexpr int kFinger = 1;
 // Frames after a step before the next one: a tap's window animates in, a server message crosses
 // the loopback link and waits for the next frame's dispatch.
@@ -46,12 +39,7 @@ constexpr unsigned int kSettle = 40;
 constexpr unsigned int kAfterTab = 30;
 // The world has drawn its map, its people and the HUD.
 constexpr unsigned int kWorldSettle = 90;
-constexpr unsigned int kWorldDeadline = 12000;
 constexpr int kMaxTabPictures = 40;
-// The road from the login view into the world (scripts/demo's taps): the login, the one server,
-// entering it, a random name, creating the role.
-const char* const kRoad[] = {"enterButton", "ServerTag", "enter", "randomBtn", "createBtn"};
-constexpr unsigned int kRoadSettle = 20;
 constexpr uint32_t kOpenTheWindowReq = 0x00001E35u;
 // A server message has reached the client once the time sync sent after it is answered; on a
 // loaded machine that takes more frames, up to this many.
@@ -66,73 +54,17 @@ void childrenInto(CCNode* parent, CCArray* out) {
     for (unsigned int i = 0; i < children->count(); ++i) out->addObject(children->objectAtIndex(i));
 }
 
-// Depth first over visible nodes.
-void visibleNodes(CCNode* node, std::vector<CCNode*>& out) {
-    if (!node || !node->isVisible()) return;
-    out.push_back(node);
-    CCArray* children = node->getChildren();
-    if (!children) return;
-    for (unsigned int i = 0; i < children->count(); ++i) {
-        visibleNodes(dynamic_cast<CCNode*>(children->objectAtIndex(i)), out);
+// The road from the login view into the world, as the demo plays it: the login, the one server,
+// entering it, a random name, creating the role, then the world once nothing covers it.
+std::vector<drive::RoadStep> roadIntoTheWorld() {
+    std::vector<drive::RoadStep> steps;
+    for (const char* text : {"tap enterButton", "tap ServerTag", "tap enter", "tap randomBtn", "tap createBtn",
+                             "until world"}) {
+        drive::RoadStep step;
+        std::string error;
+        if (drive::parseRoadStep(text, step, error)) steps.push_back(step);
     }
-}
-
-CCNode* findTagged(CCNode* parent, int tag) {
-    std::vector<CCNode*> nodes;
-    visibleNodes(parent, nodes);
-    for (CCNode* node : nodes) {
-        if (node != parent && node->getTag() == tag) return node;
-    }
-    return nullptr;
-}
-
-// ccFindNodeByPath's paths, with @TAG segments for a visible node of that tag.
-CCNode* findByPath(CCNode* root, const std::string& path) {
-    CCNode* node = root;
-    size_t start = 0;
-    while (node) {
-        const size_t slash = path.find('/', start);
-        const std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (!segment.empty() && segment[0] == '@') {
-            char* end = nullptr;
-            const long tag = std::strtol(segment.c_str() + 1, &end, 10);
-            node = end && *end == '\0' && segment.size() > 1 ? findTagged(node, static_cast<int>(tag)) : nullptr;
-        } else {
-            node = ccFindNodeByPath(node, segment);
-        }
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return node;
-}
-
-std::string classOf(CCNode* node) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : typeid(*node).name();
-    std::free(demangled);
-    const size_t scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
-}
-
-// The visible tree, one node a line: class, member name, tag; for whoever writes a tap's path.
-void writeTree(CCNode* node, int depth, std::ostream& out) {
-    if (!node || !node->isVisible()) return;
-    out << std::string(static_cast<size_t>(depth) * 2, ' ') << classOf(node);
-    const std::string member = extension::ccbMemberNameOf(node);
-    if (!member.empty()) out << " " << member;
-    if (node->getTag() != -1) out << " @" << node->getTag();
-    out << "\n";
-    CCArray* children = node->getChildren();
-    if (!children) return;
-    for (unsigned int i = 0; i < children->count(); ++i) {
-        writeTree(dynamic_cast<CCNode*>(children->objectAtIndex(i)), depth + 1, out);
-    }
-}
-
-CCPoint middleOf(CCNode* node) {
-    const CCSize& size = node->getContentSize();
-    return node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+    return steps;
 }
 
 }  // namespace
@@ -145,7 +77,8 @@ WindowTour::WindowTour(std::vector<Window> windows, std::vector<std::string> onl
       m_logPath(std::move(logPath)),
       m_server(std::move(server)),
       m_report(report),
-      m_touches(std::make_unique<CCTouchSimulator>()) {}
+      m_finger(kFinger),
+      m_road(std::make_unique<drive::Road>("window tour", roadIntoTheWorld(), m_outDir, m_finger, report)) {}
 
 WindowTour::~WindowTour() {
     CC_SAFE_RELEASE_NULL(m_before);
@@ -154,10 +87,7 @@ WindowTour::~WindowTour() {
 
 void WindowTour::beforeFrame(unsigned int frames) {
     m_frames = frames;
-    if (m_liftPending) {
-        m_touches->up(kFinger);
-        m_liftPending = false;
-    }
+    m_finger.beforeFrame();
     if (m_finished) return;
     if (!m_inWorld) {
         waitForWorld(frames);
@@ -185,27 +115,17 @@ void WindowTour::beforeFrame(unsigned int frames) {
 }
 
 void WindowTour::waitForWorld(unsigned int frames) {
-    // The road into the world, each tap once its node is up and has settled: the entry screens
-    // wait on the game server's answers, which take their own time on a loaded machine.
-    if (m_roadStep < std::size(kRoad)) {
-        CCNode* node = findByPath(CCDirector::sharedDirector()->getRunningScene(), kRoad[m_roadStep]);
-        if (!node) {
-            m_roadSeen = 0;
-        } else if (m_roadSeen == 0) {
-            m_roadSeen = frames;
-        } else if (frames >= m_roadSeen + kRoadSettle) {
-            if (m_touches->touch(kFinger)) m_touches->up(kFinger);
-            m_touches->down(kFinger, middleOf(node));
-            m_liftPending = true;
-            std::fprintf(m_report, "window tour: tapped %s after %u frames\n", kRoad[m_roadStep], frames);
-            ++m_roadStep;
-            m_roadSeen = 0;
-        }
+    // Each step of the road waits for its node: the entry screens wait on the game server's
+    // answers, which take their own time on a loaded machine.
+    m_road->beforeFrame(frames);
+    if (m_road->failed()) {
+        std::fprintf(m_report, "window tour: the world did not come up (%s)\n", m_road->failure().c_str());
+        finish();
+        return;
     }
-    MainUIPage* hud = MainUIPage::existing();
-    const bool there = GameScene::openedView && hud && hud->isRunning();
-    if (there && m_worldSince == 0) m_worldSince = frames;
-    if (m_worldSince != 0 && frames >= m_worldSince + kWorldSettle) {
+    if (!m_road->done()) return;
+    if (m_worldSince == 0) m_worldSince = frames;
+    if (frames >= m_worldSince + kWorldSettle) {
         m_inWorld = true;
         std::fprintf(m_report, "window tour: in the world after %u frames\n", frames);
         addWindowsByType();
@@ -215,13 +135,6 @@ void WindowTour::waitForWorld(unsigned int frames) {
         writeNodes();
         end();
         m_resumeAt = frames;
-        return;
-    }
-    if (frames >= kWorldDeadline) {
-        std::fprintf(m_report, "window tour: the world did not come up in %u frames (%s)\n", frames,
-                     m_roadStep < std::size(kRoad) ? (std::string("no ") + kRoad[m_roadStep] + " to tap").c_str()
-                                                   : "the road was played");
-        finish();
     }
 }
 
@@ -317,7 +230,7 @@ unsigned int WindowTour::run(const Action& action) {
 unsigned int WindowTour::runStep(const Step& step) {
     switch (step.kind) {
         case Step::Kind::Tap:
-            if (!tap(step.path)) {
+            if (!m_finger.tap(step.path)) {
                 problem(step.text + ": no visible node " + step.path + " (the visible nodes: " + writeNodes() + ")");
             }
             return kAfterTap;
@@ -337,7 +250,7 @@ unsigned int WindowTour::runStep(const Step& step) {
             return 0;
         }
         case Step::Kind::Expect:
-            if (!findByPath(CCDirector::sharedDirector()->getRunningScene(), step.path)) {
+            if (!drive::findInScene(step.path)) {
                 problem(step.text + ": the window did not appear (no visible node " + step.path + ")");
             }
             return 0;
@@ -347,8 +260,7 @@ unsigned int WindowTour::runStep(const Step& step) {
 
 std::string WindowTour::writeNodes() {
     const std::string file = m_current.window + ".nodes.txt";
-    std::ofstream out(std::filesystem::path(m_outDir) / file);
-    writeTree(CCDirector::sharedDirector()->getRunningScene(), 0, out);
+    drive::writeSceneTree((std::filesystem::path(m_outDir) / file).string());
     return file;
 }
 
@@ -404,7 +316,7 @@ void WindowTour::sweep() {
     std::vector<CCNode*> roots = newNodes();
     if (m_expected) roots.push_back(CCDirector::sharedDirector()->getRunningScene());
     std::vector<CCNode*> nodes;
-    for (CCNode* root : roots) visibleNodes(root, nodes);
+    for (CCNode* root : roots) drive::visibleNodes(root, nodes);
     // Controls inside another one's page come first: choosing the outer one's tabs replaces them.
     std::deque<Action> chosen;
     for (CCNode* node : nodes) {
@@ -457,9 +369,7 @@ unsigned int WindowTour::choose(const Action& action) {
         problem(action.picture + ": the tab is gone");
         return 0;
     }
-    if (m_touches->touch(kFinger)) m_touches->up(kFinger);
-    m_touches->down(kFinger, middleOf(tab));
-    m_liftPending = true;
+    m_finger.press(drive::middleOf(tab));
     return kAfterTab;
 }
 
@@ -473,18 +383,9 @@ void WindowTour::end() {
     m_outcomes.push_back(m_current);
 }
 
-bool WindowTour::tap(const std::string& path) {
-    CCNode* node = findByPath(CCDirector::sharedDirector()->getRunningScene(), path);
-    if (!node) return false;
-    if (m_touches->touch(kFinger)) m_touches->up(kFinger);
-    m_touches->down(kFinger, middleOf(node));
-    m_liftPending = true;
-    return true;
-}
-
 bool WindowTour::drawsSomething() {
     std::vector<CCNode*> nodes;
-    for (CCNode* root : newNodes()) visibleNodes(root, nodes);
+    for (CCNode* root : newNodes()) drive::visibleNodes(root, nodes);
     for (CCNode* node : nodes) {
         const CCSize& size = node->getContentSize();
         if (size.width <= 0 || size.height <= 0) continue;

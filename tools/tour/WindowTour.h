@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "NodeDriver.h"
+#include "Road.h"
 #include "TourPlan.h"
 
 namespace cocos2d {
 class CCArray;
 class CCNode;
-class CCTouchSimulator;
 }  // namespace cocos2d
 
 namespace tour {
@@ -85,7 +86,6 @@ private:
     void sweep();
     unsigned int choose(const Action& action);
     void end();
-    bool tap(const std::string& path);
     // The windows the current one added: new visible children of the window root and the scene.
     std::vector<cocos2d::CCNode*> newNodes();
     // Every node the current window added under the window root and the scene, shown or not.
@@ -104,14 +104,12 @@ private:
     std::string m_logPath;
     Server m_server;
     std::FILE* m_report;
-    std::unique_ptr<cocos2d::CCTouchSimulator> m_touches;
-    bool m_liftPending = false;
+    drive::Finger m_finger;
+    std::unique_ptr<drive::Road> m_road;  // the way into the world
 
     bool m_inWorld = false;
     bool m_finished = false;
     unsigned int m_worldSince = 0;
-    size_t m_roadStep = 0;
-    unsigned int m_roadSeen = 0;  // the frame the road's next node came up, 0 while it is not there
     unsigned int m_resumeAt = 0;
     unsigned int m_frames = 0;
     unsigned int m_lastSync = 0;

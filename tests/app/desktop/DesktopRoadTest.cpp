@@ -1,7 +1,8 @@
 // The real desktop program (the function client_demo's main runs) from the splash into the world
-// against the demo's local services: the desktop SDK logs in with its account, the account centre
-// checks it, the server list leads to the game server, a new role enters the world, a tap on the
-// ground walks the hero (the server sees the movement) and the HUD's menu opens the bag.
+// against the demo's local services, along the demo's own road (tools/demoroad/road.txt): the
+// desktop SDK logs in with its account, the account centre checks it, the server list leads to the
+// game server, a new role enters the world, a tap on the ground walks the hero (the server sees
+// the movement) and the HUD's menu opens the bag.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "NodeDriver.h"
+#include "Road.h"
 #include "VersionService.h"
 #include "WorldData.h"
 #include "WorldService.h"
@@ -20,6 +23,7 @@
 #include "app/Global.h"
 #include "startup/main/DesktopClient.h"
 #include "entry/login/ServerList.h"
+#include "core/CCDirector.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCUserDefault.h"
 #include "httpserver/HttpServer.h"
@@ -134,18 +138,30 @@ protected:
         return false;
     }
 
-    int run(const std::vector<std::string>& options) {
-        std::vector<std::string> args = {"client_demo",      "--frames", "1320",
-                                         "--res",            m_root.string(),
-                                         "--writable",       m_writable.string(),
-                                         "--out",            (m_dir / "out").string(),
-                                         "--user",           "wanderer",
-                                         "--token-file",     (m_dir / "token").string()};
-        args.insert(args.end(), options.begin(), options.end());
+    // Plays the road; false with why when a step's wait ran past its ceiling or the run ended first.
+    bool playRoad(std::string& why) {
+        std::vector<drive::RoadStep> steps;
+        if (!drive::readRoad((fs::path(CLIENT_SOURCE_DIR) / "tools/demoroad/road.txt").string(), steps, why)) return false;
+        const std::string out = (m_dir / "out").string();
+        fs::create_directories(out);
+        std::vector<std::string> args = {"client_demo",  "--frames",   std::to_string(drive::Road::frameBound(steps)),
+                                         "--res",        m_root.string(),
+                                         "--writable",   m_writable.string(),
+                                         "--out",        out,
+                                         "--user",       "wanderer",
+                                         "--token-file", (m_dir / "token").string()};
         std::vector<const char*> argv;
         for (const std::string& arg : args) argv.push_back(arg.c_str());
         LogCapture capture(m_dir / "client.log");
-        return desktop::runClient(static_cast<int>(argv.size()), argv.data());
+        drive::Finger finger(0);
+        drive::Road road("road", steps, out, finger, stderr);
+        const int status = desktop::runClient(static_cast<int>(argv.size()), argv.data(), [&](unsigned int frames) {
+            finger.beforeFrame();
+            road.beforeFrame(frames);
+            if (road.done()) cocos2d::CCDirector::sharedDirector()->end();
+        });
+        why = road.failed() ? road.failure() : !road.done() ? "the run ended first" : "status " + std::to_string(status);
+        return road.done() && !road.failed() && status == 0;
     }
 
     fs::path m_dir;
@@ -158,12 +174,9 @@ protected:
 };
 
 TEST_F(DesktopRoadTest, FromTheSplashIntoTheWorldThenWalksAndOpensTheBag) {
-    const int status = run({"--tap", "310:enterButton", "--tap", "500:ServerTag", "--tap", "520:enter",
-                            "--tap", "620:randomBtn", "--tap", "640:createBtn", "--shot", "1000:world",
-                            "--touch", "1010:640,260", "--shot", "1150:walked", "--tap", "1160:_menuBtn",
-                            "--tap", "1220:MainMenuPage/UDMenuItemImage", "--shot", "1300:bag"});
+    std::string why;
+    EXPECT_TRUE(playRoad(why)) << why;
     const std::string log = readAll(m_dir / "client.log");
-    EXPECT_EQ(status, 0) << "a tap found no node or a shot was not written";
 
     EXPECT_TRUE(serviceSaid("sdkLogin of wanderer accepted")) << "the desktop SDK's account reached the centre";
     EXPECT_TRUE(serviceSaid("game server: login of wanderer accepted")) << "with the centre's session password";
