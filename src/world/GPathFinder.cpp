@@ -56,6 +56,8 @@ void sortKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
 // A waypoint's state in one search. Every waypoint is a candidate link of the start until the
 // line from the start to it is tested, which happens only once the search needs it.
 enum : uint8_t { kCandidate, kNone, kOpen, kClosed };
+// A distance not worked out yet (distances are never negative).
+constexpr int32_t kCostUnknown = -1;
 
 }  // namespace
 
@@ -103,16 +105,6 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
     m_open.clear();
     m_candidates.clear();
     const auto later = [](const Entry& a, const Entry& b) { return a.f != b.f ? a.f > b.f : a.order > b.order; };
-    for (size_t i = 0; i < count; ++i) {
-        const CCPoint& point = graph.point(i);
-        Node& node = nodes[i];
-        node.g = startLinkLength(start, point);
-        node.h = distanceBetween(point, end);
-        node.f = node.g + node.h;
-        node.parent = -1;
-        node.order = uint32_t(i);
-        node.state = kCandidate;
-    }
     uint32_t nextOrder = uint32_t(count);
     size_t seen = 0;  // start links found in sight
     // Sight from the start and to the end, set up once for the search. Where the map has few
@@ -149,11 +141,24 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
     };
     // Walls all round the start hide every waypoint past them: those are no candidates.
     const double startSeesWithin = binned ? std::numeric_limits<double>::infinity() : aroundStart->hidesAllBeyond();
+    // Only candidates need their costs now; the others work out the distance to the end when a
+    // link first reaches them.
     for (size_t i = 0; i < count; ++i) {
         const CCPoint& point = graph.point(i);
+        Node& node = nodes[i];
+        node.parent = -1;
+        node.order = uint32_t(i);
         const double x = double(point.x) - start.x, y = double(point.y) - start.y;
-        if (x * x + y * y > startSeesWithin) nodes[i].state = kNone;
-        else m_candidates.push_back(candidateKey(nodes[i].f, uint32_t(i)));
+        if (x * x + y * y > startSeesWithin) {
+            node.state = kNone;
+            node.h = kCostUnknown;
+        } else {
+            node.state = kCandidate;
+            node.g = startLinkLength(start, point);
+            node.h = distanceBetween(point, end);
+            node.f = node.g + node.h;
+            m_candidates.push_back(candidateKey(node.f, uint32_t(i)));
+        }
     }
     sortKeys(m_candidates, m_sortScratch);
     size_t nextCandidate = 0;
@@ -230,6 +235,7 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
             if (next.state != kOpen) {
                 next.state = kOpen;
                 next.order = nextOrder++;
+                if (next.h == kCostUnknown) next.h = distanceBetween(graph.point(n), end);
             } else if (t >= next.g) {
                 continue;
             }
