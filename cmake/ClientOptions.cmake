@@ -103,6 +103,15 @@ function(client_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 300 PROPERTIES TIMEOUT 120)
 endfunction()
 
+# A program that runs inside the live world (fuzz/support/LiveWorld.h): the sources' and the
+# build's resource roots, and the generated packages, logo and animation data the world's root copies.
+function(client_uses_live_world name)
+  target_compile_definitions(${name} PRIVATE CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    CLIENT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/support)
+  add_dependencies(${name} desktop_packages desktop_splash_logo desktop_animdata)
+endfunction()
+
 # client_bench(name SOURCES ... [DEPS ...])
 function(client_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

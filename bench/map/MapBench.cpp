@@ -3,6 +3,8 @@
 // minimum, every line tested against every edge) in the same run.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -55,6 +57,14 @@ void BM_WaylineAcrossMap(benchmark::State& state) {
 }
 BENCHMARK(BM_WaylineAcrossMap)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// The thread's own CPU time: a walk the scheduler preempts on a busy machine is not charged for
+// the wait, which the wall clock would put into the p99 of one walk in sixty.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     const size_t at = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
@@ -70,9 +80,9 @@ void BM_PathSearch(benchmark::State& state) {
     std::vector<double> plainMs;
     size_t points = 0, found = 0;
     for (const pathmaps::Query& q : queries) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = threadCpuMs();
         const std::vector<cocos2d::CCPoint> plain = GPathFinder::findNavigatorPathByListScan(layer, q.first, q.second);
-        plainMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        plainMs.push_back(threadCpuMs() - c0);
         const std::vector<cocos2d::CCPoint> fast = finder.findNavigatorPath(layer, q.first, q.second);
         if (fast.size() != plain.size() || !std::equal(fast.begin(), fast.end(), plain.begin(), [](auto& a, auto& b) {
                 return a.x == b.x && a.y == b.y;
@@ -84,12 +94,14 @@ void BM_PathSearch(benchmark::State& state) {
         points += plain.size();
         found += plain.empty() ? 0 : 1;
     }
-    std::vector<double> fastMs;
+    std::vector<double> fastMs, fastWallMs;
     for (auto _ : state) {
         for (const pathmaps::Query& q : queries) {
+            const double c0 = threadCpuMs();
             const auto t0 = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(finder.findNavigatorPath(layer, q.first, q.second));
-            fastMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            fastWallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            fastMs.push_back(threadCpuMs() - c0);
         }
     }
     double fastSum = 0, plainSum = 0;
@@ -98,6 +110,7 @@ void BM_PathSearch(benchmark::State& state) {
     const double fastMean = fastSum / double(fastMs.size()), plainMean = plainSum / double(plainMs.size());
     state.counters["p50_ms"] = percentile(fastMs, 0.50);
     state.counters["p99_ms"] = percentile(fastMs, 0.99);
+    state.counters["p99_wall_ms"] = percentile(fastWallMs, 0.99);
     state.counters["plain_p50_ms"] = percentile(plainMs, 0.50);
     state.counters["plain_p99_ms"] = percentile(plainMs, 0.99);
     state.counters["speedup"] = plainMean / fastMean;

@@ -1,13 +1,15 @@
 // Releasing a resource archive of 400 entries of mixed sizes (text 0.2-64 KiB, images
 // 0.1-1 MiB) through ResReleaseManager (worker thread, checked names, temporary files and
 // renames, the main thread stepping frames) against extracting it with minizip in a bare loop.
-// Each iteration does four releases each way, the side that goes first alternating, so that a
-// busy moment of the machine falls on both; speed_ratio is the bare loop's time over the
-// manager's (1.0: as fast as the bare loop).
+// Each iteration does six releases each way in pairs, the side that goes first alternating, so
+// that a busy moment of the machine falls on both; speed_ratio is the median over the pairs of
+// the bare loop's time over the manager's (1.0: as fast as the bare loop), so that a pair the
+// machine disturbed on one side only does not move it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <unzip.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -158,18 +160,22 @@ void BM_ZipRelease(benchmark::State& state) {
     std::vector<char> buffer(64 * 1024);
     using Clock = std::chrono::steady_clock;
     double managerS = 0, bareS = 0;
-    constexpr int kRounds = 4;
+    constexpr int kRounds = 6;
     bool ok = true;
+    double pairManagerS = 0, pairBareS = 0;
     const auto managed = [&] {
         const auto t0 = Clock::now();
         ok = ok && releaseWithManager(f);
-        managerS += std::chrono::duration<double>(Clock::now() - t0).count();
+        pairManagerS = std::chrono::duration<double>(Clock::now() - t0).count();
+        managerS += pairManagerS;
     };
     const auto bare = [&] {
         const auto t0 = Clock::now();
         ok = ok && releaseWithMinizip(f, buffer);
-        bareS += std::chrono::duration<double>(Clock::now() - t0).count();
+        pairBareS = std::chrono::duration<double>(Clock::now() - t0).count();
+        bareS += pairBareS;
     };
+    std::vector<double> pairRatios;
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
             if (round % 2 == 0) {
@@ -179,6 +185,7 @@ void BM_ZipRelease(benchmark::State& state) {
                 bare();
                 managed();
             }
+            if (pairManagerS > 0) pairRatios.push_back(pairBareS / pairManagerS);
         }
         if (!ok) {
             state.SkipWithError("a release failed");
@@ -188,7 +195,12 @@ void BM_ZipRelease(benchmark::State& state) {
     const double n = double(state.iterations()) * kRounds;
     state.counters["manager_ms"] = managerS / n * 1e3;
     state.counters["minizip_ms"] = bareS / n * 1e3;
-    state.counters["speed_ratio"] = managerS > 0 ? bareS / managerS : 0;
+    std::sort(pairRatios.begin(), pairRatios.end());
+    const size_t half = pairRatios.size() / 2;
+    state.counters["speed_ratio"] =
+        pairRatios.empty() ? 0 : pairRatios.size() % 2 ? pairRatios[half] : (pairRatios[half - 1] + pairRatios[half]) / 2;
+    state.counters["pair_ratio_min"] = pairRatios.empty() ? 0 : pairRatios.front();
+    state.counters["pair_ratio_max"] = pairRatios.empty() ? 0 : pairRatios.back();
     state.counters["entries"] = kTexts + kImages;
     state.counters["MiB"] = double(g_archiveBytes) / (1024.0 * 1024.0);
     DownloadStorage::resetProviders();

@@ -96,7 +96,9 @@ wire::Bytes npcRecord(int32_t id, const std::string& name, int32_t x, int32_t y)
     return b;
 }
 
-void playerRecord(wire::Bytes& b, int32_t id, const std::string& name, int16_t level, int32_t x, int32_t y) {
+}  // namespace
+
+void putPlayer(wire::Bytes& b, int32_t id, const std::string& name, int16_t level, int32_t x, int32_t y) {
     wire::put32(b, static_cast<uint32_t>(id));
     putString(b, name);
     for (int v : {1, 0, 0}) wire::put8(b, static_cast<uint8_t>(v));
@@ -123,7 +125,7 @@ void playerRecord(wire::Bytes& b, int32_t id, const std::string& name, int16_t l
     wire::put64(b, 0);
 }
 
-void monsterRecord(wire::Bytes& b, int32_t id, const std::string& name, int32_t x, int32_t y) {
+void putMonster(wire::Bytes& b, int32_t id, const std::string& name, int32_t x, int32_t y) {
     wire::put32(b, static_cast<uint32_t>(id));
     putString(b, name);
     for (int v : {1, 0, 3}) wire::put8(b, static_cast<uint8_t>(v));
@@ -142,17 +144,19 @@ void monsterRecord(wire::Bytes& b, int32_t id, const std::string& name, int32_t 
     putString(b, "");
 }
 
+namespace {
+
 // Three players and three monsters coming into view, one of each walking.
 wire::Bytes aroundChange() {
     wire::Bytes b;
     wire::put32(b, 3);
-    playerRecord(b, 501, "Rowan", 20, 300, 320);
-    playerRecord(b, 502, "Mira", 35, 420, 300);
-    playerRecord(b, 503, "Tarn", 8, 200, 380);
+    putPlayer(b, 501, "Rowan", 20, 300, 320);
+    putPlayer(b, 502, "Mira", 35, 420, 300);
+    putPlayer(b, 503, "Tarn", 8, 200, 380);
     wire::put32(b, 3);
-    monsterRecord(b, 77, "Wolf", 600, 500);
-    monsterRecord(b, 78, "Wolf", 650, 520);
-    monsterRecord(b, 79, "Boar", 700, 420);
+    putMonster(b, 77, "Wolf", 600, 500);
+    putMonster(b, 78, "Wolf", 650, 520);
+    putMonster(b, 79, "Boar", 700, 420);
     for (int i = 0; i < 4; ++i) wire::put32(b, 0);
     wire::put32(b, 0);  // left players
     wire::put32(b, 0);  // left monsters
@@ -272,13 +276,11 @@ std::string prepareRoot() {
     return root.string();
 }
 
-void launch() {
+void launch(float frameWidth, float frameHeight) {
     ccSetAssertHandler(&ignoreAssertion);
     prepareRoot();
-    // The design size stays 960 x 640 (the launch scales to it); a quarter of its pixels per side
-    // keeps the software renderer's share of each input small.
     CCEGLView* view = CCEGLView::sharedOpenGLView();
-    view->setFrameSize(240, 160);
+    view->setFrameSize(frameWidth, frameHeight);
     CCDirector::sharedDirector()->setOpenGLView(view);
     CCGLRenderer::ensureInstalled();
     if (!CCGLContext::ensure()) std::abort();
@@ -396,15 +398,26 @@ void populate() {
 
 void step(int frames) { CCDirector::sharedDirector()->stepFrames(frames); }
 
-void launchProgram() {
-    static const bool launched = [] {
-        launch();
+// The design size stays 960 x 640 (the launch scales to it); a quarter of its pixels per side
+// keeps the software renderer's share of each input small.
+void launchProgram() { launchProgram(240, 160); }
+
+void launchProgram(float frameWidth, float frameHeight) {
+    static const bool launched = [frameWidth, frameHeight] {
+        launch(frameWidth, frameHeight);
         // The splash would go on to the version check; the targets say what runs instead.
         CCDirector::sharedDirector()->replaceScene(CCScene::create());
         step(1);
         return true;
     }();
     (void)launched;
+}
+
+void enterMap() {
+    launchProgram();
+    ensureConnected();
+    if (Hero::Instance() || GameScene::openedView) leaveWorld();
+    buildWorld();
 }
 
 void enter() {
@@ -434,24 +447,42 @@ void enter() {
     }
 }
 
-void feedFrames(const uint8_t* data, size_t size, bool stepsBetween) {
-    RecvQueue* queue = NetworkLogic::recvQueue();
-    if (!queue) return;
+namespace {
+
+// Decodes and queues the frames from off on: one, or all with none between them. False at the
+// first frame the receive thread would drop the link on.
+bool queueFrom(RecvQueue* queue, const uint8_t* data, size_t size, size_t& off, bool one) {
     std::vector<char> body;
-    size_t off = 0;
     while (size - off >= downlink::kHeadSize) {
         const downlink::Head h = downlink::parseHead(data + off);
+        if (h.bodyLength > downlink::kMaxBodyLength || h.bodyLength > size - off - downlink::kHeadSize) return false;
         off += downlink::kHeadSize;
-        if (h.bodyLength > downlink::kMaxBodyLength || h.bodyLength > size - off) break;
         body.assign(data + off, data + off + h.bodyLength);
         off += h.bodyLength;
         const auto error =
             downlink::decodeBody(h.flag, body.data(), h.bodyLength, [queue](Message* m) { queue->processMessage(m); });
-        if (error != downlink::FrameError::None) break;
-        if (stepsBetween) {
-            // One byte after each frame: how many of the clock's frames pass before the next one.
-            if (off < size) step(data[off++] % 4);
-        }
+        if (error != downlink::FrameError::None) return false;
+        if (one) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void queueFrames(const uint8_t* data, size_t size) {
+    if (RecvQueue* queue = NetworkLogic::recvQueue()) {
+        size_t off = 0;
+        queueFrom(queue, data, size, off, false);
+    }
+}
+
+void feedFrames(const uint8_t* data, size_t size, bool stepsBetween) {
+    RecvQueue* queue = NetworkLogic::recvQueue();
+    if (!queue) return;
+    size_t off = 0;
+    while (queueFrom(queue, data, size, off, stepsBetween)) {
+        // One byte after each frame: how many of the clock's frames pass before the next one.
+        if (off < size) step(data[off++] % 4);
     }
     // The pump takes at most 30 messages a frame; everything queued is handled before the next input,
     // unless an input took the link down (the rest is then dropped, as a new link drops it).

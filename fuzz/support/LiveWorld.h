@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace liveworld {
 
@@ -15,6 +17,21 @@ namespace liveworld {
 // plain scene running in place of the splash; for targets that need the game's registrations but
 // no world.
 void launchProgram();
+// The same with the window at a size of its own in pixels (launchProgram's is a quarter of the
+// 960 x 640 design size per side); the first call's size holds.
+void launchProgram(float frameWidth, float frameHeight);
+
+// The hero on the demo map with the HUD up, the link to the scripted server made and nothing else:
+// no roles, clock or windows beside it. For the benchmarks, which bring their own.
+void enterMap();
+
+// A player's and a monster's record as AROUND_CHANGE_REQ lists them.
+void putPlayer(std::vector<uint8_t>& b, int32_t id, const std::string& name, int16_t level, int32_t x, int32_t y);
+void putMonster(std::vector<uint8_t>& b, int32_t id, const std::string& name, int32_t x, int32_t y);
+
+// Frames (head and body) decoded as the receive thread decodes them and queued for the pump,
+// without running the clock.
+void queueFrames(const uint8_t* data, size_t size);
 
 // Makes the world on the first call and brings it back when an input left it (a scene change, the
 // hero gone, the map closed); puts back what the last input may have closed. Idempotent otherwise.

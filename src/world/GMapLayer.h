@@ -16,6 +16,7 @@
 #include "core/CCLayer.h"
 #include "world/MapFile.h"
 #include "world/Navigator.h"
+#include "world/NavigatorGraph.h"
 
 namespace cocos2d {
 class CCArray;
@@ -79,6 +80,11 @@ public:
     virtual void setMiniTexture(cocos2d::CCTexture2D* texture);
     virtual std::vector<Navigator>& getNavigators() { return m_navigators; }
     virtual void setNavigators(const std::vector<Navigator>& navigators) { m_navigators = navigators; }
+    // The waypoints in flat arrays, built again on first use after any waypoint changed.
+    const NavigatorGraph& navigatorGraph() {
+        m_navigatorGraph.update(getNavigators());
+        return m_navigatorGraph;
+    }
     virtual const std::vector<MapPolygon>& getPolygons() const { return m_polygons; }
     // Empty polygons are dropped: they have no edge to test.
     virtual void setPolygons(const std::vector<MapPolygon>& polygons);
@@ -171,6 +177,7 @@ private:
     GMapDelegate* m_delegate = nullptr;
     cocos2d::CCTexture2D* m_miniTexture = nullptr;
     std::vector<Navigator> m_navigators;
+    NavigatorGraph m_navigatorGraph;
     std::vector<MapPolygon> m_polygons;
     // Built on the first way-line test after the polygons change.
     mutable std::shared_ptr<const CollisionGrid> m_collisionGrid;

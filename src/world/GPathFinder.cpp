@@ -23,13 +23,6 @@ int32_t startLinkLength(const CCPoint& start, const CCPoint& waypoint) {
     return int16_t(std::min<int32_t>(distanceBetween(start, waypoint), INT16_MAX));
 }
 
-bool indicesArePlaces(const std::vector<Navigator>& navigators) {
-    for (size_t i = 0; i < navigators.size(); ++i) {
-        if (navigators[i].getIndex() != int32_t(i)) return false;
-    }
-    return true;
-}
-
 // A start link waiting in line: its cost (sign bit flipped, so keys order as the costs do) above
 // its waypoint, whose index is its place in the list.
 uint64_t candidateKey(int32_t f, uint32_t waypoint) { return (uint64_t(uint32_t(f) ^ 0x80000000u) << 32) | waypoint; }
@@ -63,6 +56,8 @@ void sortKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
 // A waypoint's state in one search. Every waypoint is a candidate link of the start until the
 // line from the start to it is tested, which happens only once the search needs it.
 enum : uint8_t { kCandidate, kNone, kOpen, kClosed };
+// A distance not worked out yet (distances are never negative).
+constexpr int32_t kCostUnknown = -1;
 
 }  // namespace
 
@@ -102,26 +97,14 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(const CCPoint& start, const 
 std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoint& start, const CCPoint& end) {
     std::vector<CCPoint> path;
     if (!map) return path;
-    const std::vector<Navigator>& navigators = map->getNavigators();
-    if (!indicesArePlaces(navigators)) return findNavigatorPathByListScan(map, start, end);
-    const size_t count = navigators.size();
-    m_state.assign(count, kCandidate);
-    m_g.resize(count);
-    m_h.resize(count);
-    m_f.resize(count);
-    m_parent.resize(count);
-    m_order.resize(count);
+    const NavigatorGraph& graph = map->navigatorGraph();
+    if (!graph.indicesArePlaces()) return findNavigatorPathByListScan(map, start, end);
+    const size_t count = graph.size();
+    m_nodes.resize(count);
+    Node* const nodes = m_nodes.data();
     m_open.clear();
     m_candidates.clear();
     const auto later = [](const Entry& a, const Entry& b) { return a.f != b.f ? a.f > b.f : a.order > b.order; };
-    for (size_t i = 0; i < count; ++i) {
-        const CCPoint& point = navigators[i].getPoint();
-        m_g[i] = startLinkLength(start, point);
-        m_h[i] = distanceBetween(point, end);
-        m_f[i] = m_g[i] + m_h[i];
-        m_parent[i] = -1;
-        m_order[i] = uint32_t(i);
-    }
     uint32_t nextOrder = uint32_t(count);
     size_t seen = 0;  // start links found in sight
     // Sight from the start and to the end, set up once for the search. Where the map has few
@@ -148,21 +131,34 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
     };
     // A candidate becomes an open waypoint linked from the start, or nothing yet.
     const auto settle = [&](size_t i) {
-        if (m_state[i] != kCandidate) return;
-        if (startSees(navigators[i].getPoint())) {
-            m_state[i] = kOpen;
+        if (nodes[i].state != kCandidate) return;
+        if (startSees(graph.point(i))) {
+            nodes[i].state = kOpen;
             ++seen;
         } else {
-            m_state[i] = kNone;
+            nodes[i].state = kNone;
         }
     };
     // Walls all round the start hide every waypoint past them: those are no candidates.
     const double startSeesWithin = binned ? std::numeric_limits<double>::infinity() : aroundStart->hidesAllBeyond();
+    // Only candidates need their costs now; the others work out the distance to the end when a
+    // link first reaches them.
     for (size_t i = 0; i < count; ++i) {
-        const CCPoint& point = navigators[i].getPoint();
+        const CCPoint& point = graph.point(i);
+        Node& node = nodes[i];
+        node.parent = -1;
+        node.order = uint32_t(i);
         const double x = double(point.x) - start.x, y = double(point.y) - start.y;
-        if (x * x + y * y > startSeesWithin) m_state[i] = kNone;
-        else m_candidates.push_back(candidateKey(m_f[i], uint32_t(i)));
+        if (x * x + y * y > startSeesWithin) {
+            node.state = kNone;
+            node.h = kCostUnknown;
+        } else {
+            node.state = kCandidate;
+            node.g = startLinkLength(start, point);
+            node.h = distanceBetween(point, end);
+            node.f = node.g + node.h;
+            m_candidates.push_back(candidateKey(node.f, uint32_t(i)));
+        }
     }
     sortKeys(m_candidates, m_sortScratch);
     size_t nextCandidate = 0;
@@ -173,7 +169,7 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
         for (size_t k = nextCandidate; k < m_candidates.size(); ++k) {
             const size_t i = size_t(uint32_t(m_candidates[k]));
             settle(i);
-            if (m_state[i] == kOpen) m_candidates[kept++] = m_candidates[k];
+            if (nodes[i].state == kOpen) m_candidates[kept++] = m_candidates[k];
         }
         m_candidates.resize(kept);
     };
@@ -202,7 +198,7 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
             }
             const size_t i = size_t(top.waypoint);
             settle(i);
-            if (m_state[i] == kOpen && m_order[i] == top.order && m_f[i] == top.f) return top.waypoint;
+            if (nodes[i].state == kOpen && nodes[i].order == top.order && nodes[i].f == top.f) return top.waypoint;
         }
     };
 
@@ -220,33 +216,33 @@ std::vector<CCPoint> GPathFinder::findNavigatorPath(GMapLayer* map, const CCPoin
             if (seen == 0) CCLog("no available nav-pointor around");
             return path;
         }
-        const Navigator& waypoint = navigators[size_t(current)];
-        if (seesEnd(waypoint.getPoint())) {
-            for (int32_t at = current; at >= 0; at = m_parent[size_t(at)]) path.push_back(navigators[size_t(at)].getPoint());
+        Node& here = nodes[size_t(current)];
+        if (seesEnd(graph.point(size_t(current)))) {
+            for (int32_t at = current; at >= 0; at = nodes[size_t(at)].parent) path.push_back(graph.point(size_t(at)));
             path.push_back(start);
             std::reverse(path.begin(), path.end());
             path.push_back(end);
             return path;
         }
-        m_state[size_t(current)] = kClosed;
-        const std::vector<int16_t>& ids = waypoint.getNeighborId();
-        const std::vector<int16_t>& lengths = waypoint.getNeighborLen();
-        for (size_t k = 0; k < ids.size() && k < lengths.size(); ++k) {
-            if (ids[k] < 0 || size_t(ids[k]) >= count) continue;
-            const size_t n = size_t(ids[k]);
+        here.state = kClosed;
+        for (const NavigatorGraph::Link* link = graph.linksBegin(size_t(current)); link != graph.linksEnd(size_t(current));
+             ++link) {
+            const size_t n = size_t(link->to);
             settle(n);
-            if (m_state[n] == kClosed) continue;
-            const int32_t t = int32_t(lengths[k]) + m_g[size_t(current)];
-            if (m_state[n] != kOpen) {
-                m_state[n] = kOpen;
-                m_order[n] = nextOrder++;
-            } else if (t >= m_g[n]) {
+            Node& next = nodes[n];
+            if (next.state == kClosed) continue;
+            const int32_t t = link->length + here.g;
+            if (next.state != kOpen) {
+                next.state = kOpen;
+                next.order = nextOrder++;
+                if (next.h == kCostUnknown) next.h = distanceBetween(graph.point(n), end);
+            } else if (t >= next.g) {
                 continue;
             }
-            m_parent[n] = current;
-            m_g[n] = t;
-            m_f[n] = t + m_h[n];
-            m_open.push_back({m_f[n], m_order[n], int32_t(n)});
+            next.parent = current;
+            next.g = t;
+            next.f = t + next.h;
+            m_open.push_back({next.f, next.order, int32_t(n)});
             std::push_heap(m_open.begin(), m_open.end(), later);
         }
     }

@@ -54,8 +54,12 @@ private:
     std::vector<Entry> m_open;        // waypoints reached from another
     std::vector<uint64_t> m_candidates;  // possible start links by cost, then place
     std::vector<uint64_t> m_sortScratch;
-    std::vector<uint8_t> m_state;
-    std::vector<int32_t> m_g, m_h, m_f, m_parent;
-    std::vector<uint32_t> m_order;
+    // One waypoint's search state in one place: a long search reads it at random.
+    struct Node {
+        int32_t g, h, f, parent;
+        uint32_t order;
+        uint8_t state;
+    };
+    std::vector<Node> m_nodes;
     SightBins m_fromStart, m_toEnd;
 };

@@ -113,6 +113,60 @@ TEST(PathSearchSameWalk, OddWaypointDataGivesThePlainSearchsWalk) {
     }
 }
 
+// The search reads the waypoints from a flat copy the map keeps; the map hands its list out for
+// writing, so every way of writing it between two searches must reach the next search.
+TEST(PathSearchSameWalk, WaypointsWrittenInPlaceReachTheNextSearch) {
+    struct Case {
+        const char* name;
+        void (*edit)(std::vector<Navigator>& w, size_t onWalk);
+    };
+    const Case cases[] = {
+        {"links dropped", [](std::vector<Navigator>& w, size_t i) { w[i].setNeighborId({}); }},
+        {"lengths changed", [](std::vector<Navigator>& w, size_t i) {
+             w[i].setNeighborLen(std::vector<int16_t>(w[i].getNeighborId().size(), 3000));
+         }},
+        {"a link added", [](std::vector<Navigator>& w, size_t i) { w[i].setNeighborPoint(int16_t(w.size() - 1), 1); }},
+        {"moved", [](std::vector<Navigator>& w, size_t i) { w[i].setPoint(w[0].getPoint()); }},
+        {"assigned another", [](std::vector<Navigator>& w, size_t i) { w[i] = w[w.size() - 1 - i]; }},
+        {"swapped", [](std::vector<Navigator>& w, size_t i) { std::swap(w[i], w[(i + 1) % w.size()]); }},
+        {"index changed", [](std::vector<Navigator>& w, size_t i) { w[i].setIndex(0); }},
+        {"one added", [](std::vector<Navigator>& w, size_t i) {
+             w.emplace_back(int32_t(w.size()), w[i].getPoint());
+             w.back().setNeighborPoint(int16_t(i), 1);
+             w[i].setNeighborPoint(int16_t(w.size() - 1), 1);
+         }},
+        {"the last taken away", [](std::vector<Navigator>& w, size_t) { w.pop_back(); }},
+        {"list replaced", [](std::vector<Navigator>& w, size_t i) {
+             std::vector<Navigator> other = w;
+             other[i].setNeighborId({});
+             w.swap(other);
+         }},
+    };
+    GPathFinder finder;
+    int changed = 0;
+    for (const Case& c : cases) {
+        for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::Serpentine}) {
+            Released map{pathmaps::layerOf(pathmaps::plan(kind, 14, 5))};
+            const std::string name = std::string(c.name) + " " + pathmaps::kindName(kind);
+            const pathmaps::Query q = pathmaps::blockedQueries(map.layer, 1, 3)[0];
+            const std::vector<CCPoint> before = finder.findNavigatorPath(map.layer, q.first, q.second);
+            ASSERT_GE(before.size(), 3u) << name;
+            // A waypoint the walk takes, so that most edits change the walk.
+            std::vector<Navigator>& waypoints = map.layer->getNavigators();
+            size_t onWalk = 0;
+            while (onWalk + 1 < waypoints.size() && !(waypoints[onWalk].getPoint().x == before[1].x &&
+                                                      waypoints[onWalk].getPoint().y == before[1].y)) {
+                ++onWalk;
+            }
+            c.edit(waypoints, onWalk);
+            expectSameWalk(finder, map.layer, q.first, q.second, name);
+            changed += describe(finder.findNavigatorPath(map.layer, q.first, q.second)) != describe(before) ? 1 : 0;
+        }
+    }
+    // Most edits change the walk, so a search on the stale copy would have shown.
+    EXPECT_GE(changed, 10);
+}
+
 TEST(PathSearchSameWalk, IndexedWaylineTestAnswersAsEveryEdge) {
     // The maze and the field take the edge grid; the walls are few enough for the flat pass.
     for (pathmaps::Kind kind : {pathmaps::Kind::Maze, pathmaps::Kind::Sparse, pathmaps::Kind::LongWalls}) {
