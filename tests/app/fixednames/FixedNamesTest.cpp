@@ -36,7 +36,6 @@ struct Excuse {
     const char* why;
 };
 const Excuse kNotYetShipped[] = {
-    {"hud/", "the HUD's own texts (not its tab bars): the world and roles work ships them"},
     {"features/trade/", "the shops and trade windows: the pets, trade and activities work ships their texts"},
     {"features/activities/", "activities and welfare: the pets, trade and activities work ships their texts"},
 };
