@@ -16,7 +16,9 @@
 #include FT_FREETYPE_H
 
 #include "AnimDataWriter.h"
+#include "DataFileWriter.h"
 #include "MapFileWriter.h"
+#include "gfx/ZipUtils.h"
 
 namespace demo {
 
@@ -25,6 +27,7 @@ namespace {
 constexpr int kSheetWidth = 2048;
 constexpr const char* kCommonSheet = "plist/common.plist";
 constexpr int kMaxSide = 1024;
+constexpr const char* kPvrSheetFolder = "font/";
 constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kLabelPixels = 11;
 constexpr int kLabelMinPixels = 7;
@@ -148,6 +151,36 @@ private:
     FT_Face m_face = nullptr;
 };
 
+// A framed box of the frame's own colour with its name written small inside, at its place on a
+// picture kSheetWidth pixels wide.
+void drawBox(animdata::Bytes& pixels, const animdata::SheetFrame& frame, BoxLabels& labels) {
+    unsigned hash = 2166136261u;
+    for (char c : frame.name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const uint8_t r = static_cast<uint8_t>(60 + hash % 140);
+    const uint8_t g = static_cast<uint8_t>(60 + (hash >> 8) % 140);
+    const uint8_t b = static_cast<uint8_t>(60 + (hash >> 16) % 140);
+    for (int py = 0; py < frame.h; ++py) {
+        for (int px = 0; px < frame.w; ++px) {
+            const bool edge = px < 2 || py < 2 || px >= frame.w - 2 || py >= frame.h - 2;
+            uint8_t* p = &pixels[(static_cast<size_t>(frame.y + py) * kSheetWidth + frame.x + px) * 4];
+            p[0] = edge ? 235 : r;
+            p[1] = edge ? 225 : g;
+            p[2] = edge ? 190 : b;
+            p[3] = edge ? 255 : 200;
+        }
+    }
+    labels.draw(pixels, frame, r * 3 + g * 6 + b > 140 * 10);
+}
+
+// RGBA pixels (top row first) as the game ships single pictures: a PVR (RGBA 8888) in a ".ccz" box.
+bool writePvrCczPixels(const std::filesystem::path& path, int width, int height, const animdata::Bytes& pixels) {
+    constexpr uint8_t kRgba8888 = 0x12;
+    const animdata::Bytes pvr =
+        animdata::pvrV2(kRgba8888, static_cast<uint32_t>(width), static_cast<uint32_t>(height), pixels);
+    const std::vector<unsigned char> ccz = cocos2d::ZipUtils::makeCCZ(pvr.data(), pvr.size());
+    return animdata::writeFile(path.string(), animdata::Bytes(ccz.begin(), ccz.end()));
+}
+
 // One sheet's frames laid out in rows and drawn as named boxes, written as NAME and its picture.
 bool writeSheet(const std::filesystem::path& root, const std::string& name, std::vector<animdata::SheetFrame> frames) {
     int x = 0;
@@ -164,39 +197,59 @@ bool writeSheet(const std::filesystem::path& root, const std::string& name, std:
         x += frame.w;
         rowHeight = std::max(rowHeight, frame.h);
     }
-    const int height = y + rowHeight;
+    // The digit sheet under "font/" is drawn from a PVR texture (its batch node loads that file):
+    // its picture is one, of a power-of-two height.
+    const bool pvr = name.rfind(kPvrSheetFolder, 0) == 0;
+    int height = std::max(y + rowHeight, 1);
+    if (pvr) {
+        int side = 1;
+        while (side < height) side *= 2;
+        height = side;
+    }
     animdata::Bytes pixels(static_cast<size_t>(kSheetWidth) * height * 4, 0);
     BoxLabels labels;
-    for (const animdata::SheetFrame& frame : frames) {
-        unsigned hash = 2166136261u;
-        for (char c : frame.name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        const uint8_t r = static_cast<uint8_t>(60 + hash % 140);
-        const uint8_t g = static_cast<uint8_t>(60 + (hash >> 8) % 140);
-        const uint8_t b = static_cast<uint8_t>(60 + (hash >> 16) % 140);
-        for (int py = 0; py < frame.h; ++py) {
-            for (int px = 0; px < frame.w; ++px) {
-                const bool edge = px < 2 || py < 2 || px >= frame.w - 2 || py >= frame.h - 2;
-                uint8_t* p = &pixels[(static_cast<size_t>(frame.y + py) * kSheetWidth + frame.x + px) * 4];
-                p[0] = edge ? 235 : r;
-                p[1] = edge ? 225 : g;
-                p[2] = edge ? 190 : b;
-                p[3] = edge ? 255 : 200;
-            }
-        }
-        labels.draw(pixels, frame, r * 3 + g * 6 + b > 140 * 10);
-    }
+    for (const animdata::SheetFrame& frame : frames) drawBox(pixels, frame, labels);
     const std::filesystem::path plist = root / name;
-    std::filesystem::path png = plist;
-    png.replace_extension(".png");
+    std::filesystem::path picture = plist;
+    picture.replace_extension(pvr ? ".pvr.ccz" : ".png");
     std::error_code ec;
     std::filesystem::create_directories(plist.parent_path(), ec);
-    return animdata::writeFile(plist.string(), animdata::sheetPlist(frames, 2)) &&
-           animdata::writeFile(png.string(), animdata::png(kSheetWidth, std::max(height, 1), 4, pixels));
+    if (!animdata::writeFile(plist.string(), animdata::sheetPlist(frames, 2, pvr ? picture.filename().string() : "")))
+        return false;
+    if (!pvr) return animdata::writeFile(picture.string(), animdata::png(kSheetWidth, height, 4, pixels));
+    return writePvrCczPixels(picture, kSheetWidth, height, pixels);
+}
+
+// One named box as a picture of its own: its RGBA pixels, top row first.
+animdata::Bytes boxPixels(const std::string& name, int width, int height) {
+    animdata::Bytes wide(static_cast<size_t>(kSheetWidth) * height * 4, 0);
+    BoxLabels labels;
+    drawBox(wide, animdata::SheetFrame{name, 0, 0, width, height}, labels);
+    animdata::Bytes pixels;
+    pixels.reserve(static_cast<size_t>(width) * height * 4);
+    for (int row = 0; row < height; ++row) {
+        const auto start = wide.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * kSheetWidth * 4);
+        pixels.insert(pixels.end(), start, start + static_cast<std::ptrdiff_t>(width) * 4);
+    }
+    return pixels;
+}
+
+// The folders a sheet may lie in; the start-up reads the "fastLoad/" ones from the installed
+// program's own assets, before the resource root is its search path.
+constexpr const char* kSheetFolders[] = {"plist/", "font/", "fastLoad/"};
+constexpr const char* kAssetSheetFolder = "fastLoad/";
+
+bool sheetPathAllowed(const std::string& sheet) {
+    bool folder = false;
+    for (const char* f : kSheetFolders) folder = folder || sheet.rfind(f, 0) == 0;
+    return folder && sheet.find("..") == std::string::npos && sheet.find('\\') == std::string::npos &&
+           sheet.size() > 6 && sheet.compare(sheet.size() - 6, 6, ".plist") == 0;
 }
 
 // Each frame goes to "plist/common.plist" unless its line names a sheet of its own as a third
-// field ("name WxH plist/NAME.plist"), for a window that loads a sheet of its own.
-bool writeFrames(const std::filesystem::path& root, const std::string& listPath) {
+// field ("name WxH plist/NAME.plist"), for a window that loads a sheet of its own. The sheets
+// under "fastLoad/" go to the assets folder.
+bool writeFrames(const std::filesystem::path& root, const std::filesystem::path& assets, const std::string& listPath) {
     std::ifstream list(listPath);
     if (!list) {
         return false;
@@ -212,12 +265,14 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         std::string size;
         std::string sheet;
         fields >> frame.name >> size >> sheet;
+        // "- SHEET": the sheet alone, with no frame of its own.
+        const bool sheetOnly = frame.name == "-";
+        if (sheetOnly) sheet = size;
         if (sheet.empty()) sheet = kCommonSheet;
-        // Only a sheet of the plist folder: a list is ours, but a path is checked like any other.
-        if (sheet.rfind("plist/", 0) != 0 || sheet.find("..") != std::string::npos || sheet.size() < 12 ||
-            sheet.compare(sheet.size() - 6, 6, ".plist") != 0)
-            return false;
+        // Only a sheet of the sheet folders: a list is ours, but a path is checked like any other.
+        if (!sheetPathAllowed(sheet)) return false;
         if (std::find(order.begin(), order.end(), sheet) == order.end()) order.push_back(sheet);
+        if (sheetOnly) continue;
         // A name listed twice (lists merged from several windows) keeps its first size.
         if (frame.name.empty() || !names.insert(frame.name).second) continue;
         frame.w = 96;
@@ -232,7 +287,7 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         sheets[sheet].push_back(frame);
     }
     for (const std::string& name : order) {
-        if (!writeSheet(root, name, sheets[name])) return false;
+        if (!writeSheet(name.rfind(kAssetSheetFolder, 0) == 0 ? assets : root, name, sheets[name])) return false;
     }
     return true;
 }
@@ -414,6 +469,93 @@ animdata::Bytes glowPicture() {
     return animdata::png(kSide, kSide, 4, pixels);
 }
 
+// A named box as a single picture of its own.
+bool writePvrCcz(const std::filesystem::path& path, int width, int height) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return writePvrCczPixels(path, width, height, boxPixels(path.filename().string(), width, height));
+}
+
+// The shadow under every role: a dark oval fading at its rim.
+animdata::Bytes shadowPicture() {
+    constexpr int kWidth = 80;
+    constexpr int kHeight = 40;
+    animdata::Bytes pixels(static_cast<size_t>(kWidth) * kHeight * 4, 0);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const float dx = (x + 0.5f - kWidth / 2.f) / (kWidth / 2.f), dy = (y + 0.5f - kHeight / 2.f) / (kHeight / 2.f);
+            const float fade = std::max(0.f, 1.f - (dx * dx + dy * dy));
+            pixels[(static_cast<size_t>(y) * kWidth + x) * 4 + 3] = static_cast<uint8_t>(150 * fade);
+        }
+    }
+    return animdata::png(kWidth, kHeight, 4, pixels);
+}
+
+// The loading screen's picture: a shaded field with its name in the middle box.
+mapdata::Bytes loadingPicture() {
+    constexpr int kWidth = 960;
+    constexpr int kHeight = 640;
+    constexpr int kBoxWidth = 240;
+    constexpr int kBoxHeight = 60;
+    const animdata::Bytes box = boxPixels("loading_0.jpg", kBoxWidth, kBoxHeight);
+    std::vector<uint8_t> pixels(size_t(kWidth) * size_t(kHeight) * 3);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t* p = &pixels[(size_t(y) * kWidth + size_t(x)) * 3];
+            p[0] = static_cast<uint8_t>(30 + y / 8);
+            p[1] = static_cast<uint8_t>(40 + x / 16);
+            p[2] = 70;
+            const int bx = x - (kWidth - kBoxWidth) / 2, by = y - (kHeight - kBoxHeight) / 2;
+            if (bx >= 0 && by >= 0 && bx < kBoxWidth && by < kBoxHeight) {
+                const uint8_t* b = &box[(size_t(by) * kBoxWidth + size_t(bx)) * 4];
+                for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>((p[k] * (255 - b[3]) + b[k] * b[3]) / 255);
+            }
+        }
+    }
+    return mapdata::rgbJpeg(kWidth, kHeight, pixels);
+}
+
+// The pictures the start-up, the loading screen and the HUD read as files of their own, and the
+// building table of "full/7.dat": the demo map's ornaments (group 1, numbers 3 and 4) and its
+// building (group 2, number 1) stand as the sample animation data's still figure.
+bool writePictures(const std::filesystem::path& root, std::string& error) {
+    constexpr int kCareers = 4;
+    constexpr int16_t kStillFigure = 1;
+    struct Pvr {
+        std::string path;
+        int width;
+        int height;
+    };
+    std::vector<Pvr> pvrs = {{"logo.pvr.ccz", 256, 128}};
+    for (int career = 0; career < kCareers; ++career) {
+        pvrs.push_back({"icon/head/head_hero_" + std::to_string(career) + ".pvr.ccz", 64, 64});
+        pvrs.push_back({"icon/head/half_hero_" + std::to_string(career) + ".pvr.ccz", 256, 256});
+    }
+    for (const Pvr& pvr : pvrs) {
+        if (!writePvrCcz(root / pvr.path, pvr.width, pvr.height)) {
+            error = "cannot write " + (root / pvr.path).string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(root / "png", ec);
+    std::filesystem::create_directories(root / "loading", ec);
+    const std::vector<fixtures::BuildingGroup> groups = {
+        {false, false, {}}, {true, false, std::vector<int16_t>(5, kStillFigure)}, {true, true, {kStillFigure, kStillFigure}}};
+    const std::pair<std::filesystem::path, animdata::Bytes> files[] = {
+        {root / "png" / "shadow.png", shadowPicture()},
+        {root / "loading" / "loading_0.jpg", loadingPicture()},
+        {root / "full" / "7.dat", fixtures::buildingFile(groups)},
+    };
+    for (const auto& [path, bytes] : files) {
+        if (!animdata::writeFile(path.string(), bytes)) {
+            error = "cannot write " + path.string();
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 const std::vector<DemoNpc>& demoNpcs() {
@@ -424,8 +566,10 @@ const std::vector<DemoNpc>& demoNpcs() {
     return npcs;
 }
 
-bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, std::string& error) {
+bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, std::string& error,
+                    const std::string& assetsPath) {
     const std::filesystem::path root = rootPath;
+    const std::filesystem::path assets = assetsPath.empty() ? root : std::filesystem::path(assetsPath);
     std::error_code ec;
     std::filesystem::create_directories(root / "full" / "map", ec);
     std::filesystem::create_directories(root / "map" / "demo", ec);
@@ -464,10 +608,11 @@ bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, 
         error = "cannot write " + glow;
         return false;
     }
-    if (!writeFrames(root, framesList)) {
+    if (!writeFrames(root, assets, framesList)) {
         error = "cannot read " + framesList + " or write the placeholder art under " + rootPath;
         return false;
     }
+    if (!writePictures(root, error)) return false;
     const std::filesystem::path fontList = std::filesystem::path(framesList).parent_path() / kFontListName;
     if (!writeFonts(root, fontList)) {
         error = "cannot write the fonts " + fontList.string() + " lists (" + kGlyphFont + ") under " + rootPath;
