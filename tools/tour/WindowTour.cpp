@@ -86,26 +86,6 @@ CCNode* findTagged(CCNode* parent, int tag) {
     return nullptr;
 }
 
-// ccFindNodeByPath's paths, with @TAG segments for a visible node of that tag.
-CCNode* findByPath(CCNode* root, const std::string& path) {
-    CCNode* node = root;
-    size_t start = 0;
-    while (node) {
-        const size_t slash = path.find('/', start);
-        const std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (!segment.empty() && segment[0] == '@') {
-            char* end = nullptr;
-            const long tag = std::strtol(segment.c_str() + 1, &end, 10);
-            node = end && *end == '\0' && segment.size() > 1 ? findTagged(node, static_cast<int>(tag)) : nullptr;
-        } else {
-            node = ccFindNodeByPath(node, segment);
-        }
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return node;
-}
-
 std::string classOf(CCNode* node) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
@@ -113,6 +93,48 @@ std::string classOf(CCNode* node) {
     std::free(demangled);
     const size_t scope = name.rfind("::");
     return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+// A visible node below the parent of that class or layout member name with that tag.
+CCNode* findNamedTagged(CCNode* parent, const std::string& name, int tag) {
+    std::vector<CCNode*> nodes;
+    visibleNodes(parent, nodes);
+    for (CCNode* node : nodes) {
+        if (node != parent && node->getTag() == tag && (classOf(node) == name || extension::ccbMemberNameOf(node) == name))
+            return node;
+    }
+    return nullptr;
+}
+
+// The tag of an "@TAG" ending, or false when the text after '@' is no number.
+bool tagOf(const std::string& text, int& tag) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || !end || *end != '\0') return false;
+    tag = static_cast<int>(value);
+    return true;
+}
+
+// ccFindNodeByPath's paths, with @TAG segments for a visible node of that tag and NAME@TAG for
+// one of that class or member name with that tag.
+CCNode* findByPath(CCNode* root, const std::string& path) {
+    CCNode* node = root;
+    size_t start = 0;
+    while (node) {
+        const size_t slash = path.find('/', start);
+        const std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const size_t at = segment.find('@');
+        int tag = 0;
+        if (at != std::string::npos) {
+            const bool good = tagOf(segment.substr(at + 1), tag);
+            node = !good ? nullptr : at == 0 ? findTagged(node, tag) : findNamedTagged(node, segment.substr(0, at), tag);
+        } else {
+            node = ccFindNodeByPath(node, segment);
+        }
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return node;
 }
 
 // The visible tree, one node a line: class, member name, tag; for whoever writes a tap's path.
@@ -320,6 +342,11 @@ unsigned int WindowTour::runStep(const Step& step) {
             if (!tap(step.path)) {
                 problem(step.text + ": no visible node " + step.path + " (the visible nodes: " + writeNodes() + ")");
             }
+            return kAfterTap;
+        case Step::Kind::Touch:
+            if (m_touches->touch(kFinger)) m_touches->up(kFinger);
+            m_touches->down(kFinger, CCPoint(step.x, step.y));
+            m_liftPending = true;
             return kAfterTap;
         case Step::Kind::Wait:
             return step.frames;
