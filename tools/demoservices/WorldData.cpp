@@ -515,7 +515,7 @@ mapdata::Bytes loadingPicture() {
     return mapdata::rgbJpeg(kWidth, kHeight, pixels);
 }
 
-// The pictures the start-up, the loading screen and the HUD read as files of their own, and the
+// The pictures the start-up, the loading screen, the HUD and its buff panel read as files of their own, and the
 // building table of "full/7.dat": the demo map's ornaments (group 1, numbers 3 and 4) and its
 // building (group 2, number 1) stand as the sample animation data's still figure.
 bool writePictures(const std::filesystem::path& root, std::string& error) {
@@ -526,7 +526,8 @@ bool writePictures(const std::filesystem::path& root, std::string& error) {
         int width;
         int height;
     };
-    std::vector<Pvr> pvrs = {{"logo.pvr.ccz", 256, 128}};
+    // The buff the tour gives the hero shows icon 1.
+    std::vector<Pvr> pvrs = {{"logo.pvr.ccz", 256, 128}, {"icon/buff/1.pvr.ccz", 64, 64}};
     for (int career = 0; career < kCareers; ++career) {
         pvrs.push_back({"icon/head/head_hero_" + std::to_string(career) + ".pvr.ccz", 64, 64});
         pvrs.push_back({"icon/head/half_hero_" + std::to_string(career) + ".pvr.ccz", 256, 256});
