@@ -483,7 +483,8 @@ animdata::Bytes shadowPicture() {
     animdata::Bytes pixels(static_cast<size_t>(kWidth) * kHeight * 4, 0);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const float dx = (x + 0.5f - kWidth / 2.f) / (kWidth / 2.f), dy = (y + 0.5f - kHeight / 2.f) / (kHeight / 2.f);
+            const float dx = (x + 0.5f - kWidth / 2.f) / (kWidth / 2.f);
+            const float dy = (y + 0.5f - kHeight / 2.f) / (kHeight / 2.f);
             const float fade = std::max(0.f, 1.f - (dx * dx + dy * dy));
             pixels[(static_cast<size_t>(y) * kWidth + x) * 4 + 3] = static_cast<uint8_t>(150 * fade);
         }
@@ -542,7 +543,9 @@ bool writePictures(const std::filesystem::path& root, std::string& error) {
     std::filesystem::create_directories(root / "png", ec);
     std::filesystem::create_directories(root / "loading", ec);
     const std::vector<fixtures::BuildingGroup> groups = {
-        {false, false, {}}, {true, false, std::vector<int16_t>(5, kStillFigure)}, {true, true, {kStillFigure, kStillFigure}}};
+        {false, false, {}},
+        {true, false, std::vector<int16_t>(5, kStillFigure)},
+        {true, true, {kStillFigure, kStillFigure}}};
     const std::pair<std::filesystem::path, animdata::Bytes> files[] = {
         {root / "png" / "shadow.png", shadowPicture()},
         {root / "loading" / "loading_0.jpg", loadingPicture()},

@@ -100,8 +100,8 @@ CCNode* findNamedTagged(CCNode* parent, const std::string& name, int tag) {
     std::vector<CCNode*> nodes;
     visibleNodes(parent, nodes);
     for (CCNode* node : nodes) {
-        if (node != parent && node->getTag() == tag && (classOf(node) == name || extension::ccbMemberNameOf(node) == name))
-            return node;
+        if (node == parent || node->getTag() != tag) continue;
+        if (classOf(node) == name || extension::ccbMemberNameOf(node) == name) return node;
     }
     return nullptr;
 }
@@ -127,7 +127,8 @@ CCNode* findByPath(CCNode* root, const std::string& path) {
         int tag = 0;
         if (at != std::string::npos) {
             const bool good = tagOf(segment.substr(at + 1), tag);
-            node = !good ? nullptr : at == 0 ? findTagged(node, tag) : findNamedTagged(node, segment.substr(0, at), tag);
+            if (!good) node = nullptr;
+            else node = at == 0 ? findTagged(node, tag) : findNamedTagged(node, segment.substr(0, at), tag);
         } else {
             node = ccFindNodeByPath(node, segment);
         }

@@ -244,7 +244,8 @@ TEST(DemoPlaceholderArt, EveryBoxCarriesItsName) {
 // as a sheet all the same; the single pictures are written as the game reads them. A sheet outside
 // the sheet folders is refused.
 TEST(DemoPlaceholderArt, SheetsAndPicturesLandWhereTheGameReadsThem) {
-    const std::filesystem::path base = std::filesystem::temp_directory_path() / ("demo-sheets-" + std::to_string(::getpid()));
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("demo-sheets-" + std::to_string(::getpid()));
     const std::filesystem::path root = base / "root";
     const std::filesystem::path assets = base / "assets";
     std::filesystem::remove_all(base);

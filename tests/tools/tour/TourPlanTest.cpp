@@ -21,9 +21,9 @@ std::string writeTemp(const std::string& name, const std::string& text) {
 TEST(TourPlanTest, StepsOfALine) {
     tour::Window window;
     std::string error;
-    ASSERT_TRUE(tour::parseWindow(
-                    "menu-bag  tap _menuBtn ; wait 30 ; tap MainMenuPage/@0 ; expect BagView ; touch 620 300 ; expect RatioBar@100",
-                    window, error))
+    ASSERT_TRUE(tour::parseWindow("menu-bag  tap _menuBtn ; wait 30 ; tap MainMenuPage/@0 ; expect BagView ; "
+                                  "touch 620 300 ; expect RatioBar@100",
+                                  window, error))
         << error;
     EXPECT_EQ(window.name, "menu-bag");
     ASSERT_EQ(window.steps.size(), 6u);
