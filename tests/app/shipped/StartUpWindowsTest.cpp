@@ -71,5 +71,6 @@ TEST_F(StartUpWindowsTest, TheHudsItemsDrawAndTheUserCentreItemBringsUpThePopup)
     centre->activate();
     EXPECT_EQ(root()->getChildrenCount(), windows) << "a second tap while it is open adds none";
     popup->ExitUI();
+    stepFrames(1);
     EXPECT_EQ(PlatformUserCenter::existing(), nullptr);
 }
