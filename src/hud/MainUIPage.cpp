@@ -26,6 +26,7 @@
 #include "hud/panels/RoleInfoBase.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "platform/PlatformUserCenter.h"
 #include "roles/Hero.h"
 #include "roles/ShortcutIcon.h"
 #include "roles/SkillCenter.h"
@@ -174,6 +175,7 @@ SEL_MenuHandler MainUIPage::onResolveCCBCCMenuItemSelector(CCObject* pTarget, co
         {"button_competition", menu_selector(MainUIPage::button_competition)},
         {"button_activity", menu_selector(MainUIPage::button_activity)},
         {"button_rank", menu_selector(MainUIPage::button_rank)},
+        {"button_user_centre", menu_selector(MainUIPage::button_user_centre)},
     };
     for (const Entry& entry : kSelectors) {
         if (name == entry.name) return entry.handler;
@@ -449,6 +451,10 @@ void MainUIPage::button_activity(CCObject* sender) {
 void MainUIPage::button_rank(CCObject* sender) {
     if (CCNode* window = hud::readWindow("RankList", "ccb/ccb")) hud::openShaded(window, kRankTag);
 }
+
+// The user-centre item has no behaviour of the HUD's own: it brings up the platform's popup, whose
+// centre button enters the publisher's user centre.
+void MainUIPage::button_user_centre(CCObject* sender) { PlatformUserCenter::EnterPlatformUserCenter(); }
 
 void MainUIPage::button_competition(CCObject* sender) {
     const PlayerBattleAgent* info = heroInfo();

@@ -154,6 +154,7 @@ public:
     void button_competition(cocos2d::CCObject* sender = nullptr);
     void button_activity(cocos2d::CCObject* sender = nullptr);
     void button_rank(cocos2d::CCObject* sender = nullptr);
+    void button_user_centre(cocos2d::CCObject* sender = nullptr);
     void button_hang(cocos2d::CCObject* sender = nullptr);
     void button_attack(cocos2d::CCObject* sender = nullptr);
     void openMiniMap(cocos2d::CCObject* sender = nullptr);

@@ -308,7 +308,9 @@ TEST_F(MainUIPageTest, TheShippedLayoutsBindEveryMember) {
     registerLayoutClass<PetBarLoader>(PetBar::kClassName);
     for (const char* name : {"MainUIPage", "MainMenuPage", "RoleInfo", "TargetInfo", "PetBar"}) {
         std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/" + name + ".ccbi");
-        writeFile(std::string("ccb/ccb/") + name + ".ccbi", std::string(std::istreambuf_iterator<char>(file), {}));
+        const std::string text(std::istreambuf_iterator<char>(file), {});
+        writeFile(std::string("ccb/ccb/") + name + ".ccbi", text);
+        uitest::addFramesNamedBy(text);
     }
     openPage();
     for (CCNode* member : {page->getHeroInfo(), page->getTargetInfo(), static_cast<CCNode*>(page->getExpBar()),

@@ -13,13 +13,14 @@
 #include <system_error>
 #include <vector>
 
-#include <zlib.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include "AnimDataWriter.h"
+#include "DataFileWriter.h"
 #include "MapFileWriter.h"
+#include "gfx/ZipUtils.h"
 
 namespace demo {
 
@@ -28,12 +29,11 @@ namespace {
 constexpr int kSheetWidth = 2048;
 constexpr const char* kCommonSheet = "plist/common.plist";
 constexpr int kMaxSide = 1024;
+constexpr const char* kPvrSheetFolder = "font/";
 constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kLabelPixels = 11;
 constexpr int kLabelMinPixels = 7;
 constexpr int kLabelMargin = 3;
-constexpr uint8_t kPvrRgba8888 = 0x12;
-constexpr size_t kCczHeader = 16;
 
 // Draws each box's own name in it, small, so a picture or a player tells the buttons apart.
 // Without the font the boxes stay plain.
@@ -178,6 +178,15 @@ void drawBox(animdata::Bytes& pixels, int stride, const animdata::SheetFrame& fr
     labels.draw(pixels, stride, frame, r * 3 + g * 6 + b > 140 * 10);
 }
 
+// RGBA pixels (top row first) as the game ships single pictures: a PVR (RGBA 8888) in a ".ccz" box.
+bool writePvrCczPixels(const std::filesystem::path& path, int width, int height, const animdata::Bytes& pixels) {
+    constexpr uint8_t kRgba8888 = 0x12;
+    const animdata::Bytes pvr =
+        animdata::pvrV2(kRgba8888, static_cast<uint32_t>(width), static_cast<uint32_t>(height), pixels);
+    const std::vector<unsigned char> ccz = cocos2d::ZipUtils::makeCCZ(pvr.data(), pvr.size());
+    return animdata::writeFile(path.string(), animdata::Bytes(ccz.begin(), ccz.end()));
+}
+
 // One sheet's frames laid out in rows and drawn as named boxes, written as NAME and its picture.
 bool writeSheet(const std::filesystem::path& root, const std::string& name, std::vector<animdata::SheetFrame> frames) {
     int x = 0;
@@ -194,48 +203,56 @@ bool writeSheet(const std::filesystem::path& root, const std::string& name, std:
         x += frame.w;
         rowHeight = std::max(rowHeight, frame.h);
     }
-    const int height = y + rowHeight;
+    // The digit sheet under "font/" is drawn from a PVR texture (its batch node loads that file):
+    // its picture is one, of a power-of-two height.
+    const bool pvr = name.rfind(kPvrSheetFolder, 0) == 0;
+    int height = std::max(y + rowHeight, 1);
+    if (pvr) {
+        int side = 1;
+        while (side < height) side *= 2;
+        height = side;
+    }
     animdata::Bytes pixels(static_cast<size_t>(kSheetWidth) * height * 4, 0);
     BoxLabels labels;
     for (const animdata::SheetFrame& frame : frames) drawBox(pixels, kSheetWidth, frame, labels);
     const std::filesystem::path plist = root / name;
-    std::filesystem::path png = plist;
-    png.replace_extension(".png");
+    std::filesystem::path picture = plist;
+    picture.replace_extension(pvr ? ".pvr.ccz" : ".png");
     std::error_code ec;
     std::filesystem::create_directories(plist.parent_path(), ec);
-    return animdata::writeFile(plist.string(), animdata::sheetPlist(frames, 2)) &&
-           animdata::writeFile(png.string(), animdata::png(kSheetWidth, std::max(height, 1), 4, pixels));
+    if (!animdata::writeFile(plist.string(), animdata::sheetPlist(frames, 2, pvr ? picture.filename().string() : "")))
+        return false;
+    if (!pvr) return animdata::writeFile(picture.string(), animdata::png(kSheetWidth, height, 4, pixels));
+    return writePvrCczPixels(picture, kSheetWidth, height, pixels);
 }
 
-// A picture the game reads as a file of its own (a head, a half body): one named box as an
-// RGBA8888 PVR inside a CCZ container, as the game's ".pvr.ccz" pictures are.
-bool writePicture(const std::filesystem::path& root, const std::string& name, int w, int h) {
-    animdata::SheetFrame frame;
-    frame.name = name;
-    frame.w = w;
-    frame.h = h;
-    animdata::Bytes pixels(static_cast<size_t>(w) * h * 4, 0);
+// One named box as a picture of its own: its RGBA pixels, top row first.
+animdata::Bytes boxPixels(const std::string& name, int width, int height) {
+    animdata::Bytes pixels(static_cast<size_t>(width) * height * 4, 0);
     BoxLabels labels;
-    drawBox(pixels, w, frame, labels);
-    const animdata::Bytes pvr = animdata::pvrV2(kPvrRgba8888, static_cast<uint32_t>(w), static_cast<uint32_t>(h), pixels);
-    uLongf packed = compressBound(static_cast<uLong>(pvr.size()));
-    animdata::Bytes ccz(kCczHeader + packed, 0);
-    std::memcpy(ccz.data(), "CCZ!", 4);
-    ccz[7] = 2;  // version 2, zlib
-    for (int i = 0; i < 4; ++i) ccz[12 + i] = static_cast<uint8_t>(pvr.size() >> (24 - 8 * i));
-    if (compress2(ccz.data() + kCczHeader, &packed, pvr.data(), static_cast<uLong>(pvr.size()), Z_BEST_COMPRESSION) != Z_OK)
-        return false;
-    ccz.resize(kCczHeader + packed);
-    const std::filesystem::path path = root / name;
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    return animdata::writeFile(path.string(), ccz);
+    drawBox(pixels, width, animdata::SheetFrame{name, 0, 0, width, height}, labels);
+    return pixels;
 }
+
+// The folders a sheet may lie in; the start-up reads the "fastLoad/" ones from the installed
+// program's own assets, before the resource root is its search path.
+constexpr const char* kSheetFolders[] = {"plist/", "font/", "fastLoad/"};
+constexpr const char* kAssetSheetFolder = "fastLoad/";
+
+bool sheetPathAllowed(const std::string& sheet) {
+    bool folder = false;
+    for (const char* f : kSheetFolders) folder = folder || sheet.rfind(f, 0) == 0;
+    return folder && sheet.find("..") == std::string::npos && sheet.find('\\') == std::string::npos &&
+           sheet.size() > 6 && sheet.compare(sheet.size() - 6, 6, ".plist") == 0;
+}
+
+bool writePvrCcz(const std::filesystem::path& path, int width, int height);
 
 // Each frame goes to "plist/common.plist" unless its line names a sheet of its own as a third
-// field ("name WxH plist/NAME.plist"), for a window that loads a sheet of its own. A line
-// "picture PATH WxH" is a picture file of its own (writePicture).
-bool writeFrames(const std::filesystem::path& root, const std::string& listPath) {
+// field ("name WxH plist/NAME.plist"), for a window that loads a sheet of its own. The sheets
+// under "fastLoad/" go to the assets folder. A line "picture PATH WxH" is a picture file of
+// its own (writePvrCcz).
+bool writeFrames(const std::filesystem::path& root, const std::filesystem::path& assets, const std::string& listPath) {
     std::ifstream list(listPath);
     if (!list) {
         return false;
@@ -260,15 +277,17 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
                 path.compare(path.size() - 8, 8, ".pvr.ccz") != 0 || std::sscanf(sheet.c_str(), "%dx%d", &w, &h) != 2 ||
                 w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
                 return false;
-            if (names.insert(path).second && !writePicture(root, path, w, h)) return false;
+            if (names.insert(path).second && !writePvrCcz(root / path, w, h)) return false;
             continue;
         }
+        // "- SHEET": the sheet alone, with no frame of its own.
+        const bool sheetOnly = frame.name == "-";
+        if (sheetOnly) sheet = size;
         if (sheet.empty()) sheet = kCommonSheet;
-        // Only a sheet of the plist folder: a list is ours, but a path is checked like any other.
-        if (sheet.rfind("plist/", 0) != 0 || sheet.find("..") != std::string::npos || sheet.size() < 12 ||
-            sheet.compare(sheet.size() - 6, 6, ".plist") != 0)
-            return false;
+        // Only a sheet of the sheet folders: a list is ours, but a path is checked like any other.
+        if (!sheetPathAllowed(sheet)) return false;
         if (std::find(order.begin(), order.end(), sheet) == order.end()) order.push_back(sheet);
+        if (sheetOnly) continue;
         // A name listed twice (lists merged from several windows) keeps its first size.
         if (frame.name.empty() || !names.insert(frame.name).second) continue;
         frame.w = 96;
@@ -283,7 +302,7 @@ bool writeFrames(const std::filesystem::path& root, const std::string& listPath)
         sheets[sheet].push_back(frame);
     }
     for (const std::string& name : order) {
-        if (!writeSheet(root, name, sheets[name])) return false;
+        if (!writeSheet(name.rfind(kAssetSheetFolder, 0) == 0 ? assets : root, name, sheets[name])) return false;
     }
     return true;
 }
@@ -510,6 +529,97 @@ animdata::Bytes glowPicture() {
     return animdata::png(kSide, kSide, 4, pixels);
 }
 
+// A named box as a single picture of its own.
+bool writePvrCcz(const std::filesystem::path& path, int width, int height) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return writePvrCczPixels(path, width, height, boxPixels(path.filename().string(), width, height));
+}
+
+// The shadow under every role: a dark oval fading at its rim.
+animdata::Bytes shadowPicture() {
+    constexpr int kWidth = 80;
+    constexpr int kHeight = 40;
+    animdata::Bytes pixels(static_cast<size_t>(kWidth) * kHeight * 4, 0);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const float dx = (x + 0.5f - kWidth / 2.f) / (kWidth / 2.f);
+            const float dy = (y + 0.5f - kHeight / 2.f) / (kHeight / 2.f);
+            const float fade = std::max(0.f, 1.f - (dx * dx + dy * dy));
+            pixels[(static_cast<size_t>(y) * kWidth + x) * 4 + 3] = static_cast<uint8_t>(150 * fade);
+        }
+    }
+    return animdata::png(kWidth, kHeight, 4, pixels);
+}
+
+// The loading screen's picture: a shaded field with its name in the middle box.
+mapdata::Bytes loadingPicture() {
+    constexpr int kWidth = 960;
+    constexpr int kHeight = 640;
+    constexpr int kBoxWidth = 240;
+    constexpr int kBoxHeight = 60;
+    const animdata::Bytes box = boxPixels("loading_0.jpg", kBoxWidth, kBoxHeight);
+    std::vector<uint8_t> pixels(size_t(kWidth) * size_t(kHeight) * 3);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t* p = &pixels[(size_t(y) * kWidth + size_t(x)) * 3];
+            p[0] = static_cast<uint8_t>(30 + y / 8);
+            p[1] = static_cast<uint8_t>(40 + x / 16);
+            p[2] = 70;
+            const int bx = x - (kWidth - kBoxWidth) / 2, by = y - (kHeight - kBoxHeight) / 2;
+            if (bx >= 0 && by >= 0 && bx < kBoxWidth && by < kBoxHeight) {
+                const uint8_t* b = &box[(size_t(by) * kBoxWidth + size_t(bx)) * 4];
+                for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>((p[k] * (255 - b[3]) + b[k] * b[3]) / 255);
+            }
+        }
+    }
+    return mapdata::rgbJpeg(kWidth, kHeight, pixels);
+}
+
+// The pictures the start-up, the loading screen, the HUD and its buff panel read as files of their own, and the
+// building table of "full/7.dat": the demo map's ornaments (group 1, numbers 3 and 4) and its
+// building (group 2, number 1) stand as the sample animation data's still figure.
+bool writePictures(const std::filesystem::path& root, std::string& error) {
+    constexpr int kCareers = 4;
+    constexpr int16_t kStillFigure = 1;
+    struct Pvr {
+        std::string path;
+        int width;
+        int height;
+    };
+    // The buff the tour gives the hero shows icon 1.
+    std::vector<Pvr> pvrs = {{"logo.pvr.ccz", 256, 128}, {"icon/buff/1.pvr.ccz", 64, 64}};
+    for (int career = 0; career < kCareers; ++career) {
+        pvrs.push_back({"icon/head/head_hero_" + std::to_string(career) + ".pvr.ccz", 64, 64});
+        pvrs.push_back({"icon/head/half_hero_" + std::to_string(career) + ".pvr.ccz", 256, 256});
+    }
+    for (const Pvr& pvr : pvrs) {
+        if (!writePvrCcz(root / pvr.path, pvr.width, pvr.height)) {
+            error = "cannot write " + (root / pvr.path).string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(root / "png", ec);
+    std::filesystem::create_directories(root / "loading", ec);
+    const std::vector<fixtures::BuildingGroup> groups = {
+        {false, false, {}},
+        {true, false, std::vector<int16_t>(5, kStillFigure)},
+        {true, true, {kStillFigure, kStillFigure}}};
+    const std::pair<std::filesystem::path, animdata::Bytes> files[] = {
+        {root / "png" / "shadow.png", shadowPicture()},
+        {root / "loading" / "loading_0.jpg", loadingPicture()},
+        {root / "full" / "7.dat", fixtures::buildingFile(groups)},
+    };
+    for (const auto& [path, bytes] : files) {
+        if (!animdata::writeFile(path.string(), bytes)) {
+            error = "cannot write " + path.string();
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 const std::vector<DemoNpc>& demoNpcs() {
@@ -520,8 +630,10 @@ const std::vector<DemoNpc>& demoNpcs() {
     return npcs;
 }
 
-bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, std::string& error) {
+bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, std::string& error,
+                    const std::string& assetsPath) {
     const std::filesystem::path root = rootPath;
+    const std::filesystem::path assets = assetsPath.empty() ? root : std::filesystem::path(assetsPath);
     std::error_code ec;
     std::filesystem::create_directories(root / "full" / "map", ec);
     std::filesystem::create_directories(root / "map" / "demo", ec);
@@ -560,10 +672,11 @@ bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, 
         error = "cannot write " + glow;
         return false;
     }
-    if (!writeFrames(root, framesList)) {
+    if (!writeFrames(root, assets, framesList)) {
         error = "cannot read " + framesList + " or write the placeholder art under " + rootPath;
         return false;
     }
+    if (!writePictures(root, error)) return false;
     const std::filesystem::path fontList = std::filesystem::path(framesList).parent_path() / kFontListName;
     if (!writeFonts(root, fontList)) {
         error = "cannot write the fonts " + fontList.string() + " lists (" + kGlyphFont + ") under " + rootPath;

@@ -7,7 +7,9 @@
 // read as files of their own ("picture PATH WxH", a ".pvr.ccz" box with its name); and the bitmap
 // fonts "demo_fonts.txt" beside the list names, with every character of the shipped texts.
 // It also writes what the map windows read without the map loaded: the NPC and gate list
-// "full/map_npc_monster_showtypes.json" and the minimap picture "map/map_mini/demo_mini.jpg".
+// "full/map_npc_monster_showtypes.json" and the minimap picture "map/map_mini/demo_mini.jpg";
+// and the single pictures of the start-up, the loading screen and the HUD (the logo, the heroes'
+// heads and half figures, the role shadow, the loading picture) with the building table "full/7.dat".
 #pragma once
 #include <cstdint>
 #include <string>
@@ -30,7 +32,9 @@ struct DemoNpc {
 };
 const std::vector<DemoNpc>& demoNpcs();
 
-// False with the reason when a file cannot be read or written.
-bool writeDemoWorld(const std::string& root, const std::string& framesList, std::string& error);
+// False with the reason when a file cannot be read or written. The sheets the start-up reads from
+// the installed program's assets ("fastLoad/") go to assets, or to the root when none is given.
+bool writeDemoWorld(const std::string& root, const std::string& framesList, std::string& error,
+                    const std::string& assets = "");
 
 }  // namespace demo

@@ -29,6 +29,26 @@ CCNode* findTagged(CCNode* parent, int tag) {
     return nullptr;
 }
 
+// A visible node below the parent of that class or layout member name with that tag.
+CCNode* findNamedTagged(CCNode* parent, const std::string& name, int tag) {
+    std::vector<CCNode*> nodes;
+    visibleNodes(parent, nodes);
+    for (CCNode* node : nodes) {
+        if (node == parent || node->getTag() != tag) continue;
+        if (classOf(node) == name || extension::ccbMemberNameOf(node) == name) return node;
+    }
+    return nullptr;
+}
+
+// The tag of an "@TAG" ending, or false when the text after '@' is no number.
+bool tagOf(const std::string& text, int& tag) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || !end || *end != '\0') return false;
+    tag = static_cast<int>(value);
+    return true;
+}
+
 void writeTree(CCNode* node, int depth, std::ostream& out) {
     if (!node || !node->isVisible()) return;
     out << std::string(static_cast<size_t>(depth) * 2, ' ') << classOf(node);
@@ -61,10 +81,11 @@ CCNode* findByPath(CCNode* root, const std::string& path) {
     while (node) {
         const size_t slash = path.find('/', start);
         const std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (!segment.empty() && segment[0] == '@') {
-            char* end = nullptr;
-            const long tag = std::strtol(segment.c_str() + 1, &end, 10);
-            node = end && *end == '\0' && segment.size() > 1 ? findTagged(node, static_cast<int>(tag)) : nullptr;
+        const size_t at = segment.find('@');
+        int tag = 0;
+        if (at != std::string::npos) {
+            if (!tagOf(segment.substr(at + 1), tag)) node = nullptr;
+            else node = at == 0 ? findTagged(node, tag) : findNamedTagged(node, segment.substr(0, at), tag);
         } else {
             node = ccFindNodeByPath(node, segment);
         }

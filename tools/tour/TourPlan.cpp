@@ -11,6 +11,8 @@ namespace {
 constexpr size_t kMaxName = 60;
 constexpr size_t kMaxPath = 256;
 constexpr unsigned int kMaxWait = 100000;
+// Screen points of a touch step, in the design resolution's points.
+constexpr int64_t kMaxPoint = 4096;
 
 // Splits on blanks; a double-quoted word keeps its blanks (without the quotes). False on an
 // unclosed quote.
@@ -143,6 +145,18 @@ bool parseStep(const std::string& text, Step& step, std::string& error) {
         step.frames = static_cast<unsigned int>(frames);
         return true;
     }
+    if (verb == "touch" && w.size() == 3) {
+        int64_t x = 0;
+        int64_t y = 0;
+        if (!number(w[1], x) || !number(w[2], y) || x < 0 || y < 0 || x > kMaxPoint || y > kMaxPoint) {
+            error = "touch wants a screen point X Y from 0 to " + std::to_string(kMaxPoint);
+            return false;
+        }
+        step.kind = Step::Kind::Touch;
+        step.x = static_cast<float>(x);
+        step.y = static_cast<float>(y);
+        return true;
+    }
     if (verb == "server" && w.size() >= 2) {
         int64_t type = 0;
         if (!number(w[1], type) || type < 0 || type > 0xFFFFFFFFll) {
@@ -156,7 +170,7 @@ bool parseStep(const std::string& text, Step& step, std::string& error) {
         }
         return true;
     }
-    error = "unknown step \"" + step.text + "\" (tap PATH, wait N, server TYPE FIELD..., expect PATH)";
+    error = "unknown step \"" + step.text + "\" (tap PATH, touch X Y, wait N, server TYPE FIELD..., expect PATH)";
     return false;
 }
 

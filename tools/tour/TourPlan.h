@@ -17,10 +17,13 @@ struct Step {
         Wait,    // `frames` frames
         Server,  // the world service sends `type` with `payload`
         Expect,  // the node `path` names is visible: the window is in place
+        Touch,   // press and lift at the screen point (x, y), origin at the bottom left
     };
     Kind kind = Kind::Wait;
     std::string path;
     unsigned int frames = 0;
+    float x = 0;
+    float y = 0;
     uint32_t type = 0;
     wire::Bytes payload;
     std::string text;  // as written, for messages
@@ -38,6 +41,7 @@ bool validName(const std::string& name);
 // One plan line "NAME STEP ; STEP ...". Steps:
 //   tap PATH        segments split by '/': a member or class name, NAME[N] for the N-th, @TAG or
 //                   NAME@TAG for one with that tag
+//   touch X Y       a screen point (the ground, say), origin at the bottom left
 //   wait N
 //   server TYPE FIELD...   TYPE in hex (0x...) or decimal; FIELD i8:V i16:V i32:V i64:V str:TEXT
 //                   str:"TEXT WITH BLANKS" block:TEXT (a 32-bit length and the bytes)

@@ -234,6 +234,9 @@ unsigned int WindowTour::runStep(const Step& step) {
                 problem(step.text + ": no visible node " + step.path + " (the visible nodes: " + writeNodes() + ")");
             }
             return kAfterTap;
+        case Step::Kind::Touch:
+            m_finger.press(CCPoint(step.x, step.y));
+            return kAfterTap;
         case Step::Kind::Wait:
             return step.frames;
         case Step::Kind::Server: {

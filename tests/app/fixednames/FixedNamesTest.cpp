@@ -29,16 +29,6 @@ using cocos2d::CCObject;
 using cocos2d::CCString;
 using fixednames::Shape;
 
-// Folders whose windows other work still has to give their texts and files. An entry that no
-// longer excuses anything must go: the list only shrinks.
-struct Excuse {
-    const char* folder;
-    const char* why;
-};
-const Excuse kNotYetShipped[] = {
-    {"hud/", "the HUD's own texts (not its tab bars): the world and roles work ships them"},
-};
-
 const fs::path kSource = CLIENT_SOURCE_DIR;
 const fs::path kBuild = CLIENT_BINARY_DIR;
 
@@ -86,28 +76,14 @@ protected:
     CCDictionary* m_table = nullptr;
 };
 
-// The missing names, each with the files that ask for it, split into excused and not.
+// The missing names, each with the files that ask for it.
 struct Misses {
     std::vector<std::string> faults;
-    std::map<std::string, std::vector<std::string>> excused;  // folder -> names
 
     void add(const std::string& what, const std::set<std::string>& files) {
-        // Excused when every asker lies in an excused folder; listed under the first asker's.
-        const Excuse* excuse = nullptr;
-        for (const std::string& f : files) {
-            const Excuse* found = nullptr;
-            for (const Excuse& e : kNotYetShipped)
-                if (f.rfind(e.folder, 0) == 0) found = &e;
-            if (!found) {
-                excuse = nullptr;
-                break;
-            }
-            if (!excuse) excuse = found;
-        }
         std::string askers;
         for (const std::string& f : files) askers += " " + f;
-        if (excuse) excused[excuse->folder].push_back(what);
-        else faults.push_back(what + " (asked by" + askers + ")");
+        faults.push_back(what + " (asked by" + askers + ")");
     }
 };
 
@@ -182,16 +158,6 @@ TEST_F(FixedNamesTest, EveryFixedNameTheCodeAsksForIsShipped) {
         if (!shipped(path)) misses.add("file \"" + path + "\"", files);
 
     for (const std::string& f : misses.faults) ADD_FAILURE() << "not shipped: " << f;
-    for (const Excuse& e : kNotYetShipped) {
-        auto it = misses.excused.find(e.folder);
-        if (it == misses.excused.end()) {
-            ADD_FAILURE() << "src/" << e.folder << " ships all it asks for: take it off the excuse list";
-            continue;
-        }
-        std::string names;
-        for (const std::string& n : it->second) names += "\n  " + n;
-        std::cout << "still missing for src/" << e.folder << " (" << e.why << "):" << names << "\n";
-    }
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 #include "ext/CCNodeLoaderLibrary.h"
 #include "features/social/MailBox.h"
 #include "features/trade/exchange/MoneyExchange.h"
+#include "gfx/CCMenu.h"
+#include "gfx/CCMenuItem.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "hud/FunctionView.h"
 #include "hud/MainMenuPage.h"
+#include "platform/PlatformUserCenter.h"
+#include "ui/widgets/UDButton.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/UDTabBar.h"
 
@@ -18,6 +22,7 @@ USING_NS_CC_EXT;
 
 class StartUpWindowsTest : public uitest::ShippedWorld {
 protected:
+    static constexpr int kUserCentreItemTag = 100;  // the shipped HUD layout's
     MainMenuPage* menu() { return hud()->getMainMenuPage(); }
 };
 
@@ -106,4 +111,34 @@ TEST_F(StartUpWindowsTest, TheFunctionsCellsShowTheirIconsAndOpenTheirWindows) {
     root()->closeViews();
     menu()->hideMenuPage();
     stepFrames(1);
+}
+
+// The HUD's row of items draws each item's picture from the preloaded HUD sheet, and its user-centre
+// item, which has no behaviour of the HUD's own, brings up the platform's popup with its art.
+TEST_F(StartUpWindowsTest, TheHudsItemsDrawAndTheUserCentreItemBringsUpThePopup) {
+    CCMenu* row = hud()->getMenuOnTop();
+    ASSERT_NE(row, nullptr);
+    stepFrames(2);
+    for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 11}) {
+        auto* item = dynamic_cast<CCMenuItemImage*>(hud()->getHUDMenuItem(type));
+        ASSERT_NE(item, nullptr) << type;
+        ASSERT_NE(item->getNormalImage(), nullptr) << "item " << type << " has no picture";
+        EXPECT_NE(drawn(item->getNormalImage()), nullptr) << type;
+    }
+    auto* centre = dynamic_cast<CCMenuItemImage*>(row->getChildByTag(kUserCentreItemTag));
+    ASSERT_NE(centre, nullptr);
+    ASSERT_EQ(PlatformUserCenter::existing(), nullptr);
+    centre->activate();
+    PlatformUserCenter* popup = PlatformUserCenter::existing();
+    ASSERT_NE(popup, nullptr) << "the item opens the popup";
+    EXPECT_EQ(popup->getParent(), root());
+    stepFrames(2);
+    EXPECT_NE(drawn(popup), nullptr) << "the popup's panel art";
+    EXPECT_NE(drawn(popup->getCenter()), nullptr);
+    const unsigned int windows = root()->getChildrenCount();
+    centre->activate();
+    EXPECT_EQ(root()->getChildrenCount(), windows) << "a second tap while it is open adds none";
+    popup->ExitUI();
+    stepFrames(1);
+    EXPECT_EQ(PlatformUserCenter::existing(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "HandlerWorld.h"
 
 #include "GameStores.h"
+#include "UiFrames.h"
 
 #include <fstream>
 #include <regex>
@@ -77,6 +78,7 @@ void copyShippedLayout(const FileWriter& write, const std::string& path)
     const std::string text = shippedFile(path);
     ASSERT_FALSE(text.empty()) << path;
     write(path, text);
+    uitest::addFramesNamedBy(text);
     // The layouts its sub-file nodes name come along (the shipped ones never loop).
     static const std::regex subFile("\"file\"\\s*:\\s*\"([^\"]+)\"");
     for (std::sregex_iterator it(text.begin(), text.end(), subFile), end; it != end; ++it) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UiFrames.h"
 #include "UiWorld.h"
 #include "platform/AccessPlatform.h"
 #include "platform/PlatformUserCenter.h"
@@ -35,6 +36,7 @@ protected:
         UiWorld::SetUp();
         ResManager::registerCCBClass();
         writeFile("ccb/ccb/PlatformUserCenter.ccbi", readSource("res/ccb/ccb/PlatformUserCenter.ccbi"));
+        uitest::addFramesNamedBy(readSource("res/ccb/ccb/PlatformUserCenter.ccbi"));
         setJavaCallBack(&PlatformUserCenterTest::onJava, this);
     }
     void TearDown() override {

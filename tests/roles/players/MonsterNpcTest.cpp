@@ -2,12 +2,14 @@
 // escort cart's light, monster actions, NPC quest flags and touches, and the enemy test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <type_traits>
 
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/OrganizationManager.h"
+#include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
 #include "RolesWorld.h"
 #include "net/messages/PresenceMessages.h"
@@ -115,6 +117,13 @@ TEST_F(MonsterNpcTest, NeutralMonsterShowsItsPlateOnlyForAMomentAfterAHit) {
 }
 
 TEST_F(MonsterNpcTest, AMissingShadowPictureIsLookedForOncePerMap) {
+    // The demo art ships the shadow: the search leaves its folder out, so the picture is missing.
+    const std::vector<std::string> shipped = CCFileUtils::sharedFileUtils()->getSearchPaths();
+    std::vector<std::string> paths = shipped;
+    paths.erase(std::remove_if(paths.begin(), paths.end(),
+                               [](const std::string& p) { return std::filesystem::exists(p + Shadow::kPicture); }),
+                paths.end());
+    CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
     testing::internal::CaptureStderr();
     addNpc(1, 0);
     addNpc(2, 0);
@@ -144,6 +153,7 @@ TEST_F(MonsterNpcTest, AMissingShadowPictureIsLookedForOncePerMap) {
     EXPECT_NE(later->getShadow(), nullptr);
     next->removeFromParentAndCleanup(true);
     Global::Instance()->setMap(map);
+    CCFileUtils::sharedFileUtils()->setSearchPaths(shipped);
     expectLogLines();
 }
 

@@ -278,3 +278,65 @@ TEST(DemoPlaceholderArt, APictureLineIsAPvrInsideCcz) {
     EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "outside.pvr.ccz"));
     std::filesystem::remove_all(root);
 }
+
+// Every sheet lands where the game reads it: the start-up's own beside the installed program's
+// assets, the digits on the PVR texture their batch node loads, a sheet the code asks no frame of
+// as a sheet all the same; the single pictures are written as the game reads them. A sheet outside
+// the sheet folders is refused.
+TEST(DemoPlaceholderArt, SheetsAndPicturesLandWhereTheGameReadsThem) {
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("demo-sheets-" + std::to_string(::getpid()));
+    const std::filesystem::path root = base / "root";
+    const std::filesystem::path assets = base / "assets";
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(root);
+    std::filesystem::create_directories(assets);
+    std::ofstream(base / "frames.txt") << "dot.png 12x12 fastLoad/waiting.plist\nw_1.png 16x20 font/number.plist\n"
+                                          "- plist/loginScene.plist\nicon.png 20x20 plist/hud.plist\n";
+    std::string error;
+    ASSERT_TRUE(demo::writeDemoWorld(root.string(), (base / "frames.txt").string(), error, assets.string())) << error;
+    auto text = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(text(assets / "fastLoad/waiting.plist").find("dot.png"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_regular_file(assets / "fastLoad/waiting.png"));
+    EXPECT_FALSE(std::filesystem::exists(root / "fastLoad/waiting.plist")) << "the resource root is not read then";
+    EXPECT_NE(text(root / "plist/hud.plist").find("icon.png"), std::string::npos);
+    EXPECT_EQ(text(root / "plist/loginScene.plist").find(".png</key>"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / "plist/loginScene.png"));
+
+    auto pvr = [&](const std::filesystem::path& path, cocos2d::CCPVRPixels& pixels) {
+        const std::string ccz = text(path);
+        std::vector<unsigned char> raw;
+        return cocos2d::ZipUtils::inflateCCZ(reinterpret_cast<const unsigned char*>(ccz.data()), ccz.size(), &raw) &&
+               cocos2d::ccParsePVR(raw.data(), raw.size(), &pixels);
+    };
+    EXPECT_NE(text(root / "font/number.plist").find("number.pvr.ccz"), std::string::npos);
+    cocos2d::CCPVRPixels digits;
+    ASSERT_TRUE(pvr(root / "font/number.pvr.ccz", digits));
+    EXPECT_EQ(digits.height & (digits.height - 1), 0u) << "a power-of-two height";
+    const struct {
+        const char* path;
+        unsigned width;
+        unsigned height;
+    } pictures[] = {{"logo.pvr.ccz", 256, 128}, {"icon/head/head_hero_0.pvr.ccz", 64, 64},
+                    {"icon/head/half_hero_3.pvr.ccz", 256, 256}};
+    for (const auto& p : pictures) {
+        cocos2d::CCPVRPixels picture;
+        ASSERT_TRUE(pvr(root / p.path, picture)) << p.path;
+        EXPECT_EQ(picture.width, p.width) << p.path;
+        EXPECT_EQ(picture.height, p.height) << p.path;
+    }
+    for (const char* file : {"png/shadow.png", "loading/loading_0.jpg"}) {
+        cocos2d::CCImage image;
+        EXPECT_TRUE(image.initWithImageFile((root / file).c_str())) << file;
+    }
+    EXPECT_FALSE(text(root / "full/7.dat").empty());
+
+    for (const char* sheet : {"data/x.plist", "plist/../x.plist", "fastLoad/x.png"}) {
+        std::ofstream(base / "bad.txt") << "a.png 10x10 " << sheet << "\n";
+        EXPECT_FALSE(demo::writeDemoWorld(root.string(), (base / "bad.txt").string(), error)) << sheet;
+    }
+    std::filesystem::remove_all(base);
+}

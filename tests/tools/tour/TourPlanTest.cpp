@@ -21,16 +21,22 @@ std::string writeTemp(const std::string& name, const std::string& text) {
 TEST(TourPlanTest, StepsOfALine) {
     tour::Window window;
     std::string error;
-    ASSERT_TRUE(tour::parseWindow("menu-bag  tap _menuBtn ; wait 30 ; tap MainMenuPage/@0 ; expect BagView", window, error))
+    ASSERT_TRUE(tour::parseWindow("menu-bag  tap _menuBtn ; wait 30 ; tap MainMenuPage/@0 ; expect BagView ; "
+                                  "touch 620 300 ; expect RatioBar@100",
+                                  window, error))
         << error;
     EXPECT_EQ(window.name, "menu-bag");
-    ASSERT_EQ(window.steps.size(), 4u);
+    ASSERT_EQ(window.steps.size(), 6u);
     EXPECT_EQ(window.steps[0].kind, tour::Step::Kind::Tap);
     EXPECT_EQ(window.steps[0].path, "_menuBtn");
     EXPECT_EQ(window.steps[1].kind, tour::Step::Kind::Wait);
     EXPECT_EQ(window.steps[1].frames, 30u);
     EXPECT_EQ(window.steps[2].path, "MainMenuPage/@0");
     EXPECT_EQ(window.steps[3].kind, tour::Step::Kind::Expect);
+    EXPECT_EQ(window.steps[4].kind, tour::Step::Kind::Touch);
+    EXPECT_FLOAT_EQ(window.steps[4].x, 620);
+    EXPECT_FLOAT_EQ(window.steps[4].y, 300);
+    EXPECT_EQ(window.steps[5].path, "RatioBar@100");
 }
 
 TEST(TourPlanTest, ServerFieldsAreTheWireBytesInOrder) {
@@ -63,6 +69,10 @@ TEST(TourPlanTest, LinesTheTourCannotFollowAreRefusedWithWhy) {
         {"menu-bag wait 100001", "wait wants frames"},
         {"menu-bag tap ../etc", "bad node path"},
         {"menu-bag tap a b", "unknown step"},
+        {"world-x touch 10", "unknown step"},
+        {"world-x touch -1 5", "touch wants a screen point"},
+        {"world-x touch 5 4097", "touch wants a screen point"},
+        {"world-x touch a 5", "touch wants a screen point"},
         {"server-x server 0x1G", "wants a message type"},
         {"server-x server 1 i32:x", "is not KIND:NUMBER"},
         {"server-x server 1 f32:1", "unknown field kind"},

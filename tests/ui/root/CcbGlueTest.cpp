@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "LayoutBuilder.h"
+#include "UiFrames.h"
 #include "ui/widgets/InputBar.h"
 #include "ui/AlertView.h"
 #include "app/player_setting_manager.h"
@@ -485,6 +487,13 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     for (const char* nested : {"ccb/ccb/RolePanel.ccbi", "ccb/person/ResistancePanel.ccbi"}) {
         std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/" + nested);
         writeFile(nested, std::string(std::istreambuf_iterator<char>(card), {}));
+    }
+    // The frames the layouts name are the demo art's (tools/demoservices/demo_frames.txt).
+    for (const char* folder : {"/res/ccb", "/res/effectRes"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(CLIENT_SOURCE_DIR) + folder)) {
+            std::ifstream layout(entry.path());
+            if (entry.is_regular_file()) uitest::addFramesNamedBy(std::string(std::istreambuf_iterator<char>(layout), {}));
+        }
     }
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());

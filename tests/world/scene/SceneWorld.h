@@ -95,7 +95,9 @@ protected:
         for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/RoleInfo.ccbi",
                                    "ccb/ccb/TargetInfo.ccbi", "ccb/ccb/PetBar.ccbi"}) {
             std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + layout, std::ios::binary);
-            writeFile(layout, std::string(std::istreambuf_iterator<char>(in), {}));
+            const std::string text(std::istreambuf_iterator<char>(in), {});
+            writeFile(layout, text);
+            uitest::addFramesNamedBy(text);
         }
         ASSERT_TRUE(link.start());
     }
