@@ -488,7 +488,13 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
         std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/" + nested);
         writeFile(nested, std::string(std::istreambuf_iterator<char>(card), {}));
     }
-    // The frames the layouts name are the demo art's (tools/demoservices/demo_frames.txt).
+    // The frames the layouts name are the demo art's (tools/demoservices/demo_frames.txt), and so are
+    // their bitmap fonts (demo_fonts.txt): only the fonts are copied in, so the windows' own sheets
+    // stay unread here.
+    std::filesystem::create_directories(resourceRoot() + "font");
+    for (const auto& font : std::filesystem::directory_iterator(std::string(SHIPPED_DEMO_WORLD_DIR) + "/font"))
+        std::filesystem::copy_file(font.path(), resourceRoot() + "font/" + font.path().filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
     for (const char* folder : {"/res/ccb", "/res/effectRes"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(CLIENT_SOURCE_DIR) + folder)) {
             std::ifstream layout(entry.path());
