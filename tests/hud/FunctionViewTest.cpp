@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "HudFrames.h"
-#include "LayoutBuilder.h"
-#include "NpkWriter.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "entry/notice/UserSuggestions.h"
+#include "features/social/MailBox.h"
 #include "hud/FunctionView.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
@@ -23,40 +18,18 @@ USING_NS_CC;
 
 namespace {
 
-// A window of another folder as its own layout loader makes it.
-class ContentView : public ccbClass<ContentView, CCNode> {};
-class ContentViewLoader : public ccbClassLoader<ContentView, ContentViewLoader, cocos2d::extension::CCNodeLoader> {};
-
-class FunctionViewTest : public uitest::UiWorld {
+class FunctionViewTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) hudtest::addFrame(frame, 60, 120);
-        hudtest::addFrame("textbox_blue.png", 60, 60);
-        hudtest::addFrame("gongneng_icon_bg.png", 148, 152);
-        registerLayoutClass<MainWindowLoader>("MainWindow");
-        writeFile("ccb/ccb/MainWindow.ccbi", LayoutBuilder(LayoutNode("MainWindow").contentSize(860, 560)).text());
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>me_tag</key><array><string>Exchange</string></array>"
-               "<key>socialTab</key><array><string>Friends</string><string>Around</string><string>Mail</string>"
-               "<string>Black list</string></array>"
-               "<key>player_panel</key><array><string>Friends</string><string>Black list</string></array>"
-               "<key>mail</key><string>Mail</string><key>function</key><string>Functions</string></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-        menu = MainMenuPage::create();
-        hud()->addChild(menu);
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
+        menu = hud()->getMainMenuPage();
+        ASSERT_NE(menu, nullptr);
     }
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
-        menu->removeFromParentAndCleanup(true);
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
     MainMenuPage* menu = nullptr;
@@ -76,7 +49,6 @@ TEST_F(FunctionViewTest, TheHudMovesAwayWhileTheWindowIsOpen) {
     EXPECT_EQ(view->getParent(), nullptr);
     EXPECT_FLOAT_EQ(hud()->getPositionY(), 0) << "back at once";
     EXPECT_FLOAT_EQ(menu->getPositionY(), 0);
-    expectLogLines();
 }
 
 TEST_F(FunctionViewTest, AWindowThatClosedItselfIsNotClosedAgain) {
@@ -97,7 +69,6 @@ TEST_F(FunctionViewTest, AWindowThatClosedItselfIsNotClosedAgain) {
     EXPECT_EQ(view->getParent(), nullptr);
     EXPECT_EQ(menu->getOpenedWindow(), nullptr);
     stepFrames(1);
-    expectLogLines();
 }
 
 TEST_F(FunctionViewTest, TheSettingsCellOpensTheSettingsWindowShaded) {
@@ -112,13 +83,9 @@ TEST_F(FunctionViewTest, TheSettingsCellOpensTheSettingsWindowShaded) {
     EXPECT_NE(root()->getShaderLayer(), nullptr) << "opened with shading";
     root()->closeViews();
     EXPECT_EQ(SettingView::openedView, nullptr);
-    expectLogLines();  // the settings page's layout is not in this test's resources
 }
 
 TEST_F(FunctionViewTest, TheSuggestionsCellOpensTheFeedbackFormShadedAtTheCentre) {
-    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/UserSuggestions.ccbi", std::ios::binary);
-    writeFile("ccb/ccb/UserSuggestions.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
-    ResManager::registerCCBClass();  // the widget classes, as the game registers them at start-up
     menu->openViewForType(kViewFunction, 0);
     auto* view = dynamic_cast<FunctionView*>(menu->getOpenedWindow());
     ASSERT_NE(view, nullptr);
@@ -131,7 +98,6 @@ TEST_F(FunctionViewTest, TheSuggestionsCellOpensTheFeedbackFormShadedAtTheCentre
     EXPECT_FLOAT_EQ(form->getPositionY(), 320);
     EXPECT_NE(root()->getShaderLayer(), nullptr) << "opened with shading";
     root()->closeViews();
-    expectLogLines();
 }
 
 TEST_F(FunctionViewTest, MoneyExchangeOpensOnce) {
@@ -145,23 +111,21 @@ TEST_F(FunctionViewTest, MoneyExchangeOpensOnce) {
     const unsigned windows = root()->getChildrenCount();
     view->cellAction(FunctionView::kMoneyExchange);
     EXPECT_EQ(root()->getChildrenCount(), windows) << "an open exchange is not opened again";
-    expectLogLines();
 }
 
 TEST_F(FunctionViewTest, SocialTabsShareOneFrame) {
-    registerLayoutClass<ContentViewLoader>("MailBox");
-    writeFile("ccb/mail/MailBox.ccbi", LayoutBuilder(LayoutNode("MailBox")).text());
     menu->openViewForType(kViewSocial, 0);
     auto* bar = dynamic_cast<UDTabBar*>(menu->getOpenedWindow());
     ASSERT_NE(bar, nullptr);
     auto* frame = dynamic_cast<MainWindow*>(bar->getCurNode());
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->getChildByTag(MainMenuPage::kSocialContentTag), nullptr) << "the friend list is not built yet";
+    CCNode* friends = frame->getChildByTag(MainMenuPage::kSocialContentTag);
+    EXPECT_NE(friends, nullptr) << "the first tab's friend list sits in the frame";
+    EXPECT_EQ(dynamic_cast<MailBox*>(friends), nullptr);
 
     EXPECT_EQ(menu->tabBarSelectAtIndex(bar, 2), nullptr) << "the open frame is reused";
-    EXPECT_NE(dynamic_cast<ContentView*>(frame->getChildByTag(MainMenuPage::kSocialContentTag)), nullptr);
+    EXPECT_NE(dynamic_cast<MailBox*>(frame->getChildByTag(MainMenuPage::kSocialContentTag)), nullptr);
     EXPECT_EQ(menu->tabBarSelectAtIndex(bar, 4), nullptr);
-    expectLogLines();
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "HudFrames.h"
-#include "LayoutBuilder.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
+#include "UiFrames.h"
 #include "net/DataCollectManager.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -39,28 +36,14 @@ USING_NS_CC;
 
 namespace {
 
-std::string itemFrame(int view) { return "menu_item_" + std::to_string(view) + ".png"; }
-
-class MainMenuPageTest : public uitest::UiWorld {
+class MainMenuPageTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        registerLayoutClass<UDMenuItemImageLoader>("UDMenuItemImage");
-        LayoutNode menu("CCMenu");
-        menu.member("_menu").position(0, 0);
-        for (int view = 0; view <= MainMenuPage::kLastFunctionBit; ++view) {
-            hudtest::addFrame(itemFrame(view).c_str(), 80, 80);
-            menu.child(LayoutNode("UDMenuItemImage").tag(view).prop("normalFrame", itemFrame(view)).selector("buttonClicked"));
-        }
-        LayoutNode down("CCNode");
-        down.member("_downNode").child(menu);
-        LayoutNode root("MainMenuPage");
-        root.contentSize(960, 640).child(down);
-        writeFile("ccb/ccb/MainMenuPage.ccbi", LayoutBuilder(root).text());
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
         hero = Hero::makeInstance();
     }
     void TearDown() override {
-        if (page) page->removeFromParentAndCleanup(true);
         root()->removeAllChildrenWithCleanup(true);
         Hero::clearInstance();
         // The flight's end tells the tutorial, which may start a guide.
@@ -72,17 +55,24 @@ protected:
         SkillCenter::DestoryInstance();
         DataCollectManager::DestoryInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
+    // The HUD built again once the hero's functions are known, as the map scene builds it.
     void openPage(int mask) {
         hero->getInfo()->setFunction(mask);
-        page = MainMenuPage::createFromLayout();
+        page = rebuildHud()->getMainMenuPage();
         ASSERT_NE(page, nullptr);
-        hud()->addChild(page);
     }
     CCNode* item(int view) { return page->getItemByType(view); }
+    // The shipped row's items carry no picture yet (the placeholder art has no frame for them),
+    // and an announced function's icon flies from its item's picture: the case gives each one.
+    void givePictures() {
+        uitest::addFrame("menu_item.png", 80, 80);
+        for (int view = 0; view <= MainMenuPage::kLastFunctionBit; ++view) {
+            if (auto* entry = dynamic_cast<CCMenuItemSprite*>(item(view)))
+                entry->setNormalImage(CCSprite::createWithSpriteFrameName("menu_item.png"));
+        }
+    }
     void postFunctions(int mask) {
         hero->getInfo()->setFunction(mask);
         CCNotificationCenter::sharedNotificationCenter()->postNotification(
@@ -120,6 +110,7 @@ TEST_F(MainMenuPageTest, OnlyTheFunctionsMemberCounts) {
 
 TEST_F(MainMenuPageTest, ANewFunctionIsAnnouncedThenFliesIntoTheRow) {
     openPage(0b10000000101);
+    givePictures();
     postFunctions(0b10000010111);  // bits 1 and 4 are new
     EXPECT_TRUE(page->getIsNewFuncOpening());
     EXPECT_EQ(page->getWaitingFuncs(), (std::vector<unsigned char>{4})) << "the lower bit goes first";
@@ -157,10 +148,6 @@ TEST_F(MainMenuPageTest, ANewFunctionIsAnnouncedThenFliesIntoTheRow) {
 }
 
 TEST_F(MainMenuPageTest, EnteringTheStageClosesAnOpenChatInputBox) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/ChatInputBox.ccbi");
-    writeFile("ccb/ccb/ChatInputBox.ccbi", std::string(std::istreambuf_iterator<char>(in), {}));
-    registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
-    registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
     ChatInputBox* bar = ChatInputBox::createCCBNode();
     ASSERT_NE(bar, nullptr);
     root()->addChild(bar, 1);
@@ -178,6 +165,7 @@ TEST_F(MainMenuPageTest, EnteringTheStageClosesAnOpenChatInputBox) {
 
 TEST_F(MainMenuPageTest, EachNewFunctionIsAnnouncedOnce) {
     openPage(0b1);
+    givePictures();
     postFunctions(0b111);
     EXPECT_EQ(AddFuncBtnLayer::singleton->getViewType(), 1);
     postFunctions(0b111);  // a post during the announcement starts the waiting one at once
@@ -193,9 +181,7 @@ TEST_F(MainMenuPageTest, EachNewFunctionIsAnnouncedOnce) {
 
 TEST_F(MainMenuPageTest, ATouchWithoutAFlyingIconLeavesTheAnnouncementUp) {
     openPage(0b1);
-    hudtest::addFrame("guangyao.png");
-    hudtest::addFrame("jineng_iconbox_01_selected.png");
-    hudtest::addFrame("kaiqi_text01.png", 180, 40);
+    givePictures();
     auto* icon = dynamic_cast<CCSprite*>(static_cast<CCMenuItemImage*>(item(3))->getNormalImage());
     AddFuncBtnLayer* layer = AddFuncBtnLayer::create(icon, 3, 1.0f);
     ASSERT_NE(layer, nullptr);

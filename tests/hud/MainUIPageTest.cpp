@@ -39,13 +39,13 @@ USING_NS_CC;
 
 namespace {
 
+// A page layout of the test's own: its parts at known places, so the slides, moves and flags show
+// exact positions (the shipped page's members are checked in ShippedMainUIPageTest).
 class MainUIPageTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
         UiWorld::SetUp();
-        registerLayoutClass<UDMenuItemImageLoader>("UDMenuItemImage");
-        registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
-        registerLayoutClass<UDCutNodeLoader>("UDCutNode");
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
         for (const char* frame : {"hud_item.png", "hud_button.png", "notice_flag.png", MainUIPage::kRechargeFrame,
                                   MainUIPage::kFirstRechargeFrame, MainUIPage::kKillerFrame, MainUIPage::kPeaceFrame,
                                   MainMutualMenu::kTaskFrame, MainMutualMenu::kTaskSelectedFrame,
@@ -297,58 +297,6 @@ TEST_F(MainUIPageTest, ArenaAndNpcDialogueHideTheirParts) {
     page->changeToTeamList(false);
     EXPECT_EQ(page->getTeamTaskBar()->getCurWinIdx(), 1);
     expectLogLines();
-}
-
-// The shipped layouts give the HUD and its menu row every member they bind.
-TEST_F(MainUIPageTest, TheShippedLayoutsBindEveryMember) {
-    registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
-    registerLayoutClass<RatioBarLoader>(RatioBar::kLoaderName);
-    registerLayoutClass<RoleInfoLoader>(RoleInfo::kClassName);
-    registerLayoutClass<TargetInfoLoader>("TargetInfo");
-    registerLayoutClass<PetBarLoader>(PetBar::kClassName);
-    for (const char* name : {"MainUIPage", "MainMenuPage", "RoleInfo", "TargetInfo", "PetBar"}) {
-        std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/" + name + ".ccbi");
-        const std::string text(std::istreambuf_iterator<char>(file), {});
-        writeFile(std::string("ccb/ccb/") + name + ".ccbi", text);
-        uitest::addFramesNamedBy(text);
-    }
-    openPage();
-    for (CCNode* member : {page->getHeroInfo(), page->getTargetInfo(), static_cast<CCNode*>(page->getExpBar()),
-                           page->getLeftUpNode(), page->getLeftDownNode(), page->getRightUpNode(),
-                           page->getRightDownNode(), page->getDownCenterNode(), page->getDownNode(),
-                           static_cast<CCNode*>(page->getPvpModeBtn()), static_cast<CCNode*>(page->getChallengeBtn()),
-                           static_cast<CCNode*>(page->getMapNameLabel()), static_cast<CCNode*>(page->get_lblNetworkDelay()),
-                           page->getMenuBtn(), page->getFuncListBtn(), page->getFuncList(), page->getTeamTaskBtn(),
-                           page->getNewItemPosition(), static_cast<CCNode*>(page->getUnityEnteranceMenu()),
-                           page->getUnityEnteranceNode(), static_cast<CCNode*>(page->getInstanceTips()),
-                           static_cast<CCNode*>(page->getInstanceTipsBgd())})
-        EXPECT_NE(member, nullptr);
-    for (int i = 0; i < 6; ++i) {
-        ASSERT_NE(page->getInstanceLabel(i), nullptr);
-        EXPECT_FALSE(page->getInstanceLabel(i)->isVisible()) << "the instance panel starts hidden";
-    }
-    EXPECT_FALSE(page->getTargetInfo()->isVisible());
-    EXPECT_NE(dynamic_cast<RoleInfo*>(page->getHeroInfo()), nullptr) << "nested from its own layout";
-    EXPECT_NE(dynamic_cast<TargetInfo*>(page->getTargetInfo()), nullptr);
-    for (int type : {kHUDMenuWelfareNotice, kHUDMenuDailyActivity, kHUDMenuRedWelfare, kHUDMenuMall, kHUDMenuVipWelfare,
-                     kHUDMenuRecharge, kHUDMenuActivity})
-        EXPECT_NE(page->getHUDMenuItem(type), nullptr) << type;
-    MainMenuPage* menu = page->getMainMenuPage();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_NE(menu->getMenu(), nullptr);
-    for (int view = 0; view <= MainMenuPage::kLastFunctionBit; ++view) EXPECT_NE(menu->getItemByType(view), nullptr);
-    EXPECT_EQ(MainMenuPage::openedView, menu);
-
-    // The experience bar follows "canUpgrade"; no next level means an empty bar.
-    hero->getInfo()->setExp(250);
-    hero->getInfo()->setNextLevelExp(1000);
-    CCNotificationCenter::sharedNotificationCenter()->postNotification(MainUIPage::kCanUpgrade, nullptr);
-    EXPECT_FLOAT_EQ(page->getExpBar()->getRatio(), 0.25f);
-    hero->getInfo()->setNextLevelExp(0);
-    CCNotificationCenter::sharedNotificationCenter()->postNotification(MainUIPage::kCanUpgrade, nullptr);
-    EXPECT_FLOAT_EQ(page->getExpBar()->getRatio(), 0);
-    expectLogLines();  // sounds and pictures of other folders log
-    EXPECT_TRUE(readerLog().empty());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 
 #include "HandlerWorld.h"
-#include "HudFrames.h"
 #include "core/CCArray.h"
 #include "ext/CCBReader.h"
 #include "gfx/CCLabelBMFont.h"
@@ -33,7 +32,7 @@
 #include "ui/widgets/UDTabBar.h"
 
 USING_NS_CC;
-using handlertest::HandlerWorld;
+using handlertest::ShippedHandlerWorld;
 
 namespace {
 
@@ -43,35 +42,25 @@ constexpr uint32_t kBuffRemoveReq = 0x51u;
 constexpr uint32_t kBuffInfoRes = 0x80000052u;
 constexpr uint32_t kBuffQueryReq = 0x53u;
 constexpr uint32_t kBuffQueryRes = 0x80000053u;
+constexpr uint32_t kSignInDataRes = 0x80000916u;
 constexpr int kIcon = 7;
 
-class ShippedHeadsTest : public HandlerWorld {
+class ShippedHeadsTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        // The main page brings the heads' layouts it nests.
-        for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/BuffPanel.ccbi",
-                                   "ccb/ccb/BuffPanelCell.ccbi", "ccb/person/PropertyPanel.ccbi", "ccb/person/PropertyPerson.ccbi",
-                                   "ccb/person/ResistanceElement.ccbi", "ccb/person/ResistancePanel.ccbi"})
-            useShippedLayout(layout);
-        ASSERT_TRUE(panelstest::writeStrings(resourceRoot(), panelstest::kRoleTabStrings));
-        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) hudtest::addFrame(frame, 60, 120);
+        ShippedHandlerWorld::SetUp();
+        if (HasFatalFailure()) return;
+        // Buff icons come with the server's buff descriptions: the case brings the one it names.
         ASSERT_TRUE(panelstest::addPicture("icon/buff/" + std::to_string(kIcon) + ".pvr.ccz"));
-        ResManager::registerCCBClass();
-        registerRoleWindows();
-        hud()->setVisible(false);  // the fixture's bare page would take the taps
-        page = MainUIPage::Instance();
+        page = hud();
         ASSERT_NE(page, nullptr);
-        sceneHandler()->addChild(page);
     }
     void TearDown() override {
         UIHandle::Instance()->removeAllChildren();
-        if (page) page->removeFromParentAndCleanup(true);
-        MainUIPage::purgeInstance();
         BattleSystem::Instance()->getChoosedRoles().clear();
         RoleManager::DestoryInstance();
         SkillCenter::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     RoleInfo* heroHead() { return dynamic_cast<RoleInfo*>(page->getHeroInfo()); }
     TargetInfo* targetHead() { return dynamic_cast<TargetInfo*>(page->getTargetInfo()); }
@@ -85,7 +74,12 @@ protected:
         const CCSize size = node->getContentSize();
         return node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
     }
-    void heroData() { deliver(kBattleAgentReq, Wire().i32(42).str("Lia").i8(2).i8(1).i16(33)); }
+    // The hero's data, and the answer to the day's sign-in states the entry asks for (the waiting
+    // layer takes every touch until it comes).
+    void heroData() {
+        deliver(kBattleAgentReq, Wire().i32(42).str("Lia").i8(2).i8(1).i16(33));
+        deliver(kSignInDataRes, Wire().block(std::string(1, '\0')));
+    }
     static Wire buff(int64_t iid) { return Wire().i64(iid).i16(31).i64(-1).i8(1).str("takes hits"); }
     static Wire shieldDescription() { return Wire().i16(31).str("Shield").str("Takes hits").i32(kIcon).i8(0); }
 
@@ -119,10 +113,7 @@ TEST_F(ShippedHeadsTest, TheMainPageNestsBothHeadsAndTheHerosDataShowTheHero) {
     EXPECT_STREQ(hero->getLevel()->getString(), "33");
 
     // A page built after the hero's data shows the hero as well.
-    page->removeFromParentAndCleanup(true);
-    MainUIPage::purgeInstance();
-    page = MainUIPage::Instance();
-    sceneHandler()->addChild(page);
+    page = rebuildHud();
     ASSERT_NE(heroHead(), nullptr);
     EXPECT_EQ(heroHead()->getTarget(), Hero::Instance());
 }

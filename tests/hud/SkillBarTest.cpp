@@ -57,11 +57,13 @@ std::string shipped(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A page layout of the test's own: the skill slots, the hang button and the entrances at known
+// places, so taps land by position.
 class SkillBarTest : public HandlerWorld {
 protected:
     void SetUp() override {
         HandlerWorld::SetUp();
-        registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
         for (const char* frame : {"slot.png", "skill_icon_101.png", "skill_icon_102.png", MedicineShortcut::kHealthFrame,
                                   MedicineShortcut::kManaFrame, ColdMask::kFrame, "enter_zxd.png", "enter_ryd.png",
                                   "enter_yb.png", "enter_qxlj.png", "enter_lxj.png", "enter_ldwg.png"})
@@ -264,7 +266,6 @@ TEST_F(SkillBarTest, APotionTheServerUsedCoolsAndATapMeanwhileSendsNothing) {
 // The hero's buffs from the server come into an open buff panel and leave it.
 TEST_F(SkillBarTest, HeroBuffsFromTheServerReachAnOpenBuffPanel) {
     for (const char* layout : {"ccb/ccb/BuffPanel.ccbi", "ccb/ccb/BuffPanelCell.ccbi"}) writeFile(layout, shipped(layout));
-    ResManager::registerCCBClass();
     registerRoleWindows();
     makeHero(0);
     openPage();
@@ -347,7 +348,6 @@ TEST_F(SkillBarTest, AtMostFourEntrancesShowAndTheServerSwitchesThemOnAndOff) {
 }
 
 TEST_F(SkillBarTest, TheHangButtonOpensTheOptionsAndConfirmingStartsAutoBattle) {
-    ResManager::registerCCBClass();
     registerRoleWindows();
     for (const char* layout : {"ccb/ccb/HangSetting.ccbi", "ccb/ccb/HangingTip.ccbi"}) writeFile(layout, shipped(layout));
     makeHero(0);

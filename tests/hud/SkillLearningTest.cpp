@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "HandlerWorld.h"
-#include "NpkWriter.h"
 #include "app/Strings.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
@@ -25,7 +22,7 @@
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
-using handlertest::HandlerWorld;
+using handlertest::ShippedHandlerWorld;
 
 namespace {
 
@@ -40,29 +37,11 @@ std::string be32(int32_t v) {
     return {char(v >> 24 & 0xFF), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
 }
 
-std::string shipped(const std::string& path) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class SkillLearningTest : public HandlerWorld {
+class SkillLearningTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerRoleWindows();
-        for (const char* layout : {"ccb/ccb/NewSkillView.ccbi", "ccb/ccb/NewSkillViewCell.ccbi"})
-            writeFile(layout, shipped(layout));
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>level</key><string>lv</string><key>open</key><string> opens</string>"
-               "<key>skillInfo</key><dict><key>levelFull</key><string>FULL</string>"
-               "<key>needMoney</key><string>Money:</string></dict></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-
+        ShippedHandlerWorld::SetUp();
+        if (HasFatalFailure()) return;
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(1);
         record->setLevel(30);
@@ -78,7 +57,7 @@ protected:
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
         SkillCenter::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     void addRecord(int id, int level, int max, int needLevel, int needExp, int needMoney) {
         auto bean = std::make_unique<SkillPanelInfoBean>();
@@ -92,8 +71,8 @@ protected:
         SkillCenter::Instance()->setSkillInfo(std::move(bean));
     }
     NewSkillView* openFromTheMenu() {
-        menu = ::MainMenuPage::create();
-        hud()->addChild(menu);
+        menu = hud()->getMainMenuPage();
+        if (!menu) return nullptr;
         menu->openViewForType(kViewSkill, 0);
         return NewSkillView::openedView;
     }
@@ -110,8 +89,8 @@ TEST_F(SkillLearningTest, TheMenusSkillItemOpensThePanelWithEachSkillsState) {
         bool arrow;
         bool full;
     };
-    for (const Case& c : {Case{0, "1lv", false, false, false}, Case{1, "40lv opens", true, false, false},
-                          Case{2, "5lv", false, false, true}}) {
+    for (const Case& c : {Case{0, "1级", false, false, false}, Case{1, "40级开放", true, false, false},
+                          Case{2, "5级", false, false, true}}) {
         SCOPED_TRACE(c.cell);
         NewSkillViewCell* cell = panel->getCell(c.cell);
         ASSERT_NE(cell, nullptr);
@@ -135,17 +114,17 @@ TEST_F(SkillLearningTest, ASkillLevelChangeAloneRefreshesTheOpenPanelAndItsBubbl
     ASSERT_NE(panel, nullptr);
     panel->skillIconTouched(panel->getCell(0)->getSkillIcon());
     ASSERT_NE(NewSkillViewTips::openedView, nullptr);
-    ASSERT_STREQ(panel->getCell(0)->getLevelDes()->getString(), "1lv");
+    ASSERT_STREQ(panel->getCell(0)->getLevelDes()->getString(), "1级");
     // The skill records say level 2 now, for less money; panel and bubble show it when a field
     // change of the skills comes.
     SkillPanelInfoBean* record = SkillCenter::Instance()->getSkillInfo(50000101);
     record->byte2 = 2;
     record->value5 = 30;
     deliver(kSelfChangeReq, selfChange(2, be32(5)));
-    EXPECT_STREQ(panel->getCell(0)->getLevelDes()->getString(), "1lv") << "stored coins are no skill change";
+    EXPECT_STREQ(panel->getCell(0)->getLevelDes()->getString(), "1级") << "stored coins are no skill change";
     const std::string before = NewSkillViewTips::openedView->getInfoMarkup();
     deliver(kSelfChangeReq, selfChange(93, std::string("\1\2\0\5\1\1", 6)));
-    EXPECT_STREQ(panel->getCell(0)->getLevelDes()->getString(), "2lv");
+    EXPECT_STREQ(panel->getCell(0)->getLevelDes()->getString(), "2级");
     ASSERT_NE(NewSkillViewTips::openedView, nullptr);
     EXPECT_NE(NewSkillViewTips::openedView->getInfoMarkup(), before) << "the bubble is rebuilt";
     EXPECT_NE(NewSkillViewTips::openedView->getInfoMarkup().find("|30>"), std::string::npos);
@@ -158,7 +137,7 @@ TEST_F(SkillLearningTest, TheBubbleOfATouchedIconLearnsOrSaysTheSkillIsFull) {
     panel->skillIconTouched(panel->getCell(2)->getSkillIcon());
     NewSkillViewTips* tips = NewSkillViewTips::openedView;
     ASSERT_NE(tips, nullptr);
-    EXPECT_NE(tips->getInfoMarkup().find("FULL"), std::string::npos);
+    EXPECT_NE(tips->getInfoMarkup().find("已满级"), std::string::npos);
     EXPECT_FALSE(tips->getBtnFunc()->isEnabled()) << "a full skill cannot rise";
     tips->closeTips();
     EXPECT_EQ(NewSkillViewTips::openedView, nullptr);
@@ -167,7 +146,7 @@ TEST_F(SkillLearningTest, TheBubbleOfATouchedIconLearnsOrSaysTheSkillIsFull) {
     tips = NewSkillViewTips::openedView;
     ASSERT_NE(tips, nullptr);
     EXPECT_TRUE(tips->getBtnFunc()->isEnabled());
-    EXPECT_NE(tips->getInfoMarkup().find("Money:"), std::string::npos);
+    EXPECT_NE(tips->getInfoMarkup().find("需要铜钱："), std::string::npos);
     tips->funcBtnClicked();
     const std::vector<wire::Request> sent = this->sent();
     ASSERT_EQ(sent.size(), 1u);

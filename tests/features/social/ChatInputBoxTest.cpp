@@ -93,14 +93,15 @@ SentLine readLine(const wire::Request& r) {
     return line;
 }
 
+// The chat sheet ("plist/chatImg.plist": the channel marks and bubbles) is not shipped yet, so the
+// case brings those frames; the classes are the start-up's.
 class ChatInputWorld : public uitest::UiWorld {
 protected:
     void SetUp() override {
         UiWorld::SetUp();
         writeFile("ccb/ccb/ChatInputBox.ccbi", shipped("ccb/ccb/ChatInputBox.ccbi"));
         writeFile("ccb/ccb/ChatPrivate.ccbi", shipped("ccb/ccb/ChatPrivate.ccbi"));
-        registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
-        registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
         for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
         for (int i = 0; i < 8; ++i) uitest::addFrame(("f" + std::to_string(i) + ".png").c_str(), 40, 40);
         for (const char* name : {"cursor.png", "bag_empty.png", "small_textbox.png", "bubble_up.png", "bubble_left.png", "bubble_right.png"}) {

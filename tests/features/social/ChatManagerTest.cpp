@@ -79,14 +79,15 @@ std::vector<TouchableLabel*> linksOf(CCNode* node) {
     return out;
 }
 
+// The chat sheet ("plist/chatImg.plist": the channel marks and bubbles) is not shipped yet, so the
+// case brings those frames; the classes are the start-up's.
 class ChatWorld : public uitest::UiWorld {
 protected:
     void SetUp() override {
         UiWorld::SetUp();
         writeFile("ccb/ccb/ChatPrivate.ccbi", shipped("ccb/ccb/ChatPrivate.ccbi"));
         writeFile("ccb/ccb/ChatInputBox.ccbi", shipped("ccb/ccb/ChatInputBox.ccbi"));
-        registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
-        registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
         for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
         for (const char* name : {"f1.png", "soundFlag.png", "bubble_up.png", "bubble_left.png", "bubble_right.png"}) {
             uitest::addFrame(name, 20, 20);

@@ -66,6 +66,8 @@ ChatMsg textLine(int8_t channel, int32_t sender, const std::string& name, const 
     return m;
 }
 
+// The chat sheet ("plist/chatImg.plist": the channel marks and bubbles) is not shipped yet, so the
+// case brings those frames; the classes are the start-up's.
 class ChatWindowsWorld : public uitest::UiWorld {
 protected:
     void SetUp() override {
@@ -75,8 +77,7 @@ protected:
             writeFile(path, shipped(path));
         }
         writeFile("ccb/player/PlayerMenu.ccbi", shipped("ccb/player/PlayerMenu.ccbi"));
-        registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
-        registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
         for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
         for (const char* name : {"cursor.png", "bubble_up.png", "bubble_left.png", "bubble_right.png", "cm_tab_btn_normal.png",
                                  "cm_tab_btn_selected.png", "empty.png", ItemInfoView::kPanelFrame, ItemInfoView::kCloseFrame,

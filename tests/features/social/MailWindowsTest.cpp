@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "HandlerWorld.h"
-#include "SocialFixture.h"
-#include "UiFrames.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
@@ -78,26 +76,11 @@ std::string firstString(const wire::Request& r) {
     return in.str();
 }
 
-class MailWindowsTest : public HandlerWorld {
+class MailWindowsTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerSocialWindows();
-        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame, MailCell::kBackground,
-                                  MailCell::kSelectedBackground, MailCell::kUnreadFrame, MailCell::kReadFrame,
-                                  MailCell::kAnnexUnreadFrame, MailCell::kAnnexReadFrame}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        for (const char* path : {"ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/MainWindow.ccbi", "ccb/mail/MailBox.ccbi",
-                                 "ccb/mail/MailWrite.ccbi"}) {
-            useShippedLayout(path);
-        }
-        registerLayoutClass<MainWindowLoader>("MainWindow");
-        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) +
-                                                                 "<key>sysManager</key><string>System</string>"
-                                                                 "<key>mail</key><string>Mail</string>"
-                                                                 "<key>confirmDeleteMail</key><string>Delete?</string>"));
+        ShippedHandlerWorld::SetUp();
+        if (HasFatalFailure()) return;
         NetworkLogic::setHandler(&handler);
         Hero::makeInstance();
     }
@@ -107,14 +90,13 @@ protected:
         MailData::setBoxListener({});
         MailData::DestoryInstance();
         NetworkLogic::setHandler(nullptr);
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     // The mail tab of the main menu, as the social menu entry and the mail notice open it.
     MailBox* openMailTab() {
-        m_menu = MainMenuPage::createFromLayout();
+        m_menu = hud()->getMainMenuPage();
         if (!m_menu) return nullptr;
-        root()->addChild(m_menu);
         m_menu->openViewForType(kViewSocial, 2);
         stepFrames(1);
         return MailBox::openedView;
@@ -133,8 +115,9 @@ protected:
 };
 
 TEST_F(MailWindowsTest, AMailIsListedReadItsAttachmentsTakenAndDeleted) {
+    // m2 comes from the system sender as the shipped table names it ("sysManager").
     deliver(kMailListRes, mailList(0, {{"m1", "Gift", "Ann", 0, 1, "2026-12-02 10:00"},
-                                       {"m2", "Notice", "System", 1, 0, "2026-12-01 08:00"}}));
+                                       {"m2", "Notice", "系统", 1, 0, "2026-12-01 08:00"}}));
     ASSERT_EQ(MailData::shared()->getMailCount(), 2u);
     sent();
 

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "HandlerWorld.h"
-#include "SocialFixture.h"
-#include "UiFrames.h"
 #include "app/Strings.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/ItemInfoView.h"
@@ -29,18 +27,11 @@ bool stroked(CCNode* node) {
     return node && node->getShaderProgram() == CCShaderCache::sharedShaderCache()->programForKey("label_stroke");
 }
 
-class MailWriteAttachmentTest : public HandlerWorld {
+class MailWriteAttachmentTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        for (const char* frame : {MailCell::kBackground, MailCell::kSelectedBackground, MailCell::kUnreadFrame,
-                                  MailCell::kReadFrame, MailCell::kAnnexUnreadFrame, MailCell::kAnnexReadFrame,
-                                  "tips_panel.png", "tips_button_close.png", "item_mask_normal.png", "bag_empty.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        for (const char* path : {"ccb/mail/MailBox.ccbi", "ccb/mail/MailWrite.ccbi"}) useShippedLayout(path);
-        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), "<key>sysManager</key><string>System</string>"));
+        ShippedHandlerWorld::SetUp();
+        if (HasFatalFailure()) return;
         NetworkLogic::setHandler(&handler);
         Hero::makeInstance();
         Article article;
@@ -60,7 +51,7 @@ protected:
         root()->removeAllChildrenWithCleanup(true);
         MailData::DestoryInstance();
         NetworkLogic::setHandler(nullptr);
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     void setBag(std::vector<long long> ids) { BagDataManager::Instance()->setItemIdsInContainer(kContainerBag, ids); }
     MailWrite* openWriter() {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "HandlerWorld.h"
-#include "SocialFixture.h"
 #include "features/social/PlayerMenu.h"
 #include "features/social/RankList.h"
 #include "features/social/SocialWindows.h"
@@ -34,12 +33,12 @@ Wire annAndBo(int group, int ranking, const std::string& rankName) {
     return body;
 }
 
-class RankHandlersTest : public HandlerWorld {
+class RankHandlersTest : public ShippedHandlerWorld {
 protected:
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
         RankList::reset();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 };
 
@@ -79,14 +78,6 @@ TEST_F(RankHandlersTest, TheCatalogueIsSplitAndRowsCarryTheOwnEntryLastUnlessGan
 }
 
 TEST_F(RankHandlersTest, TheRankButtonShowsTheChosenRankingsRowsAndTheOwnPlace) {
-    ResManager::registerCCBClass();
-    registerSocialWindows();
-    useShippedLayout("ccb/ccb/RankList.ccbi");
-    useShippedLayout("ccb/player/PlayerMenu.ccbi");
-    ASSERT_TRUE(socialtest::writeStrings(
-        resourceRoot(), "<key>careerMgr</key><array><string>None</string><string>Blade</string></array>"
-                        "<key>gang</key><string>Gang</string><key>career</key><string>Career</string>"
-                        "<key>roleTitle</key><string>Name</string><key>gangNameTitle</key><string>Gang name</string>"));
     Hero::makeInstance();
     Hero::Instance()->getInfo()->setId(7001);
     hud()->button_rank(nullptr);
@@ -110,7 +101,7 @@ TEST_F(RankHandlersTest, TheRankButtonShowsTheChosenRankingsRowsAndTheOwnPlace) 
     ASSERT_NE(window->getTable(), nullptr);
     EXPECT_EQ(window->numberOfCellsInTableView(window->getTable()), 2u) << "the own entry is not a table row";
     EXPECT_EQ(window->rowTexts(window->getTable()->cellAtIndex(1)),
-              (std::vector<std::string>{"2", "Bo", "Blade", "998"}));
+              (std::vector<std::string>{"2", "Bo", "御剑", "998"}));
     ASSERT_NE(window->getOwnRow(), nullptr);
     auto* ownPlace = dynamic_cast<cocos2d::CCLabelTTF*>(window->getOwnRow()->getChildByTag(20));
     ASSERT_NE(ownPlace, nullptr);
@@ -127,7 +118,7 @@ TEST_F(RankHandlersTest, TheRankButtonShowsTheChosenRankingsRowsAndTheOwnPlace) 
 
     // The gang ranking of the last group: titles follow, a ranking past the group sends nothing.
     window->touchedNode(3, 1);
-    EXPECT_STREQ(window->getValueTitle(3)->getString(), "Gang name");
+    EXPECT_STREQ(window->getValueTitle(3)->getString(), "帮派名");
     EXPECT_FALSE(window->getValueTitle(1)->isVisible());
     EXPECT_EQ(sent().size(), 1u);
     window->touchedNode(3, 5);

@@ -6,7 +6,6 @@
 #include "HandlerWorld.h"
 #include "UiFrames.h"
 #include "app/Global.h"
-#include "SocialFixture.h"
 #include "features/social/RoleTitle.h"
 #include "features/social/RoleTitleManager.h"
 #include "features/social/SocialWindows.h"
@@ -50,11 +49,12 @@ Wire catalogue(const std::vector<CatalogueTitle>& titles) {
     return body;
 }
 
-class RoleTitleTest : public HandlerWorld {
+class RoleTitleTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        uitest::addFrame(kStarFrame, 60, 20);
+        ShippedHandlerWorld::SetUp();
+        if (HasFatalFailure()) return;
+        uitest::addFrame(kStarFrame, 60, 20);  // the picture a title of the server's catalogue names
         m_map = GMapLayer::create();
         m_map->setMapWidth(2000);
         m_map->setMapHeight(1000);
@@ -68,7 +68,7 @@ protected:
         root()->removeAllChildrenWithCleanup(true);
         m_map->removeFromParentAndCleanup(true);
         RoleTitleManager::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     RoleTitleManager* store() { return RoleTitleManager::shared(); }
     PlayerBase* playerWithTitle(int32_t id, const std::string& titleField) {
@@ -162,16 +162,8 @@ TEST_F(RoleTitleTest, ANamePlateShowsTheTitleItsRecordNames) {
 }
 
 TEST_F(RoleTitleTest, TheTitlePageOfTheCharacterPanelListsTitlesAndSwitchesShowing) {
-    ResManager::registerCCBClass();
-    registerSocialWindows();
-    useShippedLayout("ccb/person/RoleTitle.ccbi");
-    useShippedLayout("ccb/person/RoleTitleBar.ccbi");
-    for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", RoleTitleBar::kIncompleteFrame}) {
-        uitest::addFrame(frame, 40, 40);
-    }
-    ASSERT_TRUE(socialtest::writeStrings(resourceRoot(),
-                                         "<key>roleTitleType</key><array><string>A</string><string>B</string>"
-                                         "<string>C</string></array><key>roleTitleGetRule</key><string>How</string>"));
+    // The placeholder art has no mark for a title not yet won.
+    uitest::addFrame(RoleTitleBar::kIncompleteFrame, 40, 40);
     RoleInfo* panel = RoleInfo::create();
     ASSERT_NE(panel, nullptr);
     CCNode* tab = panel->tabBarSelectAtIndex(nullptr, 2);
@@ -203,7 +195,7 @@ TEST_F(RoleTitleTest, TheTitlePageOfTheCharacterPanelListsTitlesAndSwitchesShowi
     EXPECT_STREQ(look->getString(), "Vale Hero");
     EXPECT_EQ(look->getColor().r, 255);
     EXPECT_EQ(look->getColor().g, 0);
-    EXPECT_EQ(page->getObtainText(), "Won at the vale\n\nHow\n\nWin 10 duels");
+    EXPECT_EQ(page->getObtainText(), "Won at the vale\n\n获得条件：\n\nWin 10 duels");
 
     // Showing the title: the box sends operation 0, the server's answer selects it.
     page->getShowBox()->setSelected(true);

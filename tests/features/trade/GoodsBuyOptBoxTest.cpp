@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "NpkWriter.h"
 #include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Strings.h"
 #include "features/items/BagDataManager.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
@@ -40,29 +36,16 @@ constexpr uint32_t kShopBuyActivity = 0x905;
 constexpr int32_t kArticleId = 900;
 constexpr int64_t kBagItemId = 5001;
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 uint16_t u16(wire::Reader& in) {
     const uint16_t high = in.u8();
     return static_cast<uint16_t>(high << 8 | in.u8());
 }
 
-class GoodsBuyOptBoxTest : public uitest::UiWorld {
+class GoodsBuyOptBoxTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        writeFile("ccb/consumerMall/GoodsBuyOptBox.ccbi", shipped("ccb/consumerMall/GoodsBuyOptBox.ccbi"));
-        writeFile("ccb/ccb/NumberInputView.ccbi", shipped("ccb/ccb/NumberInputView.ccbi"));
-        ResManager::registerCCBClass();
-        for (const char* frame : {"tips_panel.png", "tips_button_close.png", "tips_button_normal.png", "icon_game_coin.png",
-                                  "icon_game_coin_bind.png", "icon_rmb_bind.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
         Article article;
         article.setId(kArticleId);
         article.setSellPrice(25);
@@ -75,25 +58,10 @@ protected:
         root()->removeAllChildrenWithCleanup(true);
         shop_manager::DestoryInstance();
         BagDataManager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
-    // The string table with the texts the box shows.
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>GoodsBuyVeiw</key><string>At most </string><key>unit_ge</key><string> pieces</string>"
-               "<key>stall_text</key><dict><key>buyInfo</key><string>Buy %d of %s for %s?</string></dict>"
-               "</dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-    }
-
-    // A bitmap font of the digits and the comma, 14 points a glyph.
+    // A bitmap font of the digits and the comma, 14 points a glyph, so a total's width is known.
     void writeDigitFont() {
         std::string fnt =
             "info face=\"d\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\n"
@@ -233,9 +201,8 @@ TEST_F(GoodsBuyOptBoxTest, TotalsByOperateTypeAreBoundedAndSqueezedPastTheirWidt
 }
 
 TEST_F(GoodsBuyOptBoxTest, MaximumLineShowsTheBoundAndIsEmptyForZero) {
-    writeStrings();
     EXPECT_EQ(GoodsBuyOptBox::maximumMarkup(0), "");
-    EXPECT_EQ(GoodsBuyOptBox::maximumMarkup(20), "<|t|ff0000|20|At most ><|t|00ff00|20|20><|t|ff0000|20| pieces>");
+    EXPECT_EQ(GoodsBuyOptBox::maximumMarkup(20), "<|t|ff0000|20|最多可购买><|t|00ff00|20|20><|t|ff0000|20|个>");
     putInBag(kBagItemId);
     GoodsBuyOptBox* none = show(GoodsInfoView::createWithItemId(kBagItemId, 0, GoodsBuyOptBox::kSell, 0));
     ASSERT_NE(none, nullptr);
@@ -329,7 +296,8 @@ TEST_F(GoodsBuyOptBoxTest, OperateButtonSendsTheRequestOfItsTypeAndClosesTheTip)
 }
 
 TEST_F(GoodsBuyOptBoxTest, StallBuyAsksFirstThenSendsTheSeenPrice) {
-    writeStrings();
+    // The stall's buy question ("stall_text"/"buyInfo") is not shipped yet: the case brings it.
+    useOwnStrings("<key>stall_text</key><dict><key>buyInfo</key><string>Buy %d of %s for %s?</string></dict>");
     ConnectedServer link;
     ASSERT_TRUE(link.start());
     GoodsInfoView* tip = GoodsInfoView::createWithData(11, 5, "Sword", 42, 1500, 999, "", 0, GoodsBuyOptBox::kBuyFromStall);

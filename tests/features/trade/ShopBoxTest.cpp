@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
 #include "features/items/BagDataManager.h"
@@ -22,7 +20,6 @@
 #include "gfx/CCLabelBMFont.h"
 #include "features/trade/shop/obj_int64_t.h"
 #include "features/trade/shop/shop_manager.h"
-#include "gfx/CCImage.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCScale9Sprite.h"
 #include "net/messages/ItemMessages.h"
@@ -39,26 +36,11 @@ namespace {
 constexpr int32_t kShop = 5;
 constexpr int32_t kArticleId = 900;
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class ShopBoxTest : public uitest::UiWorld, public ShopBoxProtocol {
+class ShopBoxTest : public uitest::ShippedWorld, public ShopBoxProtocol {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        for (const char* frame : {"panel_box_04.png", "button_big_dianji.png", "tips_panel.png", "tips_button_close.png",
-                                  "tips_button_normal.png", "scrollbar_down.png", "scrollbar_up.png", "icon_game_coin.png",
-                                  "icon_game_coin_bind.png", "icon_rmb.png", "icon_rmb_bind.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        writeDigitFont();
-        writeFile("ccb/consumerMall/GoodsBuyOptBox.ccbi", shipped("ccb/consumerMall/GoodsBuyOptBox.ccbi"));
-        writeFile("ccb/ccb/NumberInputView.ccbi", shipped("ccb/ccb/NumberInputView.ccbi"));
-        ResManager::registerCCBClass();
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
         Article article;
         article.setId(kArticleId);
         BagDataManager::shared()->addNormalArticle(article);
@@ -72,24 +54,7 @@ protected:
         }
         shop_manager::DestoryInstance();
         BagDataManager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
-    }
-
-    // A bitmap font of the digits under the name the price labels use.
-    void writeDigitFont() {
-        std::string fnt =
-            "info face=\"d\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\n"
-            "page id=0 file=\"digits.png\"\nchars count=10\n";
-        for (int c = '0'; c <= '9'; ++c) {
-            fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=14 page=0 chnl=0\n";
-        }
-        writeFile("font/font_number.fnt", fnt);
-        std::vector<unsigned char> pixels(128 * 32 * 4, 255);
-        CCImage image;
-        ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32));
-        ASSERT_TRUE(image.saveToFile((resourceRoot() + "font/digits.png").c_str(), false));
+        ShippedWorld::TearDown();
     }
 
     void shopCellSelected(ShopBox* box, ShopCell* cell) override {
@@ -472,7 +437,6 @@ TEST_F(ShopBuyBoxTest, TheRowButtonBuysTheWholeStackBackFromShopZero) {
 }
 
 TEST_F(ShopBoxTest, BuyPanelShowsTheShopAndCountsAnArticleCurrencyOnBagChanges) {
-    writeFile("ccb/shop/npc_shop_buy_panel.ccbi", shipped("ccb/shop/npc_shop_buy_panel.ccbi"));
     pushGoods(kShop, 7);
     shop_manager* shops = shop_manager::shared();
     shops->storeNpcShopInfo(kShop, "Herbalist", 0, shop_manager::kCurrencyArticle, kArticleId, "token", 1);

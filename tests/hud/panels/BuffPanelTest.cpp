@@ -3,12 +3,7 @@
 // its time is over.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
-#include "HudFrames.h"
-#include "LayoutBuilder.h"
-#include "NpkWriter.h"
 #include "RolesWorld.h"
 #include "app/Strings.h"
 #include "gfx/CCLabelTTF.h"
@@ -26,41 +21,20 @@ using namespace rolestest;
 
 namespace {
 
-std::string shipped(const std::string& path) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class BuffPanelTest : public RolesWorld {
+class BuffPanelTest : public RolesWorldOn<uitest::ShippedWorld> {
 protected:
     void SetUp() override {
-        RolesWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerRoleWindows();
-        for (const char* layout : {"ccb/ccb/BuffPanel.ccbi", "ccb/ccb/BuffPanelCell.ccbi"})
-            writeFile(layout, shipped(layout));
-        LayoutNode head("RoleInfo");
-        head.contentSize(200, 100).position(100, 500).child(
-            LayoutNode("CCNode").member("buffArea").position(60, 0).contentSize(100, 20));
-        writeFile("ccb/ccb/RoleInfo.ccbi", LayoutBuilder(head).text());
-        expectLogLines();  // the head here has only its buff area
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                                                 "<key>forever</key><string>Forever</string>"
-                                                 "<key>level</key><string> lv</string></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        RolesWorldOn<uitest::ShippedWorld>::SetUp();
+        if (HasFatalFailure()) return;
         heroAt(CCPoint(300, 300));
-        heroHead = RoleInfo::createFile("RoleInfo", "ccb/ccb");
+        // The page built once the hero is known shows the hero's head.
+        heroHead = dynamic_cast<RoleInfo*>(rebuildHud()->getHeroInfo());
         ASSERT_NE(heroHead, nullptr);
-        hud()->addChild(heroHead);
     }
     void TearDown() override {
-        heroHead->removeFromParentAndCleanup(true);
         root()->removeAllChildrenWithCleanup(true);
         SkillCenter::DestoryInstance();
-        RolesWorld::TearDown();
+        RolesWorldOn<uitest::ShippedWorld>::TearDown();
     }
     // A shown buff whose end is the given seconds from now (-1: without end).
     void showBuff(int64_t iid, int16_t type, int64_t seconds, bool harmful = false) {
@@ -102,10 +76,10 @@ TEST_F(BuffPanelTest, RowsCountDownBlinkAtTheEndAndLeaveWhenOver) {
     BuffPanel* panel = openFromTheHead();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->getList()->getRowCount(), 3);
-    EXPECT_STREQ(row(panel, 0)->getIcon()->getTimeLabel()->getString(), "Forever");
+    EXPECT_STREQ(row(panel, 0)->getIcon()->getTimeLabel()->getString(), "永久");
     EXPECT_EQ(row(panel, 0)->getTag(), 1) << "tagged with the low half of the instance id";
     EXPECT_STREQ(row(panel, 1)->getIcon()->getTimeLabel()->getString(), "01:05:00");
-    EXPECT_STREQ(row(panel, 0)->getLevel()->getString(), "(3 lv)");
+    EXPECT_STREQ(row(panel, 0)->getLevel()->getString(), "(3级)");
     EXPECT_EQ(row(panel, 0)->getName()->getColor().b, 0) << "a good buff's name is yellow";
     EXPECT_EQ(row(panel, 2)->getName()->getColor().g, 0) << "a harmful one's red";
     EXPECT_GE(row(panel, 0)->getContentSize().height, BuffPanelCell::kMinHeight);

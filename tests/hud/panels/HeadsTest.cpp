@@ -36,6 +36,7 @@
 #include "ui/UIHandle.h"
 #include "ui/widgets/RatioBar.h"
 #include "ui/widgets/UDTabBar.h"
+#include "resources/ResManager.h"
 
 USING_NS_CC;
 using namespace rolestest;
@@ -44,6 +45,8 @@ namespace {
 
 constexpr uint32_t kBuffQuery = 0x53u, kMarker = 0x100;
 
+// A stand-in for the buff panel: this case is about which window a touch opens, not the panel
+// (the shipped one is in BuffPanelTest).
 class ExtraNode : public CCNode {
 public:
     CREATE_FUNC(ExtraNode)
@@ -62,6 +65,8 @@ LayoutNode head(const char* className, float width) {
     return root;
 }
 
+// Heads of the test's own layout (200 wide at (100, 500)), so the buff row's overflow and the
+// touch area show at known places; the shipped heads are in ShippedHeadsTest.
 class HeadsTest : public RolesWorld {
 protected:
     // Digits and the percent sign, for the level and the monster's health percentage.
@@ -89,9 +94,7 @@ protected:
         hudtest::addFrame("bar.png", 20, 10);
         for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) hudtest::addFrame(frame, 60, 120);
         for (int icon : {1, 2, 3, 4, 5, 6}) panelstest::addPicture("icon/buff/" + std::to_string(icon) + ".pvr.ccz");
-        registerLayoutClass<RoleInfoLoader>("RoleInfo");
-        registerLayoutClass<TargetInfoLoader>("TargetInfo");
-        registerLayoutClass<RatioBarLoader>("RatioBar");
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
         writeFile("ccb/ccb/RoleInfo.ccbi", LayoutBuilder(head("RoleInfo", 200)).text());
         writeFile("ccb/ccb/TargetInfo.ccbi", LayoutBuilder(head("TargetInfo", 200)).text());
         heroHead = RoleInfo::createFile("RoleInfo", "ccb/ccb");
@@ -313,7 +316,6 @@ TEST_F(HeadsTest, HeroHeadTouchOpensTheRoleWindowOrTheBuffPanelOnce) {
     registerLayoutClass<BuffPanelLoader>("BuffPanel");
     writeFile("ccb/ccb/BuffPanel.ccbi", LayoutBuilder(LayoutNode("BuffPanel").contentSize(300, 200)).text());
     hudtest::addFrame("button.png", 24, 24);
-    registerLayoutClass<UDButtonLoader>("UDButton");
     writeFile("ccb/person/PropertyPanel.ccbi", LayoutBuilder(panelstest::propertyPanelLayout(TargetInfo::kPercentFont)).text());
     ASSERT_TRUE(panelstest::writeStrings(resourceRoot(), panelstest::kRoleTabStrings));
     heroHead->setTarget(heroAt(CCPoint(200, 200)));

@@ -32,6 +32,8 @@ namespace {
 
 constexpr const char* kFont = "font/digits.fnt";
 
+// The attribute page of the test's own layout and tip texts, so each tip button's text and place
+// show by number; the shipped page's members are checked in ShippedHeadsTest.
 class PropertyPanelTest : public RolesWorld {
 protected:
     void SetUp() override {
@@ -40,8 +42,7 @@ protected:
         hudtest::addFrame("button.png", 24, 24);
         hudtest::addFrame(PropertyPanel::kTipFrame, 40, 40);
         writeDigitFont();
-        registerLayoutClass<RatioBarLoader>("RatioBar");
-        registerLayoutClass<UDButtonLoader>("UDButton");
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
         writeFile("ccb/person/PropertyPanel.ccbi", LayoutBuilder(panelstest::propertyPanelLayout(kFont)).text());
         ASSERT_TRUE(panelstest::writeStrings(resourceRoot(),
                                              "<key>careerMgr</key><array><string>Blade</string><string>Mage</string></array>"
@@ -166,7 +167,6 @@ TEST_F(PropertyPanelTest, WithoutAnAttachedPetTheButtonIsOffAndTheCallOnlyTells)
 TEST_F(PropertyPanelTest, TheAttachedPetViewOpensOnceOverThePanel) {
     std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/AttachedInfoView.ccbi", std::ios::binary);
     writeFile("ccb/ccb/AttachedInfoView.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
-    ResManager::registerCCBClass();
     registerPetWindows();
     PetDataManager::shared()->setPossessionPetID(7);
     PropertyPanel* panel = open();

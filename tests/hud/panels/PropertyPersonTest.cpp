@@ -2,18 +2,15 @@
 // option codes its buttons send to the scripted server.
 #include <gtest/gtest.h>
 
-#include "HudFrames.h"
-#include "LayoutBuilder.h"
 #include "RolesWorld.h"
 #include "app/BoxedInt64.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "features/items/BagDataManager.h"
-#include "features/items/ItemWindows.h"
 #include "features/quests/ShortGuideManager.h"
-#include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
 #include "hud/panels/PropertyPerson.h"
+#include "hud/panels/RoleInfo.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
 #include "net/records/AbstractPlayer.h"
@@ -25,54 +22,24 @@ using namespace rolestest;
 
 namespace {
 
-constexpr const char* kFont = "font/digits.fnt";
 constexpr uint32_t kOptionOperate = 0x1E21u, kMarker = 0x100;
 
-class PropertyPersonTest : public RolesWorld {
+class PropertyPersonTest : public RolesWorldOn<uitest::ShippedWorld> {
 protected:
     void SetUp() override {
-        RolesWorld::SetUp();
-        hudtest::addFrame("button.png", 24, 24);
-        writeDigitFont();
-        registerLayoutClass<UDButtonLoader>("UDButton");
-        registerLayoutClass<PropertyPersonLoader>(PropertyPerson::kClassName);
-        LayoutNode left("CCNode"), right("CCNode");
-        left.member("_leftNode");
-        right.member("_rightNode");
-        for (int tag = 0; tag <= PropertyPerson::kLastRow; ++tag) {
-            LayoutNode row("CCNode");
-            row.tag(tag).child(LayoutNode("CCNode").tag(1).child(
-                LayoutNode("CCLabelBMFont").tag(1).prop("fntFile", kFont).prop("string", "0")));
-            (tag < 5 ? left : right).child(row);
-        }
-        LayoutNode root(PropertyPerson::kClassName);
-        root.contentSize(700, 500).child(left).child(right);
-        for (int tag : {101, 107, 1010}) root.child(LayoutNode("UDButton").member("smallBtn").tag(tag).prop("frame", "button.png"));
-        writeFile("ccb/person/PropertyPerson.ccbi", LayoutBuilder(root).text());
+        RolesWorldOn<uitest::ShippedWorld>::SetUp();
+        if (HasFatalFailure()) return;
         hero = heroAt(CCPoint(200, 200));
     }
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
         if (link) link->stop();
-        RolesWorld::TearDown();
+        RolesWorldOn<uitest::ShippedWorld>::TearDown();
     }
-    void writeDigitFont() {
-        std::string fnt = "info face=\"d\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\npage id=0 file=\"digits.png\"\n";
-        const std::string chars = "0123456789/.- ";
-        fnt += "chars count=" + std::to_string(chars.size()) + "\n";
-        int x = 0;
-        for (char c : chars) {
-            fnt += "char id=" + std::to_string(int(c)) + " x=" + std::to_string(x) + " y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=0\n";
-            x += 8;
-        }
-        writeFile(kFont, fnt);
-        std::vector<unsigned char> pixels(128 * 32 * 4, 255);
-        CCImage image;
-        ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32));
-        ASSERT_TRUE(image.saveToFile((resourceRoot() + "font/digits.png").c_str(), false));
-    }
+    // The role window's second tab, as its tab bar asks the hero's head for it.
     PropertyPerson* open() {
-        PropertyPerson* panel = PropertyPerson::createFile(PropertyPerson::kClassName, "ccb/person/");
+        RoleInfo* head = RoleInfo::create();
+        auto* panel = dynamic_cast<PropertyPerson*>(head->tabBarSelectAtIndex(nullptr, 1));
         if (panel) root()->addChild(panel, 5);
         return panel;
     }
@@ -129,7 +96,6 @@ TEST_F(PropertyPersonTest, RowsShowTheRecordAndFollowItsChanges) {
 
 // The last rows count the bag's pieces of their articles and follow a change of such an item.
 TEST_F(PropertyPersonTest, BagRowsCountTheirArticlesAndFollowItemChanges) {
-    registerItemWindows();  // the bag's counts, as the game registers them at start-up
     BagDataManager* bag = BagDataManager::Instance();
     const int counted = PropertyPerson::kCountedArticles[1];
     Article article;

@@ -6,12 +6,8 @@
 #include <algorithm>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
-#include "HudFrames.h"
-#include "LayoutBuilder.h"
 #include "RolesWorld.h"
 #include "ext/CCHttpRequest.h"
 #include "ext/CCHttpResponse.h"
@@ -20,7 +16,6 @@
 #include "entry/notice/NoticeView.h"
 #include "entry/notice/UserSuggestions.h"
 #include "ext/CCHttpClient.h"
-#include "gfx/CCImage.h"
 #include "httpserver/HttpServer.h"
 #include "gfx/CCLabelBMFont.h"
 #include "hud/panels/SettingView.h"
@@ -36,52 +31,18 @@ using namespace rolestest;
 
 namespace {
 
-constexpr const char* kFont = "font/font_label.fnt";
-
-class SettingsTest : public RolesWorld {
+class SettingsTest : public RolesWorldOn<uitest::ShippedWorld> {
 protected:
     void SetUp() override {
-        RolesWorld::SetUp();
-        for (const char* frame : {"button.png", UDSelectBox::kChosenFrame, UDSelectBox::kUnchosenFrame}) hudtest::addFrame(frame, 40, 40);
-        writeFont();
-        registerLayoutClass<UDButtonLoader>("UDButton");
-        registerLayoutClass<UDSelectBoxLoader>("UDSelectBox");
-        auto caption = [](const char* text) { return LayoutNode("CCLabelBMFont").tag(1).prop("fntFile", kFont).prop("string", text); };
-        LayoutNode boxes("CCNode");
-        boxes.member("check_bag_");
-        boxes.child(LayoutNode("UDSelectBox").member("ccb_select_box_").tag(0).position(100, 500).prop("frame", UDSelectBox::kChosenFrame));
-        boxes.child(LayoutNode("UDSelectBox").member("ccb_select_box_").tag(9).position(100, 400).prop("frame", UDSelectBox::kChosenFrame));
-        LayoutNode qualities("CCNode");
-        qualities.member("qualityNode").position(600, 300).contentSize(200, 120);
-        qualities.child(LayoutNode("UDButton").member("qualityMenu").tag(1).position(50, 30).prop("frame", "button.png").child(caption("1")));
-        qualities.child(LayoutNode("UDButton").member("qualityMenu").tag(2).position(50, 90).prop("frame", "button.png").child(caption("2")));
-        LayoutNode root(system_game_setting::kClassName);
-        root.contentSize(960, 640).child(boxes).child(qualities)
-            .child(LayoutNode("UDButton").member("qualityBtn").position(600, 200).prop("frame", "button.png").child(caption("0")))
-            .child(LayoutNode("UDButton").member("userCenterBtn").position(800, 100).prop("frame", "button.png"));
-        writeFile("ccb/ccb/system_game_setting.ccbi", LayoutBuilder(root).text());
+        RolesWorldOn<uitest::ShippedWorld>::SetUp();
+        if (HasFatalFailure()) return;
         player_setting_manager::shared()->set_deny(0, false, false);
         player_setting_manager::shared()->set_deny(9, false, false);
         player_setting_manager::shared()->setQuality(2);
     }
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
-        RolesWorld::TearDown();
-    }
-    void writeFont() {
-        std::string fnt = "info face=\"d\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\npage id=0 file=\"label.png\"\n";
-        const std::string chars = "0123456789";
-        fnt += "chars count=" + std::to_string(chars.size()) + "\n";
-        int x = 0;
-        for (char c : chars) {
-            fnt += "char id=" + std::to_string(int(c)) + " x=" + std::to_string(x) + " y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=0\n";
-            x += 8;
-        }
-        writeFile(kFont, fnt);
-        std::vector<unsigned char> pixels(128 * 32 * 4, 255);
-        CCImage image;
-        ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32));
-        ASSERT_TRUE(image.saveToFile((resourceRoot() + "font/label.png").c_str(), false));
+        RolesWorldOn<uitest::ShippedWorld>::TearDown();
     }
     system_game_setting* open() {
         SettingView* view = SettingView::create();
@@ -144,8 +105,6 @@ TEST_F(SettingsTest, UncheckingTheMusicSwitchPlaysTheCurrentMapsMusic) {
 }
 
 TEST_F(SettingsTest, TheShippedSettingsPageBindsItsSwitchesQualitiesAndClose) {
-    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/system_game_setting.ccbi", std::ios::binary);
-    writeFile("ccb/ccb/system_game_setting.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
     player_setting_manager::shared()->set_deny(6, true, false);
     system_game_setting* page = open();
     ASSERT_NE(page, nullptr);
@@ -262,9 +221,6 @@ TEST_F(SettingsTest, TheNoticeAddressCarriesTheServerCodeAsOneParameter) {
     ASSERT_TRUE(Global::Instance()->applyConfig(config.data(), config.size()));
     const std::string code = "s1&appCode=x/y z \xe9\xbe\x99=";
     Global::Instance()->getChosenServerId() = code;
-    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/NoticeView.ccbi", std::ios::binary);
-    writeFile("ccb/ccb/NoticeView.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
-    ResManager::registerCCBClass();
     SettingView* view = SettingView::create();
     ASSERT_NE(view, nullptr);
     root()->addChild(view, 5);
@@ -292,11 +248,6 @@ TEST_F(SettingsTest, ClosingTheNoticePageOrAFeedbackFormOverTheWindowBringsBackT
     http.route("/notice", [](const testpeer::HttpRequest&) { return testpeer::HttpResponse::text(404, ""); });
     const std::string config = "{\"gamenote\":\"" + http.url("/notice?") + "\"}";
     ASSERT_TRUE(Global::Instance()->applyConfig(config.data(), config.size()));
-    for (const char* layout : {"ccb/ccb/NoticeView.ccbi", "ccb/ccb/UserSuggestions.ccbi"}) {
-        std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/" + layout, std::ios::binary);
-        writeFile(layout, std::string(std::istreambuf_iterator<char>(shipped), {}));
-    }
-    ResManager::registerCCBClass();
     SettingView* view = SettingView::create();
     ASSERT_NE(view, nullptr);
     root()->addChild(view, 5);

@@ -19,12 +19,14 @@ USING_NS_CC_EXT;
 
 namespace {
 
+// A help file of the test's own: a repeated id, an id that is not a number and an entry that is no
+// record, which the shipped help file does not hold.
 class SystemHelpTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
         UiWorld::SetUp();
         hudtest::addFrame("button.png", 30, 30);
-        registerLayoutClass<UDButtonLoader>("UDButton");
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
         registerLayoutClass<SystemHelpLoader>(SystemHelp::kClassName);
         LayoutNode root(SystemHelp::kClassName);
         root.contentSize(600, 400)

@@ -20,11 +20,12 @@ constexpr uint32_t kWantFightRes = 0x80000932u;
 constexpr uint32_t kRecordRes = 0x80000936u;
 constexpr int32_t kHeroId = 500;
 
-class GangHandlersTest : public HandlerWorld {
+class GangHandlersTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override
     {
-        HandlerWorld::SetUp();
+        ShippedHandlerWorld::SetUp();
+        if (HasFatalFailure()) return;
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(kHeroId);
         Hero::makeInstance(std::move(record));
@@ -33,7 +34,7 @@ protected:
     {
         AlertView::Instance()->closeViewAndClearAllData();
         GangDataManager::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     GangDataManager* gangs() { return GangDataManager::Instance(); }
 };
@@ -101,8 +102,6 @@ TEST_F(GangHandlersTest, ArenaAnswers)
     UIHandle::Instance()->addChild(oldResult, 0, 48);
     deliver(kRecordRes, Wire().i8(1).count(0));
     EXPECT_EQ(UIHandle::Instance()->getChildByTag(48), oldResult) << "an empty record list does nothing";
-    ResManager::registerCCBClass();
-    useShippedLayout("ccb/ccb/CompetitionResult.ccbi");
     deliver(kRecordRes, Wire().i8(1).count(1).str("Lin").i8(1).i8(0).i32(3).i32(4).i64(5));
     cocos2d::CCNode* shown = UIHandle::Instance()->getChildByTag(48);
     EXPECT_NE(shown, oldResult) << "the last fight's result goes";

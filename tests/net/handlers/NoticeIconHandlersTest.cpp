@@ -25,7 +25,7 @@ constexpr uint32_t kServerNoticeRes = 0x80000980u;
 constexpr uint32_t kRechargeGoodsRes = 0x80000800u;
 constexpr uint32_t kRechargeGoodsReq = 0x00000800u;
 
-class NoticeIconHandlersTest : public HandlerWorld {
+class NoticeIconHandlersTest : public ShippedHandlerWorld {
 protected:
     void TearDown() override
     {
@@ -33,10 +33,9 @@ protected:
         GangDynamicMenuManager::DestoryInstance();
         GangDataManager::DestoryInstance();
         recharge_data_manager::DestoryInstance();
-        ResManager::purgeShared();
         MainUIPage::_showDailyActiveView = true;
         MainUIPage::_showGameNoticeView = true;
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 };
 
@@ -56,6 +55,7 @@ TEST_F(NoticeIconHandlersTest, AnEnemyListIsKeptOnlyFromAGoodAnswer)
 
 TEST_F(NoticeIconHandlersTest, ServerDrivenButtonsComeAndGo)
 {
+    // The placeholder art does not ship the buttons' default frame yet; the icon is the server's.
     uitest::addFrame(GangDynamicMenu::kDefaultFrame, 60, 60);
     uitest::addFrame("icon.png", 50, 50);
     deliver(kShowFunctionReq, Wire().i8(0).i32(5).str("icon.png").i16(10).i16(20));
@@ -108,8 +108,6 @@ TEST_F(NoticeIconHandlersTest, DuringAGuideTheNoticeIconsTakeTheirStateAsIcons)
 
 TEST_F(NoticeIconHandlersTest, TheServersNoticeOpensTheBoardOnce)
 {
-    ResManager::registerCCBClass();
-    useShippedLayout("ccb/ccb/NoticeView.ccbi");
     deliver(kServerNoticeRes, Wire().str("Maintenance at noon"));
     stepFrames(1);
     EXPECT_NE(UIHandle::Instance()->getChildByTag(555), nullptr);

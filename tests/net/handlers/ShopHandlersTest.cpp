@@ -31,14 +31,14 @@ Wire& goods(Wire& w, int64_t id, const std::string& name)
     return w.i64(id).i32(11).str(name).str("res").i32(1).i32(30).i8(2).i8(0).i32(5).i32(6).i8(3);
 }
 
-class ShopHandlersTest : public HandlerWorld {
+class ShopHandlersTest : public ShippedHandlerWorld {
 protected:
     void TearDown() override
     {
         shop_manager::DestoryInstance();
         GameAlert::DestoryInstance();
         PetDataManager::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     shop_manager* shops() { return shop_manager::Instance(); }
     bool openBuyPanel()
@@ -89,8 +89,6 @@ TEST_F(ShopHandlersTest, GoodsListsGoToTheShopStore)
     EXPECT_EQ(shops()->get_wait_data(101)->iconId, -1);
 
     // The shop window's settings, then the main page opens the shop's buy panel.
-    ResManager::registerCCBClass();
-    useShippedLayout("ccb/shop/npc_shop_buy_panel.ccbi");
     deliver(kShopWindowInfoReq, Wire().i32(7).str("Grocer").i8(0).i8(3).i32(4401).str("Jade").i32(55));
     EXPECT_EQ(shops()->getShopID(), 7);
     EXPECT_EQ(shops()->getShopName(), "Grocer");

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "platform/AccessPlatform.h"
 #include "platform/PlatformUserCenter.h"
 #include "platform/sdkkit/IWendrelPlatform.h"
@@ -25,18 +24,11 @@ USING_NS_CC;
 
 namespace {
 
-std::string readSource(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class PlatformUserCenterTest : public uitest::UiWorld {
+class PlatformUserCenterTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        ResManager::registerCCBClass();
-        writeFile("ccb/ccb/PlatformUserCenter.ccbi", readSource("res/ccb/ccb/PlatformUserCenter.ccbi"));
-        uitest::addFramesNamedBy(readSource("res/ccb/ccb/PlatformUserCenter.ccbi"));
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
         setJavaCallBack(&PlatformUserCenterTest::onJava, this);
     }
     void TearDown() override {
@@ -47,7 +39,7 @@ protected:
         Platform_Android::destroySingleton();
         wdl_UserInfo::DestroySingleton();
         setJavaCallBack(nullptr, nullptr);
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     static void onJava(const std::string& text, void* user) {
         static_cast<PlatformUserCenterTest*>(user)->java.push_back(text);
@@ -100,6 +92,7 @@ TEST_F(PlatformUserCenterTest, TouchesOnThePopupStayOnIt) {
     const int before = sceneHandler()->began;
     touch().tap(popup->convertToWorldSpace(ccp(10, 10)));
     EXPECT_EQ(sceneHandler()->began, before);
+    hud()->removeFromParentAndCleanup(true);  // a touch off the popup reaches the map when no HUD button is there
     touch().tap(ccp(5, 5));
     EXPECT_EQ(sceneHandler()->began, before + 1);
 }

@@ -9,7 +9,7 @@
 #include "support/ConnectedServer.h"
 #include "BarsSupport.h"
 #include "NpkWriter.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -27,26 +27,18 @@ USING_NS_CC;
 
 namespace {
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 CCTexture2D* frameTexture(const char* name) {
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
     return frame ? frame->getTexture() : nullptr;
 }
 
-class RewardWorld : public uitest::UiWorld {
+class RewardWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        for (const char* name : {"bag_empty.png", "bag_locaked.png", "article_count_bg.png", "icon_game_coin.png",
-                                 "icon_game_coin_bind.png", "icon_rmb.png", "icon_rmb_bind.png"}) {
-            barstest::addFrame(name, 64, 64);
-        }
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
+        // The placeholder art has no locked-cell frame yet; the icons are the items' own.
+        barstest::addFrame("bag_locaked.png", 64, 64);
         barstest::addTexture("icon/item/001.pvr.ccz", 50, 50);
         barstest::addTexture("icon/item/012.pvr.ccz", 50, 50);
         barstest::addTexture("icon/item/005.pvr.ccz", 50, 50);
@@ -56,9 +48,7 @@ protected:
         root()->removeAllChildren();
         AlertView::DestoryInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     CCTexture2D* texture(const char* path) {
         return CCTextureCache::sharedTextureCache()->textureForKey(
@@ -70,25 +60,7 @@ protected:
         item.iconId = icon;
         return item;
     }
-    // The escort-cart texts in the configuration package; placeholders as the table gives them.
-    void writeStrings(const std::string& failed1) {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>dartCarWinString</key><dict>"
-               "<key>actionSucess1</key><string>Escorted!</string>"
-               "<key>actionSucess2</key><string>Your reward:</string>"
-               "<key>actionFailed1</key><string>" << failed1 << "</string>"
-               "<key>actionFailed2</key><string>Your comfort:</string>"
-               "</dict><key>coinNumDesc</key><string>Coins </string><key>expNumDesc</key><string>Exp </string>"
-               "</dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-    }
     CommonRewardWin* window() {
-        writeFile("ccb/ccb/CommonRewardWin.ccbi", shipped("ccb/ccb/CommonRewardWin.ccbi"));
-        ResManager::registerCCBClass();
         CommonRewardWin* w = CommonRewardWin::createCCBNode();
         EXPECT_NE(w, nullptr);
         if (w) root()->addChild(w, 1);
@@ -127,8 +99,9 @@ TEST_F(RewardWorld, CellsShowTheIconOfTheirKind) {
             }
         }
         if (sprite) {
-            EXPECT_FLOAT_EQ(sprite->getPositionX(), 32) << c.type;
-            EXPECT_FLOAT_EQ(sprite->getPositionY(), 32) << c.type;
+            // At the centre of the empty cell's frame.
+            EXPECT_FLOAT_EQ(sprite->getPositionX(), cell->getContentSize().width / 2) << c.type;
+            EXPECT_FLOAT_EQ(sprite->getPositionY(), cell->getContentSize().height / 2) << c.type;
         }
     }
 
@@ -169,7 +142,7 @@ TEST_F(RewardWorld, BadgesCountOnlyTheCountedKinds) {
 }
 
 TEST_F(RewardWorld, BattleResultTakesItsEntriesAndLaysOutTheCells) {
-    barstest::addFrame("battle_result_win.png", 200, 40);
+    barstest::addFrame("battle_result_win.png", 200, 40);  // not in the placeholder art yet
     struct Case { signed char result; const char* title; };
     for (const Case& c : {Case{1, "battle_result_win.png"}, Case{3, nullptr}}) {
         CommonRewardWin* w = window();
@@ -182,7 +155,7 @@ TEST_F(RewardWorld, BattleResultTakesItsEntriesAndLaysOutTheCells) {
         ASSERT_EQ(w->getInfoNode()->getChildrenCount(), 2u);
         auto* second = dynamic_cast<ClientTradeItemCell*>(w->getInfoNode()->getChildren()->objectAtIndex(1));
         ASSERT_NE(second, nullptr);
-        EXPECT_FLOAT_EQ(second->getPositionX(), 64 + 15 + 30);
+        EXPECT_FLOAT_EQ(second->getPositionX(), second->getContentSize().width + 15 + 30);
         EXPECT_FLOAT_EQ(second->getPositionY(), 30);
         EXPECT_EQ(second->getDelegate(), w);
         w->onConfirmBtnClicked();
@@ -191,17 +164,16 @@ TEST_F(RewardWorld, BattleResultTakesItsEntriesAndLaysOutTheCells) {
 }
 
 TEST_F(RewardWorld, EscortCartResultsShowTheirTextsAndThreeRewards) {
-    writeStrings("Lost at %s to %s: %s %d%%");
     YunDartReward reward;
     reward.value1 = 300;   // experience
     reward.value2 = 1200;  // bound coins
     reward.value3 = 2;     // item count
     reward.value4 = 12000; // item icon
     struct Case { char kind; const char* textA; const char* label1; const char* label2; };
-    for (const Case& c : {Case{1, "", "Escorted!", "Your reward:"},
-                          Case{2, "Hill,Bandit,coins,extra", "Lost at Hill to Bandit: coins %d%", "Your comfort:"},
-                          Case{2, "Hill", "Lost at Hill to :  %d%", "Your comfort:"},
-                          Case{2, "", "Lost at  to :  %d%", "Your comfort:"}}) {
+    for (const Case& c : {Case{1, "", "押镖成功！", "你获得了以下奖励："},
+                          Case{2, "Hill,Bandit,coins,extra", "你的镖车在Hill被Bandit劫走，损失了coins", "你获得了以下补偿："},
+                          Case{2, "Hill", "你的镖车在Hill被劫走，损失了", "你获得了以下补偿："},
+                          Case{2, "", "你的镖车在被劫走，损失了", "你获得了以下补偿："}}) {
         CommonRewardWin* w = window();
         ASSERT_NE(w, nullptr);
         w->initWithDartCarInfo(c.kind, c.textA, "", 0, reward);
@@ -209,9 +181,9 @@ TEST_F(RewardWorld, EscortCartResultsShowTheirTextsAndThreeRewards) {
         EXPECT_EQ(std::string(w->getTipLabel2()->getString()), c.label2);
         ASSERT_EQ(w->getItems().size(), 3u);
         EXPECT_EQ(w->getItems()[0]->type, "GOLDCOINBILL");
-        EXPECT_NE(w->getItems()[0]->text.find("Coins 1200"), std::string::npos) << w->getItems()[0]->text;
+        EXPECT_NE(w->getItems()[0]->text.find("绑定铜钱：1200"), std::string::npos) << w->getItems()[0]->text;
         EXPECT_EQ(w->getItems()[1]->type, "EXPITEM");
-        EXPECT_NE(w->getItems()[1]->text.find("Exp 300"), std::string::npos);
+        EXPECT_NE(w->getItems()[1]->text.find("经验：300"), std::string::npos);
         EXPECT_EQ(w->getItems()[2]->type, "ARTICLEITEM");
         EXPECT_EQ(w->getItems()[2]->key, "2");
         EXPECT_EQ(w->getItems()[2]->iconId, 12000);

@@ -14,6 +14,7 @@
 #include "ui/widgets/UDMenuItemImage.h"
 #include "LayoutBuilder.h"
 #include "ui/ccb/CcbObject.h"
+#include "resources/ResManager.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -245,11 +246,7 @@ TEST_F(ButtonsTest, CloseButtonSoundsOnlyWhenReleasedOnItself) {
 }
 
 TEST_F(ButtonsTest, LayoutsMakeTheButtonClassesWithTheirCustomProperties) {
-    registerLayoutClass<GraySpriteLoader>("GraySprite");
-    registerLayoutClass<UDButtonLoader>("UDButton");
-    registerLayoutClass<UDButtonCloseLoader>("UDButtonClose");
-    registerLayoutClass<UDTouchStyleButtonLoader>("UDTouchStyleButton");
-    registerLayoutClass<UDMenuItemImageLoader>("UDMenuItemImage");
+    ResManager::registerCCBClass();  // the start-up's table of layout classes
     LayoutNode root("CCNode");
     root.contentSize(400, 300)
         .child(LayoutNode("UDButton").tag(1).prop("frame", "btn.png").customBool("zoom", false)

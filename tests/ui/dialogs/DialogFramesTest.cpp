@@ -13,6 +13,7 @@
 #include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDFormatText.h"
+#include "resources/ResManager.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -43,10 +44,9 @@ protected:
         dialogtest::addFrame("window_bg.png", 400, 300);
         dialogtest::addFrame("common_button_normal.png", 120, 50);
         dialogtest::addFrame("tips_bg.png", 60, 60);
-        registerLayoutClass<MainWindowLoader>("MainWindow");
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
+        // The tips centre registers the full-message dialog just before it reads it.
         registerLayoutClass<FullMsgDialogLoader>("FullMsgDialog");
-        registerLayoutClass<UDButtonLoader>("UDButton");
-        registerLayoutClass<UDFormatTextLoader>("UDFormatText");
     }
     MainWindow* openMainWindow(int tag) {
         writeFile("ccb/test/MainWindow.ccbi", mainWindowLayout("UDButton"));

@@ -12,6 +12,7 @@
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDFormatText.h"
+#include "resources/ResManager.h"
 
 USING_NS_CC;
 
@@ -159,8 +160,7 @@ TEST_F(TipsCenterTest, AlertKindShowsAOneButtonBoxAndUnknownKindsDoNothing) {
 TEST_F(TipsCenterTest, FullMessageKindOpensOneDialogAtATime) {
     dialogtest::addFrame("close_window.png", 40, 40);
     writeFile("ccb/ccb/FullMsgDialog.ccbi", dialogtest::shippedLayout("ccb/ccb/FullMsgDialog.ccbi"));
-    registerLayoutClass<UDFormatTextLoader>("UDFormatText");
-    registerLayoutClass<UDButtonLoader>("UDButton");
+    ResManager::registerCCBClass();  // the start-up's table of layout classes
     tips()->addMessage("a long text", TipsCenter::kFullMessage);
     auto* dialog = dynamic_cast<FullMsgDialog*>(root()->getChildByTag(tips::kFullMsgDialogTag));
     ASSERT_NE(dialog, nullptr);

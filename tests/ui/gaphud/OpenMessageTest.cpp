@@ -35,8 +35,7 @@ protected:
         // A maximised window opens the shared input bar.
         writeFile("ccb/ccb/ChatInputBox.ccbi", shippedLayout("ChatInputBox"));
         // Start-up classes the layout uses.
-        registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
-        registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
     }
     void TearDown() override {
         UICenter::DestoryInstance();

@@ -8,7 +8,7 @@
 
 #include "support/ConnectedServer.h"
 #include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "app/Global.h"
 #include "app/DataCenter.h"
@@ -42,13 +42,6 @@ USING_NS_CC;
 
 namespace {
 
-std::string shipped(const char* path) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void addTexture(const char* path, int width, int height) {
     std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
     CCImage image;
@@ -59,23 +52,17 @@ void addTexture(const char* path, int width, int height) {
 
 constexpr int kEquipPart = 5;
 
-class ItemsWorld : public uitest::UiWorld {
+class ItemsWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        registerItemWindows();
-        for (const char* name : {"bag_empty.png", "bag_locked.png", "article_green.png", "article_blue.png",
-                                 "tips_panel.png", "tips_button_close.png", "tips_button_normal.png",
-                                 "article_count_bg.png", "item_locked_flag.png"}) {
-            uitest::addFrame(name, 64, 64);
-        }
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
+        // The placeholder art has no colour frames of the articles yet; the icons are the items' own.
+        for (const char* name : {"article_green.png", "article_blue.png"}) uitest::addFrame(name, 64, 64);
         for (const char* path : {"icon/item/001.pvr.ccz", "icon/item/005.pvr.ccz", "icon/item/012.pvr.ccz",
                                  "icon/item/712.pvr.ccz"}) {
             addTexture(path, 50, 50);
         }
-        ResManager::registerCCBClass();
-        writeFile("ccb/ccb/new_item_prompt.ccbi", shipped("ccb/ccb/new_item_prompt.ccbi"));
-        writeFile("ccb/ccb/CommonRewardWin.ccbi", shipped("ccb/ccb/CommonRewardWin.ccbi"));
     }
     void TearDown() override {
         root()->removeAllChildren();
@@ -86,8 +73,7 @@ protected:
         DataCenter::DestoryInstance();
         Global::DestoryInstance();
         CocosDenshion::SimpleAudioEngine::end();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
     // Stores a template and one item of it in bag cell `cell` (the bag has four cells).

@@ -7,6 +7,7 @@
 #include "MenusSupport.h"
 #include "UiWorld.h"
 #include "ui/widgets/UDSlider.h"
+#include "resources/ResManager.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -28,7 +29,7 @@ protected:
         UiWorld::SetUp();
         menustest::addFrame("bar.png", 40, 20);
         menustest::addFrame("thumb.png", 30, 30);
-        registerLayoutClass<UDSliderLoader>("UDSlider");
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
         writeFile("ccb/ccb/SliderTest.ccbi", layout("CCSprite"));
         slider = UDSlider::createFile("SliderTest", "ccb/ccb");
         ASSERT_NE(slider, nullptr);

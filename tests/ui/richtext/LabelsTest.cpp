@@ -19,6 +19,7 @@
 #include "ui/widgets/SpriteBatchNumber.h"
 #include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/StrokeShaowLabel.h"
+#include "resources/ResManager.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -116,7 +117,7 @@ TEST_F(LabelsTest, WordBlinkTogglesBetweenTheColours) {
 }
 
 TEST_F(LabelsTest, StrokeLabelStyleFromItsLayoutProperty) {
-    registerLayoutClass<StrokeLabelLoader>("StrokeLabel");
+    ResManager::registerCCBClass();  // the start-up's table of layout classes
     struct Case {
         const char* type;
         bool stroke;
@@ -359,9 +360,7 @@ TEST_F(LabelsTest, CellNodeIterCopiesPlaceholdersAndFillsInOrder) {
 }
 
 TEST_F(LabelsTest, LabelClassesLoadFromLayouts) {
-    registerLayoutClass<StrokeShaowLabelLoader>("StrokeShaowLabel");
-    registerLayoutClass<PrintShowLabelLoader>("PrintShowLabel");
-    registerLayoutClass<CellNodeIterLoader>("CellNodeIter");
+    ResManager::registerCCBClass();  // the start-up's table of layout classes
     LayoutNode root("CCNode");
     root.child(LayoutNode("StrokeShaowLabel").tag(1))
         .child(LayoutNode("PrintShowLabel").tag(2))

@@ -229,7 +229,7 @@ TEST_F(RichTextNodesTest, FormatTextWithDynamicHeightFollowsItsText) {
 }
 
 TEST_F(RichTextNodesTest, FormatTextLoadsFromALayoutWithItsSize) {
-    registerLayoutClass<UDFormatTextLoader>("UDFormatText");
+    ResManager::registerCCBClass();  // the start-up's table of layout classes
     writeFile("ccb/ccb/FormatBox.ccbi", LayoutBuilder(LayoutNode("UDFormatText").contentSize(300, 80)).text());
     UDFormatText* box = UDFormatText::createFile("FormatBox", "ccb/ccb");
     ASSERT_NE(box, nullptr);

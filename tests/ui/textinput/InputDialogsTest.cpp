@@ -14,6 +14,7 @@
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDEditBox.h"
 #include "ui/widgets/UDTextView.h"
+#include "resources/ResManager.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -67,9 +68,7 @@ class InputDialogsTest : public textinputtest::TextInputWorld {
 protected:
     void SetUp() override {
         TextInputWorld::SetUp();
-        registerLayoutClass<UDButtonLoader>("UDButton");
-        registerLayoutClass<UDEditBoxLoader>("UDEditBox");
-        registerLayoutClass<UDTextViewLoader>("UDTextView");
+        ResManager::registerCCBClass();  // the start-up's table of layout classes
         for (const char* name : {"InputView", "TextInputView", "TotalInputView", "NumberInputView"}) shipLayout(name);
     }
     // Opens the dialog at the window's centre under the root, as the opening windows do.

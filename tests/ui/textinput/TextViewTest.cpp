@@ -8,6 +8,7 @@
 #include "gfx/CCLabelTTF.h"
 #include "ui/widgets/InputBar.h"
 #include "ui/widgets/UDTextView.h"
+#include "resources/ResManager.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -208,7 +209,7 @@ TEST_F(TextViewTest, TheBarRidesOnTheKeyboard) {
 
 // The view's own layout properties; an unknown word changes nothing but is still taken.
 TEST_F(TextViewTest, LayoutPropertiesAlignTheLabel) {
-    registerLayoutClass<UDTextViewLoader>("UDTextView");
+    ResManager::registerCCBClass();  // the start-up's table of layout classes
     struct Case {
         const char* alignH;
         const char* alignV;

@@ -15,6 +15,7 @@
 #include "core/CCTouchSimulator.h"
 #include "ui/fixture/UiFrames.h"
 #include "ui/widgets/UDButton.h"
+#include "resources/ResManager.h"
 
 using namespace cocos2d;
 using namespace movetest;
@@ -165,8 +166,7 @@ TEST_F(MiniMapWindowTest, TheWorldTabMarksTheHerosRegionAndATouchedRegionShowsIt
     std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/WorldMap.ccbi");
     const std::string layout(std::istreambuf_iterator<char>(shipped), {});
     write("ccb/ccb/WorldMap.ccbi", mapdata::Bytes(layout.begin(), layout.end()));
-    registerLayoutClass<WorldMapItemLoader>("WorldMapItem");
-    registerLayoutClass<UDButtonLoader>(UDButton::kLoaderName);
+    ResManager::registerCCBClass();  // the start-up's table of layout classes
     for (const char* frame : {MiniMap::kTabFrame, MiniMap::kTabSelectedFrame}) uitest::addFrame(frame, 160, 40);
     Global::Instance()->getMap()->setMapName("hangzhou");
     window->removeFromParent();

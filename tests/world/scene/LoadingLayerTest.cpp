@@ -14,6 +14,7 @@ using scenetest::SceneWorld;
 
 namespace {
 
+// The screen on its own, registered as the map scene registers it just before reading it.
 LoadingLayer* makeLoading() {
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     return LoadingLayer::createFile(LoadingLayer::kClassName, LoadingLayer::kFolder);

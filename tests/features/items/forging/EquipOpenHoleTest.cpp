@@ -39,24 +39,14 @@ constexpr uint32_t kOpenReq = 0x262u;
 constexpr uint32_t kViewRes = 0x80000261u;
 
 
-class EquipOpenHoleTest : public HandlerWorld {
+class EquipOpenHoleTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerForgingWindows();
-        for (const char* frame : {Forging_equipItem::kNormalFrame, Forging_equipItem::kSelectedFrame,
-                                  "button_2chose_yes.png", "button_2chose_no.png", UDPageCell::kEmptyFrame,
-                                  "article_green.png", "bag_empty.png", "bag_locked.png"}) {
-            uitest::addFrame(frame, 80, 40);
-        }
+        ShippedHandlerWorld::SetUp();
+        if (HasFatalFailure()) return;
+        // The placeholder art has no colour frames of the articles yet; the icons are the items' own.
+        uitest::addFrame("article_green.png", 80, 40);
         forgingtest::addItemIcons();
-        for (const char* layout : {"refinery/EquipOpenHole", "forging/Forging_equipList", "forging/Forging_equipItem"}) {
-            useShippedLayout(std::string("ccb/") + layout + ".ccbi");
-        }
-        ASSERT_TRUE(fixtures::writeStringPack(resourceRoot(), "<key>confirmOpenHole</key><string>%s for %s?</string>"
-                                                              "<key>forgingText</key><dict><key>boreView</key>"
-                                                              "<string>Binds it</string></dict>"));
         Hero::makeInstance();
         for (int64_t id : {40, 41}) {
             EquipArticle a;
@@ -79,7 +69,7 @@ protected:
         root()->removeAllChildren();
         stepFrames(1);
         Hero::clearInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     BagDataManager* bag() { return BagDataManager::Instance(); }
     void answer(int64_t id, int score, int need, int now, int next, int most) {
@@ -125,9 +115,9 @@ TEST_F(EquipOpenHoleTest, AnUnboundPieceAsksTwiceAndTheAnswerShowsTheSmallerDest
     EXPECT_TRUE(holes->getOpenHoleBtn()->isEnabled());
 
     holes->openHoleForEquip(nullptr);
-    ASSERT_EQ(AlertView::Instance()->queue().back().text, "30 for Helm?");
+    ASSERT_EQ(AlertView::Instance()->queue().back().text, "打孔需要30积分，确定为Helm打孔吗？");
     sure();
-    EXPECT_EQ(AlertView::Instance()->queue().back().text, "Binds it");
+    EXPECT_EQ(AlertView::Instance()->queue().back().text, "打孔会消耗材料，确定继续吗？");
     EXPECT_TRUE(typesOf(sent()).empty());
     sure();
     out = sent();

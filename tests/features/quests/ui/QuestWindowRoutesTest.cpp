@@ -61,20 +61,19 @@ Task stored(int id, int state)
     return task;
 }
 
-class QuestWindowRoutesTest : public HandlerWorld {
+class QuestWindowRoutesTest : public ShippedHandlerWorld {
 protected:
     void TearDown() override
     {
         TaskManager::DestoryInstance();
         InstanceConfig::DestoryInstance();
         MiniMap::isInstanceMap = false;
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 };
 
 TEST_F(QuestWindowRoutesTest, AnNpcTalkOpensTheDialogOrTheSingleQuestsDialog)
 {
-    useShippedLayout("ccb/ccb/npcDialog.ccbi");
     TaskManager::Instance()->addTask(stored(50, 2));
     TaskManager::Instance()->addTask(stored(51, 3));
 
@@ -97,13 +96,10 @@ TEST_F(QuestWindowRoutesTest, AnNpcTalkOpensTheDialogOrTheSingleQuestsDialog)
     EXPECT_EQ(dialog->getList()->getRowCount(), 3);
     EXPECT_EQ(dialog->getNpcName(), "Elder");
     EXPECT_TRUE(sent().empty());
-    expectLogLines();
 }
 
 TEST_F(QuestWindowRoutesTest, TheAwardPanelClosesNineSecondsAfterItOpened)
 {
-    ResManager::registerCCBClass();
-    useShippedLayout("ccb/ccb/InstanceComplete.ccbi");
     Wire award = Wire().i32(3).i32(1200).i32(500).i32(60);
     award.count(2).i32(8001).i32(2).i32(0).i32(0).i32(8002).i32(1).i32(0).i32(0);
     deliver(kInstanceAwardRes, award.str("well done"));
@@ -117,13 +113,10 @@ TEST_F(QuestWindowRoutesTest, TheAwardPanelClosesNineSecondsAfterItOpened)
     EXPECT_EQ(std::string(panel->getCountdownLabel()->getString()), "0");
     stepFrames(45 + 5);
     EXPECT_EQ(InstanceComplete::openedView, nullptr);
-    expectLogLines();
 }
 
 TEST_F(QuestWindowRoutesTest, ALaterAwardRefillsTheOpenPanelWithItsLabelsStroked)
 {
-    ResManager::registerCCBClass();
-    useShippedLayout("ccb/ccb/InstanceComplete.ccbi");
     Wire first = Wire().i32(3).i32(1200).i32(500).i32(60);
     first.count(1).i32(8001).i32(2).i32(0).i32(0);
     deliver(kInstanceAwardRes, first.str("well done"));
@@ -152,13 +145,10 @@ TEST_F(QuestWindowRoutesTest, ALaterAwardRefillsTheOpenPanelWithItsLabelsStroked
     }
     stepFrames(45 * 9 + 10);
     EXPECT_EQ(InstanceComplete::openedView, nullptr);
-    expectLogLines();
 }
 
 TEST_F(QuestWindowRoutesTest, TheScenePanelOpensInTheMainPagesCornerFollowsUpdatesAndCloses)
 {
-    ResManager::registerCCBClass();
-    useShippedLayout("ccb/ccb/InstanceSchedule.ccbi");
     ASSERT_NE(MainUIPage::existing(), nullptr);
     const int64_t end = Global::Instance()->getServerTime() + 90'500;
     deliver(kScenePanelInitReq, Wire().i8(0).i64(end).strs({"Kill %s"}).strs({"3"}));
@@ -180,13 +170,10 @@ TEST_F(QuestWindowRoutesTest, TheScenePanelOpensInTheMainPagesCornerFollowsUpdat
     deliver(kScenePanelUpdateReq, Wire().i8(1).strs({}));
     stepFrames(1);
     EXPECT_EQ(InstanceSchedule::singleton, nullptr);
-    expectLogLines();
 }
 
 TEST_F(QuestWindowRoutesTest, TheScenePanelsClockTakesEndTimesAtTheEndsOfTheRange)
 {
-    ResManager::registerCCBClass();
-    useShippedLayout("ccb/ccb/InstanceSchedule.ccbi");
     ASSERT_GT(Global::Instance()->getServerTime(), 0);
     struct Case { int64_t end; bool timed; };
     for (const Case& c : {Case{std::numeric_limits<int64_t>::min(), false}, Case{std::numeric_limits<int64_t>::max(), true}}) {
@@ -200,14 +187,13 @@ TEST_F(QuestWindowRoutesTest, TheScenePanelsClockTakesEndTimesAtTheEndsOfTheRang
     }
     deliver(kScenePanelUpdateReq, Wire().i8(1).strs({}));
     stepFrames(1);
-    expectLogLines();
 }
 
 TEST_F(QuestWindowRoutesTest, TheSlayerOrderOpensOnceFromTheServersRequest)
 {
+    // The placeholder art has no slayer-order frames yet.
     uitest::addFrame(SlayerOrder::kBackground, 200, 200);
     uitest::addFrame(SlayerOrder::kSeal, 40, 40);
-    uitest::addFrame(SlayerOrder::kClose, 20, 20);
     deliver(kSlayerOrderReq, Wire().i64(42).i8(3));
     auto* order = dynamic_cast<SlayerOrder*>(root()->getChildByTag(SlayerOrder::kTag));
     ASSERT_NE(order, nullptr);
@@ -216,7 +202,6 @@ TEST_F(QuestWindowRoutesTest, TheSlayerOrderOpensOnceFromTheServersRequest)
     EXPECT_EQ(root()->getChildByTag(SlayerOrder::kTag), order);
     EXPECT_EQ(order->getItemId(), 42) << "a second request while it is open changes nothing";
     EXPECT_TRUE(sent().empty());
-    expectLogLines();
 }
 
 TEST_F(QuestWindowRoutesTest, DungeonAndArenaStatesFeedTheDungeonStoreAndItsCountdown)
@@ -242,7 +227,6 @@ TEST_F(QuestWindowRoutesTest, DungeonAndArenaStatesFeedTheDungeonStoreAndItsCoun
     deliver(kArenaStateReq, Wire().i32(300).i8(3));
     EXPECT_FALSE(dungeon->getisQXLJPreparing());
     EXPECT_FLOAT_EQ(dungeon->getLastTime(), 300);
-    expectLogLines();
 }
 
 }  // namespace
