@@ -57,8 +57,7 @@ protected:
     void SetUp() override {
         ShippedWorld::SetUp();
         if (HasFatalFailure()) return;
-        // The placeholder art has no colour frames of the articles yet; the icons are the items' own.
-        for (const char* name : {"article_green.png", "article_blue.png"}) uitest::addFrame(name, 64, 64);
+        // The icons are the items' own.
         for (const char* path : {"icon/item/001.pvr.ccz", "icon/item/005.pvr.ccz", "icon/item/012.pvr.ccz",
                                  "icon/item/712.pvr.ccz"}) {
             addTexture(path, 50, 50);
