@@ -8,6 +8,9 @@
 #include <fstream>
 #include <memory>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -128,7 +131,7 @@ bool CCImage::initWithImageData(void* data, int length, EImageFormat format, int
             return fail("bad raw image size");
         size_t need = size_t(width) * size_t(height) * 4;
         if (size_t(length) < need) return fail("raw data shorter than its size");
-        m_data.assign(bytes, bytes + need);
+        m_data.assign(bytes, need);
         m_width = static_cast<unsigned short>(width);
         m_height = static_cast<unsigned short>(height);
         m_bitsPerComponent = 8;
@@ -237,7 +240,7 @@ bool CCImage::decodePng(const unsigned char* data, size_t length) {
     alpha = channels == 4;
     size_t rowBytes = png_get_rowbytes(png, info);
     if (channels < 3 || rowBytes != size_t(w) * size_t(channels)) png_error(png, "unexpected layout");
-    pixels.resize(rowBytes * h);
+    pixels.allocate(rowBytes * h);
     rows.resize(h);
     for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixels.data() + y * rowBytes;
     // Textures with alpha are drawn with premultiplied blending, as on the device: each row
@@ -289,7 +292,7 @@ bool CCImage::decodeJpeg(const unsigned char* data, size_t length) {
         return fail("jpeg: unexpected components");
     }
     size_t rowBytes = size_t(cinfo.output_width) * 3;
-    pixels.resize(rowBytes * cinfo.output_height);
+    pixels.allocate(rowBytes * cinfo.output_height);
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = pixels.data() + rowBytes * cinfo.output_scanline;
         jpeg_read_scanlines(&cinfo, &row, 1);

@@ -1,9 +1,9 @@
 // A decoded picture: PNG (libpng) or JPEG (libjpeg), from a file or from bytes.
 #pragma once
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "core/CCObject.h"
 
@@ -47,26 +47,31 @@ private:
     bool decodeJpeg(const unsigned char* data, size_t length);
     bool fail(const char* why);
 
-    // Grows without zeroing: the decoders write every byte of a picture they keep.
-    template <class T>
-    struct UninitialisedAllocator : std::allocator<T> {
-        template <class U>
-        struct rebind {
-            using other = UninitialisedAllocator<U>;
-        };
-        UninitialisedAllocator() = default;
-        template <class U>
-        UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
-        template <class U>
-        void construct(U* p) noexcept {
-            ::new (static_cast<void*>(p)) U;
+    // Left unzeroed: the decoders write every byte of a picture they keep. (A vector would also
+    // construct it byte by byte in builds without optimisation, which the sanitizer builds are.)
+    class Pixels {
+    public:
+        void allocate(size_t size) {
+            m_bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
+            m_size = size;
         }
-        template <class U, class... Args>
-        void construct(U* p, Args&&... args) {
-            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        void assign(const unsigned char* from, size_t size) {
+            allocate(size);
+            std::memcpy(m_bytes.get(), from, size);
         }
+        void clear() {
+            m_bytes.reset();
+            m_size = 0;
+        }
+        unsigned char* data() { return m_bytes.get(); }
+        const unsigned char* data() const { return m_bytes.get(); }
+        size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+
+    private:
+        std::unique_ptr<unsigned char[]> m_bytes;
+        size_t m_size = 0;
     };
-    using Pixels = std::vector<unsigned char, UninitialisedAllocator<unsigned char>>;
 
     Pixels m_data;  // RGBA when it has alpha, RGB otherwise
     unsigned short m_width = 0;

@@ -1,7 +1,7 @@
 // The configuration the game interprets, each entry as a device's tampered copy may hold it: the
 // first byte picks the entry, the rest is its text. Entries of the configuration package (the
-// string table, the tip texts, the scene dialogs, the random role names, the map configurations)
-// go into a package packed with the shipped entries; the animation mappings, a particle
+// string table, the tip texts, the scene dialogs, the random role names, the map configurations,
+// the melting recipes, the event statistics) go into a package packed with the shipped entries; the animation mappings, a particle
 // description and the alert's short string table are files of the resource root. Each is then read
 // by the game's own reader and used the way the game uses it, in the launched program.
 #include <cstddef>
@@ -20,11 +20,14 @@
 #include "core/CCScene.h"
 #include "entry/roles/GameCreateRole.h"
 #include "ext/CCBReader.h"
+#include "features/items/forging/BaGuaStovePanel.h"
 #include "features/quests/movie/DialogScene.h"
+#include "hud/HudWindows.h"
 #include "gfx/CCFileUtils.h"
 #include "resources/ResManager.h"
 #include "ui/AlertView.h"
 #include "ui/TipsCenter.h"
+#include "ui/UIHandle.h"
 #include "ui/widgets/Particles.h"
 
 USING_NS_CC;
@@ -33,10 +36,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Entry { kStrings, kTipStrings, kSceneDialog, kRandRoleName, kMapConfigs, kAnimationMapping, kParticle, kAlertStrings, kEntries };
+enum Entry {
+    kStrings,
+    kTipStrings,
+    kSceneDialog,
+    kRandRoleName,
+    kMapConfigs,
+    kAnimationMapping,
+    kParticle,
+    kAlertStrings,
+    kMeltingDesc,
+    kEventStatistic,
+    kEntries
+};
 
-const char* const kPackageEntries[] = {"Strings.plist", "tipStrings.plist", "SceneDialog.plist", "randRoleName.plist",
-                                       "mapConfigs.json"};
+// By entry; null for the entries that are files of the resource root.
+const char* const kPackageEntries[kEntries] = {"Strings.plist",      "tipStrings.plist", "SceneDialog.plist",
+                                               "randRoleName.plist", "mapConfigs.json",  nullptr,
+                                               nullptr,              nullptr,            "meltingDesc.json",
+                                               "eventStatistic.json"};
 
 std::string root() { return CCFileUtils::sharedFileUtils()->getSearchPaths().front(); }
 
@@ -58,7 +76,8 @@ void packConfig(const std::string& entry, const std::string& text) {
         return true;
     }();
     (void)copied;
-    for (const char* name : kPackageEntries) fs::remove(folder / name);
+    for (const char* name : kPackageEntries)
+        if (name) fs::remove(folder / name);
     fs::copy(fs::path(CLIENT_SOURCE_DIR) / "res/packages/config", folder,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     if (!entry.empty()) writeFile((folder / entry).string(), text);
@@ -77,6 +96,9 @@ void onStage(CCNode* node) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     liveworld::launchProgram();
+    // The interface sheets, as the program loads them once logged in (the windows' frames).
+    static const bool sheets = (ResManager::shared()->preloadPlistFile(), true);
+    (void)sheets;
     if (size == 0) return 0;
     const int entry = data[0] % kEntries;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -86,6 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case kSceneDialog:
         case kRandRoleName:
         case kMapConfigs:
+        case kMeltingDesc:
+        case kEventStatistic:
             packConfig(kPackageEntries[entry], text);
             break;
         case kAnimationMapping:
@@ -140,9 +164,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             liveworld::step(2);
             AlertView::Instance()->closeViewAndClearAllData();
             break;
+        case kMeltingDesc:
+            // The stove's recipe button, then every tab of the recipes.
+            if (auto* stove = dynamic_cast<BaGuaStovePanel*>(hud::readWindow("BaGuaStovePanel", "ccb/person"))) {
+                // The window root on the stage, as the game scene holds it.
+                CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+                if (scene && !UIHandle::Instance()->getParent()) scene->addChild(UIHandle::Instance());
+                UIHandle::Instance()->addChild(stove);
+                liveworld::step(1);
+                stove->openRecipeView(nullptr);
+                liveworld::step(3);
+                if (MeltingItemsView* recipes = once_singleton<MeltingItemsView>::singleton) {
+                    for (int tab : {1, 2, 0}) {
+                        recipes->tabBarSelectAtIndex(nullptr, tab);
+                        liveworld::step(1);
+                    }
+                }
+                UIHandle::Instance()->closeViews();
+                liveworld::step(1);
+            }
+            break;
+        case kEventStatistic:
+            // Read by nobody in the game; the package holding it must still give every entry.
+            for (int index = kConfigActivity; index <= kConfigTipStrings; ++index) ResManager::shared()->readConfigData(index);
+            break;
     }
     // Back to the shipped files for the next input.
-    if (entry <= kMapConfigs) packConfig("", "");
+    if (kPackageEntries[entry]) packConfig("", "");
     Strings::purgeShared();
     TipsCenter::DestoryInstance();
     liveworld::step(1);
