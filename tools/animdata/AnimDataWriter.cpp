@@ -1,6 +1,7 @@
 #include "AnimDataWriter.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -162,6 +163,21 @@ Bytes pvrV2(uint8_t formatCode, uint32_t width, uint32_t height, const Bytes& pa
     w.i8('!');
     w.le32(1);
     w.raw(payload);
+    return w.bytes;
+}
+
+Bytes ccz(const Bytes& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    Bytes packed(size);
+    if (compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK) return {};
+    packed.resize(size);
+    Writer w;
+    for (char c : {'C', 'C', 'Z', '!'}) w.i8(c);
+    w.i16(0);  // zlib
+    w.i16(2);  // version
+    w.i32(0);
+    w.i32(int64_t(raw.size()));
+    w.raw(packed);
     return w.bytes;
 }
 

@@ -80,6 +80,10 @@ Bytes pvrV2(uint8_t formatCode, uint32_t width, uint32_t height, const Bytes& pa
 Bytes pvrV3(const char channels[4], const uint8_t bits[4], uint32_t width, uint32_t height, uint32_t levels,
             const Bytes& payload, uint32_t metadataBytes = 0);
 
+// A CCZ container (the ".ccz" files): zlib, version 2, the raw length big-endian; empty when
+// compression fails.
+Bytes ccz(const Bytes& raw);
+
 // Sheet descriptions: frames named with their rectangles (x, y, w, h) on one texture.
 struct SheetFrame {
     std::string name;

@@ -17,6 +17,7 @@
 
 #include "AnimDataWriter.h"
 #include "MapFileWriter.h"
+#include "ShopAnswers.h"
 
 namespace demo {
 
@@ -48,9 +49,10 @@ public:
     BoxLabels(const BoxLabels&) = delete;
     BoxLabels& operator=(const BoxLabels&) = delete;
 
-    // The name without its ".png", broken after '_' and '-' into lines that fit the box, at the
+    // The name without its ".png", broken after '_', '-' and blanks into lines that fit the box, at the
     // largest size up to kLabelPixels whose lines all fit; clipped to the box when none does.
-    void draw(animdata::Bytes& pixels, const animdata::SheetFrame& frame, bool darkText) {
+    // stride: the picture's width in pixels.
+    void draw(animdata::Bytes& pixels, const animdata::SheetFrame& frame, bool darkText, int stride = kSheetWidth) {
         if (!m_face) return;
         std::string text = frame.name;
         if (text.size() > 4 && text.compare(text.size() - 4, 4, ".png") == 0) text.resize(text.size() - 4);
@@ -70,7 +72,7 @@ public:
         int top = frame.y + kLabelMargin + (height - shown * step) / 2;
         for (int i = 0; i < shown; ++i, top += step) {
             const int left = frame.x + kLabelMargin + std::max(0, (width - measure(lines[i], size)) / 2);
-            drawLine(pixels, frame, lines[i], size, left, top, darkText);
+            drawLine(pixels, frame, lines[i], size, left, top, darkText, stride);
         }
     }
 
@@ -99,7 +101,7 @@ private:
         std::string piece;
         for (char c : text) {
             piece += c;
-            if (c == '_' || c == '-') {
+            if (c == '_' || c == '-' || c == ' ') {
                 pieces.push_back(piece);
                 piece.clear();
             }
@@ -117,7 +119,7 @@ private:
     }
 
     void drawLine(animdata::Bytes& pixels, const animdata::SheetFrame& frame, const std::string& text, int size,
-                  int left, int top, bool darkText) {
+                  int left, int top, bool darkText, int stride) {
         FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(size));
         const int baseline = top + static_cast<int>(m_face->size->metrics.ascender >> 6);
         const uint8_t ink = darkText ? 20 : 250;
@@ -135,7 +137,7 @@ private:
                         continue;
                     }
                     const unsigned coverage = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + column];
-                    uint8_t* p = &pixels[(static_cast<size_t>(y) * kSheetWidth + x) * 4];
+                    uint8_t* p = &pixels[(static_cast<size_t>(y) * stride + x) * 4];
                     for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>((p[k] * (255 - coverage) + ink * coverage) / 255);
                     p[3] = static_cast<uint8_t>(std::max<unsigned>(p[3], coverage));
                 }
@@ -147,6 +149,49 @@ private:
     FT_Library m_library = nullptr;
     FT_Face m_face = nullptr;
 };
+
+// A framed box of the name's own colour with the name written small inside.
+void drawBox(animdata::Bytes& pixels, int stride, const animdata::SheetFrame& frame, BoxLabels& labels) {
+    unsigned hash = 2166136261u;
+    for (char c : frame.name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const uint8_t r = static_cast<uint8_t>(60 + hash % 140);
+    const uint8_t g = static_cast<uint8_t>(60 + (hash >> 8) % 140);
+    const uint8_t b = static_cast<uint8_t>(60 + (hash >> 16) % 140);
+    for (int py = 0; py < frame.h; ++py) {
+        for (int px = 0; px < frame.w; ++px) {
+            const bool edge = px < 2 || py < 2 || px >= frame.w - 2 || py >= frame.h - 2;
+            uint8_t* p = &pixels[(static_cast<size_t>(frame.y + py) * stride + frame.x + px) * 4];
+            p[0] = edge ? 235 : r;
+            p[1] = edge ? 225 : g;
+            p[2] = edge ? 190 : b;
+            p[3] = edge ? 255 : 200;
+        }
+    }
+    labels.draw(pixels, frame, r * 3 + g * 6 + b > 140 * 10, stride);
+}
+
+// The item icons "icon/item/NNN.pvr.ccz" of the demo world's articles and of the client's own
+// fallbacks: each a box named after its article (or its number), as a PVR in a CCZ container.
+constexpr int kIconSide = 64;
+constexpr uint8_t kPvrRgba8888 = 0x12;
+
+bool writeItemIcons(const std::filesystem::path& root) {
+    std::map<int, std::string> names;
+    for (int image : demoIconImages()) names[image] = "item_" + std::to_string(image);
+    for (const DemoArticle& article : demoArticles()) names[article.icon / 1000] = article.name;
+    std::error_code ec;
+    std::filesystem::create_directories(root / "icon" / "item", ec);
+    BoxLabels labels;
+    for (const auto& [image, name] : names) {
+        animdata::Bytes pixels(static_cast<size_t>(kIconSide) * kIconSide * 4, 0);
+        drawBox(pixels, kIconSide, animdata::SheetFrame{name, 0, 0, kIconSide, kIconSide}, labels);
+        const animdata::Bytes file = animdata::ccz(animdata::pvrV2(kPvrRgba8888, kIconSide, kIconSide, pixels));
+        char fileName[32];
+        std::snprintf(fileName, sizeof fileName, "%03d.pvr.ccz", image);
+        if (file.empty() || !animdata::writeFile((root / "icon" / "item" / fileName).string(), file)) return false;
+    }
+    return true;
+}
 
 // One sheet's frames laid out in rows and drawn as named boxes, written as NAME and its picture.
 bool writeSheet(const std::filesystem::path& root, const std::string& name, std::vector<animdata::SheetFrame> frames) {
@@ -167,24 +212,7 @@ bool writeSheet(const std::filesystem::path& root, const std::string& name, std:
     const int height = y + rowHeight;
     animdata::Bytes pixels(static_cast<size_t>(kSheetWidth) * height * 4, 0);
     BoxLabels labels;
-    for (const animdata::SheetFrame& frame : frames) {
-        unsigned hash = 2166136261u;
-        for (char c : frame.name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        const uint8_t r = static_cast<uint8_t>(60 + hash % 140);
-        const uint8_t g = static_cast<uint8_t>(60 + (hash >> 8) % 140);
-        const uint8_t b = static_cast<uint8_t>(60 + (hash >> 16) % 140);
-        for (int py = 0; py < frame.h; ++py) {
-            for (int px = 0; px < frame.w; ++px) {
-                const bool edge = px < 2 || py < 2 || px >= frame.w - 2 || py >= frame.h - 2;
-                uint8_t* p = &pixels[(static_cast<size_t>(frame.y + py) * kSheetWidth + frame.x + px) * 4];
-                p[0] = edge ? 235 : r;
-                p[1] = edge ? 225 : g;
-                p[2] = edge ? 190 : b;
-                p[3] = edge ? 255 : 200;
-            }
-        }
-        labels.draw(pixels, frame, r * 3 + g * 6 + b > 140 * 10);
-    }
+    for (const animdata::SheetFrame& frame : frames) drawBox(pixels, kSheetWidth, frame, labels);
     const std::filesystem::path plist = root / name;
     std::filesystem::path png = plist;
     png.replace_extension(".png");
@@ -507,6 +535,10 @@ bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, 
     std::filesystem::create_directories(root / "data" / "particle", ec);
     if (!animdata::writeFile(glow, glowPicture())) {
         error = "cannot write " + glow;
+        return false;
+    }
+    if (!writeItemIcons(root)) {
+        error = "cannot write the item icons under " + rootPath;
         return false;
     }
     if (!writeFrames(root, framesList)) {
