@@ -56,12 +56,13 @@ void putBlock(wire::Bytes& b, const std::string& bytes) {
     b.insert(b.end(), bytes.begin(), bytes.end());
 }
 
-// An award entry (type, key, amount, icon, tip markup): money needs no item data.
-void putMoney(wire::Bytes& b, const char* kind, const char* amount) {
+// An award entry (type, key, amount, icon, tip markup): money needs no key or icon, an article
+// is keyed by its id and shows its icon until the client has its record.
+void putAward(wire::Bytes& b, const char* kind, const std::string& key, const char* amount, int32_t icon = -1) {
     wire::putString(b, kind);
-    wire::putString(b, "");
+    wire::putString(b, key);
     wire::putString(b, amount);
-    wire::put32(b, static_cast<uint32_t>(-1));
+    wire::put32(b, static_cast<uint32_t>(icon));
     wire::putString(b, "");
 }
 
@@ -135,9 +136,11 @@ wire::Bytes activeData(int32_t type) {
 wire::Bytes awardData(int32_t id) {
     wire::Bytes b;
     wire::put32(b, static_cast<uint32_t>(id));
-    wire::put32(b, 2);
-    putMoney(b, "GOLDCOIN", "1000");
-    putMoney(b, "GOLDINGOT", "10");
+    const DemoArticle& gift = demoArticles()[static_cast<size_t>(id) % demoArticles().size()];
+    wire::put32(b, 3);
+    putAward(b, "GOLDCOIN", "", "1000");
+    putAward(b, "GOLDINGOT", "", "10");
+    putAward(b, "ARTICLEITEM", std::to_string(gift.id), "2", gift.icon);
     wire::put32(b, 0);  // no second list
     wire::put16(b, static_cast<uint16_t>(-1));  // no VIP bonus
     wire::put8(b, 0);

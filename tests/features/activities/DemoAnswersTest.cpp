@@ -108,7 +108,7 @@ TEST_F(DemoAnswersTest, TheClientReadsEveryAnswerAsTheServersOwn) {
     EXPECT_EQ(awards->getActiveState(2000301), 1) << "today's is claimable";
     EXPECT_EQ(awards->getActiveState(2000302), 0);
     ASSERT_TRUE(answer(requestOf(0x912, int32Body(2000301))));
-    EXPECT_EQ(awards->getAwardCountForActiveId(2000301), 2);
+    EXPECT_EQ(awards->getAwardCountForActiveId(2000301), 3) << "money and an article";
 
     ASSERT_TRUE(answer(requestOf(0x810)));
     VIPManager* vip = VIPManager::Instance();
