@@ -82,6 +82,14 @@ protected:
         }
         return true;
     }
+    // The hero with the money the service's purse starts from, as its hero record carries it.
+    static const PlayerBattleAgent* heroWith(const demo::Purse& purse) {
+        auto record = std::make_unique<PlayerBattleAgent>();
+        record->setGoldingot(purse.goldingot);
+        record->setGoldingotBind(purse.goldingotBind);
+        record->setGoldcoin(purse.goldcoin);
+        return Hero::makeInstance(std::move(record))->getInfo();
+    }
     OfferNotingHandler shops;
 };
 
@@ -127,12 +135,7 @@ TEST_F(DemoAnswersTest, TheClientReadsEveryAnswerAsTheServersOwn) {
 
 TEST_F(DemoAnswersTest, TheShopsSellFromTheItemTableAndABuyCostsTheHerosOwnMoney) {
     demo::ShopState state;
-    auto record = std::make_unique<PlayerBattleAgent>();
-    record->setGoldingot(state.purse.goldingot);
-    record->setGoldingotBind(state.purse.goldingotBind);
-    record->setGoldcoin(state.purse.goldcoin);
-    Hero::makeInstance(std::move(record));
-    const PlayerBattleAgent* hero = Hero::Instance()->getInfo();
+    const PlayerBattleAgent* hero = heroWith(state.purse);
 
     // The bound-ingot tab's first shop: goods of the item table, priced in bound ingots.
     ASSERT_TRUE(shopAnswer(requestOf(0x220, int32Body(20)), state));
