@@ -126,6 +126,14 @@ TEST_F(DemoAnswersTest, TheClientReadsEveryAnswerAsTheServersOwn) {
 
     ASSERT_TRUE(answer(requestOf(0x300)));
     EXPECT_EQ(WelfareManager::Instance()->getVipWelfareCount(), 3);
+    // The strip's packages hold articles of the item table, each with its icon.
+    const Welfare* gift = WelfareManager::Instance()->getWelfare("newcomerGift2");
+    ASSERT_NE(gift, nullptr);
+    ASSERT_EQ(gift->itemIds.size(), 2u);
+    ASSERT_EQ(gift->fallbackIconIds.size(), 2u);
+    const demo::DemoArticle* item = demo::demoArticle(gift->itemIds[0]);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(gift->fallbackIconIds[0], item->icon);
 
     wire::Bytes appId;
     wire::putString(appId, "1");
