@@ -1,5 +1,7 @@
 #include "FeatureAnswers.h"
 
+#include "ShopAnswers.h"
+
 #include <iterator>
 #include <string>
 
@@ -30,6 +32,8 @@ constexpr uint32_t kCodeAwardReq = 0x00000922u;
 constexpr uint32_t kAmassExpReq = 0x00000924u;
 constexpr uint32_t kValidTypesReq = 0x00000926u;
 constexpr uint32_t kTypeNamesReq = 0x00000981u;
+constexpr uint32_t kAroundPlayersReq = 0x00000900u;
+constexpr uint32_t kGangListReq = 0x00000950u;
 
 // Activity types the windows ask for.
 constexpr int32_t kLevelPackages = 20002;
@@ -52,12 +56,13 @@ void putBlock(wire::Bytes& b, const std::string& bytes) {
     b.insert(b.end(), bytes.begin(), bytes.end());
 }
 
-// An award entry (type, key, amount, icon, tip markup): money needs no item data.
-void putMoney(wire::Bytes& b, const char* kind, const char* amount) {
+// An award entry (type, key, amount, icon, tip markup): money needs no key or icon, an article
+// is keyed by its id and shows its icon until the client has its record.
+void putAward(wire::Bytes& b, const char* kind, const std::string& key, const char* amount, int32_t icon = -1) {
     wire::putString(b, kind);
-    wire::putString(b, "");
+    wire::putString(b, key);
     wire::putString(b, amount);
-    wire::put32(b, static_cast<uint32_t>(-1));
+    wire::put32(b, static_cast<uint32_t>(icon));
     wire::putString(b, "");
 }
 
@@ -131,27 +136,41 @@ wire::Bytes activeData(int32_t type) {
 wire::Bytes awardData(int32_t id) {
     wire::Bytes b;
     wire::put32(b, static_cast<uint32_t>(id));
-    wire::put32(b, 2);
-    putMoney(b, "GOLDCOIN", "1000");
-    putMoney(b, "GOLDINGOT", "10");
+    const DemoArticle& gift = demoArticles()[static_cast<size_t>(id) % demoArticles().size()];
+    wire::put32(b, 3);
+    putAward(b, "GOLDCOIN", "", "1000");
+    putAward(b, "GOLDINGOT", "", "10");
+    putAward(b, "ARTICLEITEM", std::to_string(gift.id), "2", gift.icon);
     wire::put32(b, 0);  // no second list
     wire::put16(b, static_cast<uint16_t>(-1));  // no VIP bonus
     wire::put8(b, 0);
     return b;
 }
 
-// The VIP packages, one a level: a hero of VIP level 0 can claim none of them yet.
+// The welfare packages: the VIP gifts, one a level, which a hero of VIP level 0 can claim none of
+// yet, and the welfare strip's gifts of a new hero, claimable now. Each holds items of the item
+// table, with the icons to show until the client has their articles.
 wire::Bytes welfareList() {
+    struct Item {
+        int32_t article;
+        int32_t count;
+    };
     struct Package {
-        const char* type;
+        std::string type;
         std::string name;
         std::string title;
+        int32_t icon;
+        std::vector<Item> items;
         int8_t state;
     };
     std::vector<Package> packages;
     for (int level = 1; level <= 3; ++level) {
-        packages.push_back({"vip", "vipWelfareLevel" + std::to_string(level), "VIP " + std::to_string(level) + " gift", 1});
+        packages.push_back({"vip", "vipWelfareLevel" + std::to_string(level), "VIP " + std::to_string(level) + " gift",
+                            -1, {{10101, 5 * level}, {10104, level}, {10108, 1}}, 1});
     }
+    packages.push_back({"Newcomer gifts", "newcomerGift1", "First steps", 101000, {{10101, 10}, {10102, 10}}, 0});
+    packages.push_back({"Newcomer gifts", "newcomerGift2", "Road kit", 107000, {{10107, 3}, {10105, 1}}, 0});
+    packages.push_back({"Holiday gifts", "holidayGift1", "New year", 108000, {{10108, 1}, {10104, 2}}, 1});
     wire::Bytes b;
     wire::put8(b, 0);
     wire::put32(b, static_cast<uint32_t>(packages.size()));
@@ -163,10 +182,16 @@ wire::Bytes welfareList() {
         wire::put8(b, 0);
         wire::putString(b, "");
         wire::putString(b, p.title + ": gifts for a new hero.");
-        wire::put32(b, static_cast<uint32_t>(-1));
-        wire::put32(b, 0);  // item ids
-        wire::put32(b, 0);  // counts
-        wire::put32(b, 0);  // fallback icons
+        wire::put32(b, static_cast<uint32_t>(p.icon));
+        wire::put32(b, static_cast<uint32_t>(p.items.size()));
+        for (const Item& item : p.items) wire::put32(b, static_cast<uint32_t>(item.article));
+        wire::put32(b, static_cast<uint32_t>(p.items.size()));
+        for (const Item& item : p.items) wire::put32(b, static_cast<uint32_t>(item.count));
+        wire::put32(b, static_cast<uint32_t>(p.items.size()));
+        for (const Item& item : p.items) {
+            const DemoArticle* article = demoArticle(item.article);
+            wire::put32(b, static_cast<uint32_t>(article ? article->icon : -1));
+        }
         states += static_cast<char>(p.state);
     }
     putBlock(b, states);
@@ -384,6 +409,30 @@ std::optional<std::vector<FeatureAnswer>> featureAnswers(const wire::Request& re
             wire::put8(b, 0);
             wire::put32(b, 2);
             wire::put8(b, 0);
+            out.push_back(answer(request.type, b));
+            break;
+        }
+        case kAroundPlayersReq: {
+            // The hero is alone in the vale: one page of nobody.
+            const uint8_t list = in.u8();
+            const uint32_t page = in.u32();
+            if (!in.ok) return out;
+            wire::put8(b, list);
+            wire::put32(b, page);
+            wire::put32(b, 1);
+            wire::put32(b, 0);
+            wire::put32(b, 0);
+            out.push_back(answer(request.type, b));
+            break;
+        }
+        case kGangListReq: {
+            // No gang has been founded yet.
+            const uint32_t page = in.u32();
+            if (!in.ok) return out;
+            wire::put32(b, page);
+            wire::put32(b, 1);
+            wire::put32(b, 0);
+            putBlock(b, "");
             out.push_back(answer(request.type, b));
             break;
         }

@@ -1,7 +1,8 @@
 // The demo world's answers to the welfare, activity, recharge, VIP and bonus windows, as the game's
 // server gives them to a new hero: a week of login rewards, level packages, a first-recharge gift,
 // recharge goods, VIP level 0 with its packages, worship, the golden eggs and the bonus hub's
-// entries. Awards are money only (coins and ingots), so no item table is needed to show them.
+// entries; the welfare packages hold items of the item table (ShopAnswers.h). The nearby players
+// and the gang list are empty: the hero is alone in this world.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -21,6 +21,7 @@
 #include "DataFileWriter.h"
 #include "MapFileWriter.h"
 #include "gfx/ZipUtils.h"
+#include "ShopAnswers.h"
 
 namespace demo {
 
@@ -108,7 +109,7 @@ private:
         std::string piece;
         for (char c : text) {
             piece += c;
-            if (c == '_' || c == '-') {
+            if (c == '_' || c == '-' || c == ' ') {
                 pieces.push_back(piece);
                 piece.clear();
             }
@@ -185,6 +186,27 @@ bool writePvrCczPixels(const std::filesystem::path& path, int width, int height,
         animdata::pvrV2(kRgba8888, static_cast<uint32_t>(width), static_cast<uint32_t>(height), pixels);
     const std::vector<unsigned char> ccz = cocos2d::ZipUtils::makeCCZ(pvr.data(), pvr.size());
     return animdata::writeFile(path.string(), animdata::Bytes(ccz.begin(), ccz.end()));
+}
+
+// The item icons "icon/item/NNN.pvr.ccz" of the demo world's articles and of the client's own
+// fallbacks: each a box named after its article (or its number), as a PVR in a CCZ container.
+constexpr int kIconSide = 64;
+
+bool writeItemIcons(const std::filesystem::path& root) {
+    std::map<int, std::string> names;
+    for (int image : demoIconImages()) names[image] = "item_" + std::to_string(image);
+    for (const DemoArticle& article : demoArticles()) names[article.icon / 1000] = article.name;
+    std::error_code ec;
+    std::filesystem::create_directories(root / "icon" / "item", ec);
+    BoxLabels labels;
+    for (const auto& [image, name] : names) {
+        animdata::Bytes pixels(static_cast<size_t>(kIconSide) * kIconSide * 4, 0);
+        drawBox(pixels, kIconSide, animdata::SheetFrame{name, 0, 0, kIconSide, kIconSide}, labels);
+        char fileName[32];
+        std::snprintf(fileName, sizeof fileName, "%03d.pvr.ccz", image);
+        if (!writePvrCczPixels(root / "icon" / "item" / fileName, kIconSide, kIconSide, pixels)) return false;
+    }
+    return true;
 }
 
 // One sheet's frames laid out in rows and drawn as named boxes, written as NAME and its picture.
@@ -670,6 +692,10 @@ bool writeDemoWorld(const std::string& rootPath, const std::string& framesList, 
     std::filesystem::create_directories(root / "data" / "particle", ec);
     if (!animdata::writeFile(glow, glowPicture())) {
         error = "cannot write " + glow;
+        return false;
+    }
+    if (!writeItemIcons(root)) {
+        error = "cannot write the item icons under " + rootPath;
         return false;
     }
     if (!writeFrames(root, assets, framesList)) {

@@ -6,6 +6,8 @@
 // "plist/common.plist", which the start scene preloads, or the sheet its line names; the pictures
 // read as files of their own ("picture PATH WxH", a ".pvr.ccz" box with its name); and the bitmap
 // fonts "demo_fonts.txt" beside the list names, with every character of the shipped texts.
+// The item icons "icon/item/NNN.pvr.ccz" of the articles the world sells and hands out
+// (ShopAnswers.h) are such boxes too, named after their article, with the client's fallback icons.
 // It also writes what the map windows read without the map loaded: the NPC and gate list
 // "full/map_npc_monster_showtypes.json" and the minimap picture "map/map_mini/demo_mini.jpg";
 // and the single pictures of the start-up, the loading screen and the HUD (the logo, the heroes'

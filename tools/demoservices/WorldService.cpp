@@ -178,7 +178,7 @@ std::string paramOf(const testpeer::HttpRequest& request, const std::string& key
 WorldService::WorldService(WorldAccount account, WorldPlan plan, std::function<void(const std::string&)> log)
     : m_account(std::move(account)), m_plan(std::move(plan)), m_log(std::move(log)) {
     if (!m_plan.existingRole.empty()) {
-        m_roles.push_back(Role{m_nextRoleId++, m_plan.existingRole, 1, 1, 12});
+        m_roles.push_back(Role{m_nextRoleId++, m_plan.existingRole, 1, 1, 12, {}});
     }
 }
 
@@ -333,8 +333,10 @@ wire::Bytes WorldService::heroRecord(const Role& role) {
             case 15: case 16: value = 420; break;  // hit points, of
             case 17: case 18: value = 180; break;  // mana, of
             case 19: value = m_plan.heroSpeed; break;
-            case 27: value = 2500; break;       // copper coins
-            case 31: value = 30; break;         // gold ingots
+            case 27: value = role.shop.purse.goldcoin; break;
+            case 29: value = role.shop.purse.goldcoinBill; break;
+            case 31: value = role.shop.purse.goldingot; break;
+            case 33: value = role.shop.purse.goldingotBind; break;
             case 132: value = 0x7FF; break;     // the functions open to the hero: bag first
             default: break;
         }
@@ -491,7 +493,7 @@ void WorldService::onRequest(const wire::Request& request) {
                 expected = false;
                 break;
             }
-            m_roles.push_back(Role{m_nextRoleId++, name, career, sex, 1});
+            m_roles.push_back(Role{m_nextRoleId++, name, career, sex, 1, {}});
             m_hero = &m_roles.back();
             note("game server: created the role " + name + " (career " + std::to_string(career) + ")");
             // A new role goes straight into the world, as if chosen.
@@ -504,7 +506,7 @@ void WorldService::onRequest(const wire::Request& request) {
             if (!in.ok) break;
             std::lock_guard<std::mutex> lock(m_mutex);
             m_hero = nullptr;
-            for (const Role& role : m_roles) {
+            for (Role& role : m_roles) {
                 if (role.id == id) m_hero = &role;
             }
             if (!m_loggedIn || !m_hero) {
@@ -600,6 +602,16 @@ void WorldService::onRequest(const wire::Request& request) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 for (const FeatureAnswer& answer : *answers) reply(answer.type, seq, answer.payload);
                 break;
+            }
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_hero) {
+                    if (const auto answers = shopAnswers(request, m_hero->shop)) {
+                        if (answers->empty()) in.ok = false;
+                        for (const FeatureAnswer& answer : *answers) reply(answer.type, seq, answer.payload);
+                        break;
+                    }
+                }
             }
             expected = false;
             for (uint32_t quiet : kQuietRequests) expected = expected || quiet == request.type;

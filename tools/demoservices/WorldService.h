@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "ShopAnswers.h"
 #include "httpserver/HttpServer.h"
 
 namespace demo {
@@ -83,6 +84,7 @@ private:
         int8_t career = 0;
         int8_t sex = 0;
         int16_t level = 1;
+        ShopState shop;  // the hero's money and what it bought
     };
     void onRequest(const wire::Request& request);
     void reply(uint32_t type, int32_t seq, const wire::Bytes& payload);
@@ -105,7 +107,7 @@ private:
     std::string m_sessionPassword;  // handed out by the last good "sdkLogin"
     bool m_loggedIn = false;
     std::deque<Role> m_roles;  // stable addresses: m_hero points in
-    const Role* m_hero = nullptr;
+    Role* m_hero = nullptr;
     int32_t m_nextRoleId = 1001;
     std::map<uint32_t, int> m_seen;
     int m_unexpected = 0;

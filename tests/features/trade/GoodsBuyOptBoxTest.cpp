@@ -21,6 +21,7 @@
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
 #include "ext/CCControlButton.h"
+#include "ui/widgets/ArticleSprite.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDFormatText.h"
 
@@ -134,6 +135,28 @@ TEST_F(GoodsBuyOptBoxTest, CreatorsGiveNullForAnArticleTheClientDoesNotKnow) {
     ActivityComodity offer;
     offer.value2 = 4242;
     EXPECT_EQ(GoodsInfoView::createWithActivityComodity(offer, 0), nullptr);
+}
+
+TEST_F(GoodsBuyOptBoxTest, TheTipOfGoodsOrAnOfferShowsItsArticlesOwnIcon) {
+    BagDataManager::shared()->getArticleById(kArticleId, false)->setIcon(104000);
+    GameCommodity g = goods(5);
+    ActivityComodity offer;
+    offer.value2 = kArticleId;
+    for (GoodsInfoView* tip : {GoodsInfoView::create(&g, 3, 0, 0, false), GoodsInfoView::createWithActivityComodity(offer, 0)}) {
+        ASSERT_NE(show(tip), nullptr);
+        std::vector<ArticleSprite*> icons;
+        std::vector<CCNode*> stack = {tip};
+        while (!stack.empty()) {
+            CCNode* node = stack.back();
+            stack.pop_back();
+            if (auto* icon = dynamic_cast<ArticleSprite*>(node)) icons.push_back(icon);
+            if (CCArray* children = node->getChildren()) {
+                for (unsigned i = 0; i < children->count(); ++i) stack.push_back(static_cast<CCNode*>(children->objectAtIndex(i)));
+            }
+        }
+        ASSERT_EQ(icons.size(), 1u);
+        EXPECT_EQ(icons[0]->getIconId(), 104000);
+    }
 }
 
 TEST_F(GoodsBuyOptBoxTest, KeypadValueSetsCountAndTotalButZeroAndTheSameCountChangeNothing) {

@@ -112,7 +112,8 @@ protected:
         HandlerWorld::SetUp();
         for (const char* frame : {"panel_box_04.png", "button_big_dianji.png", "tips_panel.png", "tips_button_close.png",
                                   "tips_button_normal.png", "scrollbar_down.png", "scrollbar_up.png", "icon_game_coin.png",
-                                  "icon_game_coin_bind.png", "icon_rmb.png", "icon_rmb_bind.png"}) {
+                                  "icon_game_coin_bind.png", "icon_rmb.png", "icon_rmb_bind.png", "dialog.png",
+                                  "close_window.png", "common_button_normal.png"}) {
             uitest::addFrame(frame, 40, 40);
         }
         for (const char* layout : {"ccb/shop/MysteryShop.ccbi", "ccb/shop/GongXunShop.ccbi", "ccb/ccb/HongYun.ccbi",

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "VersionService.h"
+#include "ShopAnswers.h"
 #include "WorldData.h"
 #include "WorldService.h"
 #include "core/CCDirector.h"
@@ -237,6 +240,24 @@ TEST(DemoPlaceholderArt, EveryBoxCarriesItsName) {
     };
     EXPECT_GT(colours(0, 96, 48).size(), 2u) << "ink and its edges over the fill";
     EXPECT_GT(colours(96, 96, 48).size(), 2u);
+
+    // The item icons of the world's articles and the client's fallbacks, as the engine reads them.
+    std::vector<int> images = demo::demoIconImages();
+    for (int image : images) {
+        char name[32];
+        std::snprintf(name, sizeof name, "icon/item/%03d.pvr.ccz", image);
+        std::ifstream in(root / name, std::ios::binary);
+        const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<unsigned char> raw;
+        ASSERT_TRUE(cocos2d::ZipUtils::inflateCCZ(file.data(), file.size(), &raw)) << name;
+        cocos2d::CCPVRPixels pixels;
+        ASSERT_TRUE(cocos2d::ccParsePVR(raw.data(), raw.size(), &pixels)) << name;
+        std::set<uint32_t> seen;
+        for (size_t i = 0; i + 3 < pixels.level0.size(); i += 4) {
+            seen.insert(uint32_t(pixels.level0[i]) << 16 | uint32_t(pixels.level0[i + 1]) << 8 | pixels.level0[i + 2]);
+        }
+        EXPECT_GT(seen.size(), 3u) << name << ": its name in ink over the fill and frame";
+    }
     std::filesystem::remove_all(root);
 }
 

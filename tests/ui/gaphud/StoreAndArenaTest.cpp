@@ -50,6 +50,7 @@ protected:
         // The mall opens with its shipped page, its segment pictures and its tab titles.
         addFrame("cm_tab_btn_normal.png", 100, 40);
         addFrame("cm_tab_btn_selected.png", 100, 40);
+        for (const char* frame : {"dialog.png", "close_window.png", "common_button_normal.png"}) addFrame(frame, 40, 40);
         std::ifstream page(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/consumerMall/MallPage.ccbi");
         writeFile("ccb/consumerMall/MallPage.ccbi", std::string(std::istreambuf_iterator<char>(page), {}));
         ResManager::registerCCBClass();

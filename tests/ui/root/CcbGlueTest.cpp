@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "LayoutBuilder.h"
@@ -14,6 +15,7 @@
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
+#include "UiFrames.h"
 #include "UiWorld.h"
 #include "ext/CCBReader.h"
 #include "ext/CCNodeLoaderLibrary.h"
@@ -101,6 +103,7 @@
 #include "features/trade/rareshops/MysteryShop.h"
 #include "features/trade/market/CurrencyTransaction.h"
 #include "features/trade/transaction/player_transaction.h"
+#include "gfx/CCImage.h"
 #include "gfx/CCSprite.h"
 #include "entry/CheckVersionLayer.h"
 #include "resources/ResManager.h"
@@ -488,19 +491,28 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
         std::ifstream card(std::string(CLIENT_SOURCE_DIR) + "/res/" + nested);
         writeFile(nested, std::string(std::istreambuf_iterator<char>(card), {}));
     }
-    // The frames the layouts name are the demo art's (tools/demoservices/demo_frames.txt), and so are
-    // their bitmap fonts (demo_fonts.txt): only the fonts are copied in, so the windows' own sheets
-    // stay unread here.
-    std::filesystem::create_directories(resourceRoot() + "font");
-    for (const auto& font : std::filesystem::directory_iterator(std::string(SHIPPED_DEMO_WORLD_DIR) + "/font"))
-        std::filesystem::copy_file(font.path(), resourceRoot() + "font/" + font.path().filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    for (const char* folder : {"/res/ccb", "/res/effectRes"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(CLIENT_SOURCE_DIR) + folder)) {
-            std::ifstream layout(entry.path());
-            if (entry.is_regular_file()) uitest::addFramesNamedBy(std::string(std::istreambuf_iterator<char>(layout), {}));
-        }
+    // The frames the layouts draw with are the shipped placeholder art's: a frame a layout names
+    // that the art does not draw shows up as missing.
+    std::ifstream frames(std::string(CLIENT_SOURCE_DIR) + "/tools/demoservices/demo_frames.txt");
+    for (std::string line; std::getline(frames, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        if (line.empty() || line[0] == '#' || !(fields >> name)) continue;
+        uitest::addFrame(name.c_str(), 8, 8);
     }
+    // And so are the bitmap fonts: each listed one, as a font of no characters over a blank page.
+    std::ifstream fonts(std::string(CLIENT_SOURCE_DIR) + "/tools/demoservices/demo_fonts.txt");
+    for (std::string line; std::getline(fonts, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        if (!(fields >> name) || name.size() < 4 || name.compare(name.size() - 4, 4, ".fnt") != 0) continue;
+        writeFile(name, "info face=\"lint\" size=20\ncommon lineHeight=20 base=16 scaleW=8 scaleH=8 pages=1\n"
+                        "page id=0 file=\"lint_page.png\"\nchars count=0\n");
+    }
+    std::vector<unsigned char> blank(8 * 8 * 4, 255);
+    CCImage page;
+    ASSERT_TRUE(page.initWithImageData(blank.data(), static_cast<int>(blank.size()), CCImage::kFmtRawData, 8, 8));
+    ASSERT_TRUE(page.saveToFile((resourceRoot() + "font/lint_page.png").c_str(), false));
     std::vector<std::string> problems = CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "ccb",
                                                                CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary());
     for (const std::string& p : CCBReader::lintLayouts(std::string(CLIENT_SOURCE_DIR) + "/res", "effectRes",

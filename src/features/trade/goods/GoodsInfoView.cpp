@@ -25,8 +25,9 @@ bool initFromIcon(GoodsInfoView* view, int32_t iconId, const std::string& text) 
 bool initFromArticle(GoodsInfoView* view, int32_t articleId) {
     Article* article = BagDataManager::shared()->getArticleById(articleId, false);
     if (!article) return false;
+    // The tip shows the article's own icon: an article id is no icon number.
     ClientTradeItem entry("ARTICLEITEM");
-    entry.iconId = articleId;
+    entry.iconId = article->getIcon();
     entry.value = "1";
     entry.text = article->getDescription();
     return view->ItemInfoView::init(&entry);
