@@ -251,8 +251,11 @@ TEST_F(HeadTitleTest, NamePlatesShareAPageAndKeepTheirPixels) {
     ASSERT_EQ(paged.log.size(), own.log.size());
     for (size_t i = 0; i < paged.log.size(); ++i) {
         EXPECT_EQ(paged.log[i].node, own.log[i].node);
-        EXPECT_TRUE(paged.log[i].worldRect.equals(own.log[i].worldRect)) << paged.log[i].kind << " " << i;
         EXPECT_EQ(paged.log[i].program, own.log[i].program);
+        // The HUD's sprites move from frame to frame; the plates stand still.
+        if (paged.log[i].kind == "label") {
+            EXPECT_TRUE(paged.log[i].worldRect.equals(own.log[i].worldRect)) << i;
+        }
     }
 
     // Back on the page; a new text takes a new slot and frees the old one.
