@@ -240,6 +240,16 @@ TEST_F(HeadTitleTest, NamePlatesShareAPageAndKeepTheirPixels) {
         EXPECT_EQ(label->pageSlot().page, nullptr);
     }
     const Frame own = draw();
+    // The plain path (the texture's own filtering, taps in fractions of the texture) draws the
+    // same plates but for rounding: the texel path filters with whole-number weights of its own.
+    for (CCLabelTTF* label : labels) label->setSharesPages(false);
+    const Frame plain = draw();
+    int worst = 0;
+    for (size_t i = 0; i < plain.pixels.size(); ++i) {
+        int d = std::abs(int(plain.pixels[i]) - int(own.pixels[i]));
+        worst = std::max(worst, d);
+    }
+    EXPECT_LE(worst, 2) << "the texel path strays from the plain one";
     CCLabelPages::shared()->setEnabled(true);
     EXPECT_EQ(CCLabelPages::shared()->slotCount(), 0u) << "the slots go with the pictures that left";
     EXPECT_EQ(CCLabelPages::shared()->pageCount(), 0u) << "an empty page goes";
