@@ -228,6 +228,10 @@ TEST_F(HeadTitleTest, NamePlatesShareAPageAndKeepTheirPixels) {
         return f;
     };
     const Frame paged = draw();
+    renderer->setBatching(false);  // node by node, each plate with its own rectangle
+    const Frame pagedOneByOne = draw();
+    renderer->setBatching(true);
+    EXPECT_TRUE(paged.pixels == pagedOneByOne.pixels) << "the batched plates draw other pixels";
     for (CCLabelTTF* label : labels) {
         const CCDrawRecord* r = renderer->findInLastFrame(label);
         ASSERT_NE(r, nullptr);
