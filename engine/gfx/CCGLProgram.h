@@ -72,6 +72,10 @@ public:
     // The key the shader cache knows it by ("" until added), for the draw log.
     const std::string& getKey() const { return m_key; }
     void setKey(const std::string& key) { m_key = key; }
+    // A program whose texture coordinates are texels of the picture and that reads where the
+    // picture lies from ccTexelRect attributes (labels then hand them with their quads).
+    bool samplesInTexels() const { return m_samplesInTexels; }
+    void setSamplesInTexels(bool on) { m_samplesInTexels = on; }
 
 private:
     bool compile(GLuint* shader, GLenum type, const GLchar* source, std::string* log);
@@ -85,6 +89,7 @@ private:
     std::map<std::string, GLint> m_uniformCache;
     std::string m_vertexLog, m_fragmentLog, m_programLog;
     std::string m_key;
+    bool m_samplesInTexels = false;
 };
 
 class CCShaderCache {

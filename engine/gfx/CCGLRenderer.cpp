@@ -33,9 +33,17 @@ CCRect intersect(const CCRect& a, const CCRect& b) {
 
 CCEGLView* view() { return CCEGLView::sharedOpenGLView(); }
 
-// From client memory, under the GL state the caller set.
-void drawTriangles(const std::vector<ccV3F_C4B_T2F>& vertices) {
+// From client memory, under the GL state the caller set; texels, when not null, one a vertex.
+void drawTriangles(const std::vector<ccV3F_C4B_T2F>& vertices, const ccTexelRect* texels) {
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
+    if (texels) {
+        const auto rectStride = GLsizei(sizeof(ccTexelRect));
+        const char* rects = reinterpret_cast<const char*>(texels);
+        glEnableVertexAttribArray(kCCVertexAttrib_TexelRect);
+        glEnableVertexAttribArray(kCCVertexAttrib_TexelScale);
+        glVertexAttribPointer(kCCVertexAttrib_TexelRect, 4, GL_FLOAT, GL_FALSE, rectStride, rects + offsetof(ccTexelRect, x));
+        glVertexAttribPointer(kCCVertexAttrib_TexelScale, 2, GL_FLOAT, GL_FALSE, rectStride, rects + offsetof(ccTexelRect, invW));
+    }
     const auto stride = GLsizei(sizeof(ccV3F_C4B_T2F));
     const char* base = reinterpret_cast<const char*>(vertices.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -44,6 +52,13 @@ void drawTriangles(const std::vector<ccV3F_C4B_T2F>& vertices) {
     glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(ccV3F_C4B_T2F, u));
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
     CHECK_GL_ERROR_DEBUG();
+    if (texels) {
+        glDisableVertexAttribArray(kCCVertexAttrib_TexelRect);
+        glDisableVertexAttribArray(kCCVertexAttrib_TexelScale);
+        // Quads without rectangles read zeros: the program's plain path.
+        glVertexAttrib4f(kCCVertexAttrib_TexelRect, 0, 0, 0, 0);
+        glVertexAttrib4f(kCCVertexAttrib_TexelScale, 0, 0, 0, 0);
+    }
     // The arrays point into client memory the caller reuses or frees; leave none enabled behind.
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_None);
 }
@@ -191,7 +206,8 @@ void CCGLRenderer::logQuads(CCNode* node, const char* kind, const CCRect& localR
 }
 
 void CCGLRenderer::drawQuads(CCNode* node, const char* kind, const ccV3F_C4B_T2F_Quad* quads, unsigned count,
-                             CCTexture2D* texture, CCGLProgram* program, ccBlendFunc blend, unsigned char opacity) {
+                             CCTexture2D* texture, CCGLProgram* program, ccBlendFunc blend, unsigned char opacity,
+                             const ccTexelRect* texels) {
     if (!quads || count == 0) return;
     float x0 = quads[0].bl.x, y0 = quads[0].bl.y, x1 = x0, y1 = y0;
     for (unsigned i = 0; i < count; ++i)
@@ -206,7 +222,7 @@ void CCGLRenderer::drawQuads(CCNode* node, const char* kind, const ccV3F_C4B_T2F
     if (!CCGLContext::isReady() || !program || !program->isLinked()) return;
     if (!texture) texture = CCTextureCache::sharedTextureCache()->whiteTexture();
     if (!m_batching) {
-        drawEach(quads, count, texture, program, blend);
+        drawEach(quads, count, texture, program, blend, texels);
         return;
     }
     Batch batch;
@@ -216,6 +232,7 @@ void CCGLRenderer::drawQuads(CCNode* node, const char* kind, const ccV3F_C4B_T2F
     batch.blend = blend;
     batch.scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
     if (batch.scissor) glGetIntegerv(GL_SCISSOR_BOX, batch.box);
+    batch.texels = texels != nullptr;
     if (!m_pending.empty() && !(batch == m_batch)) flush();
     m_batch = batch;
     // Placed in world points as the vertex shader would, so that one projection serves all.
@@ -232,6 +249,9 @@ void CCGLRenderer::drawQuads(CCNode* node, const char* kind, const ccV3F_C4B_T2F
             ++out;
         }
     }
+    if (texels) {
+        for (unsigned i = 0; i < count; ++i) m_pendingTexels.insert(m_pendingTexels.end(), 6, texels[i]);
+    }
 }
 
 void CCGLRenderer::flush() {
@@ -239,6 +259,8 @@ void CCGLRenderer::flush() {
     m_flushing = true;
     m_sending.swap(m_pending);
     m_pending.clear();
+    m_sendingTexels.swap(m_pendingTexels);
+    m_pendingTexels.clear();
     if (CCGLContext::isReady()) {
         const bool scissorNow = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
         GLint boxNow[4] = {0, 0, 0, 0};
@@ -257,7 +279,7 @@ void CCGLRenderer::flush() {
         if (m_batch.mvp >= 0) glUniformMatrix4fv(m_batch.mvp, 1, GL_FALSE, ccGLProjection().m);
         ccGLBlendFunc(m_batch.blend.src, m_batch.blend.dst);
         ccGLBindTexture2D(m_batch.texture);
-        drawTriangles(m_sending);
+        drawTriangles(m_sending, m_batch.texels ? m_sendingTexels.data() : nullptr);
         ++m_drawCalls;
         if (restore) {
             if (scissorNow) glEnable(GL_SCISSOR_TEST);
@@ -274,7 +296,7 @@ void CCGLRenderer::setBatching(bool on) {
 }
 
 void CCGLRenderer::drawEach(const ccV3F_C4B_T2F_Quad* quads, unsigned count, CCTexture2D* texture,
-                            CCGLProgram* program, ccBlendFunc blend) {
+                            CCGLProgram* program, ccBlendFunc blend, const ccTexelRect* texels) {
     program->use();
     program->setUniformsForBuiltins();
     ccGLBlendFunc(blend.src, blend.dst);
@@ -286,7 +308,10 @@ void CCGLRenderer::drawEach(const ccV3F_C4B_T2F_Quad* quads, unsigned count, CCT
         const ccV3F_C4B_T2F_Quad& q = quads[i];
         for (const ccV3F_C4B_T2F* v : {&q.bl, &q.br, &q.tl, &q.tl, &q.br, &q.tr}) vertices.push_back(*v);
     }
-    drawTriangles(vertices);
+    std::vector<ccTexelRect> rects;
+    if (texels)
+        for (unsigned i = 0; i < count; ++i) rects.insert(rects.end(), 6, texels[i]);
+    drawTriangles(vertices, texels ? rects.data() : nullptr);
     ++m_drawCalls;
 }
 

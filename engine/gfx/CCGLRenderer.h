@@ -44,6 +44,16 @@ struct ccV3F_C4B_T2F_Quad {
     ccV3F_C4B_T2F bl, br, tl, tr;
 };
 
+// For programs that sample in texels (their texture coordinates are texels of the picture): where
+// a quad's picture lies in its texture, in texels, and one over the texture's size. Attributes
+// kCCVertexAttrib_TexelRect (x, y, w, h) and kCCVertexAttrib_TexelScale (invW, invH); a quad drawn
+// without one reads (0, 0, 0, 0).
+struct ccTexelRect {
+    float x, y, w, h;
+    float invW, invH;
+};
+enum { kCCVertexAttrib_TexelRect = 3, kCCVertexAttrib_TexelScale = 4 };
+
 class CCGLRenderer : public CCRenderer {
 public:
     static CCGLRenderer* sharedRenderer();
@@ -64,8 +74,10 @@ public:
     // Consecutive quads of one program, texture and blend are held back and sent in one draw,
     // placed in world space here; any change of GL state through the state cache, the scissor,
     // the viewport or the target sends them first.
+    // texels, when given, holds one rectangle a quad.
     void drawQuads(CCNode* node, const char* kind, const ccV3F_C4B_T2F_Quad* quads, unsigned count,
-                   CCTexture2D* texture, CCGLProgram* program, ccBlendFunc blend, unsigned char opacity);
+                   CCTexture2D* texture, CCGLProgram* program, ccBlendFunc blend, unsigned char opacity,
+                   const ccTexelRect* texels = nullptr);
     // Logs a node drawn by its own GL calls (its rectangle in node space).
     void record(CCNode* node, const char* kind, const CCRect& localRect, CCGLProgram* program, ccBlendFunc blend,
                 unsigned char opacity);
@@ -103,7 +115,7 @@ private:
     void logQuads(CCNode* node, const char* kind, const CCRect& localRect, CCGLProgram* program, ccBlendFunc blend,
                   unsigned char opacity);
     void drawEach(const ccV3F_C4B_T2F_Quad* quads, unsigned count, CCTexture2D* texture, CCGLProgram* program,
-                  ccBlendFunc blend);
+                  ccBlendFunc blend, const ccTexelRect* texels);
 
     // What the held-back quads share.
     struct Batch {
@@ -115,15 +127,18 @@ private:
         // too, so the batch brings its own.
         bool scissor = false;
         int box[4] = {0, 0, 0, 0};
+        bool texels = false;  // the quads bring texel rectangles
         bool operator==(const Batch& o) const {
             return program == o.program && mvp == o.mvp && texture == o.texture && blend == o.blend &&
-                   scissor == o.scissor &&
+                   scissor == o.scissor && texels == o.texels &&
                    (!scissor || (box[0] == o.box[0] && box[1] == o.box[1] && box[2] == o.box[2] && box[3] == o.box[3]));
         }
     };
     Batch m_batch;
     std::vector<ccV3F_C4B_T2F> m_pending;  // two triangles a quad, in world points
     std::vector<ccV3F_C4B_T2F> m_sending;
+    std::vector<ccTexelRect> m_pendingTexels;  // one a vertex, when the batch has them
+    std::vector<ccTexelRect> m_sendingTexels;
     bool m_flushing = false;
     bool m_batching = true;
     unsigned m_drawCalls = 0;

@@ -5,6 +5,8 @@
 
 #include "gfx/CCFontMetrics.h"
 #include "gfx/CCGLContext.h"
+#include "gfx/CCGLProgram.h"
+#include "gfx/CCGLRenderer.h"
 #include "gfx/CCTexture2D.h"
 
 namespace cocos2d {
@@ -25,7 +27,7 @@ CCLabelTTF::CCLabelTTF()
       m_textFillColor(ccWHITE),
       m_lineCount(0) {}
 
-CCLabelTTF::~CCLabelTTF() = default;
+CCLabelTTF::~CCLabelTTF() { CCLabelPages::shared()->release(&m_slot); }
 
 CCLabelTTF* CCLabelTTF::create() {
     auto* label = new CCLabelTTF();
@@ -159,24 +161,72 @@ bool CCLabelTTF::updateTexture() {
     std::vector<unsigned char> pixels;
     int w = 0, h = 0;
     CCTexture2D* texture = nullptr;
+    CCGLProgram* program = getShaderProgram();
+    m_inTexels = m_sharesPages && program && program->samplesInTexels();
+    CCLabelPages::Slot slot;
     if (size.width > 0 && size.height > 0 && CCGLContext::ensure() &&
         ccRasterizeText(layout, m_pFontName.c_str(), m_fFontSize, size, m_hAlignment, m_vAlignment, m_textFillColor,
                         m_shadowEnabled, m_shadowOffset, m_shadowEnabled ? std::clamp(m_shadowOpacity, 0.0f, 1.0f) : 0,
                         &pixels, &w, &h)) {
-        texture = new CCTexture2D();
-        if (texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, unsigned(w), unsigned(h), size)) {
-            texture->setHasPremultipliedAlpha(true);
+        if (m_inTexels && CCLabelPages::shared()->place(pixels.data(), w, h, &slot)) {
+            texture = slot.page;
+            texture->retain();
         } else {
-            texture->release();
-            texture = nullptr;
+            texture = new CCTexture2D();
+            if (texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, unsigned(w), unsigned(h), size)) {
+                texture->setHasPremultipliedAlpha(true);
+                // Drawn in texels, the program filters the texels itself, as it does on a page.
+                if (m_inTexels) texture->setAliasTexParameters();
+            } else {
+                texture->release();
+                texture = nullptr;
+            }
         }
     }
     setTexture(texture);
     CC_SAFE_RELEASE(texture);
+    // A new text takes a new slot; the old one is free once the label no longer shows it.
+    CCLabelPages::shared()->release(&m_slot);
+    m_slot = slot;
     CCRect rect = CCRectZero;
+    if (slot.page) rect.origin = CCPoint(float(slot.x), float(slot.y));
     rect.size = size;
     setTextureRect(rect);
     return texture != nullptr;
+}
+
+void CCLabelTTF::setSharesPages(bool on) {
+    if (on == m_sharesPages) return;
+    m_sharesPages = on;
+    updateTexture();
+}
+
+void CCLabelTTF::draw() {
+    CCGLProgram* program = getShaderProgram();
+    const bool inTexels = m_sharesPages && program && program->samplesInTexels();
+    // The program changed since the picture was made: make it again for the new one.
+    if (inTexels != m_inTexels) updateTexture();
+    if (!m_inTexels || !m_pobTexture || m_pobBatchNode) {
+        CCSprite::draw();
+        return;
+    }
+    ccV3F_C4B_T2F_Quad quad = m_sQuad;
+    float left = 0, right = m_obRect.size.width, top = 0, bottom = m_obRect.size.height;
+    if (m_bFlipX) std::swap(left, right);
+    if (m_bFlipY) std::swap(top, bottom);
+    quad.bl.u = quad.tl.u = left;
+    quad.br.u = quad.tr.u = right;
+    quad.bl.v = quad.br.v = bottom;
+    quad.tl.v = quad.tr.v = top;
+    const bool onPage = m_slot.page != nullptr;
+    ccTexelRect texels{onPage ? float(m_slot.x) : 0.0f,
+                       onPage ? float(m_slot.y) : 0.0f,
+                       onPage ? float(m_slot.width) : float(m_pobTexture->getPixelsWide()),
+                       onPage ? float(m_slot.height) : float(m_pobTexture->getPixelsHigh()),
+                       1.0f / float(m_pobTexture->getPixelsWide()),
+                       1.0f / float(m_pobTexture->getPixelsHigh())};
+    CCGLRenderer::sharedRenderer()->drawQuads(this, drawKind(), &quad, 1, m_pobTexture, program, m_sBlendFunc,
+                                              m_nOpacity, &texels);
 }
 
 }  // namespace cocos2d

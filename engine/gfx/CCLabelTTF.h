@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "gfx/CCLabelPages.h"
 #include "gfx/CCSprite.h"
 
 namespace cocos2d {
@@ -62,6 +63,16 @@ public:
     // Lines as laid out for the current text (after wrapping).
     unsigned int getLineCount() const { return m_lineCount; }
 
+    // On, and while its program samples in texels, the label's picture goes on the shared label
+    // pages (a texture of its own where it does not fit) and it draws in texels, so that such
+    // labels one after another share a draw. Set it before the text.
+    void setSharesPages(bool on);
+    bool sharesPages() const { return m_sharesPages; }
+    // Where the picture is; page is null when the label has a texture of its own.
+    const CCLabelPages::Slot& pageSlot() const { return m_slot; }
+
+    void draw() override;
+
 protected:
     const char* drawKind() const override { return "label"; }
     bool updateTexture();
@@ -81,6 +92,9 @@ protected:
     float m_strokeSize;
     ccColor3B m_textFillColor;
     unsigned int m_lineCount;
+    bool m_sharesPages = false;
+    bool m_inTexels = false;  // the picture was made for drawing in texels
+    CCLabelPages::Slot m_slot;
 };
 
 }  // namespace cocos2d

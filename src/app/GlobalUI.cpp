@@ -18,6 +18,7 @@
 #include "core/CCRenderer.h"
 #include "core/CCTouch.h"
 #include "gfx/CCGLProgram.h"
+#include "gfx/CCGLRenderer.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCRenderTexture.h"
 #include "gfx/CCScale9Sprite.h"
@@ -354,17 +355,67 @@ int Global::makeSpriteTintTo(const ccColor3B& colour, CCNode* node) {
 // ---- Shaders ----
 
 namespace {
+// The standard vertex stage, passing on where a name plate's picture lies (zeros for others).
+const char* const kStrokeVert = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+attribute vec4 a_texelRect;
+attribute vec2 a_texelScale;
+varying lowp vec4 v_fragmentColor;
+varying mediump vec2 v_texCoord;
+varying highp vec4 v_texelRect;
+varying highp vec2 v_texelScale;
+void main() {
+    gl_Position = CC_MVPMatrix * a_position;
+    v_fragmentColor = a_color;
+    v_texCoord = a_texCoord;
+    v_texelRect = a_texelRect;
+    v_texelScale = a_texelScale;
+}
+)";
+
+// Seven taps down the text's texture. Name plates come in texels of their picture, which may sit
+// on a shared page: there the taps are the same texel distances as on a texture of its own, the
+// picture's edge texels are repeated as clamping to its own edges would, and the filtering is done
+// here from whole texels, so a plate gives the same pixels on a page or off it.
 const char* const kStrokeFrag = R"(
 #ifdef GL_ES
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 #endif
 varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
+varying vec4 v_texelRect;
+varying vec2 v_texelScale;
+vec4 texel(vec2 p) {
+    p = clamp(p, vec2(0.5), v_texelRect.zw - 0.5) - 0.5;
+    vec2 i = floor(p);
+    vec2 f = p - i;
+    vec2 at = (v_texelRect.xy + i + 0.5) * v_texelScale;
+    vec4 a = texture2D(CC_Texture0, at);
+    vec4 b = texture2D(CC_Texture0, at + vec2(v_texelScale.x, 0.0));
+    vec4 c = texture2D(CC_Texture0, at + vec2(0.0, v_texelScale.y));
+    vec4 d = texture2D(CC_Texture0, at + v_texelScale);
+    return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
 void main() {
     vec2 offset = vec2(0.0005, 0.01);
-    vec4 c = texture2D(CC_Texture0, v_texCoord);
-    float alpha = 30.0 * c.a * c.a * c.a;
-    for (int i = -3; i <= 3; ++i) alpha += texture2D(CC_Texture0, v_texCoord + float(i) * offset).a;
+    vec4 c;
+    float alpha;
+    if (v_texelRect.z > 0.0) {
+        vec2 taps = offset * v_texelRect.zw;
+        c = texel(v_texCoord);
+        alpha = 30.0 * c.a * c.a * c.a;
+        for (int i = -3; i <= 3; ++i) alpha += texel(v_texCoord + float(i) * taps).a;
+    } else {
+        c = texture2D(CC_Texture0, v_texCoord);
+        alpha = 30.0 * c.a * c.a * c.a;
+        for (int i = -3; i <= 3; ++i) alpha += texture2D(CC_Texture0, v_texCoord + float(i) * offset).a;
+    }
     if (alpha >= 0.9) alpha = min(alpha * 15.0, 1.0);
     vec3 colour = clamp(c.rgb + (alpha - 0.6), 0.0, 1.0);
     colour = colour * colour;
@@ -382,13 +433,16 @@ CCGLProgram* strokeProgram() {
     CCShaderCache* cache = CCShaderCache::sharedShaderCache();
     if (CCGLProgram* program = cache->programForKey(kLabelStrokeShader)) return program;
     CCGLProgram* program = new CCGLProgram();
-    if (!program->initWithVertexShaderByteArray(ccPositionTextureColor_vert, kStrokeFrag)) {
+    if (!program->initWithVertexShaderByteArray(kStrokeVert, kStrokeFrag)) {
         program->release();
         return nullptr;
     }
     program->addAttribute(kCCAttributeNamePosition, 0);
     program->addAttribute(kCCAttributeNameColor, 1);
     program->addAttribute(kCCAttributeNameTexCoord, 2);
+    program->addAttribute("a_texelRect", kCCVertexAttrib_TexelRect);
+    program->addAttribute("a_texelScale", kCCVertexAttrib_TexelScale);
+    program->setSamplesInTexels(true);
     logGLError("AddStroke", __LINE__);
     bool linked = program->link();
     logGLError("AddStroke", __LINE__);

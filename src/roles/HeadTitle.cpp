@@ -44,8 +44,11 @@ const char* teamFlagFrame(int state) {
     }
 }
 
+// On the shared label pages, so that the plates of a crowd share one draw.
 StrokeLabel* makeLabel(const std::string& text, const ccColor3B& colour) {
-    return StrokeLabel::create(text.c_str(), HeadTitle::kFont, HeadTitle::kFontSize, colour, kStrokeColour);
+    StrokeLabel* label = StrokeLabel::create(text.c_str(), HeadTitle::kFont, HeadTitle::kFontSize, colour, kStrokeColour);
+    if (label) label->setSharesPages(true);
+    return label;
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/DataCenter.h"
 #include "app/Global.h"
+#include "app/GlobalUI.h"
 #include "app/Strings.h"
 #include "app/player_setting_manager.h"
 #include "core/CCDirector.h"
@@ -16,6 +17,8 @@
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "UiFrames.h"
+#include "gfx/CCGLRenderer.h"
+#include "gfx/CCLabelPages.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
 #include "ShippedWorld.h"
@@ -189,4 +192,98 @@ TEST_F(HeadTitleTest, ShiningLabelsGlowSweepsLeftToRightOnceEveryThreeSeconds) {
     EXPECT_EQ(label->getString(), "Longer champion name");
     EXPECT_NEAR(glow->getPositionX(), -label->getLabel()->getContentSize().width / 2, 0.5f);
     label->removeFromParent();
+}
+
+TEST_F(HeadTitleTest, NamePlatesShareAPageAndKeepTheirPixels) {
+    // Whole and fractional places and a scaled plate: the shared page must give the pixels of
+    // textures of their own exactly, whatever the neighbours on the page.
+    const char* names[] = {"Ann", "Borislav the Tall", "\xe5\xbc\xa0\xe4\xb8\x89", "Wu", "Lia-7", "Oswin", "Quentin", "MMMMMM"};
+    std::vector<CCLabelTTF*> labels;
+    for (int i = 0; i < 8; ++i) {
+        PlayerBase* player = playerAt(i + 1, {40.0f + float(i) * 70.25f + (i % 2 ? 0.5f : 0.0f), float(kMapHeight) - 300.0f - float(i % 3) * 33.3f});
+        HeadTitle* plate = player->getTitleLabel();
+        plate->setName(names[i]);
+        if (i == 5) plate->setScale(1.5f);
+        auto* label = dynamic_cast<CCLabelTTF*>(plate->getChildByTag(HeadTitle::kTagName));
+        ASSERT_NE(label, nullptr);
+        AddStroke(label);  // the plate was made before its role had a name
+        stepFrames(1);
+        ASSERT_NE(label->pageSlot().page, nullptr) << names[i];
+        EXPECT_EQ(label->pageSlot().page, labels.empty() ? label->pageSlot().page : labels[0]->pageSlot().page);
+        labels.push_back(label);
+    }
+    auto* renderer = CCGLRenderer::sharedRenderer();
+    struct Frame {
+        std::vector<unsigned char> pixels;
+        std::vector<CCDrawRecord> log;
+        unsigned draws = 0;
+    };
+    auto draw = [&] {
+        Frame f;
+        stepFrames(1);
+        int w = 0, h = 0;
+        EXPECT_TRUE(renderer->readFramePixels(&f.pixels, &w, &h));
+        f.log = renderer->lastFrameLog();
+        f.draws = renderer->drawCallsInLastFrame();
+        return f;
+    };
+    const Frame paged = draw();
+    renderer->setBatching(false);  // node by node, each plate with its own rectangle
+    const Frame pagedOneByOne = draw();
+    renderer->setBatching(true);
+    EXPECT_TRUE(paged.pixels == pagedOneByOne.pixels) << "the batched plates draw other pixels";
+    for (CCLabelTTF* label : labels) {
+        const CCDrawRecord* r = renderer->findInLastFrame(label);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->isVisible());
+    }
+    CCLabelPages::shared()->setEnabled(false);
+    for (CCLabelTTF* label : labels) {
+        label->setSharesPages(false);
+        label->setSharesPages(true);
+        EXPECT_EQ(label->pageSlot().page, nullptr);
+    }
+    const Frame own = draw();
+    // The plain path (the texture's own filtering, taps in fractions of the texture) draws the
+    // same plates but for rounding: the texel path filters with whole-number weights of its own.
+    for (CCLabelTTF* label : labels) label->setSharesPages(false);
+    const Frame plain = draw();
+    int worst = 0;
+    for (size_t i = 0; i < plain.pixels.size(); ++i) {
+        int d = std::abs(int(plain.pixels[i]) - int(own.pixels[i]));
+        worst = std::max(worst, d);
+    }
+    EXPECT_LE(worst, 2) << "the texel path strays from the plain one";
+    CCLabelPages::shared()->setEnabled(true);
+    EXPECT_EQ(CCLabelPages::shared()->slotCount(), 0u) << "the slots go with the pictures that left";
+    EXPECT_EQ(CCLabelPages::shared()->pageCount(), 0u) << "an empty page goes";
+    EXPECT_TRUE(paged.pixels == own.pixels) << "a plate on the shared page draws other pixels";
+    size_t lit = 0;
+    for (size_t i = 0; i < own.pixels.size(); i += 4) lit += own.pixels[i] + own.pixels[i + 1] + own.pixels[i + 2] > 0;
+    EXPECT_GT(lit, 200u) << "the plates show";
+    EXPECT_LT(paged.draws + 6, own.draws) << "the plates on one page share draws";
+    ASSERT_EQ(paged.log.size(), own.log.size());
+    for (size_t i = 0; i < paged.log.size(); ++i) {
+        EXPECT_EQ(paged.log[i].node, own.log[i].node);
+        EXPECT_EQ(paged.log[i].program, own.log[i].program);
+        // The HUD's sprites move from frame to frame; the plates stand still.
+        if (paged.log[i].kind == "label") {
+            EXPECT_TRUE(paged.log[i].worldRect.equals(own.log[i].worldRect)) << i;
+        }
+    }
+
+    // Back on the page; a new text takes a new slot and frees the old one.
+    for (CCLabelTTF* label : labels) {
+        label->setSharesPages(false);
+        label->setSharesPages(true);
+    }
+    EXPECT_EQ(CCLabelPages::shared()->slotCount(), 8u);
+    const CCLabelPages::Slot before = labels[0]->pageSlot();
+    labels[0]->setString("Annabel of the Long Road");
+    const CCLabelPages::Slot after = labels[0]->pageSlot();
+    EXPECT_TRUE(after.page && (after.spanX != before.spanX || after.shelfY != before.shelfY));
+    EXPECT_EQ(CCLabelPages::shared()->slotCount(), 8u);
+    labels[1]->setString("Bo");  // fits the span Ann left
+    EXPECT_EQ(labels[1]->pageSlot().spanX, before.spanX);
+    EXPECT_EQ(labels[1]->pageSlot().shelfY, before.shelfY);
 }
