@@ -78,26 +78,10 @@ std::string firstString(const wire::Request& r) {
     return in.str();
 }
 
-class MailWindowsTest : public HandlerWorld {
+class MailWindowsTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerSocialWindows();
-        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame, MailCell::kBackground,
-                                  MailCell::kSelectedBackground, MailCell::kUnreadFrame, MailCell::kReadFrame,
-                                  MailCell::kAnnexUnreadFrame, MailCell::kAnnexReadFrame}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        for (const char* path : {"ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/MainWindow.ccbi", "ccb/mail/MailBox.ccbi",
-                                 "ccb/mail/MailWrite.ccbi"}) {
-            useShippedLayout(path);
-        }
-        registerLayoutClass<MainWindowLoader>("MainWindow");
-        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), std::string(socialtest::kSocialTabs) +
-                                                                 "<key>sysManager</key><string>System</string>"
-                                                                 "<key>mail</key><string>Mail</string>"
-                                                                 "<key>confirmDeleteMail</key><string>Delete?</string>"));
+        ShippedHandlerWorld::SetUp();
         NetworkLogic::setHandler(&handler);
         Hero::makeInstance();
     }
@@ -107,7 +91,7 @@ protected:
         MailData::setBoxListener({});
         MailData::DestoryInstance();
         NetworkLogic::setHandler(nullptr);
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     // The mail tab of the main menu, as the social menu entry and the mail notice open it.
@@ -134,7 +118,7 @@ protected:
 
 TEST_F(MailWindowsTest, AMailIsListedReadItsAttachmentsTakenAndDeleted) {
     deliver(kMailListRes, mailList(0, {{"m1", "Gift", "Ann", 0, 1, "2026-12-02 10:00"},
-                                       {"m2", "Notice", "System", 1, 0, "2026-12-01 08:00"}}));
+                                       {"m2", "Notice", shippedText("sysManager"), 1, 0, "2026-12-01 08:00"}}));
     ASSERT_EQ(MailData::shared()->getMailCount(), 2u);
     sent();
 
