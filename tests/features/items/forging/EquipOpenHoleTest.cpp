@@ -39,10 +39,10 @@ constexpr uint32_t kOpenReq = 0x262u;
 constexpr uint32_t kViewRes = 0x80000261u;
 
 
-class EquipOpenHoleTest : public HandlerWorld {
+class EquipOpenHoleTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
+        ShippedHandlerWorld::SetUp();
         ResManager::registerCCBClass();
         registerForgingWindows();
         for (const char* frame : {Forging_equipItem::kNormalFrame, Forging_equipItem::kSelectedFrame,
@@ -79,7 +79,7 @@ protected:
         root()->removeAllChildren();
         stepFrames(1);
         Hero::clearInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     BagDataManager* bag() { return BagDataManager::Instance(); }
     void answer(int64_t id, int score, int need, int now, int next, int most) {
