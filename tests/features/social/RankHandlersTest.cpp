@@ -34,12 +34,12 @@ Wire annAndBo(int group, int ranking, const std::string& rankName) {
     return body;
 }
 
-class RankHandlersTest : public HandlerWorld {
+class RankHandlersTest : public ShippedHandlerWorld {
 protected:
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
         RankList::reset();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 };
 
