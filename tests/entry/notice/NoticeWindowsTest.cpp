@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "NpkWriter.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -40,22 +40,14 @@ USING_NS_CC;
 
 namespace {
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string keyString(const std::string& key, const std::string& value) {
     return "<key>" + key + "</key><string>" + value + "</string>";
 }
 
-class NoticeWorld : public uitest::UiWorld {
+class NoticeWorld : public uitest::ShippedWorld {
 protected:
     // The shipped registration screen on the running scene.
     GameCreateAccount* openRegistration() {
-        writeFile("ccb/ccb/GameCreateAccount.ccbi", shipped("ccb/ccb/GameCreateAccount.ccbi"));
         registerLayoutClass<GameCreateAccountLoader>(GameCreateAccount::kClassName);
         GameCreateAccount* registration =
             GameCreateAccount::createFile(GameCreateAccount::kClassName, GameCreateAccount::kFolder);
@@ -63,11 +55,7 @@ protected:
         return registration;
     }
     void SetUp() override {
-        UiWorld::SetUp();
-        ResManager::registerCCBClass();
-        for (const char* layout : {"ccb/ccb/NoticeView.ccbi", "ccb/ccb/MainWindow.ccbi", "ccb/ccb/UserSuggestions.ccbi"}) {
-            writeFile(layout, shipped(layout));
-        }
+        ShippedWorld::SetUp();
         writeStrings({"", "", "", "", ""});
     }
     void TearDown() override {
@@ -80,11 +68,10 @@ protected:
         MainUIPage::_showGameNoticeView = true;
         Global::DestoryInstance();
         DataCenter::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
         cocos2d::extension::CCHttpClient::destroyInstance();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
+    // Texts of our own: the terms cases lay out paragraphs of chosen lengths.
     void writeStrings(const std::vector<std::string>& paragraphs) {
         std::string terms = "<key>ServiceTermsText</key><dict>" + keyString("ServiceTermsTitle", "Terms") +
                             keyString("ServiceTermsBar", "Our terms");

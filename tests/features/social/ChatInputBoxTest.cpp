@@ -16,7 +16,7 @@
 
 #include "NpkWriter.h"
 #include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "VoiceRelay.h"
 #include "WireCodec.h"
 #include "app/DataCenter.h"
@@ -61,13 +61,6 @@ constexpr uint32_t kChatSendReq = 0x00002019u;
 constexpr uint32_t kAddChatItemReq = 0x00000927u;
 const char* const kChannelNames[] = {"World", "Map", "Trade", "Gang", "Team", "Sys", "Tip", "Whisper", "GM", "Friend", "All"};
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string repeat(const std::string& piece, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) out += piece;
@@ -93,20 +86,13 @@ SentLine readLine(const wire::Request& r) {
     return line;
 }
 
-// The chat sheet ("plist/chatImg.plist": the channel marks and bubbles) is not shipped yet, so the
-// case brings those frames; the classes are the start-up's.
-class ChatInputWorld : public uitest::UiWorld {
+class ChatInputWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        writeFile("ccb/ccb/ChatInputBox.ccbi", shipped("ccb/ccb/ChatInputBox.ccbi"));
-        writeFile("ccb/ccb/ChatPrivate.ccbi", shipped("ccb/ccb/ChatPrivate.ccbi"));
-        ResManager::registerCCBClass();  // the start-up's table of layout classes
+        ShippedWorld::SetUp();
         for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
         for (int i = 0; i < 8; ++i) uitest::addFrame(("f" + std::to_string(i) + ".png").c_str(), 40, 40);
-        for (const char* name : {"cursor.png", "bag_empty.png", "small_textbox.png", "bubble_up.png", "bubble_left.png", "bubble_right.png"}) {
-            uitest::addFrame(name, 4, 30);
-        }
+        uitest::addFrame("small_textbox.png", 4, 30);
         writeStrings();
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(kHeroId);
@@ -132,8 +118,7 @@ protected:
         Hero::clearInstance();
         Global::DestoryInstance();
         Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     void writeStrings() {
         const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";

@@ -9,7 +9,7 @@
 
 #include "NpkWriter.h"
 #include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
@@ -79,12 +79,10 @@ std::vector<TouchableLabel*> linksOf(CCNode* node) {
     return out;
 }
 
-// The chat sheet ("plist/chatImg.plist": the channel marks and bubbles) is not shipped yet, so the
-// case brings those frames; the classes are the start-up's.
-class ChatWorld : public uitest::UiWorld {
+class ChatWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
         writeFile("ccb/ccb/ChatPrivate.ccbi", shipped("ccb/ccb/ChatPrivate.ccbi"));
         writeFile("ccb/ccb/ChatInputBox.ccbi", shipped("ccb/ccb/ChatInputBox.ccbi"));
         ResManager::registerCCBClass();  // the start-up's table of layout classes
@@ -111,8 +109,7 @@ protected:
         Hero::clearInstance();
         Global::DestoryInstance();
         Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     void writeStrings() {
         const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";

@@ -8,7 +8,7 @@
 
 #include "NpkWriter.h"
 #include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -66,12 +66,10 @@ ChatMsg textLine(int8_t channel, int32_t sender, const std::string& name, const 
     return m;
 }
 
-// The chat sheet ("plist/chatImg.plist": the channel marks and bubbles) is not shipped yet, so the
-// case brings those frames; the classes are the start-up's.
-class ChatWindowsWorld : public uitest::UiWorld {
+class ChatWindowsWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
         for (const char* layout : {"ChatPrivate", "ChatInputBox", "ChatView"}) {
             const std::string path = std::string("ccb/ccb/") + layout + ".ccbi";
             writeFile(path, shipped(path));
@@ -102,8 +100,7 @@ protected:
         Hero::clearInstance();
         Global::DestoryInstance();
         Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     void writeStrings() {
         const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";

@@ -117,7 +117,7 @@ protected:
 TEST_F(MailWindowsTest, AMailIsListedReadItsAttachmentsTakenAndDeleted) {
     // m2 comes from the system sender as the shipped table names it ("sysManager").
     deliver(kMailListRes, mailList(0, {{"m1", "Gift", "Ann", 0, 1, "2026-12-02 10:00"},
-                                       {"m2", "Notice", "系统", 1, 0, "2026-12-01 08:00"}}));
+                                       {"m2", "Notice", shippedText("sysManager"), 1, 0, "2026-12-01 08:00"}}));
     ASSERT_EQ(MailData::shared()->getMailCount(), 2u);
     sent();
 

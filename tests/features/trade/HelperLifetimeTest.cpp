@@ -121,23 +121,10 @@ const char* roadName(Road road) {
     }
 }
 
-class HelperLifetimeTest : public HandlerWorld {
+class HelperLifetimeTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        for (const char* frame : {"item_mask_normal.png", "bag_empty.png", "tips_panel.png", "tips_button_close.png",
-                                  "tips_button_normal.png", "article_count_bg.png", "common_button_normal.png",
-                                  "dialog.png", CertainNumKeyboard::kBackgroundFrame, CertainNumKeyboard::kKeyFrame,
-                                  CertainNumKeyboard::kValueBoxFrame, CertainNumKeyboard::kButtonFrame,
-                                  SliptItemDialog::kBoxFrame, SliptItemDialog::kWheelBottom,
-                                  SliptItemDialog::kWheelUpper, SliptItemDialog::kTooth}) {
-            uitest::addFrame(frame, 68, 68);
-        }
-        for (const char* path : {"ccb/player/player_transaction.ccbi", "ccb/ccb/NumberInputView.ccbi",
-                                 "ccb/ccb/InputView.ccbi", "ccb/ccb/TotalInputView.ccbi", "ccb/ccb/TextInputView.ccbi"}) {
-            useShippedLayout(path);
-        }
-        ResManager::registerCCBClass();
+        ShippedHandlerWorld::SetUp();
         NetworkLogic::setHandler(&handler);
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(kHeroId);
@@ -151,9 +138,6 @@ protected:
         BagDataManager::Instance()->addItem(new Item(stack));
         std::vector<long long> bag = {1002};
         BagDataManager::Instance()->setItemIdsInContainer(kContainerBag, bag);
-        ASSERT_TRUE(tradetest::writeKeyStrings(resourceRoot(), {"transaction", "cancel", "buttonLock",
-                                                                 "confirmTransaction", "level", "sure", "cancel"}));
-        Strings::purgeShared();
         CallerWindow::answers = 0;
         sent();
     }
@@ -162,7 +146,7 @@ protected:
         FastStore::DestoryInstance();
         Scheduler::DestoryInstance();
         PetDataManager::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     // The window's road off the screen; the director's frame then frees what nobody holds.

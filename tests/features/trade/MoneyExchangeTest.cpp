@@ -61,17 +61,11 @@ struct Order {
     int32_t owner;
 };
 
-class MoneyExchangeTest : public HandlerWorld {
+class MoneyExchangeTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        useShippedLayout("ccb/shop/MoneyExchange.ccbi");
-        useShippedLayout("ccb/shop/MoneyExchangeCell.ccbi");
-        useShippedLayout("ccb/ccb/NumberInputView.ccbi");
+        ShippedHandlerWorld::SetUp();
         writeStrings();
-        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) uitest::addFrame(frame, 60, 120);
-        for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png"}) uitest::addFrame(frame, 100, 40);
-        ResManager::registerCCBClass();
         NetworkLogic::setHandler(&handler);
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(kHeroId);
@@ -86,26 +80,19 @@ protected:
         NetworkLogic::setHandler(nullptr);
         UICenter::DestoryInstance();
         AlertView::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
+    // Words of our own: each of the questions' four parts is told apart only by distinct words.
     void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>me_tag</key><array><string>Ingots</string><string>Coins</string></array>"
-               "<key>me_segment</key><array><string>10</string><string>100</string><string>500</string></array>"
-               "<key>titleHotIngot</key><array><string> ingots</string><string> coins</string></array>"
-               "<key>me_Btn_Title</key><array><string>b0</string><string>b1</string></array>"
-               "<key>me_sellArea_Tips</key><array><string>t0</string><string>t1</string><string>t2</string></array>"
-               "<key>me_addbuy_tips</key><string>Pay %d%s for %d%s?</string>"
-               "<key>me_addsell_tips</key><string>Sell %d%s for %d%s?</string>"
-               "<key>me_goldIngot_descripion</key><string>Ingot mode</string>"
-               "<key>me_coin_descripion</key><string>Coin mode</string>"
-               "</dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-        Strings::purgeShared();
+        useOwnStrings("<key>me_tag</key><array><string>Ingots</string><string>Coins</string></array>"
+                      "<key>me_segment</key><array><string>10</string><string>100</string><string>500</string></array>"
+                      "<key>titleHotIngot</key><array><string> ingots</string><string> coins</string></array>"
+                      "<key>me_Btn_Title</key><array><string>b0</string><string>b1</string></array>"
+                      "<key>me_sellArea_Tips</key><array><string>t0</string><string>t1</string><string>t2</string></array>"
+                      "<key>me_addbuy_tips</key><string>Pay %d%s for %d%s?</string>"
+                      "<key>me_addsell_tips</key><string>Sell %d%s for %d%s?</string>"
+                      "<key>me_goldIngot_descripion</key><string>Ingot mode</string>"
+                      "<key>me_coin_descripion</key><string>Coin mode</string>");
     }
     // Window type 24, as the function list or a server's window request opens it.
     MoneyExchange* open() {

@@ -106,23 +106,10 @@ Buy readBuy(const wire::Request& r) {
 
 int32_t readShopId(const wire::Request& r) { return static_cast<int32_t>(wire::Reader(r.body).u32()); }
 
-class RareShopsTest : public HandlerWorld {
+class RareShopsTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        for (const char* frame : {"panel_box_04.png", "button_big_dianji.png", "tips_panel.png", "tips_button_close.png",
-                                  "tips_button_normal.png", "scrollbar_down.png", "scrollbar_up.png", "icon_game_coin.png",
-                                  "icon_game_coin_bind.png", "icon_rmb.png", "icon_rmb_bind.png", "dialog.png",
-                                  "close_window.png", "common_button_normal.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        for (const char* layout : {"ccb/shop/MysteryShop.ccbi", "ccb/shop/GongXunShop.ccbi", "ccb/ccb/HongYun.ccbi",
-                                   "ccb/shop/npc_shop_buy_panel.ccbi", "ccb/consumerMall/GoodsBuyOptBox.ccbi",
-                                   "ccb/ccb/NumberInputView.ccbi", "ccb/ccb/Worship.ccbi", "ccb/ccb/MainWindow.ccbi",
-                                   "ccb/ccb/SuperExchangeView.ccbi", "ccb/ccb/SuperExchangeCell.ccbi"}) {
-            useShippedLayout(layout);
-        }
-        ResManager::registerCCBClass();
+        ShippedHandlerWorld::SetUp();
         NetworkLogic::setHandler(&handler);
         ASSERT_TRUE(tradetest::writeStrings(resourceRoot(), {{"GongXunShopItem", "Merit"},
                                                              {"buyAll", "Buy all at %d%% more?"},
@@ -151,7 +138,7 @@ protected:
         NetworkLogic::setHandler(nullptr);
         shop_manager::DestoryInstance();
         SuperExchangeManager::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     // The hero's own field changes as the server sends them.

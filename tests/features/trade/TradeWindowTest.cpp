@@ -81,17 +81,10 @@ int readState(const wire::Request& r, int64_t trade = kTradeId) {
     return in.u8();
 }
 
-class TradeWindowTest : public HandlerWorld {
+class TradeWindowTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        for (const char* frame : {"item_mask_normal.png", "bag_empty.png", "tips_panel.png", "tips_button_close.png",
-                                  "tips_button_normal.png", "article_count_bg.png"}) {
-            uitest::addFrame(frame, 68, 68);
-        }
-        useShippedLayout("ccb/player/player_transaction.ccbi");
-        useShippedLayout("ccb/ccb/NumberInputView.ccbi");
-        ResManager::registerCCBClass();
+        ShippedHandlerWorld::SetUp();
         NetworkLogic::setHandler(&handler);
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(kHeroId);
@@ -100,15 +93,11 @@ protected:
         Hero::makeInstance(std::move(record));
         // 1001 single, 1002 a stack of 7, 1003 bound, 1004–1007 more singles.
         putInBag({{1001, 1, 0}, {1002, 7, 0}, {1003, 1, 1}, {1004, 1, 0}, {1005, 1, 0}, {1006, 1, 0}, {1007, 1, 0}});
-        ASSERT_TRUE(tradetest::writeKeyStrings(resourceRoot(), {"transaction", "cancel", "buttonLock",
-                                                                 "confirmTransaction", "TransactionSuccess",
-                                                                 "transaction_full", "transaction_money_none", "level"}));
-        Strings::purgeShared();
         sent();
     }
     void TearDown() override {
         PetDataManager::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     struct Stack {
@@ -176,7 +165,7 @@ TEST_F(TradeWindowTest, ATradeRunsFromTheInvitationThroughOffersAndBothLocksToTh
     EXPECT_EQ(w->getTradeId(), kTradeId);
     EXPECT_EQ(w->getPartnerId(), kPartnerId);
     EXPECT_EQ(w->getBagItemIds(), (std::vector<long long>{1001, 1002, 1004, 1005, 1006, 1007})) << "bound items stay out";
-    EXPECT_STREQ(dynamic_cast<cocos2d::CCLabelProtocol*>(w->getMainButtonTitle())->getString(), "buttonLock");
+    EXPECT_EQ(std::string(dynamic_cast<cocos2d::CCLabelProtocol*>(w->getMainButtonTitle())->getString()), shippedText("buttonLock"));
 
     // A single item goes on the second touch without a keypad; the slot waits for the server.
     UDPageCell* single = bagCell(w, 0);
@@ -281,7 +270,7 @@ TEST_F(TradeWindowTest, ATradeRunsFromTheInvitationThroughOffersAndBothLocksToTh
     EXPECT_EQ(w->getHeroState(), 1);
     EXPECT_TRUE(w->getHeroLock()->isVisible());
     EXPECT_FALSE(w->getMainButton()->isEnabled()) << "ahead of the partner";
-    EXPECT_STREQ(dynamic_cast<cocos2d::CCLabelProtocol*>(w->getMainButtonTitle())->getString(), "confirmTransaction");
+    EXPECT_EQ(std::string(dynamic_cast<cocos2d::CCLabelProtocol*>(w->getMainButtonTitle())->getString()), shippedText("confirmTransaction"));
     w->transaction();
     // Locked: the bag shows tips but no transaction button, and coins stay closed.
     UDPageCell* later = bagCell(w, 3);
@@ -310,7 +299,7 @@ TEST_F(TradeWindowTest, ATradeRunsFromTheInvitationThroughOffersAndBothLocksToTh
     EXPECT_EQ(player_transaction::openedView, nullptr);
     EXPECT_EQ(root()->getChildByTag(player_transaction::kTag), nullptr);
     ASSERT_NE(FadeAlertView::current(), nullptr);
-    EXPECT_STREQ(FadeAlertView::current()->getLabel()->getString(), "TransactionSuccess");
+    EXPECT_EQ(std::string(FadeAlertView::current()->getLabel()->getString()), shippedText("TransactionSuccess"));
     EXPECT_TRUE(sent().empty());
 }
 

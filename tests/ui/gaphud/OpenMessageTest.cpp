@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Global.h"
 #include "resources/ResManager.h"
 #include "features/social/TalkingRecordeManager.h"
@@ -22,21 +20,8 @@ USING_NS_CC;
 
 namespace {
 
-std::string shippedLayout(const char* name = "ChatPrivate") {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/" + name + ".ccbi");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class OpenMessageTest : public uitest::UiWorld {
+class OpenMessageTest : public uitest::ShippedWorld {
 protected:
-    void SetUp() override {
-        UiWorld::SetUp();
-        writeFile("ccb/ccb/ChatPrivate.ccbi", shippedLayout());
-        // A maximised window opens the shared input bar.
-        writeFile("ccb/ccb/ChatInputBox.ccbi", shippedLayout("ChatInputBox"));
-        // Start-up classes the layout uses.
-        ResManager::registerCCBClass();  // the start-up's table of layout classes
-    }
     void TearDown() override {
         UICenter::DestoryInstance();
         root()->removeAllChildrenWithCleanup(true);
@@ -45,9 +30,7 @@ protected:
         DataCenter::DestoryInstance();  // first, so the settings leave nothing behind
         player_setting_manager::DestoryInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     ChatPrivate* windowOf(int id) {
         return dynamic_cast<ChatPrivate*>(ChatManager::shared()->getPrivates()->objectForKey(id));

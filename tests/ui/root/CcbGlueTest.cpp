@@ -16,6 +16,7 @@
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "UiFrames.h"
+#include "ShippedWorld.h"
 #include "UiWorld.h"
 #include "ext/CCBReader.h"
 #include "ext/CCNodeLoaderLibrary.h"
@@ -309,7 +310,10 @@ TEST_F(CcbGlueTest, StartUpRegistryRegistersItsClassesInOrder) {
 
 // The shipped layouts bind cleanly with the game's start-up classes registered (a name that drifts
 // between a class and its layout shows only as a reader-log line and a null member).
-TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
+// The shipped layouts are read as the program reads them: with its placeholder art and fonts.
+class ShippedLayoutsTest : public uitest::ShippedWorld {};
+
+TEST_F(ShippedLayoutsTest, ShippedLayoutsBindWithTheStartUpClasses) {
     ResManager::registerCCBClass();
     // Windows that register their own class just before reading their layout.
     registerLayoutClass<NumberInputViewLoader>(NumberInputView::kClassName);
@@ -530,7 +534,6 @@ TEST_F(CcbGlueTest, ShippedLayoutsBindWithTheStartUpClasses) {
     Global::DestoryInstance();
     DataCenter::DestoryInstance();
     Strings::purgeShared();
-    ResManager::purgeShared();
 }
 
 }  // namespace

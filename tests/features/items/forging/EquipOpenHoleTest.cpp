@@ -44,8 +44,6 @@ protected:
     void SetUp() override {
         ShippedHandlerWorld::SetUp();
         if (HasFatalFailure()) return;
-        // The placeholder art has no colour frames of the articles yet; the icons are the items' own.
-        uitest::addFrame("article_green.png", 80, 40);
         forgingtest::addItemIcons();
         Hero::makeInstance();
         for (int64_t id : {40, 41}) {

@@ -82,10 +82,10 @@ public:
     bool menuOpen = true;
 };
 
-class ForgingGuideTest : public HandlerWorld {
+class ForgingGuideTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
+        ShippedHandlerWorld::SetUp();
         ResManager::registerCCBClass();
         registerForgingWindows();
         GuideStep::restoreRoutines();
@@ -122,7 +122,7 @@ protected:
         GuideDataManager::DestoryInstance();
         ForgingDataManager::DestoryInstance();
         Hero::clearInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     BagDataManager* bag() { return BagDataManager::Instance(); }
     NewGuideManager* guides() { return NewGuideManager::Instance(); }

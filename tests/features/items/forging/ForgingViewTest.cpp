@@ -76,10 +76,10 @@ const char* const kStrings =
 
 
 
-class ForgingViewTest : public HandlerWorld {
+class ForgingViewTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
+        ShippedHandlerWorld::SetUp();
         ResManager::registerCCBClass();
         registerForgingWindows();
         for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", Forging_equipItem::kNormalFrame,
@@ -105,7 +105,7 @@ protected:
         ForgingView::setQuickBuy(nullptr, nullptr);
         ForgingDataManager::DestoryInstance();
         Hero::clearInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     BagDataManager* bag() { return BagDataManager::Instance(); }

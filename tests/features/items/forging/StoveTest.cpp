@@ -54,10 +54,10 @@ std::vector<Move> movesIn(const std::vector<wire::Request>& all) {
     return out;
 }
 
-class StoveTest : public HandlerWorld {
+class StoveTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
+        ShippedHandlerWorld::SetUp();
         ResManager::registerCCBClass();
         registerForgingWindows();
         for (const char* frame : {"article_green.png", "article_blue.png", "bag_empty.png", "bag_locked.png",
@@ -97,7 +97,7 @@ protected:
         root()->removeAllChildren();
         stepFrames(1);
         Hero::clearInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     BagDataManager* bag() { return BagDataManager::Instance(); }
     virtual std::string recipeFile() const {
