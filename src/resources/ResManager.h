@@ -203,5 +203,8 @@ private:
     std::map<int, std::vector<std::string>> m_normalSheets;
     std::map<int, std::vector<std::string>> m_avatarSheets;
     std::vector<std::string> m_preloadedPlists;
+    // The frames each preloaded sheet holds one more reference on: a later sheet may put another
+    // frame under the same name, so the release goes to these, not to whatever the name finds then.
+    std::map<std::string, std::vector<cocos2d::CCSpriteFrame*>> m_heldFrames;
     MemoryCheckHandle m_memoryCheck;
 };

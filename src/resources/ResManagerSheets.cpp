@@ -335,8 +335,12 @@ void ResManager::preloadPlistFile(const std::string& path) {
     CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
     frames->addSpriteFramesWithFile(path.c_str());
     // One more reference on every frame, so the engine's drop of unused frames spares them.
+    std::vector<CCSpriteFrame*>& held = m_heldFrames[path];
     for (const std::string& name : frameNamesOf(path)) {
-        if (CCSpriteFrame* frame = frames->spriteFrameByName(name.c_str())) frame->retain();
+        if (CCSpriteFrame* frame = frames->spriteFrameByName(name.c_str())) {
+            frame->retain();
+            held.push_back(frame);
+        }
     }
 }
 
@@ -357,11 +361,12 @@ void ResManager::unCacheFileForName(const std::string& name) {
     auto it = std::find(m_preloadedPlists.begin(), m_preloadedPlists.end(), plist);
     CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
     if (it != m_preloadedPlists.end()) {
-        for (const std::string& frameName : frameNamesOf(plist)) {
-            CCSpriteFrame* frame = frames->spriteFrameByName(frameName.c_str());
-            if (frame && frame->retainCount() > 1) frame->release();
-        }
         m_preloadedPlists.erase(it);
+        auto held = m_heldFrames.find(plist);
+        if (held != m_heldFrames.end()) {
+            for (CCSpriteFrame* frame : held->second) frame->release();
+            m_heldFrames.erase(held);
+        }
     }
     CCTextureCache::sharedTextureCache()->removeTextureForKey((path + ".pvr.ccz").c_str());
     frames->removeSpriteFramesFromFile(plist.c_str());

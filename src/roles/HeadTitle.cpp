@@ -72,6 +72,8 @@ void HeadTitle::replaceChild(int tag, CCNode* child) {
 void HeadTitle::setName(const std::string& text) {
     if (auto* label = dynamic_cast<CCLabelTTF*>(getChildByTag(kTagName))) {
         label->setString(text.c_str());
+        // A plate made before its role had a name took no stroke (an empty label takes none).
+        if (auto* stroked = dynamic_cast<StrokeLabel*>(label)) stroked->addStroke();
         reDeployChildren();
         return;
     }

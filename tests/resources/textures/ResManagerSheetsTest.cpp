@@ -212,6 +212,24 @@ TEST_F(ResManagerSheetsTest, UiSheetsKeepAnExtraReferenceUntilUncached) {
     EXPECT_TRUE(frames->spriteFrameByName("bar.png"));
     res->unCacheFileForName("common");
 
+    // A frame placed under a name the preloaded sheet holds: uncaching the sheet gives back its
+    // own frame's reference, not the newer frame's.
+    res->preloadPlistFile("plist/common.plist");
+    CCSpriteFrame* first = frames->spriteFrameByName("btn.png");
+    ASSERT_TRUE(first);
+    first->retain();  // watched past its sheet
+    frames->addSpriteFrame(CCSpriteFrame::createWithTexture(first->getTexture(), CCRect(4, 0, 4, 4)), "btn.png");
+    CCSpriteFrame* newer = frames->spriteFrameByName("btn.png");
+    ASSERT_TRUE(newer);
+    ASSERT_NE(newer, first);
+    newer->retain();  // a sprite showing it
+    const unsigned newerCount = newer->retainCount();
+    res->unCacheFileForName("common");
+    EXPECT_EQ(first->retainCount(), 1u) << "only the watch is left on the preloaded frame";
+    EXPECT_EQ(newer->retainCount(), newerCount - 1) << "the cache's reference only, not the sheet's";
+    first->release();
+    newer->release();
+
     // A sheet whose ".pvr.ccz" texture the engine holds already is not preloaded again.
     animdata::Bytes pvr = animdata::pvrV2(0x12, 4, 4, animdata::Bytes(64, 1));
     write("plist/hud.pvr.ccz", ZipUtils::makeCCZ(pvr.data(), pvr.size()));

@@ -17,6 +17,7 @@
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "UiFrames.h"
+#include "gfx/CCGLProgram.h"
 #include "gfx/CCGLRenderer.h"
 #include "gfx/CCLabelPages.h"
 #include "gfx/CCLabelTTF.h"
@@ -206,7 +207,9 @@ TEST_F(HeadTitleTest, NamePlatesShareAPageAndKeepTheirPixels) {
         if (i == 5) plate->setScale(1.5f);
         auto* label = dynamic_cast<CCLabelTTF*>(plate->getChildByTag(HeadTitle::kTagName));
         ASSERT_NE(label, nullptr);
-        AddStroke(label);  // the plate was made before its role had a name
+        // The plate was made before its role had a name: naming it gives it the stroke.
+        EXPECT_EQ(label->getShaderProgramObject(), CCShaderCache::sharedShaderCache()->programForKey(kLabelStrokeShader))
+            << names[i];
         stepFrames(1);
         ASSERT_NE(label->pageSlot().page, nullptr) << names[i];
         EXPECT_EQ(label->pageSlot().page, labels.empty() ? label->pageSlot().page : labels[0]->pageSlot().page);
