@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ThreadClock.h"
 #include "MapFileWriter.h"
 #include "PathMaps.h"
 #include "world/GMapLayer.h"
@@ -57,13 +58,7 @@ void BM_WaylineAcrossMap(benchmark::State& state) {
 }
 BENCHMARK(BM_WaylineAcrossMap)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// The thread's own CPU time: a walk the scheduler preempts on a busy machine is not charged for
-// the wait, which the wall clock would put into the p99 of one walk in sixty.
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+using benchclock::threadCpuMs;
 
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());

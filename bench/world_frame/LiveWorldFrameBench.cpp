@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ThreadClock.h"
 #include "LiveWorld.h"
 #include "WireCodec.h"
 #include "app/Global.h"
@@ -37,11 +38,7 @@ constexpr int32_t kFirstPlayer = 100000;
 constexpr int32_t kFirstMonster = 200000;
 constexpr double kFrameMs = 1000.0 / 45;
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+using benchclock::threadCpuMs;
 
 // Map points (y down) inside the first screen of the demo map, where the hero stands.
 int32_t spotX(int i) { return 40 + i * 37 % 880; }

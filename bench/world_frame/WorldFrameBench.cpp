@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ThreadClock.h"
 #include "core/CCAutoreleasePool.h"
 #include "core/CCDirector.h"
 #include "core/CCEGLView.h"
@@ -33,11 +34,7 @@ constexpr int kOrders = 30;
 constexpr int kWalkTag = 7;
 constexpr double kFrameMs = 1000.0 / 45;
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+using benchclock::threadCpuMs;
 
 void BM_WorldFrame(benchmark::State& state) {
     CCEGLView::sharedOpenGLView()->setFrameSize(960, 640);
