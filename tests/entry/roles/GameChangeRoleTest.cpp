@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RoleWorld.h"
+#include "ShippedRoleWorld.h"
 #include "app/Strings.h"
 #include "SampleWorld.h"
 #include "WireCodec.h"
@@ -27,7 +27,7 @@ USING_NS_CC;
 
 namespace {
 
-using rolestest::RoleWorld;
+using RoleWorld = rolestest::ShippedRoleWorld;
 
 RolePanel* cardAt(GameChangeRole* screen, unsigned i) {
     return static_cast<RolePanel*>(screen->getCards()->objectAtIndex(i));

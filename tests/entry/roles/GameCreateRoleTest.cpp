@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RoleWorld.h"
+#include "ShippedRoleWorld.h"
 #include "WireCodec.h"
 #include "UiFrames.h"
 #include "app/Strings.h"
@@ -25,7 +25,7 @@ USING_NS_CC;
 
 namespace {
 
-using rolestest::RoleWorld;
+using RoleWorld = rolestest::ShippedRoleWorld;
 
 class GameCreateRoleTest : public RoleWorld {
 protected:

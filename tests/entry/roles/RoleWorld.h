@@ -1,5 +1,6 @@
-// The role screens' world: the shipped program with a role list owned by the test, and a login
-// scene running when a case asks for one.
+// The role screens' world: the UI fixture with the string table and the random-name list in a
+// real configuration package, the shipped layouts, plain frames for the art, a role list owned by
+// the test, and a login scene running when a case asks for one.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@
 #include <vector>
 
 #include "NpkWriter.h"
-#include "ShippedWorld.h"
+#include "UiFrames.h"
+#include "UiWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/media_manager.h"
@@ -35,8 +37,19 @@
 
 namespace rolestest {
 
+inline std::string shipped(const std::string& relative) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 inline std::string plistDict(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" + body + "</dict></plist>";
+}
+
+inline std::string keyString(const std::string& key, const std::string& value) {
+    return "<key>" + key + "</key><string>" + value + "</string>";
 }
 
 inline std::string keyArray(const std::string& key, const std::vector<std::string>& values) {
@@ -45,8 +58,36 @@ inline std::string keyArray(const std::string& key, const std::vector<std::strin
     return out + "</array>";
 }
 
-class RoleWorld : public uitest::ShippedWorld {
+class RoleWorld : public uitest::UiWorld {
 protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        ResManager::registerCCBClass();
+        writePackage(defaultNames());
+        for (const char* layout : {"ccb/ccb/GameChangeRole.ccbi", "ccb/ccb/RolePanel.ccbi", "ccb/ccb/GameCreateRole.ccbi",
+                                   "ccb/ccb/LoginScene.ccbi", "ccb/ccb/ServerList.ccbi",
+                                   "landingrole/landingRole_0.ccbi", "landingrole/landingRole_1.ccbi",
+                                   "landingrole/landingRole_2.ccbi", "landingrole/landingRole_3.ccbi"}) {
+            writeFile(layout, shipped(layout));
+        }
+        // A still crane: the flying one is the login scene's own business.
+        writeFile("ccb/ccb/crane.ccbi", "{\"format\": \"layout/1\", \"root\": {\"class\": \"CCNode\"}}");
+        for (const char* frame : {RolePanel::kFrame, RolePanel::kChosenFrame, RolePanel::kBackdropFrame,
+                                  RolePanel::kMarkFrame, GameChangeRole::kCreateFrame}) {
+            uitest::addFrame(frame, 60, 60);
+        }
+        for (int i = 1; i <= GameCreateRole::kDiceFrames; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, GameCreateRole::kDiceFrame, i);
+            uitest::addFrame(name, 40, 40);
+        }
+        for (int career = 0; career < 4; ++career) {
+            char name[32];
+            std::snprintf(name, sizeof name, GameCreateRole::kCareerTipFrame, career);
+            uitest::addFrame(name, 100 + career, 50);
+        }
+    }
+
     void TearDown() override {
         GameCreateRole::setRandomSource(nullptr);
         if (cocos2d::CCScene* scene = director()->getRunningScene()) scene->removeAllChildrenWithCleanup(true);
@@ -58,30 +99,41 @@ protected:
         m_roles.clear();
         RoleManager::DestoryInstance();
         CBAnimationManager::purgeAnimationManager();
-        // The figures' sheets, loaded off stage.
         ResTextureCache::purgeShared();
         ResFrameCache::purgeShared();
         Global::DestoryInstance();
         media_manager::DestoryInstance();
         player_setting_manager::DestoryInstance();
         DataCenter::DestoryInstance();
+        Strings::purgeShared();
+        ResManager::purgeShared();
         cocos2d::extension::CCHttpClient::destroyInstance();
-        ShippedWorld::TearDown();
+        UiWorld::TearDown();
     }
 
     // Time in frames of the fixture's 45 per second, rounded up.
     void advance(float seconds) { stepFrames(static_cast<unsigned>(seconds * 45) + 1); }
 
-    // The shipped configuration package with a random-name list of the case's own ("" for none): the
-    // name cases pick entries by pinned dice and need lists they can name, short and empty ones among them.
-    void useOwnNames(const std::string& names) {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "own-config";
-        std::filesystem::remove_all(pack);
-        std::filesystem::copy(std::string(CLIENT_SOURCE_DIR) + "/res/packages/config", pack);
-        std::filesystem::remove(pack / "randRoleName.plist");
-        if (!names.empty()) std::ofstream(pack / "randRoleName.plist") << names;
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+    static std::string defaultNames() {
+        return plistDict(keyArray("first_name", {"Li", "Wang"}) + keyArray("mid_name", {"Xiao", "Da"}) +
+                         keyArray("dl_name", {"Long", "Hu", "Feng"}));
+    }
+
+    void writePackage(const std::string& names) {
+        fixtures::NpkWriter package(27);
+        package.add("Strings.plist",
+                    plistDict(keyArray("careerMgr", {"Sword", "Bow", "Staff", "Fist"}) + keyString("enterGame", "Entering") +
+                              keyString("wait", "Waiting") + keyString("delRole", "Delete %s? (%d)") +
+                              keyString("roleTooMany", "Too many roles") + keyString("roleNameUnvalid", "Bad name ") +
+                              keyString("inputRoleName", "Type a name") + keyString("roleNameLong", "Too long") +
+                              keyString("roleNameShort", "Too short") + keyString("roleCreating", "Creating") +
+                              keyString("chinese_space", "\xE3\x80\x80") + keyString("reqServerFail", "No answer") +
+                              keyString("serverNoRes", "Server unreachable") +
+                              "<key>placeHolder</key><dict>" + keyString("inputRoleName", "Name here") + "</dict>"),
+                    0x1010);
+        if (!names.empty()) package.add("randRoleName.plist", names, 0x1010);
+        std::vector<uint8_t> bytes = package.build();
+        writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
         ResManager::shared()->resetNpkData();
         Strings::purgeShared();
     }
@@ -126,10 +178,9 @@ protected:
     }
 
     // A role choice screen made from its layout and put on the running scene.
-    GameChangeRole* screenOnStage() { return onStage(GameChangeRole::createCCBNode()); }
-
-    template <class Screen>
-    Screen* onStage(Screen* screen) {
+    GameChangeRole* screenOnStage() {
+        registerLayoutClass<GameChangeRoleLoader>(GameChangeRole::kClassName);
+        GameChangeRole* screen = GameChangeRole::createFile(GameChangeRole::kClassName, GameChangeRole::kFolder);
         EXPECT_NE(screen, nullptr);
         if (screen) director()->getRunningScene()->addChild(screen);
         stepFrames(1);
