@@ -68,9 +68,13 @@ float GameChangeRole::slotX(int i, int n, float width) {
     return width / static_cast<float>(n + 2) * static_cast<float>(i + 1);
 }
 
-void GameChangeRole::showViewAfterLoaded(kMoveType moveType, int tag) {
+GameChangeRole* GameChangeRole::createCCBNode() {
     registerLayoutClass<GameChangeRoleLoader>(kClassName);
-    GameChangeRole* view = createFile(kClassName, kFolder);
+    return createFile(kClassName, kFolder);
+}
+
+void GameChangeRole::showViewAfterLoaded(kMoveType moveType, int tag) {
+    GameChangeRole* view = createCCBNode();
     if (!view) {
         CCLog("[ERROR] %s: the role choice layout cannot be read", kClassName);
         return;
@@ -356,8 +360,7 @@ void GameChangeRole::newRole() {
     }
     LoginScene* scene = loginSceneOf(this);
     if (!scene) return;
-    registerLayoutClass<GameCreateRoleLoader>(GameCreateRole::kClassName);
-    GameCreateRole* create = GameCreateRole::createFile(GameCreateRole::kClassName, GameCreateRole::kFolder);
+    GameCreateRole* create = GameCreateRole::createCCBNode();
     if (!create) {
         CCLog("[ERROR] %s: the role creation layout cannot be read", kClassName);
         return;

@@ -43,6 +43,8 @@ public:
     // The screen on the stage, else null.
     static inline GameChangeRole* openedView = nullptr;
 
+    // The screen made from its layout (null when the layout cannot be read).
+    static GameChangeRole* createCCBNode();
     static void showViewAfterLoaded(kMoveType moveType, int tag);
     // The screen made by showViewAfterLoaded that still waits to be shown, else null.
     static GameChangeRole* waitingView() { return s_waiting; }

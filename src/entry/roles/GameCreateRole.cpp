@@ -67,6 +67,11 @@ uint32_t GameCreateRole::nextRandom() {
     return static_cast<uint32_t>(generator());
 }
 
+GameCreateRole* GameCreateRole::createCCBNode() {
+    registerLayoutClass<GameCreateRoleLoader>(kClassName);
+    return createFile(kClassName, kFolder);
+}
+
 GameCreateRole::GameCreateRole() {
     std::string plist = ResManager::shared()->readConfigData(kConfigRandRoleName);
     if (!plist.empty()) {

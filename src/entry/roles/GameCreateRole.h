@@ -36,6 +36,8 @@ public:
     static constexpr float kDiceFrameTime = DiceAnimation::kFrameTime;
     static constexpr int kLoginSeq = 5;
     static constexpr int kProfileTag = 10;
+    // The screen made from its layout (null when the layout cannot be read).
+    static GameCreateRole* createCCBNode();
     static constexpr float kProfileLift = 13;
     static constexpr float kMarkMove = 0.2f;
     static constexpr float kFieldInsetWidth = 30;

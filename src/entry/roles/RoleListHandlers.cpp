@@ -63,8 +63,7 @@ void MessageHandler::handle_GET_PLAYERS_RES(std::vector<std::unique_ptr<PlayerBa
     if (list.empty()) {
         hideWaiting();
         if (step <= kLastCreateStep) {
-            registerLayoutClass<GameCreateRoleLoader>(GameCreateRole::kClassName);
-            if (GameCreateRole* create = GameCreateRole::createFile(GameCreateRole::kClassName, GameCreateRole::kFolder)) {
+            if (GameCreateRole* create = GameCreateRole::createCCBNode()) {
                 login->toLeft(create);
             } else {
                 CCLOG("[ERROR] %s: the role creation layout cannot be read", "handle_GET_PLAYERS_RES");

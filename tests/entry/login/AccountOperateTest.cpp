@@ -111,7 +111,7 @@ TEST_F(AccountOperateTest, BackToRoleChoiceStopsTheHeroAndAsksTheServer) {
     EXPECT_EQ(offLineModes(), std::vector<int>{1});
     EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqChooseRole);
     ASSERT_NE(WaitingLayer::existing(), nullptr);
-    EXPECT_EQ(WaitingLayer::existing()->getLabel()->getString(), std::string("Wait"));
+    EXPECT_EQ(WaitingLayer::existing()->getLabel()->getString(), shippedText("wait"));
 }
 
 TEST_F(AccountOperateTest, ForcedOffLinePostsOfflineOnConfirm) {

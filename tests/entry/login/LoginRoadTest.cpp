@@ -111,9 +111,9 @@ TEST_F(LoginRoadTest, ServerListAnswerFailuresAndCodes) {
     };
     const std::string good = listJson({{"East", {serverJson("11", "127.0.0.1:1")}}});
     for (const Case& c :
-         {Case{"not json", "<html>", false, {"Server list unreadable"}},
-          Case{"numeric code", "{\"code\":1}", false, {"Server list unreadable"}},
-          Case{"service down", good, true, {"Server not answering"}}}) {
+         {Case{"not json", "<html>", false, {shippedText("serverListFail")}},
+          Case{"numeric code", "{\"code\":1}", false, {shippedText("serverListFail")}},
+          Case{"service down", good, true, {shippedText("serverNoRes")}}}) {
         SCOPED_TRACE(c.name);
         AlertView::Instance()->closeViewAndClearAllData();
         serverListAnswer = c.answer;
@@ -135,15 +135,15 @@ TEST_F(LoginRoadTest, EveryFailedLoginAnswerIsToldAndTheLoginCanBeTriedAgain) {
         const char* path;
         int status;
         std::string body;
-        const char* alert;
+        std::string alert;
     };
     const std::string deep(1001, '[');
-    for (const Case& c : {Case{"sdkLogin not json", "/user/sdkLogin", 200, "<html>", "Login not accepted"},
-                          Case{"sdkLogin without its members", "/user/sdkLogin", 200, "{}", "Login not accepted"},
-                          Case{"sdkLogin nested too deep", "/user/sdkLogin", 200, deep, "Login not accepted"},
-                          Case{"sdkLogin transport failure", "/user/sdkLogin", 500, "oops", "Server not answering"},
-                          Case{"server list not json", "/app/getServerList", 200, "<html>", "Server list unreadable"},
-                          Case{"server list nested too deep", "/app/getServerList", 200, deep, "Server list unreadable"}}) {
+    for (const Case& c : {Case{"sdkLogin not json", "/user/sdkLogin", 200, "<html>", shippedText("sdkLoginFail")},
+                          Case{"sdkLogin without its members", "/user/sdkLogin", 200, "{}", shippedText("sdkLoginFail")},
+                          Case{"sdkLogin nested too deep", "/user/sdkLogin", 200, deep, shippedText("sdkLoginFail")},
+                          Case{"sdkLogin transport failure", "/user/sdkLogin", 500, "oops", shippedText("serverNoRes")},
+                          Case{"server list not json", "/app/getServerList", 200, "<html>", shippedText("serverListFail")},
+                          Case{"server list nested too deep", "/app/getServerList", 200, deep, shippedText("serverListFail")}}) {
         SCOPED_TRACE(c.name);
         AlertView::Instance()->closeViewAndClearAllData();
         LoginScene* scene = runLoginScene();
@@ -183,7 +183,7 @@ TEST_F(LoginRoadTest, UninitialisedSdkAsksToQuit) {
     runLoginScene();
     sp_platform::WendrelPlatform::setSdkInit(false);
     view()->goGame();
-    ASSERT_EQ(alertTexts(), std::vector<std::string>{"SDK not ready"});
+    ASSERT_EQ(alertTexts(), std::vector<std::string>{shippedText("sdkInitFail")});
     AlertView::Instance()->alert_view_sprite_callback(0);
     EXPECT_TRUE(director()->isEndRequested());
 }
@@ -237,7 +237,7 @@ TEST_F(LoginRoadTest, BackKeyQuitsFromTheLoginViewAndGoesBackElsewhere) {
     CCKeypadDispatcher* keys = director()->getKeypadDispatcher();
     keys->dispatchKeypadMSG(kTypeBackClicked);
     keys->dispatchKeypadMSG(kTypeBackClicked);
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Quit?"}) << "the question shows once";
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{shippedText("toQuit")}) << "the question shows once";
     EXPECT_EQ(notes().count(LoginScene::kMenuBackNotification), 0);
     AlertView::Instance()->alert_view_sprite_callback(1);
     EXPECT_FALSE(director()->isEndRequested());
@@ -293,7 +293,8 @@ TEST_F(LoginRoadTest, CranesFlyBehindTheScreens) {
 }
 
 TEST_F(LoginRoadTest, AMissingCraneStopsTheCranesForGood) {
-    std::filesystem::remove(resourceRoot() + "ccb/ccb/crane.ccbi");
+    // A crane layout of our own that cannot be read, before the shipped one: the shipped one reads.
+    writeFile("ccb/ccb/crane.ccbi", "");
     LoginScene* scene = runLoginScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(scene->cranesStopped());
@@ -325,7 +326,7 @@ TEST_F(LoginRoadTest, ABusyServerDuringRoleChoiceLeadsBackToTheLoginView) {
     Global::Instance()->setLoginSeq(kLoginSeqChooseRole);
     WaitingLayer::instance()->show("Entering", 1);
     stepFrames(50);
-    ASSERT_EQ(alertTexts(), std::vector<std::string>{"Busy"});
+    ASSERT_EQ(alertTexts(), std::vector<std::string>{shippedText("dlServerBusy")});
     AlertView::Instance()->alert_view_sprite_callback(0);
     stepFrames(30);
     EXPECT_NE(dynamic_cast<LoginView*>(scene->currentScreen()), nullptr);

@@ -1,5 +1,5 @@
-// The entry screens' world: a UI world with the string table, the shipped entry layouts, the
-// loopback account centre, the SDK kit in its logged-in state and a scripted game server.
+// The entry screens' world: the shipped program with the loopback account centre, the SDK kit in
+// its logged-in state and a scripted game server.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "GameServer.h"
-#include "NpkWriter.h"
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -48,18 +46,6 @@
 
 namespace logintest {
 
-inline std::string readSource(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline std::string plistOf(const std::vector<std::pair<std::string, std::string>>& pairs,
-                           const std::string& raw = "") {
-    std::string body = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
-    for (const auto& [key, value] : pairs) body += "<key>" + key + "</key><string>" + value + "</string>";
-    return body + raw + "</dict></plist>";
-}
-
 // A server-list document: zones of (name, [servers]), each server a JSON object text.
 inline std::string serverJson(const std::string& id, const std::string& url, const std::string& state = "1",
                               const std::string& isNew = "0", const std::string& tips = "") {
@@ -80,58 +66,14 @@ inline std::string listJson(const std::vector<std::pair<std::string, std::vector
     return doc + "]}";
 }
 
-class LoginWorld : public uitest::UiWorld {
+class LoginWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
         shell::DesktopShellSettings device;
         device.deviceParam = std::string("{\"deviceId\":\"dev-42\"}");
         shell::DesktopShell::shared().setSettings(device);
         resetState();
-        ResManager::registerCCBClass();
-        fixtures::NpkWriter package(27);
-        package.add("Strings.plist",
-                    plistOf({{"netConnError", "Network error"},
-                             {"sdkInitFail", "SDK not ready"},
-                             {"logining", "Logging in"},
-                             {"reqServerFail", "No answer"},
-                             {"serverNoRes", "Server not answering"},
-                             {"sdkLoginFail", "Login not accepted"},
-                             {"serverListFail", "Server list unreadable"},
-                             {"noServ", "No server"},
-                             {"serverNotWorking", "Server down"},
-                             {"connectFail", "Connect failed"},
-                             {"connectServer", "Connecting"},
-                             {"toQuit", "Quit?"},
-                             {"servHistory", "History"},
-                             {"wait", "Wait"},
-                             {"dlServerBusy", "Busy"},
-                             {"userNameEmpty", "Account empty"},
-                             {"passwordEmpty", "Password empty"},
-                             {"passwordWrong", "Wrong password"},
-                             {"validAccount", "Bad characters"},
-                             {"accountNameShort", "Too short"},
-                             {"accountNameLong", "Too long"},
-                             {"passwordLen", "Password too short"},
-                             {"notAgreed", "Please agree"},
-                             {"nameExist", "Name taken"},
-                             {"creatingID", "Creating"}},
-                            "<key>placeHolder</key><dict><key>inputAccount</key><string>Account</string>"
-                            "<key>inputPassword</key><string>Password</string></dict>"),
-                    0x1010);
-        std::vector<uint8_t> bytes = package.build();
-        writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
-        for (const char* layout :
-             {"LoginScene", "LoginView", "crane", "ServerList", "GameLogin", "GameCreateAccount"}) {
-            writeFile(std::string("ccb/ccb/") + layout + ".ccbi",
-                      readSource(std::string("res/ccb/ccb/") + layout + ".ccbi"));
-        }
-        for (const char* frame : {"server_normal.png", "server_selected.png", "group_normal.png",
-                                  "group_selected.png", "server_zhuangtai_01.png", "server_zhuangtai_02.png",
-                                  "server_zhuangtai_03.png", "button_01_choosed.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        uitest::addFrame("button_01_unchoosed.png", 30, 30);
         config(true);
         sp_platform::setJavaCallBack(&LoginWorld::onJava, this);
         sp_platform::WendrelPlatform::setSdkInit(true);
@@ -159,7 +101,7 @@ protected:
         director()->purgeDirector();
         resetState();
         sp_platform::setJavaCallBack(nullptr, nullptr);
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
     void resetState() {
@@ -174,8 +116,6 @@ protected:
         Global::DestoryInstance();
         DataCenter::DestoryInstance();
         MapResManager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
         cocos2d::CCUserDefault::purgeSharedUserDefault();
         sp_platform::wdl_PlatformControl::destroySingleton();
         http_net::wdl_NetSystem::destroySingleton();

@@ -85,8 +85,8 @@ TEST_F(OwnAccountTest, LoginChecksAndResultCodes) {
         std::string answer;
         std::string alert;
     };
-    for (const Case& c : {Case{"", "x", "", "Account empty"}, Case{"bob", "", "", "Password empty"},
-                          Case{"bob", "x", "{\"code\":\"1006\"}", "Wrong password"},
+    for (const Case& c : {Case{"", "x", "", shippedText("userNameEmpty")}, Case{"bob", "", "", shippedText("passwordEmpty")},
+                          Case{"bob", "x", "{\"code\":\"1006\"}", shippedText("passwordWrong")},
                           Case{"bob", "x", "{\"code\":\"42\"}", ""}}) {
         SCOPED_TRACE(c.alert);
         AlertView::Instance()->closeViewAndClearAllData();
@@ -151,7 +151,7 @@ TEST_F(OwnAccountTest, BackKeyOnTheLoginScreenAsksToQuit) {
     showLogin();
     notes().listen(LoginScene::kMenuBackNotification);
     director()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Quit?"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{shippedText("toQuit")});
 }
 
 TEST_F(OwnAccountTest, RegistrationChecks) {
@@ -165,10 +165,10 @@ TEST_F(OwnAccountTest, RegistrationChecks) {
         std::string alert;
     };
     for (const Case& c :
-         {Case{"a b", "123456", true, "Bad characters"}, Case{"a", "123456", true, "Too short"},
-          Case{"abcdefghijklm", "123456", true, "Too long"},
-          Case{"[bob@x.y", "12345", true, "Password too short"},
-          Case{"bob", "123456", false, "Please agree"}}) {
+         {Case{"a b", "123456", true, shippedText("validAccount")}, Case{"a", "123456", true, shippedText("accountNameShort")},
+          Case{"abcdefghijklm", "123456", true, shippedText("accountNameLong")},
+          Case{"[bob@x.y", "12345", true, shippedText("passwordLen")},
+          Case{"bob", "123456", false, shippedText("notAgreed")}}) {
         SCOPED_TRACE(c.account);
         AlertView::Instance()->closeViewAndClearAllData();
         if ((page->getAgreeBtn()->getTag() == 1) != c.agree) page->agreeClicked();
@@ -208,7 +208,7 @@ TEST_F(OwnAccountTest, RegistrationRefusedShowsTheCode) {
     page->getPasswordField()->setText("123456");
     page->newAccount();
     pump(3);
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Name taken"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{shippedText("nameExist")});
     EXPECT_TRUE(requests().empty());
 }
 

@@ -14,6 +14,7 @@
 #include "entry/login/ServerTag.h"
 #include "ext/CCScrollView.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "net/NetSock.h"
 #include "platform/LoginSeq.h"
 #include "support/Eventually.h"
@@ -69,11 +70,14 @@ TEST_F(ServerListTest, ZonesGridAndTwoFeaturedServers) {
          {"West", {serverJson("6", url())}}}));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getZones().size(), 3u);
-    EXPECT_EQ(list->getZones()[2]->getZoneName(), "History");
+    EXPECT_EQ(list->getZones()[2]->getZoneName(), shippedText("servHistory"));
+    // The zone tags stack down from 500 at their frame's height, 5 apart.
+    const float h =
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(ZoneTag::kNormalFrame)->getOriginalSize().height;
     for (int i = 0; i < 3; ++i) {
         ZoneTag* zone = list->getZones()[i];
         EXPECT_EQ(zone->getTag(), i);
-        EXPECT_FLOAT_EQ(zone->getPositionY(), 500 - i * 45 - 40);
+        EXPECT_FLOAT_EQ(zone->getPositionY(), 500 - i * (h + 5) - h);
         EXPECT_FLOAT_EQ(zone->getPositionX(), 100);
     }
     EXPECT_EQ(list->getCurrentZone(), list->getZones()[0]) << "no history: the first zone with servers";
@@ -185,12 +189,12 @@ TEST_F(ServerListTest, ChecksBeforeConnecting) {
     };
     const std::string port = std::to_string(game.port());
     for (const Case& c : {
-             Case{"no colon", serverJson("1", "127.0.0.1"), "9", {"No server"}},
-             Case{"colon first", serverJson("1", ":" + port), "9", {"No server"}},
-             Case{"colon last", serverJson("1", "127.0.0.1:"), "9", {"No server"}},
-             Case{"port not a number", serverJson("1", "127.0.0.1:abc"), "9", {"No server"}},
-             Case{"port too large", serverJson("1", "127.0.0.1:70000"), "9", {"No server"}},
-             Case{"not working", serverJson("1", url(), "2"), "9", {"Server down"}},
+             Case{"no colon", serverJson("1", "127.0.0.1"), "9", {shippedText("noServ")}},
+             Case{"colon first", serverJson("1", ":" + port), "9", {shippedText("noServ")}},
+             Case{"colon last", serverJson("1", "127.0.0.1:"), "9", {shippedText("noServ")}},
+             Case{"port not a number", serverJson("1", "127.0.0.1:abc"), "9", {shippedText("noServ")}},
+             Case{"port too large", serverJson("1", "127.0.0.1:70000"), "9", {shippedText("noServ")}},
+             Case{"not working", serverJson("1", url(), "2"), "9", {shippedText("serverNotWorking")}},
              Case{"stopped with tips",
                   serverJson("1", url(), "3", "0", "Back at noon"),
                   "9",
@@ -232,7 +236,7 @@ TEST_F(ServerListTest, AFailedConnectSaysSo) {
         showServerList(listJson({{"East", {serverJson("1", "127.0.0.1:" + std::to_string(port))}}}));
     list->enterServer();
     ASSERT_TRUE(pumpConnect(list));
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Connect failed"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{shippedText("connectFail")});
     EXPECT_EQ(history(), "none") << "nothing entered, nothing remembered";
     ::close(holder);
 }
@@ -242,7 +246,7 @@ TEST_F(ServerListTest, ADocumentWithoutServersShowsOnlyTheHistory) {
     ASSERT_EQ(list->getZones().size(), 1u);
     EXPECT_EQ(list->getChosenServer(), nullptr);
     list->enterServer();
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"No server"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{shippedText("noServ")});
 }
 
 TEST_F(ServerListTest, OddlyTypedFieldsDoNotEndTheProgram) {
@@ -255,7 +259,7 @@ TEST_F(ServerListTest, OddlyTypedFieldsDoNotEndTheProgram) {
     EXPECT_EQ(server->getId(), "17");
     EXPECT_EQ(server->getName(), "");
     list->enterServer();
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"No server"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{shippedText("noServ")});
 }
 
 TEST_F(ServerListTest, TappingAnotherZoneLaysItOut) {

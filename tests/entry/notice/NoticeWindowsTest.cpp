@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "NpkWriter.h"
 #include "ShippedWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
@@ -46,17 +45,11 @@ std::string keyString(const std::string& key, const std::string& value) {
 
 class NoticeWorld : public uitest::ShippedWorld {
 protected:
-    // The shipped registration screen on the running scene.
+    // The shipped registration screen on the running scene, made as the login screen makes it.
     GameCreateAccount* openRegistration() {
-        registerLayoutClass<GameCreateAccountLoader>(GameCreateAccount::kClassName);
-        GameCreateAccount* registration =
-            GameCreateAccount::createFile(GameCreateAccount::kClassName, GameCreateAccount::kFolder);
+        GameCreateAccount* registration = GameCreateAccount::createCCBNode();
         if (registration) director()->getRunningScene()->addChild(registration);
         return registration;
-    }
-    void SetUp() override {
-        ShippedWorld::SetUp();
-        writeStrings({"", "", "", "", ""});
     }
     void TearDown() override {
         root()->removeAllChildren();
@@ -71,26 +64,16 @@ protected:
         cocos2d::extension::CCHttpClient::destroyInstance();
         ShippedWorld::TearDown();
     }
-    // Texts of our own: the terms cases lay out paragraphs of chosen lengths.
-    void writeStrings(const std::vector<std::string>& paragraphs) {
+    // Terms of our own: the layout case needs paragraphs of chosen lengths, empty ones among them,
+    // which the shipped terms do not have.
+    void useOwnTerms(const std::vector<std::string>& paragraphs) {
         std::string terms = "<key>ServiceTermsText</key><dict>" + keyString("ServiceTermsTitle", "Terms") +
                             keyString("ServiceTermsBar", "Our terms");
         for (size_t i = 0; i < paragraphs.size(); ++i) {
             terms += keyString("ServiceTermsStr_" + std::to_string(i + 1), paragraphs[i]);
         }
-        terms += "</dict>";
-        fixtures::NpkWriter package(27);
-        package.add("Strings.plist",
-                    "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" + terms +
-                        keyString("SuggestionsCancelView", "Drop it?") + keyString("SuggestionsSubmitNone", "Write something") +
-                        keyString("SuggestionsSubmiting", "Sending") + keyString("SuggestionsSubmitError", "Not sent") +
-                        keyString("SuggestionsSubmit", "Thank you") + keyString("serverNoRes", "Unreachable") +
-                        "</dict></plist>",
-                    0x1010);
-        std::vector<uint8_t> bytes = package.build();
-        writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
+        useOwnStrings(terms + "</dict>");
         ResManager::shared()->resetNpkData();
-        Strings::purgeShared();
     }
     std::vector<std::string> alertTexts() {
         std::vector<std::string> texts;
@@ -157,7 +140,7 @@ TEST_F(NoticeWorld, TermsParagraphsStackWithoutGapsOverTheWholeScrollHeight) {
     for (const std::vector<std::string>& texts :
          {std::vector<std::string>{"One line.", std::string(600, 'w'), "", "Short.", std::string(200, 'x')},
           std::vector<std::string>{"", "", "", "", ""}}) {
-        writeStrings(texts);
+        useOwnTerms(texts);
         ServiceTerms* terms = ServiceTerms::create();
         ASSERT_NE(terms, nullptr);
         root()->addChild(terms, 7);
@@ -274,7 +257,7 @@ TEST_F(FeedbackTest, SendingPostsTheChosenCategoryAndASuccessClosesTheForm) {
     EXPECT_FALSE(form->getType_3()->isSelected());
 
     form->muneCallBack(form->getSend());
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Write something"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{shippedText("SuggestionsSubmitNone")});
     EXPECT_TRUE(bodies.empty());
     AlertView::Instance()->closeViewAndClearAllData();
 
@@ -293,14 +276,14 @@ TEST_F(FeedbackTest, SendingPostsTheChosenCategoryAndASuccessClosesTheForm) {
     Global::Instance()->setDesignScale(1);
     shell::DesktopShell::shared().setSettings(shell::DesktopShellSettings());
     ASSERT_NE(WaitingLayer::existing(), nullptr);
-    EXPECT_STREQ(WaitingLayer::existing()->getLabel()->getString(), "Sending");
+    EXPECT_EQ(WaitingLayer::existing()->getLabel()->getString(), shippedText("SuggestionsSubmiting"));
     waitForAnswer();
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_NE(bodies[0].find("&serverCode=s9&"), std::string::npos) << bodies[0];
     EXPECT_NE(bodies[0].find("&telphone=&qq=12345&"), std::string::npos) << bodies[0];
     EXPECT_NE(bodies[0].find("&machineType=Pixel%203a&resolutionRatio=480%2A320&"), std::string::npos) << bodies[0];
     EXPECT_NE(bodies[0].find("&issueType=TouShu&issueContent=lag%20%26%20freeze"), std::string::npos) << bodies[0];
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Not sent"}) << "a text code is not a success";
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{shippedText("SuggestionsSubmitError")}) << "a text code is not a success";
     EXPECT_EQ(form->getParent(), root()) << "the form stays for another try";
     AlertView::Instance()->closeViewAndClearAllData();
 
@@ -309,7 +292,7 @@ TEST_F(FeedbackTest, SendingPostsTheChosenCategoryAndASuccessClosesTheForm) {
     form->muneCallBack(form->getSend());
     waitForAnswer();
     EXPECT_EQ(form->getParent(), nullptr);
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Thank you"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{shippedText("SuggestionsSubmit")});
     form->release();
 }
 
@@ -332,7 +315,7 @@ TEST_F(FeedbackTest, ClosingWithTextAsksFirstAndTheCancelKeepsTheForm) {
     ASSERT_NE(form, nullptr);
     form->getInputBox()->setString(" ");
     form->muneCallBack(form->getClose());
-    ASSERT_EQ(alertTexts(), std::vector<std::string>{"Drop it?"});
+    ASSERT_EQ(alertTexts(), std::vector<std::string>{shippedText("SuggestionsCancelView")});
     AlertMsg question = AlertView::existing()->queue().front();
     form->alertViewCallback(question, kAlertBtnCancel);
     EXPECT_EQ(form->getParent(), root());
@@ -340,7 +323,7 @@ TEST_F(FeedbackTest, ClosingWithTextAsksFirstAndTheCancelKeepsTheForm) {
     form->retain();
     form->alertViewCallback(question, kAlertBtnSure);
     EXPECT_EQ(form->getParent(), nullptr);
-    EXPECT_TRUE(alertTexts().empty() || alertTexts() == std::vector<std::string>{"Drop it?"});
+    EXPECT_TRUE(alertTexts().empty() || alertTexts() == std::vector<std::string>{shippedText("SuggestionsCancelView")});
     form->release();
 
     form = openForm();

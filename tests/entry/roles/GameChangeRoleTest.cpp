@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "RoleWorld.h"
+#include "ShippedRoleWorld.h"
+#include "app/Strings.h"
 #include "SampleWorld.h"
 #include "WireCodec.h"
 #include "core/CCArray.h"
@@ -17,6 +18,7 @@
 #include "httpserver/HttpServer.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
+#include "resources/ResTextureCache.h"
 #include "support/ConnectedServer.h"
 #include "ui/widgets/UDButton.h"
 #include "support/Eventually.h"
@@ -25,7 +27,7 @@ USING_NS_CC;
 
 namespace {
 
-using rolestest::RoleWorld;
+using RoleWorld = rolestest::ShippedRoleWorld;
 
 RolePanel* cardAt(GameChangeRole* screen, unsigned i) {
     return static_cast<RolePanel*>(screen->getCards()->objectAtIndex(i));
@@ -62,8 +64,9 @@ TEST_F(GameChangeRoleTest, CardsTakeTheirSlotsAndTheCreateCardFollowsUpToFourRol
             EXPECT_EQ(card->getID(), int(i));
             EXPECT_EQ(std::string(card->getNameLabel()->getString()), "Role" + std::to_string(i));
             EXPECT_EQ(std::string(card->getLevelLabel()->getString()), "Lv." + std::to_string(10 + (100 + i) % 10));
-            const char* careers[] = {"Sword", "Bow", "Staff", "Fist"};
-            EXPECT_STREQ(card->getCareerLabel()->getString(), careers[i % 4]);
+            const std::vector<std::string> careers = Strings::shared()->textsForKey("careerMgr");
+            ASSERT_EQ(careers.size(), 4u);
+            EXPECT_EQ(card->getCareerLabel()->getString(), careers[i % 4]);
             ASSERT_NE(card->getFigure(), nullptr);
             EXPECT_FLOAT_EQ(card->getFigure()->getScale(), i == 0 ? RolePanel::kChosenFigureScale : RolePanel::kFigureScale);
             EXPECT_EQ(card->getFigure()->getInfo()->getCareer(), int8_t(i % 4));
@@ -193,7 +196,10 @@ protected:
 
 TEST_F(GameChangeRoleServerTest, EnterAndDeleteSendTheChosenRolesId) {
     setRoles(2);
-    m_roles[1]->setName(std::string(130, 'x') + "\xE9\xBE\x99");
+    // The wide character would end one byte past the question's limit.
+    const std::string asked = shippedText("delRole").substr(0, shippedText("delRole").find("%s"));
+    const size_t xs = GameChangeRole::kMaxDeleteText - asked.size() - 1;
+    m_roles[1]->setName(std::string(xs, 'x') + "\xE9\xBE\x99");
     GameChangeRole* screen = screenOnStage();
     ASSERT_NE(screen, nullptr);
 
@@ -202,7 +208,7 @@ TEST_F(GameChangeRoleServerTest, EnterAndDeleteSendTheChosenRolesId) {
     EXPECT_EQ(sent[0].type, uint32_t(OutgoingType::SELECT_PLAYER_REQ));
     EXPECT_EQ(idIn(sent[0]), 100);
     ASSERT_NE(WaitingLayer::existing(), nullptr);
-    EXPECT_STREQ(WaitingLayer::existing()->getLabel()->getString(), "Entering");
+    EXPECT_EQ(WaitingLayer::existing()->getLabel()->getString(), shippedText("enterGame"));
     WaitingLayer::existing()->hide();
 
     touch().tap(cardAt(screen, 1)->convertToWorldSpace(ccp(90, 150)));
@@ -211,8 +217,7 @@ TEST_F(GameChangeRoleServerTest, EnterAndDeleteSendTheChosenRolesId) {
     EXPECT_TRUE(sent.empty()) << "deleting asks first";
     std::vector<std::string> texts = alertTexts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].size(), GameChangeRole::kMaxDeleteText) << "cut before the wide character, not through it";
-    EXPECT_EQ(texts[0], "Delete " + std::string(120, 'x'));
+    EXPECT_EQ(texts[0], asked + std::string(xs, 'x')) << "cut before the wide character, not through it";
 
     AlertMsg msg = AlertView::existing()->queue().front();
     sent = sentBy([&] { screen->alertViewCallback(msg, kAlertBtnCancel); });
@@ -322,7 +327,7 @@ TEST_F(GameChangeRoleTest, NewRoleSlidesCreationInUnlessFiveRolesExist) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getCreateButton(), nullptr);
     screen->newRole();
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Too many roles"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{shippedText("roleTooMany")});
     AlertView::Instance()->closeViewAndClearAllData();
 
     Global::Instance()->getRoleList().pop_back();
@@ -377,7 +382,7 @@ TEST_F(GameChangeRoleBackTest, BackAsksForTheServerListAndSlidesItInOnCodeOne) {
     touch().tap(screen->getGoBackBtn()->convertToWorldSpace(ccp(40, 32)));
     stepFrames(1);
     ASSERT_NE(WaitingLayer::existing(), nullptr);
-    EXPECT_STREQ(WaitingLayer::existing()->getLabel()->getString(), "Waiting");
+    EXPECT_EQ(WaitingLayer::existing()->getLabel()->getString(), shippedText("wait"));
     waitForAnswer();
     EXPECT_EQ(lastQuery, "act=getServerList&appId=g7&userId=u%201%26x&minVer=3&maxVer=4");
     EXPECT_NE(dynamic_cast<ServerList*>(scene->currentScreen()), nullptr);
@@ -396,7 +401,7 @@ TEST_F(GameChangeRoleBackTest, TheBackKeyBeforeTheFiguresLoadedCancelsTheShowAnd
     CCNotificationCenter::sharedNotificationCenter()->postNotification(GameChangeRole::kMenuBack);
     EXPECT_EQ(GameChangeRole::waitingView(), nullptr);
     waitForAnswer();
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Server unreachable"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{shippedText("serverNoRes")});
     stepFrames(10);
     EXPECT_EQ(scene->currentScreen(), before) << "the screen never slides in after going back";
     EXPECT_EQ(GameChangeRole::openedView, nullptr);
@@ -407,12 +412,12 @@ TEST_F(GameChangeRoleBackTest, TheBackKeyBeforeTheFiguresLoadedCancelsTheShowAnd
 namespace {
 
 TEST_F(RoleWorld, AMissingButtonIsNamedInTheLogAndTheScreenStillLoads) {
+    // A layout of our own: the shipped one holds every button.
     writeFile("ccb/ccb/GameChangeRole.ccbi",
               "{\"format\": \"layout/1\", \"root\": {\"class\": \"GameChangeRole\", \"props\": {\"contentSize\": [960, 640]}}}");
     setRoles(1);
-    registerLayoutClass<GameChangeRoleLoader>(GameChangeRole::kClassName);
     testing::internal::CaptureStderr();
-    GameChangeRole* screen = GameChangeRole::createFile(GameChangeRole::kClassName, GameChangeRole::kFolder);
+    GameChangeRole* screen = GameChangeRole::createCCBNode();
     const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_NE(screen, nullptr);
     EXPECT_NE(log.find("GameChangeRole.cpp function:onNodeLoaded line:"), std::string::npos) << log;

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "RoleWorld.h"
+#include "ShippedRoleWorld.h"
 #include "WireCodec.h"
+#include "UiFrames.h"
+#include "app/Strings.h"
 #include "entry/login/ServerList.h"
 #include "core/CCNotificationCenter.h"
 #include "ext/CCIMEDispatcher.h"
@@ -23,7 +25,7 @@ USING_NS_CC;
 
 namespace {
 
-using rolestest::RoleWorld;
+using RoleWorld = rolestest::ShippedRoleWorld;
 
 class GameCreateRoleTest : public RoleWorld {
 protected:
@@ -37,14 +39,13 @@ protected:
             return v;
         });
     }
-    GameCreateRole* screenOnStage() {
-        registerLayoutClass<GameCreateRoleLoader>(GameCreateRole::kClassName);
-        GameCreateRole* screen = GameCreateRole::createFile(GameCreateRole::kClassName, GameCreateRole::kFolder);
-        EXPECT_NE(screen, nullptr);
-        if (screen) director()->getRunningScene()->addChild(screen);
-        stepFrames(1);
-        return screen;
+    void SetUp() override {
+        RoleWorld::SetUp();
+        useOwnNames(rolestest::plistDict(rolestest::keyArray("first_name", {"Li", "Wang"}) +
+                                         rolestest::keyArray("mid_name", {"Xiao", "Da"}) +
+                                         rolestest::keyArray("dl_name", {"Long", "Hu", "Feng"})));
     }
+    GameCreateRole* screenOnStage() { return onStage(GameCreateRole::createCCBNode()); }
     std::string name(GameCreateRole* screen) { return screen->getNameField()->getText(); }
     std::deque<uint32_t> m_random;
 };
@@ -59,7 +60,7 @@ TEST_F(GameCreateRoleTest, EnteringPicksAPortraitAndDrawsANameFromTheList) {
     EXPECT_EQ(screen->getCareer(), 2) << "tag 4";
     EXPECT_EQ(screen->getSex(), 0);
     EXPECT_EQ(name(screen), "WangFeng");
-    EXPECT_STREQ(screen->getNameField()->getPlaceHolder(), "Name here");
+    EXPECT_STREQ(screen->getNameField()->getPlaceHolder(), Strings::shared()->strForKey("placeHolder", "inputRoleName"));
     const CCSize bg = screen->getRoleNameBg()->getContentSize();
     EXPECT_FLOAT_EQ(screen->getNameField()->getContentSize().width, bg.width - 30);
     EXPECT_EQ(screen->getNameField()->getReturnType(), cocos2d::extension::kKeyboardReturnTypeDone);
@@ -109,15 +110,16 @@ TEST_F(GameCreateRoleTest, ADiceFrameMissingOrAnEmptyListLeavesNoGapForACrash) {
     EXPECT_EQ(name(screen), "") << "no dice, no name";
     screen->removeFromParentAndCleanup(true);
 
+    // The frame back, as a sheet of the case's own.
     uitest::addFrame("shaizi007.png", 40, 40);
-    writePackage(rolestest::plistDict(rolestest::keyArray("first_name", {"Li"}) + rolestest::keyArray("mid_name", {})));
+    useOwnNames(rolestest::plistDict(rolestest::keyArray("first_name", {"Li"}) + rolestest::keyArray("mid_name", {})));
     pinRandom({0, 0, 0, 0});
     screen = screenOnStage();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(name(screen), "Li") << "empty and missing lists add nothing";
     screen->removeFromParentAndCleanup(true);
 
-    writePackage("");
+    useOwnNames("");
     screen = screenOnStage();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(name(screen), "");
@@ -144,8 +146,7 @@ TEST_F(GameCreateRoleTest, TheKeyboardLiftsTheScreenOnlyWhenItWouldCoverTheName)
 TEST_F(GameCreateRoleTest, BackLeadsToTheServerListForANewAccountAndToTheRoleChoiceOtherwise) {
     LoginScene* scene = runLoginScene(3);
     ASSERT_NE(scene, nullptr);
-    registerLayoutClass<GameCreateRoleLoader>(GameCreateRole::kClassName);
-    GameCreateRole* screen = GameCreateRole::createFile(GameCreateRole::kClassName, GameCreateRole::kFolder);
+    GameCreateRole* screen = GameCreateRole::createCCBNode();
     ASSERT_NE(screen, nullptr);
     scene->toLeft(screen);
     advance(LoginScene::kSlideSeconds);
@@ -194,11 +195,13 @@ TEST_F(GameCreateRoleServerTest, NamesAreCheckedInOrderBeforeTheRequestGoesOut) 
     std::string sixWide, sevenWide;
     for (int i = 0; i < 6; ++i) sixWide += wide;
     sevenWide = sixWide + wide;
+    const std::string bad = shippedText("roleNameUnvalid"), none = shippedText("inputRoleName");
+    const std::string tooLong = shippedText("roleNameLong"), tooShort = shippedText("roleNameShort");
     struct Case { std::string name; std::string alert; };
-    for (const Case& c : {Case{"a|b", "Bad name \"|\""}, Case{"<", "Bad name \"<\""}, Case{"x>y|", "Bad name \">\""},
-                          Case{"", "Type a name"}, Case{"   ", "Bad name "},
-                          Case{"\xE3\x80\x80 \xE3\x80\x80", "Bad name "}, Case{"abcdefghijklm", "Too long"},
-                          Case{sevenWide, "Too long"}, Case{"a", "Too short"}, Case{wide, "Too short"},
+    for (const Case& c : {Case{"a|b", bad + "\"|\""}, Case{"<", bad + "\"<\""}, Case{"x>y|", bad + "\">\""},
+                          Case{"", none}, Case{"   ", bad},
+                          Case{"\xE3\x80\x80 \xE3\x80\x80", bad}, Case{"abcdefghijklm", tooLong},
+                          Case{sevenWide, tooLong}, Case{"a", tooShort}, Case{wide, tooShort},
                           Case{"abcdefghijkl", ""}, Case{sixWide, ""}, Case{"ab", ""}}) {
         SCOPED_TRACE(c.name);
         server.clearRequests();
@@ -219,7 +222,7 @@ TEST_F(GameCreateRoleServerTest, NamesAreCheckedInOrderBeforeTheRequestGoesOut) 
         EXPECT_EQ(body.u8(), 1u) << "sex of tag 3 % 2";
         EXPECT_EQ(body.str(), c.name);
         ASSERT_NE(WaitingLayer::existing(), nullptr);
-        EXPECT_STREQ(WaitingLayer::existing()->getLabel()->getString(), "Creating");
+        EXPECT_EQ(WaitingLayer::existing()->getLabel()->getString(), shippedText("roleCreating"));
         WaitingLayer::existing()->hide();
     }
 }

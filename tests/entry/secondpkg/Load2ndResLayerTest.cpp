@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "NpkWriter.h"
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -38,43 +36,16 @@ std::string readFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string plistOf(const std::vector<std::pair<std::string, std::string>>& pairs) {
-    std::string body = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
-    for (const auto& [key, value] : pairs) body += "<key>" + key + "</key><string>" + value + "</string>";
-    return body + "</dict></plist>";
-}
-
 struct Recorder : Load2ndResLayerDelegate {
     void load2ndResResponse(Load2ndResLayer* layer, int result) override { results.push_back(result); }
     std::vector<int> results;
 };
 
-class Load2ndResLayerTest : public uitest::UiWorld {
+class Load2ndResLayerTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        uitest::UiWorld::SetUp();
+        uitest::ShippedWorld::SetUp();
         resetState();
-        fixtures::NpkWriter package(27);
-        package.add("Strings.plist",
-                    plistOf({{"resVersionCode", "7"},
-                             {"downloadResPackage", "Downloading"},
-                             {"download_tips_timeleft", "left "},
-                             {"download_tips_hour", "h"},
-                             {"download_tips_minute", "m"},
-                             {"download_tips_second", "s"},
-                             {"downloadOverForRelease", "Unpacking soon"},
-                             {"downloadOverTips", "Download done"},
-                             {"release_res_tip", "Unpacking"},
-                             {"dlServerBusy", "Server busy"},
-                             {"dlNewVersionError", "Bad package"},
-                             {"release_error_nospace", "No space"},
-                             {"release_error_invalid", "Invalid package"}}),
-                    0x1010);
-        std::vector<uint8_t> bytes = package.build();
-        writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
-        writeFile("ccb/ccb/LoadingResProgress.ccbi",
-                  readFile(fs::path(CLIENT_SOURCE_DIR) / "res/ccb/ccb/LoadingResProgress.ccbi"));
-        uitest::addFrame(LoadingResProgress::kFillFrame, 100, 10);
         const std::string root = resourceRoot();
         DownloadStorage::setRootProvider([root] { return root; });
         DownloadStorage::setFreeSpaceProvider([](const std::string&) { return int64_t(1) << 40; });
@@ -88,15 +59,13 @@ protected:
         AlertView::DestoryInstance();
         resetState();
         DownloadStorage::resetProviders();
-        uitest::UiWorld::TearDown();
+        uitest::ShippedWorld::TearDown();
     }
 
     void resetState() {
         Global::DestoryInstance();
         DataCenter::DestoryInstance();
         MapResManager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
         CCUserDefault::purgeSharedUserDefault();
     }
 
@@ -157,7 +126,7 @@ TEST_F(Load2ndResLayerTest, DownloadsReleasesMarksAndLeaves) {
 
     makeLayer(true);
     EXPECT_EQ(layer->getDownloader()->getThreadCount(), Load2ndResLayer::kDownloadThreads);
-    EXPECT_EQ(progressLine(), "Downloading");
+    EXPECT_EQ(progressLine(), shippedText("downloadResPackage"));
     ASSERT_TRUE(pumpUntil([&] { return !recorder.results.empty(); }));
     EXPECT_EQ(recorder.results, std::vector<int>{0});
     EXPECT_EQ(readFile(fs::path(resourceRoot()) / "second/marker.txt"), "second package");
@@ -169,8 +138,8 @@ TEST_F(Load2ndResLayerTest, DownloadsReleasesMarksAndLeaves) {
     CCUserDefault::purgeSharedUserDefault();
     EXPECT_TRUE(MapResManager::Instance()->is2ndResInLocal());
     EXPECT_FALSE(layer->getProgressView()->getTitleTips()->isVisible());
-    EXPECT_EQ(sizeLine(), "Download done");
-    EXPECT_NE(progressLine().find("Unpacking..."), std::string::npos) << progressLine();
+    EXPECT_EQ(sizeLine(), shippedText("downloadOverTips"));
+    EXPECT_NE(progressLine().find(shippedText("release_res_tip") + "..."), std::string::npos) << progressLine();
     EXPECT_FALSE(alertShown());
 
     CCSize win = director()->getWinSize();
@@ -187,7 +156,7 @@ TEST_F(Load2ndResLayerTest, SwallowsEveryTouchWhileUp) {
     touch().tap(ccp(900, 600));
     EXPECT_EQ(sceneHandler()->began, 0);
     layer->removeFromParentAndCleanup(true);
-    touch().tap(ccp(10, 10));
+    touch().tap(ccp(480, 320));  // the middle, where the HUD leaves the touch to the scene
     EXPECT_EQ(sceneHandler()->began, 1);
 }
 
@@ -201,16 +170,19 @@ TEST_F(Load2ndResLayerTest, SizeAndProgressTexts) {
     }
 
     layer->downloadFileSize(2 * 1048576.0);
-    struct ProgressCase { float percent; double done; int left; const char* size; const char* progress; };
+    const std::string left = "9KB/s - " + shippedText("download_tips_timeleft");
+    const std::string h = shippedText("download_tips_hour"), m = shippedText("download_tips_minute"),
+                      sec = shippedText("download_tips_second");
+    struct ProgressCase { float percent; double done; int left; const char* size; std::string progress; };
     for (const ProgressCase& c : {
-             ProgressCase{0.04f, 1023, 59, "1023B/2.00MB - 0.0% ", "9KB/s - left 59s"},
-             ProgressCase{0.05f, 1024, 60, "1.00KB/2.00MB - 0.1% ", "9KB/s - left 1m"},
-             ProgressCase{50, 1048576, 3599, "1.00MB/2.00MB - 50.0% ", "9KB/s - left 59m"},
-             ProgressCase{60, 1258291, 3600, "1.20MB/2.00MB - 60.0% ", "9KB/s - left 1h"},
-             ProgressCase{70, 1468006, 3660, "1.40MB/2.00MB - 70.0% ", "9KB/s - left 1h1m"},
-             ProgressCase{80, 1677721, 7322, "1.60MB/2.00MB - 80.0% ", "9KB/s - left 2h2m"},
-             ProgressCase{90, 1887436, -5, "1.80MB/2.00MB - 90.0% ", "9KB/s - left 0s"},
-             ProgressCase{100, 2097152, 0, "2.00MB/2.00MB - 100.0% ", "Unpacking soon"},
+             ProgressCase{0.04f, 1023, 59, "1023B/2.00MB - 0.0% ", left + "59" + sec},
+             ProgressCase{0.05f, 1024, 60, "1.00KB/2.00MB - 0.1% ", left + "1" + m},
+             ProgressCase{50, 1048576, 3599, "1.00MB/2.00MB - 50.0% ", left + "59" + m},
+             ProgressCase{60, 1258291, 3600, "1.20MB/2.00MB - 60.0% ", left + "1" + h},
+             ProgressCase{70, 1468006, 3660, "1.40MB/2.00MB - 70.0% ", left + "1" + h + "1" + m},
+             ProgressCase{80, 1677721, 7322, "1.60MB/2.00MB - 80.0% ", left + "2" + h + "2" + m},
+             ProgressCase{90, 1887436, -5, "1.80MB/2.00MB - 90.0% ", left + "0" + sec},
+             ProgressCase{100, 2097152, 0, "2.00MB/2.00MB - 100.0% ", shippedText("downloadOverForRelease")},
          }) {
         layer->downloadProgress(c.percent, "9KB/s", c.done, c.left);
         EXPECT_EQ(sizeLine(), c.size) << c.percent;
@@ -223,7 +195,8 @@ TEST_F(Load2ndResLayerTest, BarFillsFromTheLeftAndFollowsTheRelease) {
     makeLayer(false);
     LoadingResProgress* view = layer->getProgressView();
     ASSERT_NE(view->getFill(), nullptr);
-    EXPECT_FLOAT_EQ(fullScale(), view->getDownloadBar()->getContentSize().width / 100.f);
+    // Full, the fill spans the bar.
+    EXPECT_FLOAT_EQ(fullScale() * view->getFill()->getContentSize().width, view->getDownloadBar()->getContentSize().width);
     EXPECT_FLOAT_EQ(fillScale(), LoadingResProgress::kStartFraction * fullScale());
     EXPECT_FLOAT_EQ(view->getFill()->getAnchorPoint().x, 0);
     EXPECT_FLOAT_EQ(view->getFill()->getPosition().y, view->getDownloadBar()->getContentSize().height * 0.5f);
@@ -232,14 +205,15 @@ TEST_F(Load2ndResLayerTest, BarFillsFromTheLeftAndFollowsTheRelease) {
     for (const Case& c : {Case{"45%", 0.45f}, Case{"0%", 0.45f}, Case{"", 0.45f}, Case{"%", 0.45f},
                           Case{"abc%", 0.45f}, Case{"100%", 1.f}, Case{"99999999999%", 1.f}}) {
         layer->releaseProgress(c.text);
-        EXPECT_EQ(progressLine(), std::string("Unpacking...") + c.text);
+        EXPECT_EQ(progressLine(), shippedText("release_res_tip") + "..." + c.text);
         EXPECT_FLOAT_EQ(fillScale(), c.expect * fullScale()) << c.text;
     }
 }
 
 TEST_F(Load2ndResLayerTest, DownloadFailuresReportAndAlertByCode) {
-    struct Case { int code; const char* alert; };
-    for (const Case& c : {Case{-4, "No space"}, Case{-6, "No space"}, Case{-7, "No space"}, Case{-2, "Bad package"},
+    const std::string noSpace = shippedText("release_error_nospace");
+    struct Case { int code; std::string alert; };
+    for (const Case& c : {Case{-4, noSpace}, Case{-6, noSpace}, Case{-7, noSpace}, Case{-2, shippedText("dlNewVersionError")},
                           Case{-1, ""}, Case{7, ""}}) {
         SCOPED_TRACE(c.code);
         recorder.results.clear();
@@ -247,10 +221,10 @@ TEST_F(Load2ndResLayerTest, DownloadFailuresReportAndAlertByCode) {
         layer->downloadFailed(c.code);
         EXPECT_EQ(recorder.results, std::vector<int>{c.code});
         EXPECT_EQ(alertText(), c.alert);
-        EXPECT_EQ(layer->isQuitFlag(), *c.alert != 0);
+        EXPECT_EQ(layer->isQuitFlag(), !c.alert.empty());
         director()->advance(0.15);
         // A quitting alert keeps the layer up until the player confirms; the rest just leave.
-        EXPECT_EQ(layer->getParent() != nullptr, *c.alert != 0);
+        EXPECT_EQ(layer->getParent() != nullptr, !c.alert.empty());
         if (alertShown()) {
             AlertView::existing()->alert_view_sprite_callback(kAlertBtnSure);
             EXPECT_TRUE(director()->isEndRequested());
@@ -263,10 +237,11 @@ TEST_F(Load2ndResLayerTest, DownloadFailuresReportAndAlertByCode) {
 }
 
 TEST_F(Load2ndResLayerTest, ReleaseFailuresReportAndAlertWithQuit) {
-    struct Case { int code; const char* alert; };
-    for (const Case& c : {Case{ResReleaseManager::kErrorNoSpace, "No space"},
-                          Case{ResReleaseManager::kErrorIncomplete, "Invalid package"},
-                          Case{ResReleaseManager::kErrorBadArchive, "Invalid package"}}) {
+    const std::string invalid = shippedText("release_error_invalid");
+    struct Case { int code; std::string alert; };
+    for (const Case& c : {Case{ResReleaseManager::kErrorNoSpace, shippedText("release_error_nospace")},
+                          Case{ResReleaseManager::kErrorIncomplete, invalid},
+                          Case{ResReleaseManager::kErrorBadArchive, invalid}}) {
         SCOPED_TRACE(c.code);
         recorder.results.clear();
         makeLayer(true);
@@ -287,7 +262,7 @@ TEST_F(Load2ndResLayerTest, FinishedDownloadWithNothingToReleaseFailsInsteadOfHa
     layer->downloadFinished();
     EXPECT_FALSE(layer->getProgressView()->getTitleTips()->isVisible());
     EXPECT_EQ(recorder.results, std::vector<int>{ResReleaseManager::kErrorBadArchive});
-    EXPECT_EQ(alertText(), "Invalid package");
+    EXPECT_EQ(alertText(), shippedText("release_error_invalid"));
     EXPECT_TRUE(layer->isQuitFlag());
     EXPECT_FALSE(MapResManager::Instance()->is2ndResInLocal());
 }
@@ -319,19 +294,19 @@ TEST_F(Load2ndResLayerTest, CancelButtonRemovesWithoutQuitting) {
 TEST_F(Load2ndResLayerTest, NoAddressShowsServerBusyAndLeaves) {
     Global::Instance()->setDownloadResUrl("");
     makeLayer(true);
-    EXPECT_EQ(alertText(), "Server busy");
+    EXPECT_EQ(alertText(), shippedText("dlServerBusy"));
     director()->advance(0.15);
     EXPECT_EQ(layer->getParent(), nullptr);
     // The alert is not the layer's: it stays for the player to read.
-    EXPECT_EQ(alertText(), "Server busy");
+    EXPECT_EQ(alertText(), shippedText("dlServerBusy"));
     EXPECT_TRUE(recorder.results.empty());
     EXPECT_FALSE(MapResManager::Instance()->is2ndResInLocal());
 }
 
 TEST_F(Load2ndResLayerTest, UnreachableOrBrokenPackageIsNotMarked) {
-    struct Case { const char* name; bool serve; std::string bytes; const char* alert; };
-    for (const Case& c : {Case{"missing on the server", false, "", nullptr},
-                          Case{"not a zip", true, std::string(5000, 'z'), "Invalid package"}}) {
+    struct Case { const char* name; bool serve; std::string bytes; std::string alert; };
+    for (const Case& c : {Case{"missing on the server", false, "", ""},
+                          Case{"not a zip", true, std::string(5000, 'z'), shippedText("release_error_invalid")}}) {
         SCOPED_TRACE(c.name);
         recorder.results.clear();
         server.removeFile(packagePath());
@@ -341,7 +316,7 @@ TEST_F(Load2ndResLayerTest, UnreachableOrBrokenPackageIsNotMarked) {
         ASSERT_EQ(recorder.results.size(), 1u);
         EXPECT_NE(recorder.results[0], 0);
         EXPECT_FALSE(MapResManager::Instance()->is2ndResInLocal());
-        if (c.alert) {
+        if (!c.alert.empty()) {
             EXPECT_EQ(alertText(), c.alert);
         }
         director()->advance(0.15);
