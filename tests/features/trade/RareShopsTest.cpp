@@ -7,14 +7,12 @@
 #include <tuple>
 #include <utility>
 
-#include "LayoutBuilder.h"
 #include "StringPack.h"
 #include "UiFrames.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCArray.h"
 #include "features/activities/bonus/BonusView.h"
-#include "features/activities/welfare/WelfareWindows.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/ItemInfoView.h"
@@ -33,6 +31,7 @@
 #include "hud/HudWindows.h"
 #include "hud/MainUIPage.h"
 #include "hud/panels/PropertyPerson.h"
+#include "hud/panels/RoleInfo.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
@@ -337,15 +336,10 @@ TEST_F(RareShopsTest, TheMysteryShopShowsTheHoldingOfItsPayOrder) {
 }
 
 TEST_F(RareShopsTest, ThePersonPanelOpensTheMeritShopWhichSellsForMerit) {
-    // The person panel's merit button, as the role window shows it.
-    registerLayoutClass<PropertyPersonLoader>(PropertyPerson::kClassName);
-    LayoutNode left("CCNode"), right("CCNode");
-    left.member("_leftNode");
-    right.member("_rightNode");
-    LayoutNode person(PropertyPerson::kClassName);
-    person.contentSize(700, 500).child(left).child(right);
-    writeFile("ccb/person/PropertyPerson.ccbi", LayoutBuilder(person).text());
-    PropertyPerson* panel = PropertyPerson::createFile(PropertyPerson::kClassName, "ccb/person/");
+    // The person panel's merit button: the role window's second tab, as its tab bar asks the hero's head for it.
+    RoleInfo* head = RoleInfo::create();
+    ASSERT_NE(head, nullptr);
+    auto* panel = dynamic_cast<PropertyPerson*>(head->tabBarSelectAtIndex(nullptr, 1));
     ASSERT_NE(panel, nullptr);
     root()->addChild(panel);
     press(panel, menu_selector(PropertyPerson::smallBtnCallBack), 106);
@@ -481,7 +475,6 @@ TEST_F(RareShopsTest, TheBonusHubOpensTheFortuneShopWhichBuysBatchesAllAndReroll
     EXPECT_EQ(panel->getGrid()->getCellAtIdx(4), nullptr);
 
     // The worship button opens worship inside the panel.
-    registerWelfareWindows();
     press(panel, menu_selector(HongYun::buttonClicked), HongYun::kWorshipTag);
     ASSERT_NE(Worship::openedView, nullptr);
     EXPECT_EQ(Worship::openedView->getParent(), panel);
