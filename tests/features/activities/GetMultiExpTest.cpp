@@ -1,23 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <string>
 
-#include "ActivityStrings.h"
 #include "GameServer.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "net/decoders/Wire.h"
 #include "net/handlers/MessageHandler.h"
 #include "features/activities/GetMultiExp.h"
-#include "gfx/CCFileUtils.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCSprite.h"
-#include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
 #include "ui/UIHandle.h"
-#include "ui/richtext/RichTextTestSupport.h"
 #include "ui/widgets/SpriteBatchNumber.h"
 #include "ui/widgets/UDCutNode.h"
 
@@ -29,31 +25,17 @@ constexpr uint32_t kTimesExpConfirmGainReq = 0x00000941u;
 constexpr uint32_t kTimesExpInfoRes = 0x80000940u;
 constexpr uint32_t kTimesExpConfirmGainRes = 0x80000941u;
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class GetMultiExpTest : public uitest::UiWorld {
+class GetMultiExpTest : public uitest::ShippedWorld {
 protected:
-    void SetUp() override {
-        UiWorld::SetUp();
-        ResManager::registerCCBClass();
-        writeFile("ccb/ccb/GetMultiExp.ccbi", shipped("ccb/ccb/GetMultiExp.ccbi"));
-        ASSERT_TRUE(activitytest::writeStrings(resourceRoot(), "<key>getMultiTimeTips</key><string>%d h %d min left</string>"));
-        // The digit sheet the amounts are drawn with.
-        writeFile(SpriteBatchNumber::kTexture, "x");
-        richtexttest::preloadImageFile(SpriteBatchNumber::kTexture);
-        const std::string texture = CCFileUtils::sharedFileUtils()->fullPathForFilename(SpriteBatchNumber::kTexture);
-        for (char digit = '0'; digit <= '9'; ++digit) richtexttest::addFrame(std::string("g_") + digit + ".png", 10, 14, texture);
-    }
     void TearDown() override {
         root()->removeAllChildren();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
+    }
+    // The shipped "time left" text for the hours and minutes.
+    static std::string left(int hours, int minutes) {
+        char text[128];
+        std::snprintf(text, sizeof text, shippedText("getMultiTimeTips").c_str(), hours, minutes);
+        return text;
     }
     // The server's offer, through the game's reactions.
     GetMultiExp* open(int32_t doubleBank, int32_t trebleBank = 600) {
@@ -68,13 +50,13 @@ protected:
 TEST_F(GetMultiExpTest, StepsOfThirtyMinutesUpToTheBankDrainTheFlask) {
     GetMultiExp* panel = open(90);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(tips(panel, GetMultiExp::kDouble), "1 h 30 min left");
+    EXPECT_EQ(tips(panel, GetMultiExp::kDouble), left(1, 30));
     for (int i = 0; i < 4; ++i) panel->addDouble();
     EXPECT_EQ(panel->getDoubleAmount(), 90) << "the fourth press finds the bank empty";
     ASSERT_NE(panel->hoursNumber(GetMultiExp::kDouble), nullptr);
     EXPECT_EQ(panel->hoursNumber(GetMultiExp::kDouble)->getNumber(), 1);
     EXPECT_EQ(panel->minutesNumber(GetMultiExp::kDouble)->getNumber(), 30);
-    EXPECT_EQ(tips(panel, GetMultiExp::kDouble), "0 h 0 min left");
+    EXPECT_EQ(tips(panel, GetMultiExp::kDouble), left(0, 0));
     EXPECT_FALSE(panel->surface(GetMultiExp::kDouble)->isVisible()) << "an empty flask has no surface";
     EXPECT_FLOAT_EQ(panel->cutNode(GetMultiExp::kDouble)->getCustomCutRect().size.height, 0);
     panel->reduceDouble();
@@ -88,7 +70,7 @@ TEST_F(GetMultiExpTest, StepsOfThirtyMinutesUpToTheBankDrainTheFlask) {
     odd->addDouble();
     odd->addDouble();
     EXPECT_EQ(odd->getDoubleAmount(), 60);
-    EXPECT_EQ(tips(odd, GetMultiExp::kDouble), "0 h -15 min left");
+    EXPECT_EQ(tips(odd, GetMultiExp::kDouble), left(0, -15));
 }
 
 TEST_F(GetMultiExpTest, OnlyOneBankIsChosenAndConfirmSendsIt) {
@@ -118,7 +100,7 @@ TEST_F(GetMultiExpTest, OnlyOneBankIsChosenAndConfirmSendsIt) {
     dispatch(*MessageHandler::shared(), kTimesExpConfirmGainRes, Wire().i8(GetMultiExp::kTreble).i32(120).bytes());
     EXPECT_EQ(panel->getTrebleBank(), 120);
     EXPECT_EQ(panel->getTrebleAmount(), 0);
-    EXPECT_EQ(tips(panel, GetMultiExp::kTreble), "2 h 0 min left");
+    EXPECT_EQ(tips(panel, GetMultiExp::kTreble), left(2, 0));
     panel->updateAfterGet(7, 1);
     EXPECT_EQ(panel->getTrebleBank(), 120) << "other kinds change nothing";
 }

@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Global.h"
-#include "app/Strings.h"
 #include "cocos2d.h"
 #include "GameServer.h"
 #include "features/activities/RechargeCenter.h"
@@ -42,26 +37,6 @@ std::unique_ptr<RechargeItem> goods(const std::string& price, int8_t flag, int8_
     return item;
 }
 
-// A bitmap font with digits and a few letters, enough for the card captions.
-bool writeFont(const std::string& root, const std::string& path) {
-    std::string fnt = "info face=\"b\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\n"
-                      "page id=0 file=\"glyphs.png\"\nchars count=10\n";
-    for (int i = 0; i < 10; ++i) {
-        fnt += "char id=" + std::to_string('0' + i) + " x=" + std::to_string(8 * i) +
-               " y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=0\n";
-    }
-    const std::string dir = root + path.substr(0, path.rfind('/') + 1);
-    std::filesystem::create_directories(dir);
-    FILE* f = std::fopen((root + path).c_str(), "wb");
-    if (!f) return false;
-    std::fwrite(fnt.data(), 1, fnt.size(), f);
-    std::fclose(f);
-    std::vector<unsigned char> pixels(128 * 32 * 4, 255);
-    CCImage image;
-    return image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32) &&
-           image.saveToFile((dir + "glyphs.png").c_str(), false);
-}
-
 struct Taps : RechargeBoxDelegate {
     std::vector<int> indexes;
     void shopCellTouchedForTimes(recharge_box*, recharge_item_cell* cell, const int& times) override {
@@ -69,16 +44,14 @@ struct Taps : RechargeBoxDelegate {
     }
 };
 
-class RechargeCardWorld : public uitest::UiWorld {
+class RechargeCardWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        for (const char* name : {recharge_item_cell::kBackground, recharge_item_cell::kBackgroundSelected, "sign_duosong.png",
-                                 "recharge_item_tuijian.png", "chongzhi_text_zi_blue.png", "recharge_flag_hot.png",
-                                 "dialog.png", "close_window.png", "common_button_normal.png"}) {
-            uitest::addFrame(name, 40, 20);
-        }
-        ASSERT_TRUE(writeFont(resourceRoot(), "font/font_label.fnt"));
+        ShippedWorld::SetUp();
+        // The sheet the centre loads when it opens: most cases make cards without the centre.
+        ResManager::Instance()->loadIfNotExist("plist/recharge");
+        // The corner mark's picture is named by the server's goods ("hot" here), not by the program.
+        uitest::addFrame("recharge_flag_hot.png", 40, 20);
     }
     void TearDown() override {
         root()->removeAllChildren();
@@ -86,9 +59,7 @@ protected:
         WaitingLayer::purgeInstance();
         recharge_data_manager::DestoryInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     static recharge_data_manager* data() { return recharge_data_manager::Instance(); }
     void store(std::vector<std::unique_ptr<RechargeItem>> list) { data()->storeGoods(list); }
@@ -251,11 +222,6 @@ TEST_F(RechargeCardWorld, CentreAsksForGoodsOnceAndBuysOnATap) {
 }
 
 TEST_F(RechargeCardWorld, CentreAndRecordsTakeEachOthersPlace) {
-    for (const char* layout : {"ccb/ccb/RechargeCenter.ccbi", "ccb/shop/RechargeRecord.ccbi"}) {
-        std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/" + layout);
-        writeFile(layout, std::string(std::istreambuf_iterator<char>(shipped), {}));
-    }
-    ResManager::registerCCBClass();
     ConnectedServer link;
     ASSERT_TRUE(link.start());
     std::vector<std::unique_ptr<RechargeItem>> list;

@@ -4,16 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "ActivityStrings.h"
 #include "GameServer.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Global.h"
-#include "app/Strings.h"
 #include "features/activities/RechargePurchase.h"
 #include "features/activities/RechargeRecord.h"
 #include "features/activities/RechargeRecordPage.h"
 #include "features/activities/recharge_data_manager.h"
-#include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
 #include "gfx/CCLabelTTF.h"
 
@@ -40,10 +37,10 @@ std::unique_ptr<PlayerRechargeOrderInfo> order(const std::string& id, int8_t res
     return o;
 }
 
-class RechargeWorld : public uitest::UiWorld {
+class RechargeWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
         notes().listen(recharge_data_manager::kRechargeDataResp);
         RechargePurchase::shared()->setSubmitter([this](const sp_platform::_Wendrel_Pay_Param& pay) {
             m_submitted.push_back(pay);
@@ -54,9 +51,7 @@ protected:
         RechargePurchase::purge();
         recharge_data_manager::DestoryInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     static recharge_data_manager* data() { return recharge_data_manager::Instance(); }
     void storeNine() {
@@ -64,11 +59,9 @@ protected:
         for (int i = 0; i < 9; ++i) list.push_back(goods(std::to_string(100 + i), std::to_string(6 * (i + 1))));
         data()->storeGoods(list);
     }
-    void writeStrings() {
-        ASSERT_TRUE(activitytest::writeStrings(resourceRoot(), "<key>recharge_unit_yuan</key><string> yuan</string>"
-                                                               "<key>rechargeSuccess</key><string>Paid</string>"
-                                                               "<key>rechargeFaild</key><string>Failed</string>"));
-    }
+    static std::string paidText() { return shippedText("rechargeSuccess"); }
+    static std::string failedText() { return shippedText("rechargeFaild"); }
+    static std::string yuan(int amount) { return std::to_string(amount) + shippedText("recharge_unit_yuan"); }
     std::vector<sp_platform::_Wendrel_Pay_Param> m_submitted;
     bool m_accept = true;
 };
@@ -215,10 +208,9 @@ TEST_F(RechargeWorld, AnEmptyPageKeepsTheRowsShown) {
 }
 
 TEST_F(RechargeWorld, RowTextsShowResultTimeAndWholeYuan) {
-    writeStrings();
-    struct Case { int8_t result; int32_t fen; const char* status; cocos2d::ccColor3B colour; const char* amount; };
-    for (const Case& c : {Case{0, 1999, "Paid", {0, 255, 0}, "19 yuan"}, Case{1, 600, "Failed", {255, 0, 0}, "6 yuan"},
-                          Case{-3, 99, "Failed", {255, 0, 0}, "0 yuan"}}) {
+    struct Case { int8_t result; int32_t fen; std::string status; cocos2d::ccColor3B colour; std::string amount; };
+    for (const Case& c : {Case{0, 1999, paidText(), {0, 255, 0}, yuan(19)}, Case{1, 600, failedText(), {255, 0, 0}, yuan(6)},
+                          Case{-3, 99, failedText(), {255, 0, 0}, yuan(0)}}) {
         auto o = order("ORD-9", c.result, c.fen);
         RechargeRecordRow row = rechargeRecordRowOf(*o);
         EXPECT_EQ(row.result, c.status);
@@ -256,28 +248,26 @@ TEST_F(RechargeWorld, PageRequestsStayInsideTheServersPages) {
 }
 
 TEST_F(RechargeWorld, AReusedRowShowsTheNewOrderInItsColour) {
-    writeStrings();
     auto paid = order("OK-1", 0, 1999);
     auto failed = order("NO-2", 2, 600);
     EXPECT_EQ(RechargeRecordCell::create(nullptr), nullptr);
     RechargeRecordCell* row = RechargeRecordCell::create(paid.get());
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->getResultLabel(), nullptr);
-    EXPECT_STREQ(row->getResultLabel()->getString(), "Paid");
+    EXPECT_EQ(std::string(row->getResultLabel()->getString()), paidText());
     EXPECT_TRUE(row->getResultLabel()->getColor() == (cocos2d::ccColor3B{0, 255, 0}));
-    EXPECT_STREQ(row->getAmountLabel()->getString(), "19 yuan");
+    EXPECT_EQ(std::string(row->getAmountLabel()->getString()), yuan(19));
 
     row->updateSelf(failed.get());
-    EXPECT_STREQ(row->getResultLabel()->getString(), "Failed");
+    EXPECT_EQ(std::string(row->getResultLabel()->getString()), failedText());
     EXPECT_TRUE(row->getResultLabel()->getColor() == (cocos2d::ccColor3B{255, 0, 0}));
     EXPECT_STREQ(row->getOrderLabel()->getString(), "NO-2");
-    EXPECT_STREQ(row->getAmountLabel()->getString(), "6 yuan");
+    EXPECT_EQ(std::string(row->getAmountLabel()->getString()), yuan(6));
     EXPECT_EQ(std::string(row->getTimeLabel()->getString()), Global::formatMicToSec(failed->time));
     EXPECT_TRUE(row->getAmountLabel()->getColor() == (cocos2d::ccColor3B{255, 255, 0}));
 }
 
 TEST_F(RechargeWorld, RecordWindowAsksForItsPageAndBuildsTheTableOnTheFirstOrders) {
-    writeStrings();
     ConnectedServer link;
     ASSERT_TRUE(link.start());
     RechargeRecord* window = RechargeRecord::create();
@@ -309,7 +299,7 @@ TEST_F(RechargeWorld, RecordWindowAsksForItsPageAndBuildsTheTableOnTheFirstOrder
         return cell ? dynamic_cast<RechargeRecordCell*>(cell->getChildByTag(RechargeRecordCell::kTag)) : nullptr;
     };
     ASSERT_NE(rowAt(1), nullptr);
-    EXPECT_STREQ(rowAt(1)->getAmountLabel()->getString(), "19 yuan");
+    EXPECT_EQ(std::string(rowAt(1)->getAmountLabel()->getString()), yuan(19));
 
     page = 3;
     RechargeRecordPage::Orders one;
@@ -318,7 +308,7 @@ TEST_F(RechargeWorld, RecordWindowAsksForItsPageAndBuildsTheTableOnTheFirstOrder
     EXPECT_EQ(window->getTable(), table) << "the table is reloaded, not made again";
     ASSERT_NE(rowAt(0), nullptr);
     EXPECT_STREQ(rowAt(0)->getOrderLabel()->getString(), "B9");
-    EXPECT_STREQ(rowAt(0)->getResultLabel()->getString(), "Failed");
+    EXPECT_EQ(std::string(rowAt(0)->getResultLabel()->getString()), failedText());
     EXPECT_STREQ(window->getPageLabel()->getString(), "3/5");
 
     window->removeFromParent();

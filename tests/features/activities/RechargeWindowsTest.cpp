@@ -6,16 +6,13 @@
 
 #include <algorithm>
 
-#include "UiFrames.h"
 #include "features/activities/RechargeCenter.h"
 #include "features/activities/RechargePurchase.h"
 #include "features/activities/RechargeRecord.h"
 #include "features/activities/recharge_data_manager.h"
 #include "features/activities/recharge_item_cell.h"
-#include "features/activities/welfare/WelfareWindows.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/MainUIPage.h"
-#include "resources/ResManager.h"
 #include "ui/UICenter.h"
 #include "ui/WaitingLayer.h"
 #include "ui/widgets/UDButton.h"
@@ -31,19 +28,10 @@ constexpr uint32_t kRecordReq = 0x871u;
 constexpr uint32_t kRecordRes = 0x80000871u;
 constexpr uint32_t kActiveStateUpdate = 0x923u;
 
-class RechargeWindowsTest : public HandlerWorld {
+class RechargeWindowsTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        for (const char* layout : {"ccb/ccb/RechargeCenter.ccbi", "ccb/shop/RechargeRecord.ccbi", "ccb/ccb/MainUIPage.ccbi",
-                                   "ccb/ccb/MainMenuPage.ccbi"}) {
-            useShippedLayout(layout);
-        }
-        for (const char* frame : {"sign_duosong.png", "dialog.png", "close_window.png", "common_button_normal.png"}) {
-            uitest::addFrame(frame, 40, 20);
-        }
-        ResManager::registerCCBClass();
-        registerWelfareWindows();
+        ShippedHandlerWorld::SetUp();
         RechargePurchase::shared()->setSubmitter([this](const sp_platform::_Wendrel_Pay_Param& pay) {
             m_bought.push_back(pay.productId);
             return true;
@@ -54,7 +42,7 @@ protected:
         WaitingLayer::purgeInstance();
         RechargePurchase::purge();
         recharge_data_manager::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     // A press where a finger would land on the node, through the real touch routing.
     void tap(CCNode* node) {
@@ -95,10 +83,7 @@ Wire recordPage(int page, int total, int orders) {
 }
 
 TEST_F(RechargeWindowsTest, TheHudButtonOpensTheCentreWhoseButtonsCloseItAndLeadToTheRecords) {
-    MainUIPage* page = MainUIPage::Instance();
-    ASSERT_NE(page, nullptr);
-    sceneHandler()->addChild(page);
-    page->button_recharge(nullptr);
+    hud()->button_recharge(nullptr);
     stepFrames(30);  // the pop-in
     RechargeCenter* shown = centre();
     ASSERT_NE(shown, nullptr) << "the HUD's recharge button opens the centre under tag 34";
@@ -157,9 +142,6 @@ TEST_F(RechargeWindowsTest, TheHudButtonOpensTheCentreWhoseButtonsCloseItAndLead
     tap(centre()->getCloseButton());
     EXPECT_EQ(centre(), nullptr) << "the close button removes the centre";
     EXPECT_EQ(RechargeCenter::openedView, nullptr);
-
-    page->removeFromParentAndCleanup(true);
-    MainUIPage::purgeInstance();
 }
 
 TEST_F(RechargeWindowsTest, WindowType22OpensTheCentre) {

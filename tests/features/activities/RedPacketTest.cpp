@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "ActivityStrings.h"
 #include "GameServer.h"
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "net/decoders/Wire.h"
 #include "net/handlers/MessageHandler.h"
 #include "features/activities/RedPacketDataManager.h"
@@ -28,32 +24,24 @@ constexpr uint32_t kRedPacketsReceiveReq = 0x00020002u;
 constexpr uint32_t kRedPacketsNotifyReq = 0x00020001u;
 constexpr uint32_t kRedPacketsReceiveRes = 0x80020003u;
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class RedPacketTest : public uitest::UiWorld {
+class RedPacketTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        ResManager::registerCCBClass();
-        writeFile("ccb/ccb/RedPacketView.ccbi", shipped("ccb/ccb/RedPacketView.ccbi"));
-        ASSERT_TRUE(activitytest::writeStrings(resourceRoot(), "<key>sendRedPacket</key><string>%s sent a packet</string>"));
-        uitest::addFrame(RedPacketDataManager::kIngotFrame, 20, 20);
+        ShippedWorld::SetUp();
         uint32_t next = 0;
         packets()->setRandomSource([next]() mutable { return next += 2; });
     }
     void TearDown() override {
         root()->removeAllChildren();
         RedPacketDataManager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     static RedPacketDataManager* packets() { return RedPacketDataManager::Instance(); }
+    // The shipped announcement with the sender's name in it.
+    static std::string announcement(const std::string& sender) {
+        std::string text = shippedText("sendRedPacket");
+        return text.replace(text.find("%s"), 2, sender);
+    }
     int ingotsOnRoot() {
         int count = 0;
         CCArray* children = root()->getChildren();
@@ -74,14 +62,14 @@ TEST_F(RedPacketTest, AnnouncementsKeepTwentyDistinctPacketsOldestFirst) {
     EXPECT_EQ(root()->getChildByTag(RedPacketDataManager::kViewTag), view);
     EXPECT_EQ(view->getZOrder(), RedPacketDataManager::kViewZOrder);
     EXPECT_TRUE(view->getPosition().equals(CCPoint(480, 480)));
-    EXPECT_STREQ(view->getTipLabel()->getString(), "Ann sent a packet");
+    EXPECT_EQ(std::string(view->getTipLabel()->getString()), announcement("Ann"));
 
     for (int32_t id = 100; id < 120; ++id) packets()->addRedPacketData(id, 0, 1, "P" + std::to_string(id));
     EXPECT_EQ(packets()->count(), 20u);
     EXPECT_EQ(packets()->oldest()->id, 100) << "the 21st pushed out the oldest";
     EXPECT_EQ(packets()->getRedPacketView(), view) << "refreshed, not rebuilt";
     EXPECT_STREQ(view->getNumLabel()->getString(), "20");
-    EXPECT_STREQ(view->getTipLabel()->getString(), "P100 sent a packet");
+    EXPECT_EQ(std::string(view->getTipLabel()->getString()), announcement("P100"));
 }
 
 TEST_F(RedPacketTest, TheButtonGrabsTheOldestAndTheAnswerRemovesIt) {

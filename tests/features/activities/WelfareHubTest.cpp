@@ -4,8 +4,6 @@
 
 #include <ctime>
 
-#include "UiFrames.h"
-#include "ui/buttons/ButtonsTestSupport.h"
 #include "app/Global.h"
 #include "ext/CCEditBox.h"
 #include "ext/CCScrollView.h"
@@ -26,11 +24,9 @@
 #include "features/activities/welfare/SignInView.h"
 #include "features/activities/welfare/WelfareCells.h"
 #include "features/activities/welfare/WelfareDaily.h"
-#include "features/activities/welfare/WelfareWindows.h"
 #include "features/items/BagDataManager.h"
 #include "gfx/CCScale9Sprite.h"
 #include "hud/MainUIPage.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/TipsCenter.h"
 #include "ui/MainWindow.h"
@@ -40,7 +36,6 @@
 #include "ui/widgets/UDSelectBox.h"
 #include "ui/widgets/UDTabBar.h"
 #include "ui/widgets/UDTextView.h"
-#include "support/StringPack.h"
 #include "ui/AlertView.h"
 
 USING_NS_CC;
@@ -126,38 +121,14 @@ ActiveMgr::Records activities(std::initializer_list<std::pair<int32_t, int8_t>> 
     return out;
 }
 
-class WelfareHubTest : public HandlerWorld {
+class WelfareHubTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        for (const char* layout : {"ccb/ccb/MainWindow.ccbi", "ccb/ccb/SignInView.ccbi", "ccb/ccb/GetGiftBag.ccbi",
-                                   "ccb/ccb/WelfareDaily.ccbi", "ccb/ccb/ActiveCode.ccbi", "ccb/ccb/NumberInputView.ccbi",
-                                   "ccb/ccb/VIPView.ccbi", "ccb/ccb/VIPDetailNode.ccbi", "ccb/ccb/FirstRecharge.ccbi",
-                                   "ccb/ccb/AccumRecharge.ccbi", "ccb/ccb/Worship.ccbi", "ccb/ccb/VipZaDan.ccbi",
-                                   "ccb/ccb/RechargeCenter.ccbi"}) {
-            useShippedLayout(layout);
-        }
-        for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", "cm_tab_btn02_normal.png",
-                                  "cm_tab_btn02_selected.png", "button_01_choosed.png", "button_01_unchoosed.png",
-                                  "qiandao_sign_button_lan.png", "qiandao_sign_button_huang.png",
-                                  "qiandao_sign_button_hui.png", "qiandao_sign_today.png", "qiandao_sign_gou.png",
-                                  "jineng_iconbox_01.png", "jineng_iconbox_01_selected.png", "gift_got.png",
-                                  "meirilibao_libao.png", "meirilibao_libao_down.png", "meirilibao_dian01.png",
-                                  "meirilibao_dian02.png", "meirilibao_dian03.png", "notice_flag.png", "textbox_blue.png", "bookmark_normal.png",
-                                  "bookmark_selected.png", "common_button_normal.png", "ctrl_slider_tap_button.png",
-                                  "button_mashangchongzhi_text02.png", "button_mashangchongzhi_text03.png",
-                                  "bag_huodong.png", "gongneng_icon_bg.png", "bonus_canbai.png", "bonus_leijichong.png",
-                                  "canbai_sign_baoji.png", "dialog.png", "close_window.png", "panel_box_04.png",
-                                  "ctrl_slider_progress_bar_front.png", "button_short.png"}) {
-            uitest::addFrame(frame, 100, 34);
-        }
-        // The labels the windows' layouts draw their texts with.
-        ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), "font/font_label.fnt"));
-        ResManager::registerCCBClass();
-        registerWelfareWindows();
+        ShippedHandlerWorld::SetUp();
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setLevel(35);
         Hero::makeInstance(std::move(record));
+        rebuildHud();  // the page reads the hero, as a new map scene builds it
     }
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
@@ -169,7 +140,7 @@ protected:
         TipsCenter::DestoryInstance();
         BagDataManager::DestoryInstance();
         Hero::clearInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     GameActivity* openHub(int segment) {
@@ -180,11 +151,7 @@ protected:
 };
 
 TEST_F(WelfareHubTest, TheHudButtonOpensTheHubAndItsSegmentsSwitchPages) {
-    useShippedLayout("ccb/ccb/MainUIPage.ccbi");
-    useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
-    MainUIPage* page = MainUIPage::Instance();
-    ASSERT_NE(page, nullptr);
-    sceneHandler()->addChild(page);
+    MainUIPage* page = hud();
 
     page->button_welfare();
     auto* hub = dynamic_cast<GameActivity*>(root()->getChildByTag(GameActivity::kTag));
@@ -212,8 +179,6 @@ TEST_F(WelfareHubTest, TheHudButtonOpensTheHubAndItsSegmentsSwitchPages) {
 
     hub->getFrame()->closeClicked();
     EXPECT_EQ(root()->getChildByTag(GameActivity::kTag), nullptr);
-    page->removeFromParentAndCleanup(true);
-    MainUIPage::purgeInstance();
 }
 
 TEST_F(WelfareHubTest, CalendarLaysOutTheMonthMondayFirst) {
@@ -519,14 +484,7 @@ TEST_F(WelfareHubTest, DailyWelfareTakesOfflineExperienceAndTheVipGift) {
 }
 
 TEST_F(WelfareHubTest, TheVipWindowShowsLevelsAndPrivilegesAndUsesOne) {
-    ASSERT_TRUE(fixtures::writeStringPack(resourceRoot(),
-                                          "<key>vipTag</key><array><string>Levels</string><string>Privileges</string></array>"
-                                          "<key>vipFuncUseTimes</key><string>%d uses left. Use one?</string>"));
-    useShippedLayout("ccb/ccb/MainUIPage.ccbi");
-    useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
-    MainUIPage* hud = MainUIPage::Instance();
-    ASSERT_NE(hud, nullptr);
-    sceneHandler()->addChild(hud);
+    MainUIPage* const hud = this->hud();
     for (int level = 1; level <= 3; ++level) WelfareManager::Instance()->addWelfares(vipPackage(level, level == 1 ? 2 : 0));
     Wire info;
     info.i16(2).i32(1000).str("level 2").count(3);
@@ -610,16 +568,10 @@ TEST_F(WelfareHubTest, TheVipWindowShowsLevelsAndPrivilegesAndUsesOne) {
     view->closeClicked();
     EXPECT_EQ(root()->getChildByTag(VIPView::kTag), nullptr);
     AlertView::DestoryInstance();
-    hud->removeFromParentAndCleanup(true);
-    MainUIPage::purgeInstance();
 }
 
 TEST_F(WelfareHubTest, FirstRechargeLeadsToTheCentreUntilTheServerSaysThenClaims) {
-    useShippedLayout("ccb/ccb/MainUIPage.ccbi");
-    useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
-    MainUIPage* hud = MainUIPage::Instance();
-    ASSERT_NE(hud, nullptr);
-    sceneHandler()->addChild(hud);
+    MainUIPage* const hud = this->hud();
 
     hud->button_first_recharge();
     FirstRecharge* window = FirstRecharge::openedView;
@@ -666,16 +618,10 @@ TEST_F(WelfareHubTest, FirstRechargeLeadsToTheCentreUntilTheServerSaysThenClaims
     EXPECT_FALSE(window->getFunctionBtn()->isEnabled());
 
     root()->removeAllChildrenWithCleanup(true);
-    hud->removeFromParentAndCleanup(true);
-    MainUIPage::purgeInstance();
 }
 
 TEST_F(WelfareHubTest, TheBonusHubShowsValidActivitiesAndOpensRechargeAwardsAndWorship) {
-    useShippedLayout("ccb/ccb/MainUIPage.ccbi");
-    useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
-    MainUIPage* hud = MainUIPage::Instance();
-    ASSERT_NE(hud, nullptr);
-    sceneHandler()->addChild(hud);
+    MainUIPage* const hud = this->hud();
     ActiveMgr::Records tiers = activities({{401, 1}, {402, 0}, {403, 2}}, "Recharge 100");
     tiers[1]->getFirstAwards().clear();
     ActiveMgr::Instance()->setActiveData(AccumRecharge::kLook.type, tiers);
@@ -711,7 +657,7 @@ TEST_F(WelfareHubTest, TheBonusHubShowsValidActivitiesAndOpensRechargeAwardsAndW
     total.i32(40001).str("ends 3 Jan").i32(250);
     deliver(kRechargeTypeRes, total);
     EXPECT_EQ(welfare::labelText(awards->getEndTime()), "ends 3 Jan");
-    EXPECT_EQ(welfare::labelText(awards->getRechargeNum()), "250 ");
+    EXPECT_EQ(welfare::labelText(awards->getRechargeNum()), "250 " + shippedText("recharge_unit_yuan"));
     ASSERT_NE(awards->rowAt(2), nullptr);
     RechargeAwardCell* claimable = awards->rowAt(0);
     EXPECT_TRUE(claimable->getButton()->isEnabled());
@@ -761,8 +707,6 @@ TEST_F(WelfareHubTest, TheBonusHubShowsValidActivitiesAndOpensRechargeAwardsAndW
     EXPECT_NE(dynamic_cast<RechargeCenter*>(root()->getChildByTag(34)), nullptr) << "not reached: the centre";
     EXPECT_FLOAT_EQ(hud->getPositionY(), 0) << "the HUD comes back once the hub is gone";
     root()->removeAllChildrenWithCleanup(true);
-    hud->removeFromParentAndCleanup(true);
-    MainUIPage::purgeInstance();
 }
 
 TEST_F(WelfareHubTest, GoldenEggsDealHiddenPrizesAndOneTapAsksTheServer) {

@@ -2,10 +2,6 @@
 // raises, against the scripted server through the real dispatch.
 #include "net/handlers/HandlerWorld.h"
 
-#include "LayoutBuilder.h"
-#include "UiFrames.h"
-#include "ui/bars/BarsSupport.h"
-#include "ui/buttons/ButtonsTestSupport.h"
 
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
@@ -18,7 +14,6 @@
 #include "features/activities/welfare/GameActivity.h"
 #include "features/activities/welfare/WelfarePackage.h"
 #include "features/activities/welfare/WelfareView.h"
-#include "features/activities/welfare/WelfareWindows.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/NewGoodThingPrompt.h"
@@ -27,7 +22,6 @@
 #include "hud/MainUIPage.h"
 #include "net/messages/ForgingMessages.h"
 #include "resources/AnimationNode.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "roles/Wing.h"
 #include "ui/TipsCenter.h"
@@ -84,42 +78,20 @@ CCPoint centreOf(CCNode* node) {
     return node->convertToWorldSpace(CCPoint(node->getContentSize().width / 2, node->getContentSize().height / 2));
 }
 
-class WelfareStripTest : public HandlerWorld {
+class WelfareStripTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        for (const char* layout : {"ccb/ccb/MainWindow.ccbi", "ccb/ccb/WelfareDaily.ccbi", "ccb/ccb/WelfareView.ccbi",
-                                   "ccb/ccb/FirstPayGuideView.ccbi", "ccb/ccb/FirstRecharge.ccbi",
-                                   "ccb/ccb/NewGoodThingPrompt.ccbi", "ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi"}) {
-            useShippedLayout(layout);
-        }
-        for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", WelfareTypeButton::kNormalFrame,
-                                  WelfareTypeButton::kChosenFrame, "jineng_iconbox_01.png", "gift_got.png",
-                                  WelfarePackage::kBackground, WelfarePackage::kClaimableBackground, "dialog.png",
-                                  "close_window.png", "common_button_normal.png"}) {
-            uitest::addFrame(frame, 85, 85);
-        }
-        barstest::addTexture(WelfarePackage::kDefaultIcon, 60, 60);
-        ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), "font/font_label.fnt"));
-        ResManager::registerCCBClass();
-        registerWelfareWindows();
+        ShippedHandlerWorld::SetUp();
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setLevel(35);
         record->setCareer(2);
         record->setSex(1);
         record->setAvatar(std::string("\x01\x02\x03", 3));
         Hero::makeInstance(std::move(record));
-        // The reward preview's wing.
-        LayoutNode wing(Wing::kClassName);
-        wing.contentSize(40, 40).child(LayoutNode("CCSprite").member(Wing::kImageMember));
-        writeFile("ccb/ccb/wing1.ccbi", LayoutBuilder(wing).text());
-        hudPage = MainUIPage::Instance();
-        sceneHandler()->addChild(hudPage);
+        rebuildHud();  // the page reads the hero, as a new map scene builds it
     }
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
-        hudPage->removeFromParentAndCleanup(true);
-        MainUIPage::purgeInstance();
         NewGoodThingPrompt::setFirstPayGuide(nullptr);
         WaitingLayer::purgeInstance();
         WelfareManager::DestoryInstance();
@@ -129,12 +101,12 @@ protected:
         TipsCenter::DestoryInstance();
         BagDataManager::DestoryInstance();
         Hero::clearInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     // The welfare strip as a player reaches it: the HUD's welfare button, then the hub's entrance.
     WelfareView* openStrip() {
-        hudPage->button_welfare();
+        hud()->button_welfare();
         auto* hub = dynamic_cast<GameActivity*>(root()->getChildByTag(GameActivity::kTag));
         if (!hub || !hub->getStripButton() || !hub->getStripButton()->isVisible()) return nullptr;
         stepFrames(60);  // the hub pops in
@@ -144,12 +116,11 @@ protected:
         return dynamic_cast<WelfareView*>(root()->getChildByTag(WelfareView::kTag));
     }
 
-    MainUIPage* hudPage = nullptr;
 };
 
 TEST_F(WelfareStripTest, TheHubOffersTheStripOnlyForPackagesBeyondVip) {
     deliver(kWelfareListRes, welfareList({{"vip", "vipWelfareLevel1", 0, {31}}}));
-    hudPage->button_welfare();
+    hud()->button_welfare();
     auto* hub = dynamic_cast<GameActivity*>(root()->getChildByTag(GameActivity::kTag));
     ASSERT_NE(hub, nullptr);
     ASSERT_NE(hub->getStripButton(), nullptr);
@@ -363,7 +334,7 @@ TEST_F(WelfareStripTest, GuideGoesWithItsItemAndGivesWayOnceRecharged) {
     stepFrames(1);
 
     // Once the first recharge is done the same message is an ordinary notable item.
-    hudPage->setIconState(MainUIPage::kFirstRechargeIcon, 1);
+    hud()->setIconState(MainUIPage::kFirstRechargeIcon, 1);
     deliver(kNewThingReq, newThing(9004, 1, "Onyx", 2));
     EXPECT_EQ(FirstPayGuideView::singleton, nullptr);
     stepFrames(1);

@@ -4,11 +4,8 @@
 
 #include <memory>
 
-#include "StringPack.h"
-#include "app/Strings.h"
 #include "features/trade/market/CurrencyTransaction.h"
 #include "gfx/CCLabelTTF.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/NumberInputView.h"
@@ -33,28 +30,21 @@ std::string textOf(cocos2d::CCNode* node) {
     return label ? label->getString() : "";
 }
 
-class CurrencyMarketTest : public HandlerWorld {
+class CurrencyMarketTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        useShippedLayout("ccb/consumerMall/CurrencyTransaction.ccbi");
-        useShippedLayout("ccb/consumerMall/CurrencyTransactionAddOrder.ccbi");
-        useShippedLayout("ccb/ccb/NumberInputView.ccbi");
-        ResManager::registerCCBClass();
+        ShippedHandlerWorld::SetUp();
         NetworkLogic::setHandler(&handler);
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setGoldingot(30);
         record->setGoldcoin(9000);
         Hero::makeInstance(std::move(record));
-        ASSERT_TRUE(tradetest::writeKeyStrings(resourceRoot(), {"transSell", "transBuy", "buyPrice", "buyCount",
-                                                                 "sellPrice", "sellCount", "cancelOrderFail"}));
-        Strings::purgeShared();
         sent();
     }
     void TearDown() override {
         root()->removeAllChildrenWithCleanup(true);
         NetworkLogic::setHandler(nullptr);
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 
     // A side of the book: count, then price and count of each order.
@@ -115,7 +105,7 @@ TEST_F(CurrencyMarketTest, TheBookAndOwnOrdersShowAsSentAndEveryChangeAsksAgain)
     EXPECT_EQ(market->getOwnOrderId(1), 602);
     EXPECT_EQ(market->getOwnOrderId(2), 501);
     EXPECT_EQ(market->getOwnOrderKind(2), 0);
-    EXPECT_EQ(textOf(row(market, 2, 0)->getChildByTag(0)), "transSell");
+    EXPECT_EQ(textOf(row(market, 2, 0)->getChildByTag(0)), shippedText("transSell"));
     EXPECT_EQ(textOf(row(market, 2, 2)->getChildByTag(1)), "100");
 
     // Cancel the third row; a success asks for both lists, a failure alerts.
@@ -136,7 +126,7 @@ TEST_F(CurrencyMarketTest, TheBookAndOwnOrdersShowAsSentAndEveryChangeAsksAgain)
     EXPECT_EQ(dialog->getKind(), 1);
     EXPECT_EQ(textOf(dialog->getPriceLabel()), "120");
     EXPECT_EQ(textOf(dialog->getCountLabel()), "1");
-    EXPECT_EQ(textOf(dialog->getPriceCaption()), "sellPrice");
+    EXPECT_EQ(textOf(dialog->getPriceCaption()), shippedText("sellPrice"));
     dialog->fieldTouched(kCTInputCount);
     auto* keypad = dynamic_cast<NumberInputView*>(root()->getChildByTag(UICenter::kDepotKeyboardTag));
     ASSERT_NE(keypad, nullptr);

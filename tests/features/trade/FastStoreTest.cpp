@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "NpkWriter.h"
 #include "net/decoders/Wire.h"
 #include "net/handlers/MessageHandler.h"
 #include "core/CCDirector.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
 #include "features/items/BagDataManager.h"
@@ -19,7 +17,6 @@
 #include "net/messages/ForgingMessages.h"
 #include "net/messages/ItemMessages.h"
 #include "net/messages/ShopMessages.h"
-#include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
 
@@ -29,26 +26,26 @@ namespace {
 
 constexpr int32_t kArticle = 700;
 
-class FastStoreTest : public uitest::UiWorld, public FastStoreDelegate {
+class FastStoreTest : public uitest::ShippedWorld, public FastStoreDelegate {
 protected:
-    void SetUp() override {
-        UiWorld::SetUp();
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>fastStoreHint</key><string>Buy %s x%d for %s %s?</string>"
-               "<key>moneyType</key><dict><key>type_2</key><string>ingots</string></dict></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-    }
     void TearDown() override {
         FastStore::DestoryInstance();
         AlertView::DestoryInstance();
         BagDataManager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
+    }
+
+    // The shipped question with its blanks filled in order.
+    static std::string question(std::initializer_list<std::string> blanks) {
+        std::string text = shippedText("fastStoreHint");
+        size_t at = 0;
+        for (const std::string& blank : blanks) {
+            at = text.find('%', at);
+            if (at == std::string::npos) break;
+            text.replace(at, 2, blank);
+            at += blank.size();
+        }
+        return text;
     }
 
     void buyResultCallBack(int articleId, int count, QuickBuyResultType result) override {
@@ -116,7 +113,8 @@ TEST_F(FastStoreTest, CancelBuysNothingAndConfirmWaitsForTheItem) {
     store->initWithData(4, goods);
     EXPECT_TRUE(goods.empty()) << "the store takes the record over";
     ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
-    EXPECT_EQ(AlertView::shared()->queue().front().text, "Buy Whetstone x2 for 60 ingots?");
+    EXPECT_EQ(AlertView::shared()->queue().front().text,
+              question({"Whetstone", "2", "60", Strings::shared()->strForKey("moneyType", "type_2")}));
     AlertMsg msg = AlertView::shared()->queue().front();
     store->alertViewCallback(msg, kAlertBtnCancel);
     ASSERT_EQ(results.size(), 1u);

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "StringPack.h"
 #include "UiFrames.h"
 #include "app/Scheduler.h"
 #include "app/Strings.h"

@@ -3,18 +3,16 @@
 // following the hero's money and bag as the server changes them.
 #include "HandlerWorld.h"
 
+#include <cstdio>
 #include <memory>
 #include <tuple>
 #include <utility>
 
-#include "LayoutBuilder.h"
-#include "StringPack.h"
 #include "UiFrames.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCArray.h"
 #include "features/activities/bonus/BonusView.h"
-#include "features/activities/welfare/WelfareWindows.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/ItemInfoView.h"
@@ -33,6 +31,7 @@
 #include "hud/HudWindows.h"
 #include "hud/MainUIPage.h"
 #include "hud/panels/PropertyPerson.h"
+#include "hud/panels/RoleInfo.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
@@ -111,13 +110,6 @@ protected:
     void SetUp() override {
         ShippedHandlerWorld::SetUp();
         NetworkLogic::setHandler(&handler);
-        ASSERT_TRUE(tradetest::writeStrings(resourceRoot(), {{"GongXunShopItem", "Merit"},
-                                                             {"buyAll", "Buy all at %d%% more?"},
-                                                             {"refreshHongYun", "Reroll for %d ingots?"},
-                                                             {"empty", "Free"},
-                                                             {"superExchangeVipLimit", "VIP %d only"}},
-                                            "<key>moneyType</key><dict><key>type_2</key><string> ingots</string></dict>"));
-        ASSERT_TRUE(tradetest::writeDigitFont(resourceRoot(), "font/font_number.fnt"));
         Article article;
         article.setId(kArticleId);
         BagDataManager::shared()->addNormalArticle(article);
@@ -186,6 +178,13 @@ protected:
         AlertView::Instance()->alert_view_sprite_callback(0);
         stepFrames(1);
     }
+    // The shipped text of the key with its one number filled in.
+    static std::string filled(const char* key, int value) {
+        char text[256];
+        std::snprintf(text, sizeof text, shippedText(key).c_str(), value);
+        return text;
+    }
+    static std::string ingots(int amount) { return std::to_string(amount) + Strings::shared()->strForKey("moneyType", "type_2"); }
     std::string alertText() {
         return AlertView::Instance()->queue().empty() ? "" : AlertView::Instance()->queue().front().text;
     }
@@ -337,15 +336,10 @@ TEST_F(RareShopsTest, TheMysteryShopShowsTheHoldingOfItsPayOrder) {
 }
 
 TEST_F(RareShopsTest, ThePersonPanelOpensTheMeritShopWhichSellsForMerit) {
-    // The person panel's merit button, as the role window shows it.
-    registerLayoutClass<PropertyPersonLoader>(PropertyPerson::kClassName);
-    LayoutNode left("CCNode"), right("CCNode");
-    left.member("_leftNode");
-    right.member("_rightNode");
-    LayoutNode person(PropertyPerson::kClassName);
-    person.contentSize(700, 500).child(left).child(right);
-    writeFile("ccb/person/PropertyPerson.ccbi", LayoutBuilder(person).text());
-    PropertyPerson* panel = PropertyPerson::createFile(PropertyPerson::kClassName, "ccb/person/");
+    // The person panel's merit button: the role window's second tab, as its tab bar asks the hero's head for it.
+    RoleInfo* head = RoleInfo::create();
+    ASSERT_NE(head, nullptr);
+    auto* panel = dynamic_cast<PropertyPerson*>(head->tabBarSelectAtIndex(nullptr, 1));
     ASSERT_NE(panel, nullptr);
     root()->addChild(panel);
     press(panel, menu_selector(PropertyPerson::smallBtnCallBack), 106);
@@ -367,7 +361,7 @@ TEST_F(RareShopsTest, ThePersonPanelOpensTheMeritShopWhichSellsForMerit) {
     ShopCell* first = cellAt(shop->getShopBox(), 0, 0);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first->getCurrencyName(), nullptr);
-    EXPECT_EQ(text(first->getCurrencyName()), "Merit");
+    EXPECT_EQ(text(first->getCurrencyName()), shippedText("GongXunShopItem"));
 
     // The third column's tip sits at the window's right; buying sends shop 95's request.
     buyFrom(shop, shop->getShopBox(), 0, 2);
@@ -459,7 +453,7 @@ TEST_F(RareShopsTest, TheBonusHubOpensTheFortuneShopWhichBuysBatchesAllAndReroll
 
     // Buy all: confirmed with the extra value, then one request per goods in list order.
     press(panel, menu_selector(HongYun::buttonClicked), HongYun::kBuyAllTag);
-    EXPECT_EQ(alertText(), "Buy all at 15% more?");
+    EXPECT_EQ(alertText(), filled("buyAll", 15));
     confirmAlert();
     got = sent();
     ASSERT_EQ(got.size(), 6u);
@@ -471,7 +465,7 @@ TEST_F(RareShopsTest, TheBonusHubOpensTheFortuneShopWhichBuysBatchesAllAndReroll
 
     // Reroll after its confirmation; the sold goods leave the grid.
     press(panel, menu_selector(HongYun::buttonClicked), HongYun::kRerollTag);
-    EXPECT_EQ(alertText(), "Reroll for 20 ingots?");
+    EXPECT_EQ(alertText(), filled("refreshHongYun", 20));
     confirmAlert();
     got = sent();
     ASSERT_EQ(typesOf(got), std::vector<uint32_t>{kRefreshReq});
@@ -481,7 +475,6 @@ TEST_F(RareShopsTest, TheBonusHubOpensTheFortuneShopWhichBuysBatchesAllAndReroll
     EXPECT_EQ(panel->getGrid()->getCellAtIdx(4), nullptr);
 
     // The worship button opens worship inside the panel.
-    registerWelfareWindows();
     press(panel, menu_selector(HongYun::buttonClicked), HongYun::kWorshipTag);
     ASSERT_NE(Worship::openedView, nullptr);
     EXPECT_EQ(Worship::openedView->getParent(), panel);
@@ -555,12 +548,12 @@ TEST_F(RareShopsTest, TheBonusHubOpensTheSuperExchangeWhichShowsEntriesAndExchan
     EXPECT_EQ(countOf(first->getGiveGrid(), 0), "***/10") << "a thousand or more shows asterisks";
     EXPECT_EQ(countOf(first->getGiveGrid(), 1), "3/10");
     EXPECT_EQ(countOf(first->getGetGrid(), 0), "2");
-    EXPECT_EQ(text(first->getCostLabel()), "Free");
+    EXPECT_EQ(text(first->getCostLabel()), shippedText("empty"));
     EXPECT_FALSE(first->getLimitLabel()->isVisible());
     SuperExchangeCell* second = view->getRows()[1];
-    EXPECT_EQ(text(second->getCostLabel()), "50 ingots");
+    EXPECT_EQ(text(second->getCostLabel()), ingots(50));
     EXPECT_TRUE(second->getLimitLabel()->isVisible());
-    EXPECT_EQ(text(second->getVipDesc()), "VIP 3 only");
+    EXPECT_EQ(text(second->getVipDesc()), filled("superExchangeVipLimit", 3));
     EXPECT_FLOAT_EQ(first->getPositionY(), 400);
     EXPECT_FLOAT_EQ(second->getPositionY(), 400 - 136);
 
@@ -580,7 +573,7 @@ TEST_F(RareShopsTest, TheBonusHubOpensTheSuperExchangeWhichShowsEntriesAndExchan
     deliver(kExchangeEntryNotify, exchangeEntry({{kOreArticle, 4}}, {{kArticleId, 1}}, 2, 0, 0));
     ASSERT_EQ(view->getRows().size(), 4u);
     EXPECT_EQ(countOf(second->getGiveGrid(), 0), "3/4");
-    EXPECT_EQ(text(second->getCostLabel()), "Free");
+    EXPECT_EQ(text(second->getCostLabel()), shippedText("empty"));
     EXPECT_FALSE(second->getLimitLabel()->isVisible());
 
     // Exchanging sends the entry id; the server's answer moves the money and the bag.

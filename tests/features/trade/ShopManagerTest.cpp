@@ -387,6 +387,8 @@ TEST_F(ShopManagerTest, CurrencyNamesComeFromTheStringTableOrTheShop) {
 }
 
 TEST_F(ShopManagerTest, CurrencyIconsTakeTheirPictureAndFitTwentyFivePoints) {
+    // Icons of their own sizes: the shipped ones are all 24 x 24, which cannot show a large, a small, a wide
+    // and a tall picture fitted to 25 points.
     uitest::addFrame("icon_game_coin.png", 40, 40);
     uitest::addFrame("icon_game_coin_bind.png", 20, 20);
     uitest::addFrame("icon_rmb.png", 26, 13);

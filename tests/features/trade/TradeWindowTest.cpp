@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "StringPack.h"
 #include "UiFrames.h"
 #include "app/Strings.h"
 #include "app/player_setting_manager.h"
