@@ -1,13 +1,12 @@
-// Role list and world-entry messages through the real dispatch, with the role screens' world:
-// the shipped login and role layouts and a string table in a real configuration package.
+// Role list and world-entry messages through the real dispatch, over the shipped program's role
+// screens.
 #include "HandlerWorld.h"
 
 #include "app/DataCenter.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"
-#include "entry/roles/RoleWorld.h"
+#include "entry/roles/ShippedRoleWorld.h"
 #include "features/pets/PetDataManager.h"
-#include "features/pets/PetWindows.h"
 #include "roles/Hero.h"
 #include "net/records/PlayerBattleAgent.h"
 #include "world/MoveManager.h"
@@ -40,12 +39,12 @@ std::vector<int32_t> globalRoleIds()
     return ids;
 }
 
-class WorldEntryHandlersTest : public rolestest::RoleWorld {
+class WorldEntryHandlersTest : public rolestest::ShippedRoleWorld {
 protected:
     void SetUp() override
     {
-        RoleWorld::SetUp();
-        registerPetWindows();  // as the start-up does: the hero's record asks the pets' rules
+        ShippedRoleWorld::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(link.start());
     }
     void TearDown() override
@@ -62,7 +61,7 @@ protected:
         player_setting_manager::DestoryInstance();
         media_manager::DestoryInstance();
         DataCenter::DestoryInstance();
-        RoleWorld::TearDown();
+        ShippedRoleWorld::TearDown();
     }
     void deliver(uint32_t type, const Wire& body) { dispatch(handler, type, body.bytes()); }
 
@@ -185,8 +184,8 @@ TEST_F(WorldEntryHandlersTest, TheHeroRecordMakesTheHeroAndAsksForItsPets)
     EXPECT_EQ(Hero::Instance()->getInfo()->getLevel(), 33);
     EXPECT_TRUE(Hero::Instance()->getInfo()->getIsHero());
     EXPECT_EQ(Global::Instance()->getCurRole(), "Lia");
-    EXPECT_EQ(typesOf(sentRequests(link)), (std::vector<uint32_t>{0x00000200u, 0x0000020Fu}))
-        << "the pet list, then the training rules";
+    EXPECT_EQ(typesOf(sentRequests(link)), (std::vector<uint32_t>{0x00000200u, 0x0000020Fu, 0x00000916u}))
+        << "the pet list, the training rules, then the sign-in data the start-up's check asks for";
 
     // Open windows watch the record's fields by address, as the bag's money labels do.
     const int32_t* watched = &Hero::Instance()->getInfo()->getGoldcoin();
