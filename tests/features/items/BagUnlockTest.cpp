@@ -20,16 +20,6 @@ constexpr uint32_t kExtendKnapsackReq = 0xC39u;
 
 class BagUnlockTest : public bagwindow::ShippedBagWindowWorld {
 protected:
-    // The shipped text of the time left: hours and minutes, or minutes alone.
-    static std::string timeLeft(int hours, int minutes) {
-        std::string text = shippedText(hours < 0 ? "openGridInfo_2" : "openGridInfo_1");
-        for (int value : hours < 0 ? std::vector<int>{minutes} : std::vector<int>{hours, minutes}) {
-            const size_t at = text.find("%d");
-            if (at == std::string::npos) return "(no place for " + std::to_string(value) + ") " + text;
-            text.replace(at, 2, std::to_string(value));
-        }
-        return text;
-    }
     OpenBagGrid* openAt(int index) {
         OpenBagGrid* window = OpenBagGrid::createWithGridIdx(index);
         if (window) UIHandle::Instance()->addChildAtCenter(window, 0, 0, 0);
@@ -94,7 +84,7 @@ TEST_F(BagUnlockTest, TimeLeftCountsWholeMinutesUp) {
          {Case{1, -1, 1}, Case{60000, -1, 1}, Case{60001, -1, 2}, Case{59 * 60000 + 59500, -1, 60},
           Case{3600000, 1, 0}, Case{3600001, 1, 1}, Case{3600000 + 119 * 30000, 2, 0},
           Case{int64_t{50} * 3600000 + 1, 50, 1}}) {
-        EXPECT_EQ(OpenBagGridInfo::timeLeftText(c.ms), timeLeft(c.hours, c.minutes)) << c.ms;
+        EXPECT_EQ(OpenBagGridInfo::timeLeftText(c.ms), bagwindow::shippedTimeLeft(c.hours, c.minutes)) << c.ms;
     }
 }
 
@@ -105,7 +95,7 @@ TEST_F(BagUnlockTest, PopupOnTheOpeningCellLeadsToTheWindow) {
     cell->openingCell(bag()->getOpeningGridEndTime(), 1200);
     OpenBagGridInfo* info = OpenBagGridInfo::createWithCell(cell);
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(std::string(info->getTextLabel()->getString()), timeLeft(-1, 2));
+    EXPECT_EQ(std::string(info->getTextLabel()->getString()), bagwindow::shippedTimeLeft(-1, 2));
     root()->addChild(info, 1);
     stepFrames(1);
     info->confrim();

@@ -39,6 +39,17 @@ inline wire::Bytes bytes(std::initializer_list<std::pair<int64_t, int>> fields) 
     return out;
 }
 
+// The shipped text of an opening cell's time left: hours and minutes, or minutes alone.
+inline std::string shippedTimeLeft(int hours, int minutes) {
+    std::string text = uitest::ShippedWorld::shippedText(hours < 0 ? "openGridInfo_2" : "openGridInfo_1");
+    for (int value : hours < 0 ? std::vector<int>{minutes} : std::vector<int>{hours, minutes}) {
+        const size_t at = text.find("%d");
+        if (at == std::string::npos) return "(no place for " + std::to_string(value) + ") " + text;
+        text.replace(at, 2, std::to_string(value));
+    }
+    return text;
+}
+
 template <class World>
 class BagWindowWorldOn : public bagtest::BagWorldOn<World> {
     using Base = bagtest::BagWorldOn<World>;
