@@ -168,6 +168,7 @@ private:
 };
 
 class BagWorld : public BagWorldOn<uitest::UiWorld> {};
+class ShippedBagWorld : public BagWorldOn<uitest::ShippedWorld> {};
 
 inline wire::Bytes int32Body(int32_t v) {
     wire::Bytes out;
