@@ -79,6 +79,7 @@ public:
     cocos2d::CCLabelTTF* getGangLabel() const { return m_gangLabel; }
     cocos2d::CCLabelTTF* getScoreLabel() const { return m_scoreLabel; }
     cocos2d::CCNode* getRoleImageBg() const { return m_roleImageBg; }
+    UDButton* getCloseButton() const { return m_close; }
 
 private:
     void showCell(int index);

@@ -39,10 +39,10 @@ public:
     std::vector<std::pair<int, int>> calls;
 };
 
-class BagBoxTest : public bagwindow::BagWindowWorld {
+class BagBoxTest : public bagwindow::ShippedBagWindowWorld {
 protected:
     void SetUp() override {
-        BagWindowWorld::SetUp();
+        ShippedBagWindowWorld::SetUp();
         bag()->addUseableArticle(useable(kPotion, 0));
         bag()->addEquipArticle(equip(kSword, 2));
         bag()->addNormalArticle(normal(kStone));
@@ -194,7 +194,6 @@ TEST_F(BagBoxTest, DelegateGetsTouchesButNotADoubleTouchOnAGreyCell) {
 TEST_F(BagBoxTest, LockedCellsOpenTheUnlockWindowOnceAndTheOpeningCellItsPopup) {
     bagOf(10, {item(1, kPotion)});
     bag()->setCurOpeningGridData(10, 600, 1200, {3, 4, 5});
-    useUnlockWindowLayout();
     BagBox* box = showBox();
 
     box->pageCellTouchedForTimes(box, cellAt(box, 12), 1);
@@ -214,7 +213,7 @@ TEST_F(BagBoxTest, LockedCellsOpenTheUnlockWindowOnceAndTheOpeningCellItsPopup) 
     OpenBagGridInfo* info = OpenBagGridInfo::openedView;
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->getParent(), box->getParent());
-    EXPECT_STREQ(info->getTextLabel()->getString(), "10 m");
+    EXPECT_EQ(std::string(info->getTextLabel()->getString()), bagwindow::shippedTimeLeft(-1, 10));
     EXPECT_EQ(OpenBagGrid::openedView, nullptr);
     box->pageCellTouchedForTimes(box, cellAt(box, 10), 1);
     EXPECT_EQ(OpenBagGridInfo::openedView, info) << "refilled, not stacked";
@@ -241,7 +240,7 @@ TEST_F(BagBoxTest, DiscardAsksFirstAndOnlyTheConfirmSends) {
          {std::pair{kAlertBtnCancel, false}, std::pair{kAlertBtnSure, true}}) {
         box->doThingWithItem(1, 2);
         ASSERT_EQ(AlertView::Instance()->queue().size(), 1u);
-        EXPECT_EQ(AlertView::Instance()->queue()[0].text, "Throw it away?");
+        EXPECT_EQ(AlertView::Instance()->queue()[0].text, shippedText("throwItem"));
         EXPECT_EQ(box->getPendingDiscardIndex(), 1);
         AlertView::Instance()->alert_view_sprite_callback(button);
         stepFrames(1);
@@ -301,7 +300,7 @@ TEST_F(BagBoxTest, SplittingOffersOneToNMinusOneAndAFullBagRefuses) {
     BagBox* box = showBox();
     box->splitItem(0);
     ASSERT_EQ(AlertView::Instance()->queue().size(), 1u);
-    EXPECT_EQ(AlertView::Instance()->queue()[0].text, "The bag is full");
+    EXPECT_EQ(AlertView::Instance()->queue()[0].text, shippedText("cannotSplit"));
     AlertView::Instance()->alert_view_sprite_callback(kAlertBtnSure);
 
     bagOf(10, {item(1, kStone, 2), item(2, kStone, 5)});

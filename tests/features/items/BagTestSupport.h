@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <type_traits>
+
+#include "ShippedWorld.h"
 #include "UiWorld.h"
 #include "WireCodec.h"
 #include "app/Global.h"
@@ -95,8 +98,12 @@ private:
     std::vector<Heard> m_heard;
 };
 
-class BagWorld : public uitest::UiWorld {
+// On the bare UI world or on the shipped program (which drops the string table and the resource
+// manager itself).
+template <class World>
+class BagWorldOn : public World {
 protected:
+    static constexpr bool kShipped = std::is_base_of_v<uitest::ShippedWorld, World>;
     void TearDown() override {
         m_heard.stop();
         BagDataManager::DestoryInstance();
@@ -106,9 +113,11 @@ protected:
         NewGuideManager::DestoryInstance();
         Hero::clearInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        if constexpr (!kShipped) {
+            Strings::purgeShared();
+            ResManager::purgeShared();
+        }
+        World::TearDown();
     }
 
     BagDataManager* bag() { return BagDataManager::Instance(); }
@@ -157,6 +166,9 @@ protected:
 private:
     PayloadRecorder m_heard;
 };
+
+class BagWorld : public BagWorldOn<uitest::UiWorld> {};
+class ShippedBagWorld : public BagWorldOn<uitest::ShippedWorld> {};
 
 inline wire::Bytes int32Body(int32_t v) {
     wire::Bytes out;

@@ -18,12 +18,8 @@ namespace {
 
 constexpr uint32_t kExtendKnapsackReq = 0xC39u;
 
-class BagUnlockTest : public bagwindow::BagWindowWorld {
+class BagUnlockTest : public bagwindow::ShippedBagWindowWorld {
 protected:
-    void SetUp() override {
-        BagWindowWorld::SetUp();
-        useUnlockWindowLayout();
-    }
     OpenBagGrid* openAt(int index) {
         OpenBagGrid* window = OpenBagGrid::createWithGridIdx(index);
         if (window) UIHandle::Instance()->addChildAtCenter(window, 0, 0, 0);
@@ -81,13 +77,14 @@ TEST_F(BagUnlockTest, NoWindowBelowTheCellBeingOpened) {
 TEST_F(BagUnlockTest, TimeLeftCountsWholeMinutesUp) {
     struct Case {
         int64_t ms;
-        const char* text;
+        int hours;  // -1: minutes only
+        int minutes;
     };
     for (const Case& c :
-         {Case{1, "1 m"}, Case{60000, "1 m"}, Case{60001, "2 m"}, Case{59 * 60000 + 59500, "60 m"},
-          Case{3600000, "1 h 0 m"}, Case{3600001, "1 h 1 m"}, Case{3600000 + 119 * 30000, "2 h 0 m"},
-          Case{int64_t{50} * 3600000 + 1, "50 h 1 m"}}) {
-        EXPECT_EQ(OpenBagGridInfo::timeLeftText(c.ms), c.text) << c.ms;
+         {Case{1, -1, 1}, Case{60000, -1, 1}, Case{60001, -1, 2}, Case{59 * 60000 + 59500, -1, 60},
+          Case{3600000, 1, 0}, Case{3600001, 1, 1}, Case{3600000 + 119 * 30000, 2, 0},
+          Case{int64_t{50} * 3600000 + 1, 50, 1}}) {
+        EXPECT_EQ(OpenBagGridInfo::timeLeftText(c.ms), bagwindow::shippedTimeLeft(c.hours, c.minutes)) << c.ms;
     }
 }
 
@@ -98,7 +95,7 @@ TEST_F(BagUnlockTest, PopupOnTheOpeningCellLeadsToTheWindow) {
     cell->openingCell(bag()->getOpeningGridEndTime(), 1200);
     OpenBagGridInfo* info = OpenBagGridInfo::createWithCell(cell);
     ASSERT_NE(info, nullptr);
-    EXPECT_STREQ(info->getTextLabel()->getString(), "2 m");
+    EXPECT_EQ(std::string(info->getTextLabel()->getString()), bagwindow::shippedTimeLeft(-1, 2));
     root()->addChild(info, 1);
     stepFrames(1);
     info->confrim();

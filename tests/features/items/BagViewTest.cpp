@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BagWindowSupport.h"
+#include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
 #include "features/items/BagBox.h"
 #include "features/items/BagView.h"
@@ -44,11 +45,10 @@ constexpr int kSword = 300;
 constexpr int kHelmet = 301;
 constexpr int kStone = 400;
 
-class BagWindowsTest : public bagwindow::BagWindowWorld {
+class BagWindowsTest : public bagwindow::ShippedBagWindowWorld {
 protected:
     void SetUp() override {
-        BagWindowWorld::SetUp();
-        ResManager::registerCCBClass();
+        ShippedBagWindowWorld::SetUp();
         bag()->addEquipArticle(equip(kSword, 2));
         bag()->addEquipArticle(equip(kHelmet, 0));
         bag()->addNormalArticle(normal(kStone));
@@ -59,7 +59,6 @@ protected:
         Hero::makeInstance(std::move(record));
     }
     BagView* openBag() {
-        useShippedLayout("ccb/person/BagView.ccbi");
         BagView* view = BagView::createFromLayout();
         EXPECT_NE(view, nullptr);
         if (!view) return nullptr;
@@ -72,7 +71,6 @@ protected:
     // The open bag of 40 cells, a stone in the first, while the server opens cell 40 (ten minutes, five
     // left) and asks these prices for the next cells.
     BagView* openBagOpeningCell40(std::initializer_list<int> prices) {
-        useUnlockWindowLayout();
         bagOf(40, {item(1, kStone)});
         BagView* view = openBag();
         if (view) {
@@ -137,7 +135,6 @@ TEST_F(BagWindowsTest, BagWindowBuildsItsGridAndWornCellsOnTheSecondFrame) {
 
 // The main menu's bag item opens the bag through what the items register at start-up.
 TEST_F(BagWindowsTest, TheMainMenusBagItemOpensTheBag) {
-    useShippedLayout("ccb/person/BagView.ccbi");
     registerItemWindows();
     MainMenuPage* menu = MainMenuPage::create();
     ASSERT_NE(menu, nullptr);
@@ -177,7 +174,7 @@ TEST_F(BagWindowsTest, ArrangeIsHeldBackForFiveSecondsAndRepairAsksForEverything
     // No map: the hero is never in a stall area.
     view->placeStall();
     ASSERT_EQ(AlertView::Instance()->queue().size(), 1u);
-    EXPECT_EQ(AlertView::Instance()->queue()[0].text, "Not a stall area");
+    EXPECT_EQ(AlertView::Instance()->queue()[0].text, Strings::shared()->strForKey("stall_text", "unStallArea"));
 }
 
 TEST_F(BagWindowsTest, DepotMovesItemsBothWaysAndSortsTheDepot) {
@@ -186,7 +183,6 @@ TEST_F(BagWindowsTest, DepotMovesItemsBothWaysAndSortsTheDepot) {
     depot[0] = item(3, kStone);
     bag()->getItem(1)->binding = 1;
     bag()->setItemIdsInContainer(kContainerDepot, depot);
-    useShippedLayout("ccb/person/DepotPanel.ccbi");
     DepotPanel* panel = DepotPanel::createFromLayout();
     ASSERT_NE(panel, nullptr);
     root()->addChildAtCenter(panel, 0, 0, 1);
@@ -230,8 +226,6 @@ TEST_F(BagWindowsTest, DepotMovesItemsBothWaysAndSortsTheDepot) {
 }
 
 TEST_F(BagWindowsTest, CoinStorageChecksTheAmountAgainstWhatIsHeld) {
-    useShippedLayout("ccb/person/MoneyDialog.ccbi");
-    useShippedLayout("ccb/ccb/NumberInputView.ccbi");
     MoneyDialog* dialog = MoneyDialog::createFromLayout();
     ASSERT_NE(dialog, nullptr);
     dialog->retain();  // past its own closing

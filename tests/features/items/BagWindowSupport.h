@@ -39,10 +39,37 @@ inline wire::Bytes bytes(std::initializer_list<std::pair<int64_t, int>> fields) 
     return out;
 }
 
-class BagWindowWorld : public bagtest::BagWorld {
+// The shipped text of an opening cell's time left: hours and minutes, or minutes alone.
+inline std::string shippedTimeLeft(int hours, int minutes) {
+    std::string text = uitest::ShippedWorld::shippedText(hours < 0 ? "openGridInfo_2" : "openGridInfo_1");
+    for (int value : hours < 0 ? std::vector<int>{minutes} : std::vector<int>{hours, minutes}) {
+        const size_t at = text.find("%d");
+        if (at == std::string::npos) return "(no place for " + std::to_string(value) + ") " + text;
+        text.replace(at, 2, std::to_string(value));
+    }
+    return text;
+}
+
+template <class World>
+class BagWindowWorldOn : public bagtest::BagWorldOn<World> {
+    using Base = bagtest::BagWorldOn<World>;
+
 protected:
+    using Base::bag;
+    using Base::root;
+    using Base::resourceRoot;
+    using Base::writeFile;
+    using Base::touch;
+    using Base::stepFrames;
+    using Base::setBag;
+
     void SetUp() override {
-        BagWorld::SetUp();
+        Base::SetUp();
+        // The shipped program brings its own fonts, frames, texts and layout classes.
+        if constexpr (!Base::kShipped) prepareOwnWorld();
+        ASSERT_TRUE(m_link.start());
+    }
+    void prepareOwnWorld() {
         for (const char* font : {"font/font_number.fnt", "font/font_label.fnt", "font/font_button.fnt"}) {
             ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), font));
         }
@@ -79,13 +106,12 @@ protected:
             "<key>stall_text</key><dict><key>unStallArea</key><string>Not a stall area</string></dict>"));
         // The start-up layout classes, as the launch registers them.
         ResManager::registerCCBClass();
-        ASSERT_TRUE(m_link.start());
     }
     void TearDown() override {
         m_link.stop();
         root()->removeAllChildren();
         AlertView::DestoryInstance();
-        BagWorld::TearDown();
+        Base::TearDown();
     }
 
     bool writeStrings(const std::string& entries) {
@@ -157,5 +183,8 @@ protected:
     // Each marker asks for a template of its own: the store sends one request per template.
     int m_marker = kMarkerArticle;
 };
+
+class BagWindowWorld : public BagWindowWorldOn<uitest::UiWorld> {};
+class ShippedBagWindowWorld : public BagWindowWorldOn<uitest::ShippedWorld> {};
 
 }  // namespace bagwindow

@@ -31,12 +31,10 @@ namespace {
 constexpr uint32_t kPickupReq = 0x86u;
 constexpr int kIcon = 1000;  // icon file 001
 
-class DropsTest : public bagwindow::BagWindowWorld {
+class DropsTest : public bagwindow::ShippedBagWindowWorld {
 protected:
     void SetUp() override {
-        BagWindowWorld::SetUp();
-        addIcon("icon/item/001.pvr.ccz");
-        uitest::addFrame(DropItemNode::kCoinFrame, 30, 30);
+        ShippedBagWindowWorld::SetUp();
         m_map = GMapLayer::create();
         m_map->setMapHeight(2000);
         m_map->setMapWidth(3000);
@@ -47,7 +45,6 @@ protected:
         Hero::makeInstance(std::move(record));
         Hero::Instance()->setPosition(CCPoint(5000, 5000));
         bagOf(10, {});
-        useShippedLayout("ccb/team/RandomPickupTip.ccbi");
     }
     void TearDown() override {
         if (DroppingManager* manager = DroppingManager::existing()) manager->removeAllFromScene();
@@ -58,7 +55,7 @@ protected:
         Global::Instance()->setMap(nullptr);
         player_setting_manager::DestoryInstance();
         DataCenter::DestoryInstance();  // the settings open the store
-        BagWindowWorld::TearDown();
+        ShippedBagWindowWorld::TearDown();
     }
 
     std::unique_ptr<DropItem> record(int8_t index, int8_t mode = 0, int icon = kIcon, int64_t lifeMs = 60000,
@@ -339,13 +336,6 @@ constexpr uint32_t kContainerAddNotify = 0x88u;
 
 class RollTipsTest : public DropsTest {
 protected:
-    void SetUp() override {
-        DropsTest::SetUp();
-        for (int i = 1; i <= DiceAnimation::kFrames; ++i) {
-            uitest::addFrame(("shaizi" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ".png").c_str(), 56,
-                             56);
-        }
-    }
     RandomPickupManager* rolls() { return RandomPickupManager::Instance(); }
     RandomPickupTip* shown(unsigned at) {
         CCArray* list = rolls()->getShown();

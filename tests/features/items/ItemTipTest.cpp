@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "BagTestSupport.h"
-#include "UiFrames.h"
 #include "core/CCDirector.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
@@ -18,7 +17,7 @@
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
-using bagtest::BagWorld;
+using bagtest::ShippedBagWorld;
 using bagtest::int32Body;
 
 namespace {
@@ -37,21 +36,12 @@ public:
     std::vector<std::pair<ItemInfoView*, int>> calls;
 };
 
-class ItemTipTest : public BagWorld {
+class ItemTipTest : public ShippedBagWorld {
 protected:
-    void SetUp() override {
-        BagWorld::SetUp();
-        for (const char* name : {"bag_empty.png", "bag_empty1.png", "bag_locked.png", "article_white1.png",
-                                 "article_green.png", "article_green1.png", "tips_panel.png", "tips_button_close.png",
-                                 "tips_button_normal.png", "line_main_v.png"}) {
-            uitest::addFrame(name, 64, 64);
-        }
-        for (const char* name : {"item_locked_flag.png", "article_count_bg.png"}) uitest::addFrame(name, 20, 20);
-    }
     void TearDown() override {
         root()->removeAllChildren();
         TearDownTips();
-        BagWorld::TearDown();
+        ShippedBagWorld::TearDown();
     }
 
     // Opens a tip on the root and keeps it alive past its own closing.

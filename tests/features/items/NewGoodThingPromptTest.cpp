@@ -25,12 +25,10 @@ constexpr uint32_t kNewThingReq = 0x92u;
 constexpr uint32_t kQueryKnapsackRes = 0x80000033u;
 constexpr int kPotion = 200;
 
-class NewGoodThingPromptTest : public bagwindow::BagWindowWorld {
+class NewGoodThingPromptTest : public bagwindow::ShippedBagWindowWorld {
 protected:
     void SetUp() override {
-        BagWindowWorld::SetUp();
-        useShippedLayout("ccb/ccb/NewGoodThingPrompt.ccbi");
-        addIcon("icon/item/001.pvr.ccz");
+        ShippedBagWindowWorld::SetUp();
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setLevel(30);
         Hero::makeInstance(std::move(record));

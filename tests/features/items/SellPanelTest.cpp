@@ -14,17 +14,10 @@ namespace {
 
 constexpr int kStone = 400;
 
-class SellPanelTest : public bagwindow::BagWindowWorld {
+class SellPanelTest : public bagwindow::ShippedBagWindowWorld {
 protected:
     void SetUp() override {
-        BagWindowWorld::SetUp();
-        for (const char* frame :
-             {"panel_box_04.png", "hud_wheel.png", "icon_game_coin.png", "button_big_dianji.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        useShippedLayout("ccb/shop/npc_shop_sell_panel.ccbi");
-        useShippedLayout("ccb/consumerMall/GoodsBuyOptBox.ccbi");
-        useShippedLayout("ccb/ccb/NumberInputView.ccbi");
+        ShippedBagWindowWorld::SetUp();
         Article stone = normal(kStone);
         stone.setSellPrice(7);
         bag()->addNormalArticle(stone);

@@ -1,10 +1,13 @@
-// Another player's detail view over a layout fixture and the scripted game server: what it asks
+// Another player's detail view on the shipped program and the scripted game server: what it asks
 // for, how the information fills it, which cells show items, and the highlight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "GameServer.h"
 #include "LayoutBuilder.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "features/items/BagDataManager.h"
@@ -18,7 +21,7 @@
 #include "resources/ResManager.h"
 #include "features/items/player_look_detail.h"
 #include "support/ConnectedServer.h"
-#include "UiFrames.h"
+#include "ui/widgets/UDButton.h"
 #include "ui/widgets/OutsideLight.h"
 
 USING_NS_CC;
@@ -27,20 +30,21 @@ namespace {
 
 constexpr uint32_t kEquipTable = 0x94, kOperateFriend = 0x1E26, kItemInfo = 0x9A, kMarker = 0x100;
 
-class PlayerDetailTest : public uitest::UiWorld {
+class PlayerDetailTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        ResManager::registerCCBClass();
+        ShippedWorld::SetUp();
         ASSERT_TRUE(link.start());
     }
     void TearDown() override {
         link.stop();
+        root()->removeAllChildrenWithCleanup(true);
         BagDataManager::DestoryInstance();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
-    void writeLayout(bool withClose = true) {
+    // A layout of the case's own, before the shipped one: only to show the one the shipped file
+    // cannot, a layout without its close button.
+    void writeLayoutWithoutClose() {
         LayoutNode root(player_look_detail::kClassName);
         root.contentSize(600, 400)
             .child(LayoutNode("CCLabelTTF").member("name"))
@@ -48,7 +52,6 @@ protected:
             .child(LayoutNode("CCLabelTTF").member("gangName"))
             .child(LayoutNode("CCLabelTTF").member("_equipScore"))
             .child(LayoutNode("CCNode").member("roleImageBg").contentSize(100, 200));
-        if (withClose) root.child(LayoutNode("UDButton").member("close").tag(99).contentSize(30, 30));
         for (int i = 0; i < player_look_detail::kCellCount; ++i) {
             root.child(LayoutNode("BagItemCell").tag(i).contentSize(60, 60).position(40.f + 50 * i, 60));
             root.child(LayoutNode("CCNode").tag(i + player_look_detail::kEmptySlotTagOffset));
@@ -92,13 +95,30 @@ protected:
         const CCSize size = node->getContentSize();
         return node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
     }
+    // A spot in the window that no cell and no button covers (in the window's space).
+    static CCPoint spotOffTheControls(player_look_detail* view) {
+        std::vector<CCRect> controls;
+        for (int i = 0; i < player_look_detail::kCellCount; ++i) {
+            if (CCNode* cell = view->cellAt(i)) controls.push_back(cell->boundingBox());
+        }
+        if (view->getCloseButton()) controls.push_back(view->getCloseButton()->boundingBox());
+        const CCSize size = view->getContentSize();
+        for (float y = size.height / 2; y > 10; y -= 10) {
+            for (float x = 10; x < size.width - 10; x += 10) {
+                const CCPoint at(x, y);
+                if (std::none_of(controls.begin(), controls.end(), [&](const CCRect& r) { return r.containsPoint(at); }))
+                    return at;
+            }
+        }
+        ADD_FAILURE() << "the window has no spot off its controls";
+        return CCPoint(0, 0);
+    }
     ConnectedServer link;
 };
 
 }  // namespace
 
 TEST_F(PlayerDetailTest, AsksForTheWornItemsThenThePlayersInformation) {
-    writeLayout();
     player_look_detail::show(42);
     std::vector<wire::Request> got = sent();
     ASSERT_EQ(got.size(), 1u);
@@ -144,7 +164,6 @@ TEST_F(PlayerDetailTest, AsksForTheWornItemsThenThePlayersInformation) {
 }
 
 TEST_F(PlayerDetailTest, TouchedCellTakesTheHighlight) {
-    writeLayout();
     player_look_detail* view = player_look_detail::createView();
     ASSERT_NE(view, nullptr);
     root()->addChild(view);
@@ -163,7 +182,7 @@ TEST_F(PlayerDetailTest, TouchedCellTakesTheHighlight) {
 }
 
 TEST_F(PlayerDetailTest, MissingMemberIsAnAssertionOfTheLayout) {
-    writeLayout(false);
+    writeLayoutWithoutClose();
     player_look_detail* view = player_look_detail::createView();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(assertionLog().size(), 1u);
@@ -174,8 +193,6 @@ TEST_F(PlayerDetailTest, MissingMemberIsAnAssertionOfTheLayout) {
 // A player's touches reach the window through the window root, as they do in the game: a touch on a
 // cell moves the highlight there and opens the tip of a real item only; a touch elsewhere drags.
 TEST_F(PlayerDetailTest, TouchesThroughTheWindowRootOpenTipsOfRealItemsAndDragTheWindow) {
-    for (const char* frame : {ItemInfoView::kPanelFrame, ItemInfoView::kCloseFrame}) uitest::addFrame(frame, 64, 64);
-    writeLayout();
     player_look_detail* view = player_look_detail::createView();
     ASSERT_NE(view, nullptr);
     root()->addChild(view);
@@ -202,7 +219,7 @@ TEST_F(PlayerDetailTest, TouchesThroughTheWindowRootOpenTipsOfRealItemsAndDragTh
     }
 
     // A drag from a spot that is no cell moves the window with the touch.
-    const CCPoint from = view->convertToWorldSpace(CCPoint(560, 300));
+    const CCPoint from = view->convertToWorldSpace(spotOffTheControls(view));
     const CCPoint start = view->getPosition();
     touch().drag(from, from + CCPoint(30, -20));
     EXPECT_TRUE(view->getPosition().equals(start + CCPoint(30, -20)))
@@ -210,7 +227,8 @@ TEST_F(PlayerDetailTest, TouchesThroughTheWindowRootOpenTipsOfRealItemsAndDragTh
 
     // Its close button closes the windows.
     view->retain();
-    touch().tap(centreOf(view->getChildByTag(99)));
+    ASSERT_NE(view->getCloseButton(), nullptr);
+    touch().tap(centreOf(view->getCloseButton()));
     EXPECT_EQ(view->getParent(), nullptr);
     view->release();
     sent();
@@ -220,7 +238,6 @@ TEST_F(PlayerDetailTest, TouchesThroughTheWindowRootOpenTipsOfRealItemsAndDragTh
 // Item details arriving later ("newItem") refresh the cells that hold that id: an empty slot's id
 // empties its cell and takes the highlight off it; an item shows; an id no cell holds changes nothing.
 TEST_F(PlayerDetailTest, ItemDetailsArrivingLaterRefreshTheCellsHoldingThatId) {
-    writeLayout();
     player_look_detail* view = player_look_detail::createView();
     ASSERT_NE(view, nullptr);
     root()->addChild(view);

@@ -23,10 +23,10 @@ constexpr int kComposedPetItem = 11007828;
 constexpr int kStone = 400;
 
 // The bag steps of the pet compose guide, over the real bag window.
-class GuideBagStepTest : public bagwindow::BagWindowWorld {
+class GuideBagStepTest : public bagwindow::ShippedBagWindowWorld {
 protected:
     void SetUp() override {
-        BagWindowWorld::SetUp();
+        ShippedBagWindowWorld::SetUp();
         bag()->addNormalArticle(normal(kComposedPetItem));
         bag()->addNormalArticle(normal(kStone));
         Hero::makeInstance();
@@ -38,10 +38,9 @@ protected:
         SkillCenter::DestoryInstance();
         DataCollectManager::DestoryInstance();
         Hero::clearInstance();
-        BagWindowWorld::TearDown();
+        ShippedBagWindowWorld::TearDown();
     }
     BagView* openBag() {
-        useShippedLayout("ccb/person/BagView.ccbi");
         BagView* view = BagView::createFromLayout();
         if (!view) return nullptr;
         view->setAnchorPoint(CCPoint(0, 0));

@@ -257,7 +257,7 @@ TEST_F(MovieHouseTest, AScriptThatFailsOrStopsEarlyStillEndsTheScene) {
 
 TEST_F(MovieHouseTest, OnlyScriptTextPlaysACompiledMovieOrBaseEndsTheScene) {
     const std::string body = "mh:npc('a', 1, pt(1, 1))\nwait(10)\n";
-    const std::string base = shippedText("res/packages/scene/base.lua");
+    const std::string base = shippedFile("res/packages/scene/base.lua");
     struct Case {
         const char* name;
         std::map<std::string, std::string> scripts;
@@ -418,7 +418,7 @@ TEST_F(MovieHouseTest, OutsideACutSceneTheScriptInterfaceDoesNothing) {
 }
 
 TEST_F(MovieHouseTest, TheShippedFirstMoviePlaysToItsEnd) {
-    writeScenes({{"movie01.lua", shippedText("res/packages/scene/movie01.lua")}});
+    writeScenes({{"movie01.lua", shippedFile("res/packages/scene/movie01.lua")}});
     house()->doByMovieId(1);
     int taps = 0;
     for (int step = 0; step < 120 && MovieHouse::isShowing; ++step) {

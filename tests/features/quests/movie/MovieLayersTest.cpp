@@ -165,7 +165,6 @@ TEST_F(MovieLayersTest, SubtitlesFadeInOneByOneThenTheScriptContinues) {
 }
 
 TEST_F(MovieLayersTest, TheFragmentPlayerPlaysTwoFragmentsAndShakesTheFirst) {
-    writeFile(MovieLayer::kFragmentFile, shippedText(std::string("res/") + MovieLayer::kFragmentFile));
     MovieLayer* player = MovieLayer::create();
     player->retain();
     scene()->addChild(player);
@@ -212,7 +211,9 @@ TEST_F(MovieLayersTest, AFragmentNeedsAReadableFile) {
     EXPECT_EQ(MovieFragmentLayer::createWithName(""), nullptr);
     MovieLayer* player = MovieLayer::create();
     scene()->addChild(player);
-    player->playMovie();  // no file in this resource root
+    // An empty file of the case's own over the shipped one: a file the reader cannot read.
+    writeFile(MovieLayer::kFragmentFile, "");
+    player->playMovie();
     EXPECT_EQ(player->getFragment(), nullptr);
     expectLogLines();
 }

@@ -40,7 +40,7 @@ namespace movietest {
 
 constexpr uint32_t kPackedFlags = 0x1010;
 
-std::string MovieWorld::shippedText(const std::string& relativePath) {
+std::string MovieWorld::shippedFile(const std::string& relativePath) {
     std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/" + relativePath, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -48,11 +48,9 @@ std::string MovieWorld::shippedText(const std::string& relativePath) {
 }
 
 void MovieWorld::SetUp() {
-    UiWorld::SetUp();
+    ShippedWorld::SetUp();
     Global::Instance()->getCurServ() = "s1";
     Global::Instance()->getCurRole() = "hero";
-    // The launch registers the layout classes the dialogue's layout uses.
-    ResManager::registerCCBClass();
     CCLuaEngine* engine = CCLuaEngine::defaultEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
     tolua_MyLuaClass_open(engine->getLuaStack()->getLuaState());
@@ -68,9 +66,6 @@ void MovieWorld::SetUp() {
     m_hero->getInfo()->setName("Ayla");
     m_hero->setPosition(CCPoint(500, 400));
     m_map->addChild(m_hero, -400);
-
-    writeFile("ccb/dialogScene/DialogScene.ccbi", shippedText("res/ccb/dialogScene/DialogScene.ccbi"));
-    writeConfig(shippedText("res/packages/config/SceneDialog.plist"));
 }
 
 void MovieWorld::TearDown() {
@@ -93,18 +88,16 @@ void MovieWorld::TearDown() {
     RoleManager::DestoryInstance();
     HangSettingManager::DestoryInstance();
     SkillCenter::DestoryInstance();
-    Strings::purgeShared();
-    ResManager::purgeShared();
     DataCenter::DestoryInstance();  // before the settings, so they leave nothing behind
     player_setting_manager::DestoryInstance();
     Global::DestoryInstance();
     CocosDenshion::SimpleAudioEngine::end();
     CCScriptEngineManager::purgeSharedManager();
-    UiWorld::TearDown();
+    ShippedWorld::TearDown();
 }
 
 void MovieWorld::writeScenes(std::map<std::string, std::string> scripts) {
-    if (!scripts.count(MovieHouse::kBaseScript)) scripts[MovieHouse::kBaseScript] = shippedText("res/packages/scene/base.lua");
+    if (!scripts.count(MovieHouse::kBaseScript)) scripts[MovieHouse::kBaseScript] = shippedFile("res/packages/scene/base.lua");
     fixtures::NpkWriter writer(27);
     for (const auto& [name, text] : scripts) writer.add(name, text, kPackedFlags);
     std::filesystem::create_directories(resourceRoot() + "/data");
@@ -114,10 +107,11 @@ void MovieWorld::writeScenes(std::map<std::string, std::string> scripts) {
 
 void MovieWorld::writeConfig(const std::string& sceneDialogPlist) {
     fixtures::NpkWriter writer(27);
-    writer.add("Strings.plist",
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-               "<key>skip</key><string>Skip</string></dict></plist>",
-               kPackedFlags);
+    const std::filesystem::path shipped = std::filesystem::path(CLIENT_SOURCE_DIR) / "res/packages/config";
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "SceneDialog.plist") writer.add(name, shippedFile("res/packages/config/" + name), kPackedFlags);
+    }
     writer.add("SceneDialog.plist", sceneDialogPlist, kPackedFlags);
     std::filesystem::create_directories(resourceRoot() + "/data");
     ASSERT_TRUE(writer.writeFile(resourceRoot() + "/" + ResManager::kConfigPackage));

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "features/quests/MovieHouse.h"
 
 extern "C" {
@@ -16,7 +16,7 @@ class Hero;
 
 namespace movietest {
 
-class MovieWorld : public uitest::UiWorld {
+class MovieWorld : public uitest::ShippedWorld {
 protected:
     static constexpr int kMapWidth = 2000;
     static constexpr int kMapHeight = 1200;
@@ -24,9 +24,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Scripts of the scene package by file name; "base.lua" is the shipped one unless given.
+    // Scripts of the scene package by file name; "base.lua" is the shipped one unless given. The
+    // cases' own movies, in a package of the case's own, show what the shipped movies cannot.
     void writeScenes(std::map<std::string, std::string> scripts);
-    // The configuration package: the string table's "skip" and the dialogue table.
+    // The shipped configuration package with a dialogue table of the case's own: lines and
+    // speakers the dialogue cases need, which the shipped table does not hold.
     void writeConfig(const std::string& sceneDialogPlist);
     void seconds(float s);
 
@@ -34,7 +36,8 @@ protected:
     lua_State* lua() const;
     // Runs code on the engine's state; the error text, or "" when it ran.
     std::string run(const std::string& code);
-    static std::string shippedText(const std::string& relativePath);
+    // A shipped file by its path under the source tree.
+    static std::string shippedFile(const std::string& relativePath);
 
     GMapLayer* m_map = nullptr;
     Hero* m_hero = nullptr;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/Global.h"
-#include "app/Strings.h"
 #include "core/CCDirector.h"
 #include "features/activities/ActiveDetailDialog.h"
 #include "features/activities/ActiveView.h"
@@ -21,16 +20,11 @@
 #include "features/quests/NewGuideManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/guide/GuideTestSupport.h"
-#include "features/quests/ui/QuestWindows.h"
 #include "features/quests/ui/TeamTaskWindow.h"
 #include "hud/MainMutualMenu.h"
 #include "hud/MainUIPage.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
-#include "support/StringPack.h"
 #include "ui/UIHandle.h"
-#include "ui/fixture/UiFrames.h"
-#include "ui/widgets/UDTabBar.h"
 
 USING_NS_CC;
 
@@ -57,55 +51,29 @@ const char* const kCalendar = R"([
    "map": "town", "npc": "Guard", "x": 40, "y": 60, "description": "Dark"}
 ])";
 
-class ActivityGuideRoutesTest : public HandlerWorld {
+class ActivityGuideRoutesTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
+        ShippedHandlerWorld::SetUp();
         setenv("TZ", "UTC", 1);
         tzset();
-        ASSERT_TRUE(fixtures::writeStringPack(
-            resourceRoot(),
-            "<key>activitySeg</key><array><string>Daily</string><string>Dungeons</string><string>Events</string>"
-            "<string>Sign-up</string><string>Bosses</string><string>Operations</string></array>"
-            "<key>activeLable</key><dict><key>powerStr</key><string>Power %d/%d</string></dict>"
-            "<key>level</key><string>lv</string><key>open</key><string> opens</string>"
-            "<key>arenaJoin</key><string>Join</string><key>arenaCancel</key><string>Cancel</string>"
-            "<key>noLimit</key><string>Any</string>"));
-        ResManager::registerCCBClass();
-        registerActivityWindows();
-        quests::installWindows();
-        for (const char* name : {"MainUIPage", "MainMenuPage", "ActiveView", "ActiveDetailDialog"}) {
-            useShippedLayout(std::string("ccb/ccb/") + name + ".ccbi");
-        }
-        for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", "notice_flag.png",
-                                  "pet_prop_add_btn.png", "button_short.png", "button_short_red.png", "hud_wheel.png",
-                                  UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame, MainMutualMenu::kTaskFrame,
-                                  MainMutualMenu::kTaskSelectedFrame, MainMutualMenu::kTeamFrame,
-                                  MainMutualMenu::kTeamSelectedFrame}) {
-            uitest::addFrame(frame, 80, 40);
-        }
         Hero* hero = Hero::makeInstance();
         hero->getInfo()->setLevel(30);
         hero->getInfo()->setCareer(2);
         Global::Instance()->setTimeAdjust(kThursdayTen - Global::getSystemTime());
         ActivityDataManager::Instance()->readJsonText(kCalendar);
-        m_page = MainUIPage::Instance();
-        sceneHandler()->addChild(m_page);
+        m_page = hud();
     }
     void TearDown() override {
         if (NewGuideManager* guides = NewGuideManager::existing()) guides->stopGuide();
         UIHandle::Instance()->removeAllChildren();
-        if (m_page) m_page->removeFromParentAndCleanup(true);
-        MainUIPage::purgeInstance();
         root()->removeAllChildrenWithCleanup(true);
         stepFrames(1);
         GuideDataManager::DestoryInstance();
         NewGuideManager::DestoryInstance();
         TaskManager::DestoryInstance();
         ActivityDataManager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     NewGuideManager* guides() { return NewGuideManager::Instance(); }
     int step() { return guides()->getCurStep(); }

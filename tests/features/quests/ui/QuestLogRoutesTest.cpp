@@ -3,7 +3,6 @@
 #include "HandlerWorld.h"
 
 
-#include "support/StringPack.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCArray.h"
@@ -17,10 +16,8 @@
 #include "gfx/CCLabelTTF.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainMutualMenu.h"
-#include "ui/fixture/UiFrames.h"
 #include "ui/AlertView.h"
 #include "hud/MainUIPage.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/widgets/OutsideLight.h"
 #include "world/GMapLayer.h"
@@ -67,53 +64,34 @@ std::string labelsOf(cocos2d::CCNode* node) {
     return text;
 }
 
-class QuestLogRoutesTest : public HandlerWorld {
+class QuestLogRoutesTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
+        ShippedHandlerWorld::SetUp();
         Global::Instance()->getCurServ() = "s1";
         Global::Instance()->getCurRole() = "hero";
-        ASSERT_TRUE(fixtures::writeStringPack(
-            resourceRoot(),
-            "<key>taskTab</key><array><string>Taken</string><string>Offered</string></array>"
-            "<key>taskTree</key><array><string>Main</string><string>Side</string><string>Daily</string>"
-            "<string>Guild</string></array>"
-            "<key>taskState</key><array><string> (done)</string><string> (on)</string></array>"
-            "<key>unAccept</key><string> (new)</string>"
-            "<key>giveupTask</key><string>Give it up?</string>"));
-        ResManager::registerCCBClass();
-        quests::installWindows();
-        useShippedLayout("ccb/ccb/TaskView.ccbi");
-        useShippedLayout("ccb/ccb/MainMenuPage.ccbi");
-        useShippedLayout("ccb/ccb/MainUIPage.ccbi");
-        useShippedLayout("ccb/ccb/npcDialog.ccbi");
-        for (const char* frame : {MainMutualMenu::kTaskFrame, MainMutualMenu::kTaskSelectedFrame,
-                                  MainMutualMenu::kTeamFrame, MainMutualMenu::kTeamSelectedFrame,
-                                  UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) {
-            uitest::addFrame(frame, 80, 40);
-        }
         Hero* hero = Hero::makeInstance();
         hero->getInfo()->setLevel(30);  // above the prompt's levels
     }
     void TearDown() override {
         if (NewGuideManager* guides = NewGuideManager::existing()) guides->stopGuide();
-        if (m_page) m_page->removeFromParentAndCleanup(true);
-        MainUIPage::purgeInstance();
         root()->removeAllChildrenWithCleanup(true);
         MainMutualMenu::setBoxMaker(nullptr);
         GuideDataManager::DestoryInstance();
         NewGuideManager::DestoryInstance();
         TaskManager::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
-    // The main page with its task/team bar on the quest page.
+    // The shipped main page's task/team bar on the quest page.
     TeamTaskWindow* openMainPage() {
-        m_page = MainUIPage::Instance();
-        sceneHandler()->addChild(m_page);
-        MainMutualMenu* bar = m_page->getTeamTaskBar();
+        m_page = hud();
+        MainMutualMenu* bar = m_page ? m_page->getTeamTaskBar() : nullptr;
         return bar ? dynamic_cast<TeamTaskWindow*>(bar->getTeamTaskWin()) : nullptr;
+    }
+    // The shipped texts the log shows.
+    static std::string text(const char* key, size_t index) {
+        const std::vector<std::string> texts = Strings::shared()->textsForKey(key);
+        return index < texts.size() ? texts[index] : std::string();
     }
     TaskView* openLog() {
         MainMenuPage* menu = m_page ? m_page->getMainMenuPage() : nullptr;
@@ -151,8 +129,8 @@ TEST_F(QuestLogRoutesTest, TheLogAndTheTrackerShowTheServersQuestsAndFollowTheir
     for (int root = 1; root < TaskView::kRootCount; ++root) EXPECT_TRUE(log->getRootIds().at(root).empty()) << root;
     EXPECT_EQ(log->getSelectedTaskId(), 301);
     ASSERT_FALSE(log->getTree()->getRows().empty());
-    EXPECT_EQ(log->getTree()->getRows()[0].text, "Main");
-    EXPECT_EQ(log->getTree()->getRows()[1].text, "Wolves (on)");
+    EXPECT_EQ(log->getTree()->getRows()[0].text, text("taskTree", 0));
+    EXPECT_EQ(log->getTree()->getRows()[1].text, "Wolves" + text("taskState", 1));
 
     deliver(kQuestProcessReq, Wire().i32(301).i32s({3}));
     EXPECT_NE(labelsOf(tracker->getCellByTaskId(301)).find("(3/5)"), std::string::npos);
@@ -342,10 +320,8 @@ TEST_F(QuestLogRoutesTest, TheHighlightGlowsOnlyUpToLevelFifty) {
         EXPECT_EQ(tracker->getHighlighted(), tracker->getCellByTaskId(410));
         OutsideLightBig* glow = tracker->getGlow();
         EXPECT_EQ(glow != nullptr && glow->getParent() == tracker->getCellByTaskId(410), level <= 50);
-        m_page->removeFromParentAndCleanup(true);
-        m_page = nullptr;
-        MainUIPage::purgeInstance();
         TaskManager::Instance()->clear();
+        rebuildHud();
     }
     expectLogLines();
 }

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "support/ConnectedServer.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
-#include "app/Strings.h"
 #include "features/items/BagDataManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/ui/TeamTaskWindow.h"
@@ -21,13 +18,10 @@
 #include "core/CCScene.h"
 #include "gfx/CCLabelTTF.h"
 #include "world/GMapLayer.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
 #include "net/GameMessageFactory.h"
-#include "resources/ResManager.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
+#include "roles/QuestLinks.h"
 #include "roles/SkillCenter.h"
 #include "roles/RoleManager.h"
 #include "ui/TipsCenter.h"
@@ -37,25 +31,11 @@ USING_NS_CC;
 
 namespace {
 
-class QuestPanelsTest : public uitest::UiWorld {
+class QuestPanelsTest : public uitest::ShippedWorld {
 protected:
-    void SetUp() override {
-        UiWorld::SetUp();
-        // The widget loaders the game registers at start-up.
-        ResManager::registerCCBClass();
-        for (const char* name : {"WelcomeView", "DoTaskPromptView", "InstanceSchedule"}) {
-            const std::string path = std::string("ccb/ccb/") + name + ".ccbi";
-            std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path, std::ios::binary);
-            std::stringstream layout;
-            layout << in.rdbuf();
-            writeFile(path, layout.str());
-        }
-        addFrame(SlayerOrder::kBackground, 200);
-        addFrame(SlayerOrder::kSeal, 40);
-        addFrame(SlayerOrder::kClose, 20);
-    }
     void TearDown() override {
         if (m_linked) link.stop();
+        root()->removeAllChildrenWithCleanup(true);
         RoleManager::DestoryInstance();
         TaskManager::DestoryInstance();
         BagDataManager::DestoryInstance();
@@ -63,20 +43,10 @@ protected:
         SkillCenter::DestoryInstance();
         HangSettingManager::DestoryInstance();
         Hero::clearInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
         DataCenter::DestoryInstance();
         Global::DestoryInstance();
         WelcomeView::showUIFlag = false;
-        UiWorld::TearDown();
-    }
-    static void addFrame(const char* name, int side) {
-        std::vector<unsigned char> pixels(static_cast<size_t>(side * side * 4), 255);
-        auto* texture = new CCTexture2D();
-        texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, side, side, CCSize(side, side));
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-            CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, side, side)), name);
-        texture->release();
+        ShippedWorld::TearDown();
     }
     void connect() {
         ASSERT_TRUE(link.start());
@@ -135,8 +105,9 @@ TEST_F(QuestPanelsTest, TheSlayerSealIsUsedOnceAndTheCloseButtonUsesNothing) {
     EXPECT_EQ(root()->getChildrenCount(), 1u);
     stepFrames(1);
 
-    // The seal is at (0.5, 0.555) of the 200-wide panel centred on the screen.
-    const CCPoint seal(480, 320 - 100 + 111);
+    // The seal's place on the panel, taken before the tap that uses it.
+    ASSERT_NE(order->getSeal(), nullptr);
+    const CCPoint seal = order->convertToWorldSpace(order->getSeal()->getPosition());
     touch().tap(seal);
     EXPECT_EQ(order->getSeal(), nullptr);
     touch().tap(seal);
@@ -150,9 +121,12 @@ TEST_F(QuestPanelsTest, TheSlayerSealIsUsedOnceAndTheCloseButtonUsesNothing) {
 
     // Closed with its button, the order stays unused.
     SlayerOrder::openForServer(5, 1);
-    ASSERT_NE(root()->getChildByTag(SlayerOrder::kTag), nullptr);
+    CCNode* again = root()->getChildByTag(SlayerOrder::kTag);
+    ASSERT_NE(again, nullptr);
     stepFrames(1);
-    touch().tap(CCPoint(380 + 198, 220 + 196));
+    // The close button sits at (0.99, 0.98) of the panel.
+    const CCSize panel = again->getContentSize();
+    touch().tap(again->convertToWorldSpace(CCPoint(0.99f * panel.width, 0.98f * panel.height)));
     stepFrames(20);
     EXPECT_EQ(root()->getChildByTag(SlayerOrder::kTag), nullptr);
     NetworkLogic::send_message(GameMessageFactory::construct_LEVELUP_REQ());
@@ -168,14 +142,14 @@ TEST_F(QuestPanelsTest, TheWelcomePanelStartsTheFirstQuestAfterFiveSeconds) {
     // The quest is taken on this map, so running it keeps it current while the hero walks; the first
     // quest is the tracker's first row.
     townWithTrackedQuest(3);
-    registerLayoutClass<WelcomeViewLoader>(WelcomeView::kClassName);
-    WelcomeView* welcome = WelcomeView::createFile(WelcomeView::kClassName, WelcomeView::kFolder);
+    // As the first entry into the world opens it.
+    ASSERT_TRUE(questLinks.showWelcome());
+    WelcomeView* welcome = WelcomeView::singleton;
     ASSERT_NE(welcome, nullptr);
     ASSERT_NE(welcome->getConfirmButton(), nullptr);
-    root()->addChild(welcome);
     EXPECT_TRUE(WelcomeView::showUIFlag);
-    // Modal even without shading under it: a tap beside the panel reaches nothing below.
-    welcome->setPosition(CCPoint(480, 320));
+    EXPECT_FALSE(questLinks.showWelcome()) << "once";
+    // Modal: a tap beside the panel reaches nothing below.
     stepFrames(1);
     touch().tap(CCPoint(100, 320));
     stepFrames(1);
