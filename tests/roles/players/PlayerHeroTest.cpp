@@ -1,4 +1,4 @@
-// Players and the hero without figures: states from attacks and walks, name colours, team flags,
+// Players and the hero without figures, on the shipped program (its plates, its stall board): states from attacks and walks, name colours, team flags,
 // the stall, the hero's notifications, its red-name countdown, its death and the contact range.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include "gfx/CCLabelTTF.h"
 #include "roles/HeadTitle.h"
 #include "roles/Player.h"
+#include "features/trade/stall/Stall_title.h"
+#include "gfx/CCSpriteFrameCache.h"
 
 USING_NS_CC;
 using namespace rolestest;
@@ -35,7 +37,7 @@ public:
     bool last = false;
 };
 
-class PlayerHeroTest : public RolesWorld {
+class PlayerHeroTest : public RolesWorldOn<uitest::ShippedWorld> {
 protected:
     Player* addPlayer(int id, const CCPoint& layerPoint, void (*fill)(PlayerBattleAgent&) = nullptr) {
         auto record = std::make_unique<PlayerBattleAgent>();
@@ -293,9 +295,20 @@ TEST_F(PlayerHeroTest, StallingHoldsStateFiveUntilTheStallCloses) {
     player->getInfo()->setValue(28, recordtest::protocolString("fine swords"));
     EXPECT_EQ(player->getInfo()->getState(), kRoleStateStall);
     EXPECT_TRUE(player->getStallShown());
+    // The shipped board over the player: the stall's name on the picture of its look (0 unless sent).
+    auto* board = dynamic_cast<Stall_title*>(player->getStallBoard());
+    ASSERT_NE(board, nullptr) << "the start-up installs the stall board";
+    EXPECT_TRUE(board->isVisible());
+    ASSERT_NE(board->getTitleLab(), nullptr);
+    EXPECT_STREQ(board->getTitleLab()->getString(), "fine swords");
+    EXPECT_TRUE(board->isFrameDisplayed(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("baitan_biaoti_0.png")))
+        << "the board of look 0 ships its picture";
+    EXPECT_FALSE(player->getTitleLabel()->isVisible()) << "the board takes the plate's place";
     player->getInfo()->setValue(28, recordtest::protocolString(""));
     EXPECT_EQ(player->getInfo()->getState(), kRoleStateStand);
     EXPECT_FALSE(player->getStallShown());
+    EXPECT_EQ(player->getStallBoard(), nullptr);
+    EXPECT_TRUE(player->getTitleLabel()->isVisible());
     player->getInfo()->setValue(28, recordtest::protocolString(""));
     EXPECT_EQ(player->getInfo()->getState(), kRoleStateStand) << "no stall, nothing to end";
 }
