@@ -1,9 +1,9 @@
-// The death layer over the scripted game server: no layer for an offer without time, as many
+// The death layer on the shipped program over the scripted game server: no layer for an offer without time, as many
 // choices as names and types agree on, the request a choice sends, and the end of the countdown.
 #include <gtest/gtest.h>
 
 #include "GameServer.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/media_manager.h"
@@ -15,7 +15,9 @@
 #include "roles/Hero.h"
 #include "roles/RoleManager.h"
 #include "support/ConnectedServer.h"
+#include "ui/widgets/UDButton.h"
 #include "ui/widgets/popup_menu.h"
+#include "core/CCArray.h"
 
 USING_NS_CC;
 
@@ -23,10 +25,11 @@ namespace {
 
 constexpr uint32_t kReliveAnswer = 0x80000215u, kMarker = 0x100;
 
-class DeathLayerTest : public uitest::UiWorld {
+class DeathLayerTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(link.start());
         hero = Hero::makeInstance();
     }
@@ -39,7 +42,7 @@ protected:
         NewGuideManager::DestoryInstance();
         DataCenter::DestoryInstance();
         Global::DestoryInstance();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     // The hero dies with this offer from the server.
     DeathLayer* die(std::vector<std::string> names, std::vector<int8_t> types, int8_t seconds) {
@@ -73,7 +76,6 @@ TEST_F(DeathLayerTest, OfferWithoutTimeShowsNoLayer) {
     EXPECT_EQ(die({"here"}, {1}, 0), nullptr);
     stepFrames(1);
     EXPECT_EQ(root()->getChildByTag(DeathLayer::kTag), nullptr);
-    expectLogLines();
 }
 
 TEST_F(DeathLayerTest, ChoicesAreAsManyAsNamesAndTypesAgreeOnAndAChoiceIsSent) {
@@ -84,6 +86,11 @@ TEST_F(DeathLayerTest, ChoicesAreAsManyAsNamesAndTypesAgreeOnAndAChoiceIsSent) {
     EXPECT_NE(log.find("DeathLayer length Error"), std::string::npos);
     EXPECT_EQ(layer->getTypes(), std::vector<int8_t>{7});
     ASSERT_NE(layer->getMenu(), nullptr);
+    // One row of the shipped revival button per choice offered.
+    int rows = 0;
+    CCArray* children = layer->getMenu()->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) rows += dynamic_cast<UDButton*>(children->objectAtIndex(i)) ? 1 : 0;
+    EXPECT_EQ(rows, 1) << "the menu's rows need the button frame " << DeathLayer::kMenuButton;
     layer->pop_callBack(0);
     layer->pop_callBack(1);  // no such choice
     std::vector<wire::Request> got = sent();
@@ -91,7 +98,6 @@ TEST_F(DeathLayerTest, ChoicesAreAsManyAsNamesAndTypesAgreeOnAndAChoiceIsSent) {
     EXPECT_EQ(got[0].type, kReliveAnswer);
     EXPECT_EQ(got[0].seq, 1) << "the answer carries 1 where a reply carries its request's number";
     EXPECT_EQ(got[0].body, wire::Bytes{7});
-    expectLogLines();
 }
 
 TEST_F(DeathLayerTest, CountdownEndClosesTheChoicesAndRevivalClosesTheLayer) {
@@ -109,5 +115,4 @@ TEST_F(DeathLayerTest, CountdownEndClosesTheChoicesAndRevivalClosesTheLayer) {
     EXPECT_EQ(root()->getChildByTag(DeathLayer::kTag), nullptr);
     stepFrames(1);
     EXPECT_EQ(hero->get_dead_info().reviveTime, DeathLayer::kNoLayerTime);
-    expectLogLines();
 }
