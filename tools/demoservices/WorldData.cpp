@@ -598,7 +598,7 @@ mapdata::Bytes loadingPicture() {
     return mapdata::rgbJpeg(kWidth, kHeight, pixels);
 }
 
-// The pictures the start-up, the loading screen, the HUD and its buff panel read as files of their own, and the
+// The pictures the start-up, the loading screen, the map scene, the HUD and its buff panel read as files of their own, and the
 // building table of "full/7.dat": the demo map's ornaments (group 1, numbers 3 and 4) and its
 // building (group 2, number 1) stand as the sample animation data's still figure.
 bool writePictures(const std::filesystem::path& root, std::string& error) {
@@ -631,6 +631,8 @@ bool writePictures(const std::filesystem::path& root, std::string& error) {
     const std::pair<std::filesystem::path, animdata::Bytes> files[] = {
         {root / "png" / "shadow.png", shadowPicture()},
         {root / "loading" / "loading_0.jpg", loadingPicture()},
+        // The red flash the map scene lays over the screen when the hero is hit.
+        {root / "png" / "effect_beida.png", animdata::png(64, 64, 4, boxPixels("effect_beida.png", 64, 64))},
         {root / "full" / "7.dat", fixtures::buildingFile(groups)},
     };
     for (const auto& [path, bytes] : files) {

@@ -2,9 +2,6 @@
 // the 60-second limit, the back key, the welcome panel, music, taps and the clean-up on leaving.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "SceneWorld.h"
 #include "core/CCArray.h"
 #include "core/CCKeypadDispatcher.h"
@@ -25,6 +22,7 @@
 #include "hud/MainUIPage.h"
 #include "roles/BattleSystem.h"
 #include "roles/Effect.h"
+#include "ext/CCBAnimationManager.h"
 #include "roles/RoleManager.h"
 #include "roles/SkillCenter.h"
 #include "roles/HangSettingManager.h"
@@ -46,8 +44,6 @@ protected:
     void SetUp() override {
         SceneWorld::SetUp();
         WelcomeView::showUIFlag = false;
-        // A one-node welcome panel for the new players' cases.
-        writeFile("ccb/ccb/WelcomeView.ccbi", LayoutBuilder(LayoutNode("WelcomeView").contentSize(400, 300)).text());
     }
     void TearDown() override {
         SceneWorld::TearDown();
@@ -156,7 +152,8 @@ TEST_F(GameSceneTest, NoEntryWithinSixtySecondsOffersTheWayBackToLogin) {
     ASSERT_EQ(alertsFor(scene), 1);
     EXPECT_EQ(scene->getAlertReason(), GameScene::kAlertTimeout);
     EXPECT_FALSE(AlertView::Instance()->queue().front().hasCancel);
-    EXPECT_EQ(AlertView::Instance()->queue().front().text, Strings::shared()->strForKey("dlServerBusy"));
+    EXPECT_FALSE(shippedText("dlServerBusy").empty()) << "the alert's text ships";
+    EXPECT_EQ(AlertView::Instance()->queue().front().text, shippedText("dlServerBusy"));
 
     AlertView::Instance()->alert_view_sprite_callback(kAlertBtnSure);
     stepFrames(1);
@@ -228,8 +225,6 @@ TEST_F(GameSceneTest, NewPlayerSeesTheWelcomePanelOnTheFirstEntryOnly) {
 // The shipped welcome panel is modal: what is tapped beside it reaches neither the map nor the page,
 // and a tap on it confirms at once.
 TEST_F(GameSceneTest, TheWelcomePanelTakesEveryTapAndATapOnItConfirms) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/WelcomeView.ccbi", std::ios::binary);
-    writeFile("ccb/ccb/WelcomeView.ccbi", std::string(std::istreambuf_iterator<char>(in), {}));
     makeHero(1);
     GameScene* scene = enterUntilMapShown();
     ASSERT_NE(scene, nullptr);
@@ -376,17 +371,18 @@ TEST_F(GameSceneTest, TapWalksTheHeroUnlessTheJoystickIsShown) {
     MoveManager* move = Hero::Instance()->getMoveManager();
 
     scene->getStick()->show(true);
-    touch().tap(CCPoint(250, 300));
+    touch().tap(CCPoint(700, 300));
     stepFrames(1);
     EXPECT_FALSE(scene->getStick()->isShown()) << "the tap only hides the joystick";
     EXPECT_FALSE(move->isMoving());
 
-    touch().tap(CCPoint(250, 300));
+    touch().tap(CCPoint(700, 300));
     stepFrames(1);
     ASSERT_TRUE(move->isMoving());
-    // Screen (250, 300), clear of the box in the middle, on the layer placed at (0, -88).
+    // Screen (700, 300), clear of the box in the middle and of the HUD's panels, on the layer
+    // placed at (0, -88).
     const CCPoint layerPos = scene->getMap()->getPosition();
-    EXPECT_TRUE(move->getDestination().equals(CCPoint(250 - layerPos.x, 300 - layerPos.y)));
+    EXPECT_TRUE(move->getDestination().equals(CCPoint(700 - layerPos.x, 300 - layerPos.y)));
 }
 
 TEST_F(GameSceneTest, ATapLeavesAPullOrARushAlone) {
@@ -405,7 +401,7 @@ TEST_F(GameSceneTest, ATapLeavesAPullOrARushAlone) {
                           Case{"rushing", &RoleBase::setIsRushing}}) {
         (self->*c.set)(true);
         SkillCenter::Instance()->setIsAutoAttack(true);
-        touch().tap(CCPoint(250, 300));
+        touch().tap(CCPoint(700, 300));
         stepFrames(1);
         EXPECT_FALSE(hero->getMoveManager()->isMoving()) << c.name;
         EXPECT_TRUE(SkillCenter::Instance()->getIsAutoAttack()) << c.name << ": the tap breaks nothing off";
@@ -416,9 +412,6 @@ TEST_F(GameSceneTest, ATapLeavesAPullOrARushAlone) {
 }
 
 TEST_F(GameSceneTest, TapLeavesOneMarkerWhereThePlayerTapped) {
-    LayoutBuilder marker(LayoutNode(Effect::kClassName));
-    marker.sequence("start", 5.0f, true);
-    writeFile(std::string(Effect::kFolder) + "/" + GameScene::kTapMarker + ".ccbi", marker.text());
     makeHero();
     GameScene* scene = enterUntilMapShown();
     ASSERT_NE(scene, nullptr);
@@ -434,7 +427,7 @@ TEST_F(GameSceneTest, TapLeavesOneMarkerWhereThePlayerTapped) {
         }
         return found;
     };
-    for (const CCPoint& screen : {CCPoint(250, 300), CCPoint(200, 280)}) {
+    for (const CCPoint& screen : {CCPoint(700, 300), CCPoint(650, 200)}) {
         touch().tap(screen);
         stepFrames(1);
         const std::vector<Effect*> shown = markers();
@@ -444,7 +437,7 @@ TEST_F(GameSceneTest, TapLeavesOneMarkerWhereThePlayerTapped) {
     }
     // A marker that removed itself is not removed again by the next tap.
     markers()[0]->removeEffectFromParent();
-    touch().tap(CCPoint(250, 300));
+    touch().tap(CCPoint(700, 300));
     stepFrames(1);
     EXPECT_EQ(markers().size(), 1u);
 }
@@ -462,10 +455,17 @@ TEST_F(GameSceneTest, TouchOnChosenRolesIsLeftToThem) {
     EXPECT_TRUE(BattleSystem::Instance()->getChoosedRoles().empty());
     EXPECT_EQ(Hero::Instance()->getTargetId(), Hero::Instance()->getId()) << "the touch chose the hero, not the scene";
     EXPECT_FALSE(Hero::Instance()->getMoveManager()->isMoving());
+    // The shipped selection ring under the hero plays its look for a role that cannot be attacked.
+    CCNode* holder = BattleSystem::Instance()->getChoosedRing();
+    ASSERT_NE(holder, nullptr);
+    auto* ring = dynamic_cast<Effect*>(holder->getChildByTag(0));
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(ring->getAniMger(), nullptr);
+    ASSERT_NE(ring->getAniMger()->getRunningSequenceName(), nullptr);
+    EXPECT_STREQ(ring->getAniMger()->getRunningSequenceName(), "friend");
 }
 
 TEST_F(GameSceneTest, HurtFlashCoversTheScreenAndFades) {
-    writeBinary(GameScene::kHurtPicture, mapdata::tileJpeg(200, 32));
     makeHero();
     GameScene* scene = enterUntilMapShown();
     ASSERT_NE(scene, nullptr);
@@ -497,7 +497,6 @@ TEST_F(GameSceneTest, LeavingTheWorldClearsThePlayersData) {
     VIPManager::Instance()->setUsedTimesForVipFunc("vipFunc", 2);
     ActiveMgr::Instance()->setUngained(20001, true);
     SignInData::Instance()->setSignState("\x03\x03\x02");
-    writeFile("ccb/ccb/RedPacketView.ccbi", R"({"format": "layout/1", "root": {"class": "RedPacketView"}})");
     RedPacketDataManager::Instance()->addRedPacketData(99, 0, 10, "Ann");
     HangSettingManager::Instance()->startHang();
     PetDataManager::Instance();

@@ -2,9 +2,6 @@
 // never fall behind the percentage, removal after it reaches 100, and the map change it starts.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "SceneWorld.h"
 #include "core/CCTouchDispatcher.h"
 #include "gfx/CCLabelTTF.h"
@@ -14,7 +11,8 @@ using scenetest::SceneWorld;
 
 namespace {
 
-// The screen on its own, registered as the map scene registers it just before reading it.
+// The screen on its own. Its class is not in the start-up's table: the map scene registers it
+// just before reading it (GameScene::initWithMap), and so does this.
 LoadingLayer* makeLoading() {
     registerLayoutClass<LoadingLayerLoader>(LoadingLayer::kClassName);
     return LoadingLayer::createFile(LoadingLayer::kClassName, LoadingLayer::kFolder);
@@ -38,6 +36,8 @@ TEST_F(LoadingLayerTest, IncreaseStopsAtOneHundred) {
     }
 }
 
+// The shipped layout's gap is lower than the shipped picture, so nothing moves there: a layout of
+// the case's own, with a gap taller than the picture, shows the marks and bands closing in.
 TEST_F(LoadingLayerTest, DesignWidthKeepsTheLayoutAndThePictureFillsTheGap) {
     writeFile("ccb/ccb/LoadingLayer.ccbi", scenetest::loadingLayout(1100, 0));
     LoadingLayer* loading = makeLoading();
@@ -45,43 +45,50 @@ TEST_F(LoadingLayerTest, DesignWidthKeepsTheLayoutAndThePictureFillsTheGap) {
     // 960 wide: nothing is re-centred.
     EXPECT_FLOAT_EQ(loading->getChildByTag(5)->getPositionX(), 480);
     EXPECT_FLOAT_EQ(loading->getChildByTag(0)->getContentSize().width, 960);
-    // The 64-pixel picture scales to 960 x 960, inside the 1100 gap: 70 comes off each side.
+    // The shipped 960 x 640 picture keeps its scale, inside the 1100 gap: 230 comes off each side.
     ASSERT_NE(loading->getPicture(), nullptr);
-    EXPECT_FLOAT_EQ(loading->getPicture()->getScale(), 15);
-    EXPECT_FLOAT_EQ(loading->getChildByTag(4)->getPositionY(), 70);
-    EXPECT_FLOAT_EQ(loading->getChildByTag(3)->getPositionY(), 1030);
-    EXPECT_FLOAT_EQ(loading->getChildByTag(2)->getPositionY(), 510);
-    EXPECT_FLOAT_EQ(loading->getChildByTag(0)->getContentSize().height, 640 - 1030);
-    EXPECT_FLOAT_EQ(loading->getChildByTag(1)->getContentSize().height, 70);
-    EXPECT_TRUE(loading->getPicture()->getPosition().equals(CCPoint(480, 70)));
+    ASSERT_TRUE(loading->getPicture()->getContentSize().equals(CCSize(960, 640)));
+    EXPECT_FLOAT_EQ(loading->getPicture()->getScale(), 1);
+    EXPECT_FLOAT_EQ(loading->getChildByTag(4)->getPositionY(), 230);
+    EXPECT_FLOAT_EQ(loading->getChildByTag(3)->getPositionY(), 870);
+    EXPECT_FLOAT_EQ(loading->getChildByTag(2)->getPositionY(), 350);
+    EXPECT_FLOAT_EQ(loading->getChildByTag(0)->getContentSize().height, 640 - 870);
+    EXPECT_FLOAT_EQ(loading->getChildByTag(1)->getContentSize().height, 230);
+    EXPECT_TRUE(loading->getPicture()->getPosition().equals(CCPoint(480, 230)));
     EXPECT_TRUE(loading->getPicture()->getAnchorPoint().equals(CCPoint(0.5f, 0)));
     EXPECT_EQ(loading->getPicture()->getZOrder(), -1);
-    // The bar sits centred in its holder at half its height.
+    // The shipped bar sits centred in its 600 x 20 holder at half its height.
     LoadingBar* bar = loading->getBar();
     ASSERT_NE(bar, nullptr);
-    EXPECT_TRUE(bar->getPosition().equals(CCPoint(100, 10)));
+    const float barWidth = bar->getContentSize().width;
+    EXPECT_GT(barWidth, 0);
+    EXPECT_TRUE(bar->getPosition().equals(CCPoint((600 - barWidth) / 2, 10)));
     EXPECT_FLOAT_EQ(loading->getLoadValue()->getFontSize(), LoadingLayer::kLabelFontSize);
 }
 
 TEST_F(LoadingLayerTest, ShippedLayoutGivesLabelBarAndPicture) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/LoadingLayer.ccbi");
-    ASSERT_TRUE(in.good());
-    writeFile("ccb/ccb/LoadingLayer.ccbi", std::string(std::istreambuf_iterator<char>(in), {}));
     LoadingLayer* loading = makeLoading();
     ASSERT_NE(loading, nullptr);
     EXPECT_NE(loading->getLoadValue(), nullptr);
-    EXPECT_NE(loading->getBar(), nullptr);
-    EXPECT_NE(loading->getPicture(), nullptr);
+    ASSERT_NE(loading->getBar(), nullptr);
+    ASSERT_NE(loading->getPicture(), nullptr);
+    // The shipped picture is taller than the layout's gap: the marks stay where the layout puts them.
+    EXPECT_FLOAT_EQ(loading->getChildByTag(4)->getPositionY(), 80);
+    EXPECT_TRUE(loading->getPicture()->getPosition().equals(CCPoint(480, 80)));
+    // The bar lies inside its holder.
+    const CCSize holder = loading->getChildByTag(5)->getContentSize();
+    EXPECT_GE(loading->getBar()->getPositionX(), 0);
+    EXPECT_LE(loading->getBar()->getPositionX() + loading->getBar()->getContentSize().width, holder.width);
 }
 
 TEST_F(WideLoadingLayerTest, OtherWidthsRecentreAndWidenTheBands) {
     LoadingLayer* loading = makeLoading();
     ASSERT_NE(loading, nullptr);
     for (int tag = 2; tag <= 5; ++tag) EXPECT_FLOAT_EQ(loading->getChildByTag(tag)->getPositionX(), 568) << tag;
-    EXPECT_TRUE(loading->getChildByTag(0)->getContentSize().equals(CCSize(1136, 40)));
-    EXPECT_TRUE(loading->getChildByTag(1)->getContentSize().equals(CCSize(1136, 40)));
+    EXPECT_TRUE(loading->getChildByTag(0)->getContentSize().equals(CCSize(1136, 80)));
+    EXPECT_TRUE(loading->getChildByTag(1)->getContentSize().equals(CCSize(1136, 80)));
     // A picture taller than the gap leaves the marks where they are.
-    EXPECT_FLOAT_EQ(loading->getChildByTag(4)->getPositionY(), 100);
+    EXPECT_FLOAT_EQ(loading->getChildByTag(4)->getPositionY(), 80);
 }
 
 TEST_F(LoadingLayerTest, LabelFollowsTheFurtherOfBarAndProgressThenTheScreenGoes) {
@@ -129,11 +136,11 @@ TEST_F(LoadingLayerTest, NoEstimateStartsFullAndTheScreenTakesEveryTouch) {
     EXPECT_EQ(loading->getBar()->getRatio(), 100);
 
     const int before = sceneHandler()->began;
-    touch().tap(CCPoint(200, 200));
+    touch().tap(CCPoint(450, 250));
     stepFrames(1);
     EXPECT_EQ(sceneHandler()->began, before) << "the screen swallows touches";
     loading->removeFromParentAndCleanup(true);
-    touch().tap(CCPoint(200, 200));
+    touch().tap(CCPoint(450, 250));
     stepFrames(1);
     EXPECT_EQ(sceneHandler()->began, before + 1) << "its delegate goes with it";
 }

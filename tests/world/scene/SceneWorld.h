@@ -1,41 +1,32 @@
-// The game scene on the UI fixture: a real map file and tiles in the case's resource root, the
-// loading screen's layout, picture and bar frame, a hero, and the scripted game server connected,
-// so the requests the scene sends are read off the wire.
+// The game scene on the shipped program (uitest::ShippedWorld: the start-up's installers, the shipped
+// res/ with the loading screen's layout, picture and bar frame, the HUD and the stick's frames), a
+// hero, and the scripted game server connected, so the requests the scene sends are read off the
+// wire. The map is the case's own: the sample map's exact size pins the camera and the taps.
 #pragma once
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "hud/HudLinks.h"
 #include "hud/MainUIPage.h"
 #include "LayoutBuilder.h"
 #include "MapFileWriter.h"
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/Scheduler.h"
-#include "app/Strings.h"
 #include "app/media_manager.h"
 #include "app/player_setting_manager.h"
 #include "core/CCScene.h"
 #include "features/quests/NewGuideManager.h"
-#include "features/quests/ui/QuestWindows.h"
 #include "features/social/TalkingRecordeManager.h"
 #include "ext/SimpleAudioEngine.h"
 #include "net/NetworkEvents.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
-#include "startup/SceneCleaners.h"
-#include "world/ControlStick.h"
 #include "world/GameScene.h"
 #include "world/LoadingLayer.h"
 #include "world/MapTileThread.h"
@@ -54,10 +45,10 @@ public:
     int backToLogin = 0;
 };
 
-// The loading screen's layout: bands 0 and 1, a centred title 2, the picture marks 3 and 4, the
-// bar holder 5 and the percentage label.
+// A loading screen layout of the case's own, for the placement cases that pin where the marks
+// lie: bands 0 and 1, a centred title 2, the picture marks 3 and 4, the bar holder 5 and the
+// percentage label.
 inline std::string loadingLayout(float topMarkY, float bottomMarkY) {
-    
     LayoutNode root("LoadingLayer");
     root.contentSize(960, 640)
         .child(LayoutNode("CCLayerColor").tag(0).position(0, 600).contentSize(960, 40))
@@ -70,35 +61,17 @@ inline std::string loadingLayout(float topMarkY, float bottomMarkY) {
     return LayoutBuilder(root).text();
 }
 
-class SceneWorld : public uitest::UiWorld {
+class SceneWorld : public uitest::ShippedWorld {
 protected:
     static constexpr const char* kMapName = "xinshoucun";
-    static constexpr int kBarWidth = 400;
 
-    explicit SceneWorld(float width = 960, float height = 640) : UiWorld(width, height) {}
+    explicit SceneWorld(float width = 960, float height = 640) : ShippedWorld(width, height) {}
 
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
         if (HasFatalFailure()) return;
         NetworkEvents::install(&events);
-        installSceneCleaners();
-        hud::installHudLinks();
-        quests::installSceneLinks();
         writeMap(kMapName);
-        writeFile("ccb/ccb/LoadingLayer.ccbi", loadingLayout(560, 100));
-        writeBinary("loading/loading_0.jpg", mapdata::tileJpeg(120, 64));
-        uitest::addFrame(LoadingLayer::kBarFrame, kBarWidth, 10);
-        uitest::addFrame(ControlStick::kBaseFrame, 120, 120);
-        uitest::addFrame(ControlStick::kKnobFrame, 50, 50);
-        // The world builds the real HUD from its shipped layouts.
-        ResManager::registerCCBClass();
-        for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/RoleInfo.ccbi",
-                                   "ccb/ccb/TargetInfo.ccbi", "ccb/ccb/PetBar.ccbi"}) {
-            std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + layout, std::ios::binary);
-            const std::string text(std::istreambuf_iterator<char>(in), {});
-            writeFile(layout, text);
-            uitest::addFramesNamedBy(text);
-        }
         ASSERT_TRUE(link.start());
     }
 
@@ -119,10 +92,8 @@ protected:
         player_setting_manager::DestoryInstance();
         TalkingRecordeManager::DestoryInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
         CocosDenshion::SimpleAudioEngine::end();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
     void writeBinary(const std::string& path, const mapdata::Bytes& bytes) {
