@@ -1,24 +1,24 @@
-// The minimap window over the sample map: it follows the screen, and a tap on the picture walks
-// the hero there, or starts a route when the picture shows another map.
+// The minimap window on the shipped program, opened by the HUD's map button over a sample map: it
+// follows the screen, a tap on the picture walks the hero there or starts a route when the picture
+// shows another map, its NPC list walks to the chosen NPC, and its world tab shows the shipped
+// world page. The map, its list and its pictures are the case's own (written first on the search
+// paths): their exact sizes pin the view, the scale and the points the taps land on.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cstring>
 
-#include "MoveWorld.h"
+#include "MapFileWriter.h"
+#include "ShippedMapWorld.h"
 #include "core/CCTouch.h"
+#include "core/CCTouchSimulator.h"
 #include "ext/CCScrollView.h"
 #include "world/GMiniMapSprite.h"
-#include "world/MapTileThread.h"
 #include "world/MiniMap.h"
 #include "world/NpcListView.h"
 #include "world/WorldMap.h"
-#include "core/CCTouchSimulator.h"
-#include "ui/fixture/UiFrames.h"
-#include "ui/widgets/UDButton.h"
-#include "resources/ResManager.h"
 
 using namespace cocos2d;
-using namespace movetest;
+using shippedmap::ShippedMapWorld;
 
 namespace {
 
@@ -28,29 +28,55 @@ const char* const kMaps = R"({"allMap": [
   {"mapname": "plain", "titlename": "Old Plain", "width": 1024, "height": 768},
   {"mapname": "bare", "titlename": "Bare", "width": 500, "height": 400}]})";
 
-}  // namespace
-
-class MiniMapWindowTest : public MoveWorld {
+class MiniMapWindowTest : public ShippedMapWorld {
 protected:
     void SetUp() override {
-        MoveWorld::SetUp();
+        ShippedMapWorld::SetUp();
         if (HasFatalFailure()) return;
-        write(MiniMapDataManager::kConfigFile, mapdata::Bytes(kMaps, kMaps + std::strlen(kMaps)));
+        writeFile(MiniMapDataManager::kConfigFile, kMaps);
         write("map/map_mini/plain_mini.jpg", mapdata::tileJpeg(90, 256));
         write("map/map_mini/bare_mini.jpg", mapdata::tileJpeg(60, 256));
+        // The sample map in the demo map's place, the hero on it.
         mapdata::MapPlan plan = mapdata::sampleMap();
         plan.teleporters = {{{850, 384}, "bare", "To bare", {200, 300}}};
-        ASSERT_NE(enterMap("plain", plan), nullptr);
-        makeHero(CCPoint(200, 384));
-        window = MiniMap::create();
+        write("full/map/plain.dat", mapdata::mapFile(plan));
+        hero->removeFromParentAndCleanup(false);
+        map->removeFromParentAndCleanup(true);
+        map = GMapLayer::create("plain");
+        ASSERT_NE(map, nullptr);
+        sceneHandler()->addChild(map, -1);
+        map->setVisible(true);
+        hero->setPosition(CCPoint(200, 384));
+        map->addChild(hero, 10);
+        stepFrames(1);
+        window = open();
         ASSERT_NE(window, nullptr);
-        scene->addChild(window);
     }
     void TearDown() override {
-        if (window) window->removeFromParent();
-        MiniMapDataManager::DestoryInstance();
-        MapTileThread::purgeInstance();
-        MoveWorld::TearDown();
+        window = nullptr;
+        ShippedMapWorld::TearDown();
+    }
+    void write(const std::string& name, const mapdata::Bytes& bytes) {
+        ASSERT_TRUE(mapdata::writeFile(resourceRoot() + "/" + name, bytes));
+    }
+    // The HUD's map button, after any open minimap is closed.
+    MiniMap* open() {
+        if (MiniMap::singleton) MiniMap::singleton->removeFromParent();
+        hud()->openMiniMap();
+        return MiniMap::singleton;
+    }
+    MoveManager* move() { return hero->getMoveManager(); }
+    void step() { stepFrames(1); }
+    void advance(float seconds) { director()->advance(seconds); }
+    // The hero's auto-walk notices the server has got.
+    size_t autoControls() {
+        link.server.waitForRequests(1);
+        size_t n = 0;
+        for (int i = 0; i < 100 && n == 0; ++i) {
+            for (const wire::Request& r : link.server.requests()) n += r.type == kAutoControlReq ? 1 : 0;
+            if (n == 0) link.server.waitForRequests(link.server.requests().size() + 1, std::chrono::milliseconds(20));
+        }
+        return n;
     }
     // A touch at a point of the shown picture: down, optionally dragged, up.
     void tapPicture(const CCPoint& onPicture, bool drag = false) {
@@ -65,8 +91,19 @@ protected:
         }
         window->ccTouchEnded(&touch, nullptr);
     }
+    // An NPC at a layer point of the map.
+    void addNpc(int id, const CCPoint& at, const std::string& name) {
+        auto record = std::make_unique<ClientNPC>();
+        record->id = id;
+        record->name = name;
+        NPC* npc = NPC::create(std::move(record));
+        npc->setPosition(at);
+        map->addChild(npc, 5);
+    }
     MiniMap* window = nullptr;
 };
+
+}  // namespace
 
 TEST_F(MiniMapWindowTest, OpensOnTheCurrentMapAndFollowsTheScreen) {
     ASSERT_NE(window->getCurrent(), nullptr);
@@ -94,7 +131,7 @@ TEST_F(MiniMapWindowTest, TapWalksOnTheCurrentMapButADragDoesNot) {
     ASSERT_TRUE(move()->getIsMoving());
     EXPECT_NEAR(move()->getDestination().x, 200, 0.01);
     EXPECT_NEAR(move()->getDestination().y, 300, 0.01);
-    EXPECT_EQ(requestsOf(kAutoControlReq, 1).size(), 1u);
+    EXPECT_EQ(autoControls(), 1u);
 }
 
 TEST_F(MiniMapWindowTest, TapOnAnotherMapsPictureStartsARouteThere) {
@@ -120,11 +157,10 @@ TEST_F(MiniMapWindowTest, NpcListGroupsTheMapsNpcsAndWalksToTheChosenOne) {
         {"name": "Baker", "title": "", "x": 300, "y": 300, "funType": 3, "funName": "", "funIndex": 1},
         {"name": "Smith", "title": "", "x": 600, "y": 200, "funType": 1, "funName": "", "funIndex": 2},
         {"name": "Elder", "title": "", "x": 250, "y": 600, "funType": 1, "funName": "", "funIndex": 1}]}]})";
-    write(MiniMapDataManager::kConfigFile, mapdata::Bytes(withNpcs, withNpcs + std::strlen(withNpcs)));
+    writeFile(MiniMapDataManager::kConfigFile, withNpcs);
     MiniMapDataManager::Instance()->readAllMapConfig();
-    window->removeFromParent();
-    window = MiniMap::create();
-    scene->addChild(window);
+    window = open();
+    ASSERT_NE(window, nullptr);
     NpcListView* list = window->getNpcList();
     ASSERT_NE(list, nullptr);
     // Function NPCs first, then (no dungeon NPCs) the common ones.
@@ -154,24 +190,19 @@ TEST_F(MiniMapWindowTest, NpcListGroupsTheMapsNpcsAndWalksToTheChosenOne) {
     hero->setTarget(nullptr);
 }
 
-// The world tab: the shipped world page with the hero's region marked; touching a region shows
-// its minimap, and a finger dragged off a region chooses nothing.
+// The world tab: the shipped world page and tabs with the hero's region marked; touching a region
+// shows its minimap, and a finger dragged off a region chooses nothing. The regions name the
+// game's maps, so the case's map list names one of them.
 TEST_F(MiniMapWindowTest, TheWorldTabMarksTheHerosRegionAndATouchedRegionShowsItsMap) {
     const char* const maps = R"({"allMap": [
       {"mapname": "plain", "titlename": "Old Plain", "width": 1024, "height": 768},
       {"mapname": "jinling", "titlename": "Jinling", "width": 500, "height": 400}]})";
-    write(MiniMapDataManager::kConfigFile, mapdata::Bytes(maps, maps + std::strlen(maps)));
+    writeFile(MiniMapDataManager::kConfigFile, maps);
     write("map/map_mini/jinling_mini.jpg", mapdata::tileJpeg(60, 256));
     MiniMapDataManager::Instance()->readAllMapConfig();
-    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/WorldMap.ccbi");
-    const std::string layout(std::istreambuf_iterator<char>(shipped), {});
-    write("ccb/ccb/WorldMap.ccbi", mapdata::Bytes(layout.begin(), layout.end()));
-    ResManager::registerCCBClass();  // the start-up's table of layout classes
-    for (const char* frame : {MiniMap::kTabFrame, MiniMap::kTabSelectedFrame}) uitest::addFrame(frame, 160, 40);
     Global::Instance()->getMap()->setMapName("hangzhou");
-    window->removeFromParent();
-    window = MiniMap::create();
-    scene->addChild(window);
+    window = open();
+    ASSERT_NE(window, nullptr);
     step();
 
     CCTouchSimulator touch;
