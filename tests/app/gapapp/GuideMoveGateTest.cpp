@@ -1,3 +1,5 @@
+// The window root's drag gate while a guide runs, on a window and button of the test's own: a
+// toolkit test of UIHandle (no shipped window, text or frame takes part), so it stays on UiWorld.
 #include <gtest/gtest.h>
 
 #include "../../ui/root/UiTestNodes.h"

@@ -3,13 +3,10 @@
 #include <vector>
 
 #include "support/ConnectedServer.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "app/Global.h"
 #include "features/quests/TaskManager.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
 #include "net/GameMessageFactory.h"
 #include "roles/Hero.h"
 #include "roles/SkillCenter.h"
@@ -20,43 +17,30 @@ USING_NS_CC;
 
 namespace {
 
-void addFrame(const char* name, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
-    auto* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
-    texture->autorelease();
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-        CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, width, height)), name);
-}
-
 struct CountingRequester : public AutoFindingProtocol {
     int breakoffs = 0;
     void autoFindingWayBreakoff() override { ++breakoffs; }
 };
 
-class ActionBreakoffTest : public uitest::UiWorld {
+class ActionBreakoffTest : public uitest::ShippedWorld {
 protected:
     static constexpr unsigned kFadeFrames = 50;  // past the one-second fade of a broken bar
 
     void SetUp() override {
-        UiWorld::SetUp();
-        addFrame(ProgressBar::kBackgroundFrame, 300, 30);
-        addFrame(ProgressBar::kLineFrame, 260, 10);
-        addFrame(ProgressBar::kBrokenLineFrame, 260, 10);
-        addFrame(ProgressBar::kGlowFrame, 20, 20);
-        addFrame(ProgressBar::kRingFrame, 24, 24);
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
         hero = Hero::makeInstance();
         hero->getInfo()->setSpeed(200);  // a hero with no speed never walks
     }
     void TearDown() override {
         Global::Instance()->setMap(nullptr);
         if (map) map->release();
-        if (hero->getParent()) hero->removeFromParent();
+        if (hero && hero->getParent()) hero->removeFromParent();
         Hero::clearInstance();
         SkillCenter::DestoryInstance();
         TaskManager::DestoryInstance();
         Global::DestoryInstance();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     void enterMap(int32_t height) {
         map = GMapLayer::create();
@@ -68,6 +52,8 @@ protected:
     }
     ProgressBar* openBar(kProgressType type) {
         ProgressBar* bar = ProgressBar::create(10.0f, "Casting", type);
+        EXPECT_NE(bar, nullptr) << "the cast bar's shipped frames";
+        if (!bar) return nullptr;
         bar->run();
         stepFrames(1);
         return bar;

@@ -2,11 +2,8 @@
 
 #include <vector>
 
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Global.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
 #include "roles/Hero.h"
 #include "roles/ProgressBar.h"
 
@@ -14,46 +11,35 @@ USING_NS_CC;
 
 namespace {
 
-void addFrame(const char* name, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
-    auto* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
-    texture->autorelease();
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-        CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, width, height)), name);
-}
-
 struct CountingDelegate : public ProgressBarDelegate {
     int calls = 0;
     void progressEndCallback(CCObject*) override { ++calls; }
 };
 
-// A long cast bar on screen and a hero walking at a chosen target.
-class ActionGateCastBarTest : public uitest::UiWorld {
+// A long cast bar on the shipped HUD and a hero walking at a chosen target.
+class ActionGateCastBarTest : public uitest::ShippedWorld {
 protected:
     static constexpr float kLongCast = 10.0f;
     static constexpr unsigned kFadeFrames = 50;  // past the one-second fade of a broken bar
 
     void SetUp() override {
-        UiWorld::SetUp();
-        addFrame(ProgressBar::kBackgroundFrame, 300, 30);
-        addFrame(ProgressBar::kLineFrame, 260, 10);
-        addFrame(ProgressBar::kBrokenLineFrame, 260, 10);
-        addFrame(ProgressBar::kGlowFrame, 20, 20);
-        addFrame(ProgressBar::kRingFrame, 24, 24);
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
         hero = Hero::makeInstance();
         hero->getInfo()->setSpeed(200);  // a hero with no speed never walks
         target = new RoleBase();
         target->setPosition(cocos2d::CCPoint(500, 0));  // out of contact, so the hero walks
     }
     void TearDown() override {
-        target->release();
+        if (target) target->release();
         Hero::clearInstance();
         Global::DestoryInstance();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     ProgressBar* openBar(kProgressType type) {
         ProgressBar* bar = ProgressBar::create(kLongCast, "Casting", type);
+        EXPECT_NE(bar, nullptr) << "the cast bar's shipped frames";
+        if (!bar) return nullptr;
         bar->setDelegate(&delegate, nullptr);
         bar->run();
         stepFrames(1);
@@ -72,6 +58,7 @@ protected:
 TEST_F(ActionGateCastBarTest, AnOpenBarRefusesItems) {
     EXPECT_EQ(Global::checkAction(kActionTypeItem), kActionAllowed);
     ProgressBar* bar = openBar(kProgressSkill);
+    ASSERT_NE(bar, nullptr);
     ASSERT_EQ(ProgressBar::openedView, bar);
     EXPECT_EQ(Global::checkAction(kActionTypeItem), kActionRefusedProgressBar);
     hero->setStallName("stall");
