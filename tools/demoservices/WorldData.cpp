@@ -633,6 +633,8 @@ bool writePictures(const std::filesystem::path& root, std::string& error) {
         {root / "loading" / "loading_0.jpg", loadingPicture()},
         // The red flash the map scene lays over the screen when the hero is hit.
         {root / "png" / "effect_beida.png", animdata::png(64, 64, 4, boxPixels("effect_beida.png", 64, 64))},
+        // One joint of the rope a pulling skill throws.
+        {root / "png" / "rapeJoint.png", animdata::png(40, 8, 4, boxPixels("rapeJoint.png", 40, 8))},
         {root / "full" / "7.dat", fixtures::buildingFile(groups)},
     };
     for (const auto& [path, bytes] : files) {

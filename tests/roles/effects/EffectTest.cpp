@@ -13,8 +13,9 @@ using effectstest::EffectsWorld;
 namespace {
 class EffectTest : public EffectsWorld {
 protected:
-    // An effect layout with children tagged ground, back and front and a plain one, and one
-    // timeline per name.
+    // An effect layout of the case's own (its folder comes first on the search paths): the cases pin
+    // direction variants, repeats, offsets and timelines no shipped effect holds. Children tagged
+    // ground, back and front and a plain one, and one timeline per name.
     // "fly" loops through its chain until the flight ends.
     void writeEffect(const std::string& name, std::initializer_list<const char*> timelines, int repeat = 0,
                      int offset = 0) {

@@ -1,11 +1,11 @@
-// A map on the running scene and a monster-like role standing on it, for the effect tests.
+// A map on the shipped program's scene (uitest::ShippedWorld: the shipped number sheet, effects
+// and pictures) and a monster-like role standing on it, for the effect tests.
 #pragma once
 #include "app/Global.h"
 #include "core/CCScene.h"
-#include "resources/ResManager.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleManager.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "world/GMapLayer.h"
 
 namespace effectstest {
@@ -24,11 +24,12 @@ public:
     int m_id = 0;
 };
 
-class EffectsWorld : public uitest::UiWorld {
+class EffectsWorld : public uitest::ShippedWorld {
 protected:
     static constexpr int kMapHeight = 2000;
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
         map = GMapLayer::create();
         map->setMapWidth(4000);
         map->setMapHeight(kMapHeight);
@@ -36,11 +37,10 @@ protected:
         Global::Instance()->setMap(map);
     }
     void TearDown() override {
-        map->removeFromParentAndCleanup(true);
+        if (map) map->removeFromParentAndCleanup(true);
         RoleManager::DestoryInstance();
-        ResManager::DestoryInstance();
         Global::DestoryInstance();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     TestRole* addRole(int id, const cocos2d::CCPoint& position) {
         TestRole* role = TestRole::create(id);

@@ -5,11 +5,7 @@
 #include <vector>
 
 #include "EffectsWorld.h"
-#include "UiFrames.h"
 #include "gfx/CCSprite.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
 #include "roles/Floater.h"
 
 USING_NS_CC;
@@ -18,25 +14,7 @@ using effectstest::EffectsWorld;
 namespace {
 using Names = std::vector<std::string>;
 
-// Every frame is cut from one sheet texture, as in the game's number sheet: the batch draws its
-// children with its own texture.
-class FloaterTest : public EffectsWorld {
-protected:
-    void SetUp() override {
-        EffectsWorld::SetUp();
-        sheet = uitest::whiteTexture(512, 32);
-    }
-    void addFrame(const std::string& name, int width, int height) {
-        CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(sheet, CCRect(float(nextX), 0, float(width), float(height)));
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(frame, name.c_str());
-        nextX += width;
-    }
-    void addDigitFrames(char letter, const char* characters, int width, int height) {
-        for (const char* c = characters; *c; ++c) addFrame(std::string(1, letter) + "_" + *c + ".png", width, height);
-    }
-    CCTexture2D* sheet = nullptr;
-    int nextX = 0;
-};
+class FloaterTest : public EffectsWorld {};
 
 TEST(FloaterFrames, EachKindShowsItsLetterSignAndLeadingFrame) {
     struct Case {
@@ -66,9 +44,8 @@ TEST(FloaterFrames, EachKindShowsItsLetterSignAndLeadingFrame) {
     }
 }
 
+// The shipped number sheet: digits and signs 16 x 20, the critical mark 30 x 20.
 TEST_F(FloaterTest, DigitsLieSideBySideAndKindsBeyondTheTableShowNothing) {
-    addDigitFrames('w', "-120", 10, 16);
-    addFrame("deadAttack.png", 30, 20);
     EXPECT_EQ(Floater::create(5, 11, CCPoint(), false), nullptr);
 
     Floater* floater = Floater::create(120, 1, CCPoint(300, 400), false);
@@ -81,20 +58,28 @@ TEST_F(FloaterTest, DigitsLieSideBySideAndKindsBeyondTheTableShowNothing) {
         EXPECT_FLOAT_EQ(sprite->getPositionY(), 10) << "half the first frame's height";
         xs.push_back(sprite->getPositionX());
     }
-    EXPECT_EQ(xs, (std::vector<float>{0, 30, 40, 50, 60}));
-    EXPECT_EQ(floater->getContentSize(), CCSize(70, 20));
+    EXPECT_EQ(xs, (std::vector<float>{0, 30, 46, 62, 78}));
+    EXPECT_EQ(floater->getContentSize(), CCSize(94, 20));
     EXPECT_EQ(floater->getAnchorPoint(), CCPoint(0.5f, 0));
     EXPECT_EQ(floater->getPosition(), CCPoint(300, 400));
     EXPECT_EQ(floater->getTarType(), -1);
     EXPECT_EQ(floater->getTarId(), -1);
-    expectLogLines();  // the number sheet itself is not in the test's resources
+}
+
+// Every kind finds each of its frames in the shipped sheet: the critical, experience and miss
+// marks as well as the digits.
+TEST_F(FloaterTest, EveryKindShowsAllItsFramesFromTheShippedSheet) {
+    for (int kind = 0; kind <= 10; ++kind) {
+        for (bool missOnHero : {false, true}) {
+            Floater* floater = Floater::create(35, kind, CCPoint(), missOnHero);
+            ASSERT_NE(floater, nullptr) << kind;
+            EXPECT_EQ(floater->getChildrenCount(), Floater::frameNames(35, kind, missOnHero).size())
+                << "kind " << kind << (missOnHero ? " on the hero" : "");
+        }
+    }
 }
 
 TEST_F(FloaterTest, EachMotionEndsByRemovingTheNode) {
-    addDigitFrames('w', "-5", 10, 16);
-    addDigitFrames('y', "-5", 10, 16);
-    addDigitFrames('g', "+5", 10, 16);
-    addFrame("deadAttack.png", 30, 20);
     struct Case {
         int kind;
         CCPoint moved;
@@ -117,12 +102,9 @@ TEST_F(FloaterTest, EachMotionEndsByRemovingTheNode) {
         EXPECT_FLOAT_EQ(floater->getScale(), c.scale) << c.kind;
         floater->release();
     }
-    expectLogLines();
 }
 
 TEST_F(FloaterTest, TheRoleStacksItsFloatersAndForgetsThemWhenTheyEnd) {
-    addDigitFrames('w', "-5", 10, 16);
-    addFrame("deadAttack.png", 30, 20);
     effectstest::TestRole* role = addRole(7, CCPoint(500, 600));
     const float top = 600 + role->getMaxBounding().size.height;
 
@@ -143,10 +125,8 @@ TEST_F(FloaterTest, TheRoleStacksItsFloatersAndForgetsThemWhenTheyEnd) {
 
     stepFrames(60);
     EXPECT_TRUE(role->getFloaters().empty());
-    expectLogLines();
 }
 TEST_F(FloaterTest, FloatersOfOneMomentStackThirtyPixelsApart) {
-    addDigitFrames('w', "-5", 10, 16);
     effectstest::TestRole* role = addRole(8, CCPoint(500, 600));
     const float top = 600 + role->getMaxBounding().size.height;
     std::vector<Floater*> shown;
@@ -160,6 +140,5 @@ TEST_F(FloaterTest, FloatersOfOneMomentStackThirtyPixelsApart) {
     EXPECT_FLOAT_EQ(shown[0]->getPositionY(), top + 2 * RoleBase::kFloaterGap);
     stepFrames(60);
     EXPECT_TRUE(role->getFloaters().empty());
-    expectLogLines();
 }
 }  // namespace

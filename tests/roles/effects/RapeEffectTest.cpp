@@ -1,32 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "EffectsWorld.h"
-#include "gfx/CCImage.h"
 #include "roles/RapeEffect.h"
 
 USING_NS_CC;
 using effectstest::EffectsWorld;
 
 namespace {
-constexpr int kJointWidth = 40;
-
-class RapeEffectTest : public EffectsWorld {
-protected:
-    void writeJoint() {
-        std::filesystem::create_directories(resourceRoot() + "/png");
-        std::vector<unsigned char> pixels(kJointWidth * 8 * 4, 255);
-        CCImage image;
-        ASSERT_TRUE(image.initWithImageData(pixels.data(), int(pixels.size()), CCImage::kFmtRawData, kJointWidth, 8));
-        ASSERT_TRUE(image.saveToFile((resourceRoot() + "/" + RapeEffect::kJointTexture).c_str(), false));
-    }
-};
+// The rope of the shipped joint picture, 40 pixels long.
+class RapeEffectTest : public EffectsWorld {};
 
 TEST_F(RapeEffectTest, JointsOverlapAndTheRopeFollowsItsTarget) {
-    writeJoint();
     EXPECT_EQ(RapeEffect::create(CCPoint(), nullptr, 0), nullptr);
     effectstest::TestRole* caster = addRole(1, CCPoint(100, 100));
     effectstest::TestRole* target = addRole(2, CCPoint(400, 100));
@@ -70,7 +57,6 @@ TEST_F(RapeEffectTest, JointsOverlapAndTheRopeFollowsItsTarget) {
 }
 
 TEST_F(RapeEffectTest, TheCasterLeavingTakesItsRopeAlong) {
-    writeJoint();
     effectstest::TestRole* caster = addRole(1, CCPoint(100, 100));
     effectstest::TestRole* target = addRole(2, CCPoint(400, 100));
     RapeEffect* rope = RapeEffect::create(caster->getPosition(), target, 0);
