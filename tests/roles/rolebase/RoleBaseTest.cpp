@@ -22,7 +22,7 @@
 #include "roles/Shadow.h"
 #include "roles/HeadTitle.h"
 #include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "gfx/CCGLProgram.h"
 #include "gfx/CCGLRenderer.h"
 #include "gfx/CCSpriteBatchNode.h"
@@ -68,10 +68,13 @@ std::unique_ptr<MoveTrace4Client> traceOf(std::vector<CCPoint> mapPoints, int64_
     return trace;
 }
 
-class RoleBaseTest : public uitest::UiWorld {
+// Roles on a map of the shipped program's scene: its shadow picture and plates; the figures are
+// stand-in sprites of the case's own (a role's figure comes from animation data, not a frame).
+class RoleBaseTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
         map = GMapLayer::create();
         map->setMapWidth(4000);
         map->setMapHeight(kMapHeight);
@@ -81,10 +84,10 @@ protected:
     void TearDown() override {
         MovieHouse::isShowing = false;
         BattleSystem::Instance()->getChoosedRoles().clear();
-        map->removeFromParentAndCleanup(true);
+        if (map) map->removeFromParentAndCleanup(true);
         Hero::clearInstance();
         Global::DestoryInstance();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     TestRole* addRole(int id, const CCPoint& mapPoint) {
         TestRole* role = TestRole::create(id);
@@ -444,20 +447,13 @@ TEST_F(RoleRegistryTest, NearestAndRandomRolesOfAKind) {
 }
 
 TEST_F(RoleBaseTest, ShadowLiesUnderEveryRoleAndFollowsIt) {
-    std::vector<unsigned char> pixels(40 * 20 * 4, 128);
-    auto* image = new CCImage();
-    ASSERT_TRUE(image->initWithImageData(pixels.data(), int(pixels.size()), CCImage::kFmtRawData, 40, 20, 8));
-    std::filesystem::create_directories(resourceRoot() + "/png");
-    ASSERT_TRUE(image->saveToFile((resourceRoot() + "/" + Shadow::kPicture).c_str(), false));
-    image->release();
-
     TestRole* role = addRole(1, CCPoint(300, 1700));  // in view near the map's bottom
     stepFrames(1);
     auto* shadow = dynamic_cast<Shadow*>(role->getShadow());
     ASSERT_NE(shadow, nullptr);
     EXPECT_EQ(shadow->getParent(), map);
     EXPECT_EQ(shadow->getZOrder(), 2 - kMapHeight);
-    EXPECT_FLOAT_EQ(shadow->getScale(), 2) << "80 px wide";
+    EXPECT_FLOAT_EQ(shadow->getScale() * shadow->getContentSize().width, 80) << "the shipped shadow drawn 80 px wide";
     role->setSynPosition(350, 1650);
     stepFrames(1);
     EXPECT_TRUE(shadow->getPosition().equals(role->getPosition()));
