@@ -1,5 +1,6 @@
-// The hero's record on a running scene: the hero takes the server's record, reports every
-// change as "propertyChanged", and raises money and attribute tips through the tip centre.
+// The hero's record on the shipped program: the hero takes the server's record, reports every
+// change as "propertyChanged", and raises money and attribute tips through the tip centre with
+// the shipped tip texts.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,7 +10,7 @@
 
 #include "NpkWriter.h"
 #include "RecordBytes.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
 #include "app/media_manager.h"
@@ -22,12 +23,14 @@
 #include "ui/TagParser.h"
 #include "ui/TipsCenter.h"
 #include "ui/WaitingLayer.h"
+#include "core/CCArray.h"
 
 using namespace recordtest;
+using cocos2d::CCNode;
 
 namespace {
 
-class HeroRecordTest : public uitest::UiWorld {
+class HeroRecordTest : public uitest::ShippedWorld {
 protected:
     void TearDown() override {
         Hero::clearInstance();
@@ -40,12 +43,12 @@ protected:
         WaitingLayer::purgeInstance();
         TipsCenter::DestoryInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        uitest::UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
-    // The tip table of the configuration package, "tipStrings.plist".
+    // A tip table of the case's own, "tipStrings.plist" in a configuration package before the
+    // shipped one: for a key without text, stray conversions and the keys only callers outside the
+    // role code choose, which the shipped table cannot show.
     void writeTipTable(const std::vector<std::pair<std::string, std::string>>& entries) {
         std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
         for (const auto& [key, value] : entries) plist += "<key>" + key + "</key><string>" + value + "</string>";
@@ -55,6 +58,14 @@ protected:
         std::ofstream(pack / "tipStrings.plist", std::ios::binary) << plist;
         std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
         ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        Strings::purgeShared();
+    }
+    // The shipped tip text of the key with its number in place of "%d".
+    static std::string shippedTip(const std::string& key, long long number) {
+        std::string text = TipsCenter::Instance()->getTipString(key);
+        const size_t at = text.find("%d");
+        if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
+        return text;
     }
 
     // The inited hero, with a record the test fills first.
@@ -146,30 +157,48 @@ TEST_F(HeroRecordTest, EveryChangeOfTheHerosRecordPostsPropertyChangedWithItsMem
 }
 
 TEST_F(HeroRecordTest, MoneyTipsShowTheDifferenceGreenForAGainRedForALoss) {
-    writeTipTable({{"goldcoin_a", "Coins +%d"}, {"goldcoin_r", "Coins -%d"}, {"goldingotBind_a", "Bound ingots +%d"}});
     struct Case {
         const char* name;
         int privateId;
         int from;
         int to;
-        std::vector<std::string> lines;
+        const char* key;  // null: no tip
+        long long shown;
     };
     const std::vector<Case> cases = {
-        {"coins lost", 3, 100, 40, {"<|t|ff0000|20|Coins -60>"}},
-        {"coins gained", 3, 40, 100, {"<|t|00ff00|20|Coins +60>"}},
-        {"coins unchanged", 3, 40, 40, {}},
-        {"bound ingots gained", 7, 0, 25, {"<|t|00ff00|20|Bound ingots +25>"}},
-        {"bound ingots lost: no text for the key", 7, 25, 0, {}},
-        {"coins across the whole range", 3, INT_MIN, INT_MAX, {"<|t|00ff00|20|Coins +4294967295>"}},
-        {"bound coins have no tip", 5, 0, 50, {}},
+        {"coins lost", 3, 100, 40, "goldcoin_r", 60},
+        {"coins gained", 3, 40, 100, "goldcoin_a", 60},
+        {"coins unchanged", 3, 40, 40, nullptr, 0},
+        {"coin notes gained", 4, 0, 5, "goldcoinBill_a", 5},
+        {"ingots lost", 6, 30, 10, "goldingot_r", 20},
+        {"bound ingots gained", 7, 0, 25, "goldingotBind_a", 25},
+        {"bound ingots lost", 7, 25, 0, "goldingotBind_r", 25},
+        {"ingot notes gained", 8, 1, 3, "goldingotBill_a", 2},
+        {"coins across the whole range", 3, INT_MIN, INT_MAX, "goldcoin_a", 4294967295LL},
+        {"bound coins have no tip", 5, 0, 50, nullptr, 0},
     };
     Hero* hero = heroWith([](PlayerBattleAgent&) {});
     for (const Case& c : cases) {
         hero->getInfo()->setSelfValue(c.privateId, bigEndian(uint32_t(c.from), 4));
         const auto lines = tipLines([&] { hero->getInfo()->setSelfValue(c.privateId, bigEndian(uint32_t(c.to), 4)); });
-        EXPECT_EQ(lines, c.lines) << c.name;
+        std::vector<std::string> expected;
+        if (c.key) {
+            ASSERT_FALSE(TipsCenter::Instance()->getTipString(c.key).empty()) << c.key << " ships its text";
+            const bool gain = c.to > c.from;
+            expected.push_back(std::string("<|t|") + (gain ? "00ff00" : "ff0000") + "|20|" + shippedTip(c.key, c.shown) + ">");
+        }
+        EXPECT_EQ(lines, expected) << c.name;
     }
     EXPECT_EQ(hero->getInfo()->getGoldcoin(), INT_MAX);
+}
+
+TEST_F(HeroRecordTest, AMoneyKeyWithoutTextShowsNoTip) {
+    writeTipTable({{"goldcoin_a", "Coins +%d"}});
+    Hero* hero = heroWith([](PlayerBattleAgent&) {});
+    hero->getInfo()->setSelfValue(3, bigEndian(100, 4));
+    EXPECT_TRUE(tipLines([&] { hero->getInfo()->setSelfValue(3, bigEndian(40, 4)); }).empty()) << "goldcoin_r has no text";
+    EXPECT_EQ(tipLines([&] { hero->getInfo()->setSelfValue(3, bigEndian(50, 4)); }),
+              std::vector<std::string>{"<|t|00ff00|20|Coins +10>"});
 }
 
 TEST_F(HeroRecordTest, ATipTextWithOtherConversionsShowsThemAsWritten) {
@@ -205,6 +234,16 @@ TEST_F(HeroRecordTest, AttributeTipsRiseOnlyForTheInitedHeroAndARealChange) {
     EXPECT_EQ(queued(), 4u);
     hero->getInfo()->setSelfValue(35, bigEndian(9, 2));  // Spirit has no tip
     EXPECT_EQ(queued(), 4u);
+
+    // Each attribute's tip leads with its shipped name picture, green for a gain, red for a loss.
+    for (int attrId : {63, 64, 65, 66, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 132}) {
+        for (int delta : {5, -5}) {
+            CCNode* tip = TipRoleAttribute::buildTip(attrId, delta);
+            ASSERT_NE(tip, nullptr) << attrId;
+            auto* picture = static_cast<CCNode*>(tip->getChildren()->objectAtIndex(0));
+            EXPECT_GT(picture->getContentSize().width, 0) << "attribute " << attrId << " by " << delta;
+        }
+    }
 }
 
 TEST_F(HeroRecordTest, TheOtherTipGroupsFollowTheirOwnRules) {
