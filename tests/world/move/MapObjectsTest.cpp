@@ -89,21 +89,9 @@ TEST_F(MapObjectsTest, AFloorObjectWithoutItsRecordIsLookedForOnce) {
     EXPECT_EQ(lines, 1u);
 }
 
-TEST_F(MapObjectsTest, MinimapGateMarkScalesItselfButNotItsName) {
-    EXPECT_EQ(MiniTransferEffect::createWithName("To B", 0.5f), nullptr) << "no layout";
-    writeText("ccb/ccb/mini_chuansongmen.ccbi", LayoutBuilder(LayoutNode("MiniTransferEffect").contentSize(40, 40)).text());
-    struct Case {
-        float scale, markScale;
-    };
-    for (const Case& c : {Case{0.5f, 0.5f}, Case{-1, 1}, Case{2, 2}}) {
-        MiniTransferEffect* mark = MiniTransferEffect::createWithName("To B", c.scale);
-        ASSERT_NE(mark, nullptr);
-        EXPECT_FLOAT_EQ(mark->getScale(), c.markScale) << c.scale;
-        ASSERT_NE(mark->getNameLabel(), nullptr);
-        EXPECT_FLOAT_EQ(mark->getNameLabel()->getScale() * mark->getScale(), 1) << c.scale;
-        EXPECT_EQ(mark->getNameLabel()->getZOrder(), MiniTransferEffect::kNameZOrder);
-        EXPECT_FLOAT_EQ(mark->getNameLabel()->getPositionY(), 20 + 20) << "20 above the centre";
-    }
+// The shipped mark is tested in the shipped tests (MoveMarksTest); here the mark without its layout.
+TEST_F(MapObjectsTest, AMinimapGateMarkWithoutItsLayoutIsNothing) {
+    EXPECT_EQ(MiniTransferEffect::createWithName("To B", 0.5f), nullptr);
 }
 
 TEST_F(MapObjectsTest, FloorObjectAnimatesOnlyWhileOnScreen) {

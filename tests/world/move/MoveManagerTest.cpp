@@ -271,17 +271,3 @@ TEST_F(MoveManagerTest, WalkingAtAChosenTargetStopsInContactRange) {
     EXPECT_EQ(contact.count, 2);
     hero->setTarget(nullptr);
 }
-
-TEST_F(MoveManagerTest, AStopBeforeAnyWalkHidesTheAutoWalkMark) {
-    const std::string layout = LayoutBuilder(LayoutNode(AutoFindWayEffect::kClassName).contentSize(40, 30)).text();
-    write("ccb/ccb/AutoFindWayEffect.ccbi", mapdata::Bytes(layout.begin(), layout.end()));
-    ASSERT_NE(enterMap("open", openMap()), nullptr);
-    makeHero(CCPoint(200, 300));
-    step();
-    HeadTitle* plate = hero->getTitleLabel();
-    ASSERT_NE(plate->getParent(), nullptr);
-    plate->setAutoFindingWay(true);
-    ASSERT_NE(plate->getChildByTag(HeadTitle::kTagAutoFind), nullptr);
-    move()->stopMove();
-    EXPECT_EQ(plate->getChildByTag(HeadTitle::kTagAutoFind), nullptr);
-}

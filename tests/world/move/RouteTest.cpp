@@ -74,7 +74,6 @@ TEST_F(RouteTest, RouteThroughTwoGatesEndsAtThePointOnTheLastMap) {
     loadTopology();
     ASSERT_NE(enterMap("plain", mapWithGate("mapB")), nullptr);
     makeHero(CCPoint(200, 384));
-    uitest::addFrame(DynamicMenu::pictureOf(kDynamicMenuTransfer), 40, 40);
     DynamicMenu* menu = DynamicMenu::create();
     menu->retain();
     menu->onEnter();
