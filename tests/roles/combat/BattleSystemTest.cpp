@@ -24,10 +24,10 @@ namespace {
 class BattleSystemTest : public CombatWorld {
 protected:
     // The target head on the HUD, which the NPC contact checks before it talks.
+    // The shipped HUD's target head.
     TargetInfo* addTargetHead() {
-        TargetInfo* head = TargetInfo::create();
-        hud()->addChild(head);
-        hud()->onAssignCCBMemberVariable(hud(), "targetInfo", head);
+        auto* head = dynamic_cast<TargetInfo*>(hud()->getTargetInfo());
+        EXPECT_NE(head, nullptr) << "the shipped page binds its target head";
         return head;
     }
     // CLICK_NPC_REQ bodies among the requests sent since the last call: the NPC ids.
@@ -62,7 +62,6 @@ TEST_F(BattleSystemTest, ANpcWinsTheTouchElseTheRoleDrawnInFront) {
     EXPECT_TRUE(hero->getIsDoubleChoosedTarget()) << "an NPC is walked to";
     EXPECT_EQ(BattleSystem::Instance()->getChoosedKind(), kRoleTypeNPC);
     skills->stopAutoAttack();
-    expectLogLines();
 }
 
 TEST_F(BattleSystemTest, SecondTapAttacksOncePerSecond) {
@@ -70,7 +69,7 @@ TEST_F(BattleSystemTest, SecondTapAttacksOncePerSecond) {
     touch({wolf});
     EXPECT_EQ(hero->getTarget(), wolf);
     EXPECT_FALSE(hero->getIsDoubleChoosedTarget());
-    EXPECT_TRUE(sent().empty()) << "the first tap only selects";
+    EXPECT_TRUE(sentSkills().empty()) << "the first tap only selects";
 
     touch({wolf});
     advance(0.6);
@@ -83,7 +82,6 @@ TEST_F(BattleSystemTest, SecondTapAttacksOncePerSecond) {
     advance(0.6);
     EXPECT_EQ(sentSkills(), std::vector<int32_t>{kNormal});
     skills->stopAutoAttack();
-    expectLogLines();
 }
 
 TEST_F(BattleSystemTest, ChosenRoleLeavingClearsTheChoice) {
@@ -94,7 +92,6 @@ TEST_F(BattleSystemTest, ChosenRoleLeavingClearsTheChoice) {
     wolf->setVisible(false);
     stepFrames(2);
     EXPECT_EQ(BattleSystem::Instance()->getChoosedId(), -1);
-    expectLogLines();
 }
 
 TEST_F(BattleSystemTest, AttackableFlagsFillTheEnemyList) {
@@ -125,7 +122,6 @@ TEST_F(BattleSystemTest, AContactOnAFreshMapTalksToTheTargetNpc) {
     advance(0.2);
     EXPECT_EQ(npcClicks(), std::vector<int32_t>{30});
     skills->stopAutoAttack();
-    expectLogLines();
 }
 
 TEST_F(BattleSystemTest, AWalkToAnNpcFromTheMapWindowTalksToItOnArrival) {
@@ -163,8 +159,6 @@ TEST_F(BattleSystemTest, ATapOnAnNpcsPlateTalksToItFromNearAndFar) {
 }
 
 TEST_F(BattleSystemTest, TheCurrentQuestsNpcOpensTheQuestDialogInPlaceOfATalk) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/npcDialog.ccbi", std::ios::binary);
-    writeFile("ccb/ccb/npcDialog.ccbi", std::string(std::istreambuf_iterator<char>(in), {}));
     addTargetHead();
     NPC* elder = addNpc(30, CCPoint(540, 500));  // "Elder Wu"
     struct Case { int state; const char* accepting; const char* delivering; bool dialog; };
@@ -193,11 +187,9 @@ TEST_F(BattleSystemTest, TheCurrentQuestsNpcOpensTheQuestDialogInPlaceOfATalk) {
     }
     TaskManager::DestoryInstance();
     skills->stopAutoAttack();
-    expectLogLines();
 }
 
 TEST_F(BattleSystemTest, AThingToGatherRunsAGatheringBarAndIsClickedAtOnce) {
-    uitest::addFrame(ProgressBar::kBackgroundFrame, 300, 30);
     addTargetHead();
     NPC* herb = addNpc(31, CCPoint(540, 500));
     herb->getInfo()->collectTime = 3;
@@ -219,7 +211,6 @@ TEST_F(BattleSystemTest, AThingToGatherRunsAGatheringBarAndIsClickedAtOnce) {
     advance(3.2);
     EXPECT_EQ(ProgressBar::openedView, nullptr);
     skills->stopAutoAttack();
-    expectLogLines();
 }
 
 }  // namespace

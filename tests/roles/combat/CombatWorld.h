@@ -1,4 +1,5 @@
-// The hero on a map with monsters around, the skill records of career 0 and the scripted game
+// The hero on a map of the shipped program's scene (its HUD with the target head, its frames,
+// layouts and texts) with monsters around, the skill records of career 0 and the scripted game
 // server behind the connection, for the skill centre and battle system tests.
 #pragma once
 #include <memory>
@@ -18,7 +19,7 @@
 
 namespace combattest {
 
-constexpr uint32_t kTargetSkillReq = 0x42, kSelfSkillReq = 0x46, kMarker = 0x100;
+constexpr uint32_t kTargetSkillReq = 0x42, kSelfSkillReq = 0x46, kBuffQueryReq = 0x53, kMarker = 0x100;
 constexpr int kNormal = SkillCenter::kMagicAttack;  // career 0
 constexpr int kBolt = 50000101;                      // career 0, index 1
 
@@ -27,10 +28,11 @@ inline int32_t int32At(const wire::Bytes& b, size_t at) {
                                 uint32_t(b[at + 3]));
 }
 
-class CombatWorld : public rolestest::RolesWorld {
+class CombatWorld : public rolestest::RolesWorldOn<uitest::ShippedWorld> {
 protected:
     void SetUp() override {
-        rolestest::RolesWorld::SetUp();
+        rolestest::RolesWorldOn<uitest::ShippedWorld>::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(link.start());
         hero = heroAt(cocos2d::CCPoint(500, 500));
         hero->getInfo()->setMp(100);
@@ -47,7 +49,7 @@ protected:
         SkillCenter::DestoryInstance();
         HangSettingManager::DestoryInstance();
         DroppingManager::DestoryInstance();  // made by auto-battle's look round
-        rolestest::RolesWorld::TearDown();
+        rolestest::RolesWorldOn<uitest::ShippedWorld>::TearDown();
     }
     template <class Kind = RangeSkill>
     static std::unique_ptr<Kind> rangeSkill(int id, int cd, int mp, int16_t range, int camp = 0) {

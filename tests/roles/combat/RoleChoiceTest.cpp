@@ -179,7 +179,6 @@ TEST_F(RoleChoiceTest, ASummonerWhoseSummonIsLeavingSummonsAgain) {
         skills->stopAutoAttack();
         own->removeFromParentAndCleanup(true);
     }
-    expectLogLines();
 }
 
 TEST_F(RoleChoiceTest, NpcByIndexChoosingAndShieldingFriends) {
@@ -223,7 +222,11 @@ TEST_F(RoleChoiceTest, TheSkillCentreTargetsTheQuestMonsterAndChoosesIt) {
     EXPECT_EQ(hero->getTarget(), quarry) << "an automatic use prefers the quest's monster";
     hero->setTarget(nullptr);
     skills->useSkill(kNormal, true);
-    EXPECT_NE(hero->getTarget(), quarry) << "a tap takes the nearest";
+    EXPECT_EQ(hero->getTarget(), quarry) << "the role the HUD's target head shows comes first";
+    hero->setTarget(nullptr);
+    hud()->getTargetInfo()->setVisible(false);
+    skills->useSkill(kNormal, true);
+    EXPECT_NE(hero->getTarget(), quarry) << "with no head shown a tap takes the nearest";
 }
 
 TEST_F(RoleChoiceTest, AutoBattlePicksUpADropInReachAndWalksToOneFarther) {

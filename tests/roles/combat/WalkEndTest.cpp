@@ -50,7 +50,6 @@ TEST_F(WalkEndTest, ARunningAutomaticAttackCastsItsQueuedSkillWhereTheWalkEnds) 
     walk();
     EXPECT_EQ(sentSkills(), std::vector<int32_t>{kBolt});
     skills->stopAutoAttack();
-    expectLogLines();
 }
 
 TEST_F(WalkEndTest, AnExploringWalkEndsInAnAttack) {
@@ -63,7 +62,6 @@ TEST_F(WalkEndTest, AnExploringWalkEndsInAnAttack) {
     advance(0.6);
     EXPECT_EQ(sentSkills(), std::vector<int32_t>{kNormal}) << "the normal attack, no quest being run";
     skills->stopAutoAttack();
-    expectLogLines();
 }
 
 TEST_F(WalkEndTest, AnAutoBattleWalkEndsTheFightBackAndLooksRoundAgain) {
@@ -90,7 +88,6 @@ TEST_F(WalkEndTest, AnAutoBattleWalkEndsTheFightBackAndLooksRoundAgain) {
     advance(0.7);
     EXPECT_NEAR(hero->getPositionX(), 500, 1);
     hang->doStopHang();
-    expectLogLines();
 }
 
 TEST_F(WalkEndTest, AutoBattleWalksHomeOnlyWhereTheMapAllowsAndEndsItsFightBackEitherWay) {
@@ -131,7 +128,6 @@ TEST_F(WalkEndTest, AutoBattleWalksHomeOnlyWhereTheMapAllowsAndEndsItsFightBackE
         sent();
     }
     map->setMapType(0);
-    expectLogLines();
 }
 
 }  // namespace

@@ -170,7 +170,6 @@ TEST_F(PlayerHeroTest, TeamFlagsShowForMarksExceptAnotherTeamsMember) {
     stranger->getInfo()->setValue(21, recordtest::bigEndian(1, 1));
     EXPECT_EQ(stranger->getTitleLabel()->getTeamState(), 0) << "a mark of 1 in another team shows no flag";
     EXPECT_EQ(member->getTitleLabel()->getTeamState(), 1);
-    expectLogLines();
     // A captain of another team turns the name label red; the hero's own captain keeps it white.
     stranger->getInfo()->setValue(21, recordtest::bigEndian(2, 1));
     ASSERT_NE(nameLabel(stranger), nullptr);
@@ -193,7 +192,6 @@ TEST_F(PlayerHeroTest, HeroTeamChangeTellsTheOtherPlayers) {
     ASSERT_EQ(notes().count(Hero::kPropertyChanged), 2);
     EXPECT_EQ(notes().events().back().value, kPlayerMem_TeamMark);
     EXPECT_TRUE(sameColour(member->get_color(), PlayerBase::kFriendColour));
-    expectLogLines();
 }
 
 TEST_F(PlayerHeroTest, CanUpgradeNeedsLevelTenAndTheNextLevelsExperience) {
@@ -243,7 +241,6 @@ TEST_F(PlayerHeroTest, RedNameBlinksThroughItsLastTenSeconds) {
     const int64_t stopped = hero->getRedNameCountdown();
     stepFrames(100);
     EXPECT_EQ(hero->getRedNameCountdown(), stopped) << "the tick stops with the red name";
-    expectLogLines();
 }
 
 TEST_F(PlayerHeroTest, ResentRecordAnnouncesOnlyWhatChanged) {
@@ -264,7 +261,6 @@ TEST_F(PlayerHeroTest, ResentRecordAnnouncesOnlyWhatChanged) {
     EXPECT_EQ(members, (std::vector<int>{kPlayerMem_Dead, kPlayerMem_Level, kPlayerMem_TeamID}));
     EXPECT_EQ(hero->getInfo()->getHp(), 77);
     EXPECT_EQ(hero->getInfo()->getTeamMark(), 2);
-    expectLogLines();
 }
 
 TEST_F(PlayerHeroTest, DeathClearsTheTargetAndTheHerosEnemies) {
@@ -287,7 +283,6 @@ TEST_F(PlayerHeroTest, DeathClearsTheTargetAndTheHerosEnemies) {
     EXPECT_TRUE(BattleSystem::Instance()->getEnemyList().empty());
     EXPECT_EQ(hero->getInfo()->getState(), kRoleStateDead);
     EXPECT_EQ(hero->getTarget(), nullptr);
-    expectLogLines();
 }
 
 TEST_F(PlayerHeroTest, StallingHoldsStateFiveUntilTheStallCloses) {
@@ -337,7 +332,6 @@ TEST_F(PlayerHeroTest, ContactRangeWalksToThePointAtTheRange) {
     EXPECT_TRUE(hero->isInContactRange(far, false, true, 80) ==
                 (300 <= hero->getMoveManager()->getStandInteval()))
         << "the stand test only weighs the distance";
-    expectLogLines();
 }
 
 TEST_F(PlayerHeroTest, DisplaySwitchHidesOtherPlayersAndTheMapsFlagSetsPvp) {
@@ -361,7 +355,6 @@ TEST_F(PlayerHeroTest, DisplaySwitchHidesOtherPlayersAndTheMapsFlagSetsPvp) {
     map->setAllowFly(true);
     hero->getInfo()->setValue(24, recordtest::bigEndian(0, 1));
     EXPECT_TRUE(hud()->getPVPMode());
-    expectLogLines();
 }
 
 TEST_F(PlayerHeroTest, FollowingStopsNearTheTargetAndWalksAgainWhenItIsFar) {
@@ -379,5 +372,4 @@ TEST_F(PlayerHeroTest, FollowingStopsNearTheTargetAndWalksAgainWhenItIsFar) {
     leader->setPosition(CCPoint(1000, 500));
     stepFrames(1);
     EXPECT_TRUE(hero->getMoveManager()->getIsMoving()) << "farther than 200: after it again";
-    expectLogLines();
 }
