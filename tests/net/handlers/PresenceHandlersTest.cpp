@@ -415,11 +415,12 @@ TEST_F(PresenceHandlersTest, ATeamMoveStopsAutoBattleAndRoutesTheHero)
 }
 
 // Before the map layer exists: no roles are made, and a team move waits for the map.
-class PresenceBeforeTheMapTest : public HandlerWorld {
+class PresenceBeforeTheMapTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override
     {
-        HandlerWorld::SetUp();
+        ShippedHandlerWorld::SetUp();
+        if (HasFatalFailure()) return;
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(kHeroId);
         Hero::makeInstance(std::move(record));
@@ -501,7 +502,10 @@ TEST_F(RoleShowTest, ControlFlagsFromTheServerShowTheirBuffEffects)
     EXPECT_EQ(wolf->getBuffEffectByType(0), nullptr);
     EXPECT_NE(wolf->getBuffEffectByType(1), nullptr);
 
-    // Burning has no effect file here: logged once, nothing shown, the other buffs stay.
+    // Burning's effect cannot be read here (a broken file before the shipped one): logged once,
+    // nothing shown, the other buffs stay.
+    writeFile(std::string(Effect::kFolder) + "/ranshao.ccbi", "not a layout");
+    expectLogLines();
     deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypeMonster).i32(77).i8(12).i8(0).block(on));
     stepFrames(3);
     EXPECT_EQ(wolf->getBuffEffectByType(5), nullptr);
@@ -533,7 +537,10 @@ TEST_F(RoleShowTest, AStunOrABindBreaksOffTheHerosActionOnce)
     hero->setTarget(wolf);
     stepFrames(3);
     EXPECT_EQ(hero->getTarget(), wolf) << "not broken off again every frame";
-    // Field 13, the bind, has no effect file: it still breaks off once.
+    // Field 13, the bind, whose effect cannot be read here (a broken file before the shipped one):
+    // it still breaks off once.
+    writeFile(std::string(Effect::kFolder) + "/dingshen.ccbi", "not a layout");
+    expectLogLines();
     deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypePlayer).i32(kHeroId).i8(13).i8(0).block(std::string(1, '\x01')));
     stepFrames(1);
     EXPECT_EQ(hero->getTarget(), nullptr);
