@@ -7,6 +7,7 @@
 #include "support/ConnectedServer.h"
 #include "SelectTestSupport.h"
 #include "UiWorld.h"
+#include "ui/fixture/UiFrames.h"
 #include "WireCodec.h"
 #include "ext/CCStandardLoaders.h"
 #include "gfx/CCSprite.h"
@@ -100,6 +101,7 @@ TEST_F(UICenterTest, WindowsOutsideTheStartUpTableRegisterTheirOwnClass) {
         return false;
     };
     ResManager::registerCCBClass();
+    uitest::addFrame("close_window.png", 56, 56);  // the shipped depot layout's close button
     writeFile("ccb/person/DepotPanel.ccbi", selecttest::shippedLayout("ccb/person/DepotPanel.ccbi"));
     center()->openWindows(7, -1);
     EXPECT_TRUE(holds(static_cast<DepotPanel*>(nullptr)));
