@@ -98,6 +98,13 @@ TEST_F(PropertyPanelTest, RowsShowTheHeroAndFollowRecordChanges) {
         }
     }
     EXPECT_EQ(bars, 3) << "health, mana and experience";
+    CCNode* tips = nullptr;  // the node holding the tip buttons
+    for (unsigned i = 0; i < children->count(); ++i) {
+        auto* node = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (dynamic_cast<UDButton*>(node->getChildByTag(1))) tips = node;
+    }
+    ASSERT_NE(tips, nullptr);
+    for (int tag = 1; tag <= PropertyPanel::kTipButtonCount; ++tag) EXPECT_TRUE(shows(tips->getChildByTag(tag))) << "tip button " << tag;
 
     PlayerBattleAgent* r = hero->getInfo();
     r->setExp(1000);

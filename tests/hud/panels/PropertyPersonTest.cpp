@@ -86,6 +86,15 @@ TEST_F(PropertyPersonTest, RowsShowTheRecordAndFollowItsChanges) {
     stepFrames(45);  // popped in
     for (int tag = 0; tag <= PropertyPerson::kLastRow; ++tag)
         EXPECT_TRUE(panelstest::shows(panel->valueLabel(tag), [this](const CCNode* n) { return drawn(n); })) << "row " << tag;
+    for (int tag : {100, 101, 105, 106, 107, 108, 109, 1010})
+        EXPECT_TRUE(panelstest::shows(small(panel, tag), [this](const CCNode* n) { return drawn(n); })) << "button " << tag;
+    for (int tag = 0; tag <= PropertyPerson::kLastRow; ++tag) {
+        CCNode* row = panel->valueLabel(tag)->getParent()->getParent();
+        UDButton* tip = nullptr;
+        CCArray* parts = row->getChildren();
+        for (unsigned i = 0; i < parts->count() && !tip; ++i) tip = dynamic_cast<UDButton*>(parts->objectAtIndex(i));
+        EXPECT_TRUE(panelstest::shows(tip, [this](const CCNode* n) { return drawn(n); })) << "tip button " << tag;
+    }
 
     r->setTrainValue(9);
     r->setMaxPower(30);

@@ -61,6 +61,7 @@ TEST_F(ResistancePagesTest, SegmentShowsOnePageAndChangesReachBothPages) {
     for (const char* name : {"iceAtk", "iceDef", "iceUnDef", "fireAtk", "fireDef", "fireUnDef", "windAtk", "windDef", "windUnDef",
                              "shockAtk", "shockDef", "shockUnDef"})
         EXPECT_TRUE(shows(page->label(name))) << name;
+    for (int tag = 0; tag < 12; ++tag) EXPECT_TRUE(shows(page->getElementLayer()->getChildByTag(tag))) << "tip button " << tag;
 
     page->segmentChoosedAtIndexCallback(page->getSegment(), 1);
     stepFrames(1);
@@ -68,6 +69,7 @@ TEST_F(ResistancePagesTest, SegmentShowsOnePageAndChangesReachBothPages) {
                              "hordeDef", "hordeUnDef", "silenceAtk", "silenceUnAtk", "silenceDef", "silenceUnDef", "slowAtk",
                              "slowUnAtk", "slowDef", "slowUnDef"})
         EXPECT_TRUE(shows(status->label(name))) << name;
+    for (int tag = 0; tag < 18; ++tag) EXPECT_TRUE(shows(status->getChildByTag(tag))) << "status tip button " << tag;
     EXPECT_FALSE(page->getElementLayer()->isVisible());
     EXPECT_TRUE(status->isVisible());
     page->segmentChoosedAtIndexCallback(page->getSegment(), 0);
