@@ -255,7 +255,6 @@ TEST_F(HeadsTest, FifthBuffWaitsAndTheLowestStillRunningOneTakesAFreedPlace) {
 }
 
 TEST_F(HeadsTest, HeroHeadTouchOpensTheRoleWindowOrTheBuffPanelOnce) {
-    loadAnimations();  // the attribute panel shows the hero's figure
     heroHead->setTarget(heroAt(CCPoint(200, 200)));
 
     const CCPoint onBuffs = panelstest::centreOf(heroHead->getBuffArea());
@@ -284,7 +283,7 @@ TEST_F(HeadsTest, HeroHeadTouchOpensTheRoleWindowOrTheBuffPanelOnce) {
     EXPECT_NE(panelstest::roleWindowPage<CCNode>(touch(), 2), nullptr);
     EXPECT_NE(panelstest::roleWindowPage<ResistanceElement>(touch(), 3), nullptr);
     EXPECT_EQ(RoleInfo::tabLayout(4), nullptr);
-    // Closed here, so the panel's figure goes before the animation data are dropped.
+    // Closing the windows takes the role window down once it has shrunk away.
     UIHandle::Instance()->closeViews();
     stepFrames(45);
     EXPECT_EQ(panelstest::roleWindow(), nullptr);
