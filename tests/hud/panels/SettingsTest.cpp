@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "PanelFixtures.h"
 #include "RolesWorld.h"
 #include "ext/CCHttpRequest.h"
 #include "ext/CCHttpResponse.h"
@@ -144,6 +145,9 @@ TEST_F(SettingsTest, TheShippedSettingsPageBindsItsSwitchesQualitiesAndClose) {
     EXPECT_STREQ(caption->getString(), "White");
     EXPECT_EQ(player_setting_manager::shared()->getQuality(), 0);
     EXPECT_FALSE(page->getUserCenterBtn()->isVisible());
+    stepFrames(45);  // popped in
+    for (CCNode* button : {static_cast<CCNode*>(page->getQualityBtn()), static_cast<CCNode*>(page->getCloseBtn())})
+        EXPECT_TRUE(panelstest::shows(button, [this](const CCNode* n) { return drawn(n); }));
     ASSERT_NE(page->getCloseBtn(), nullptr);
     player_setting_manager::shared()->set_deny(6, false, false);
 }
