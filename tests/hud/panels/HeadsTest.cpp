@@ -3,29 +3,24 @@
 // the screen, and what touches on the heads open.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "HudFrames.h"
-#include "LayoutBuilder.h"
-#include "NpkWriter.h"
 #include "PanelFixtures.h"
 #include "hud/panels/PropertyPanel.h"
+#include "hud/panels/PropertyPerson.h"
+#include "hud/panels/ResistancePages.h"
 #include "ui/widgets/UDButton.h"
 #include "RolesWorld.h"
 #include "ui/widgets/VIPLabel.h"
+#include "app/Strings.h"
+#include "core/CCArray.h"
+#include "core/CCString.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
-#include "gfx/CCTextureCache.h"
 #include "hud/panels/BuffImg.h"
-#include "hud/panels/RoleInfo.h"
 #include "hud/panels/TargetInfo.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetworkLogic.h"
-#include "net/messages/WorldEntryMessages.h"
-#include "gfx/CCFileUtils.h"
-#include "gfx/CCImage.h"
 #include "roles/BattleSystem.h"
+#include "roles/BuffPanel.h"
 #include "roles/CMonster.h"
 #include "roles/NPC.h"
 #include "roles/Player.h"
@@ -35,8 +30,6 @@
 #include "ui/MonsterInfoTip.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/RatioBar.h"
-#include "ui/widgets/UDTabBar.h"
-#include "resources/ResManager.h"
 
 USING_NS_CC;
 using namespace rolestest;
@@ -45,76 +38,27 @@ namespace {
 
 constexpr uint32_t kBuffQuery = 0x53u, kMarker = 0x100;
 
-// A stand-in for the buff panel: this case is about which window a touch opens, not the panel
-// (the shipped one is in BuffPanelTest).
-class ExtraNode : public CCNode {
-public:
-    CREATE_FUNC(ExtraNode)
-};
-class BuffPanelLoader : public ccbClassLoader<ExtraNode, BuffPanelLoader, cocos2d::extension::CCNodeLoader> {};
-
-LayoutNode head(const char* className, float width) {
-    LayoutNode root(className);
-    root.contentSize(width, 100).position(100, 500).anchor(0, 0)
-        .child(LayoutNode("CCSprite").member("headProfile").contentSize(60, 60))
-        .child(LayoutNode("RatioBar").member("hpBar").prop("frame", "bar.png").contentSize(100, 10))
-        .child(LayoutNode("RatioBar").member("mpBar").prop("frame", "bar.png").contentSize(100, 10))
-        .child(LayoutNode("CCLabelBMFont").member("level").prop("fntFile", TargetInfo::kPercentFont).prop("string", "0"))
-        .child(LayoutNode("CCNode").member("buffArea").position(60, 0).contentSize(100, 20));
-    if (std::string(className) == "TargetInfo") root.child(LayoutNode("CCLabelTTF").member("title"));
-    return root;
-}
-
-// Heads of the test's own layout (200 wide at (100, 500)), so the buff row's overflow and the
-// touch area show at known places; the shipped heads are in ShippedHeadsTest.
-class HeadsTest : public RolesWorld {
+// The heads the shipped main page nests, over real roles on a map.
+class HeadsTest : public RolesWorldOn<uitest::ShippedWorld> {
 protected:
-    // Digits and the percent sign, for the level and the monster's health percentage.
-    void writeNumberFont() {
-        std::string fnt =
-            "info face=\"n\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\n"
-            "page id=0 file=\"font_number.png\"\n";
-        const std::string chars = "0123456789%";
-        fnt += "chars count=" + std::to_string(chars.size()) + "\n";
-        int x = 0;
-        for (char c : chars) {
-            fnt += "char id=" + std::to_string(int(c)) + " x=" + std::to_string(x) +
-                   " y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=0\n";
-            x += 8;
-        }
-        writeFile("font/font_number.fnt", fnt);
-        std::vector<unsigned char> pixels(128 * 32 * 4, 255);
-        CCImage image;
-        ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32));
-        ASSERT_TRUE(image.saveToFile((resourceRoot() + "font/font_number.png").c_str(), false));
-    }
     void SetUp() override {
-        RolesWorld::SetUp();
-        writeNumberFont();
-        hudtest::addFrame("bar.png", 20, 10);
-        for (const char* frame : {UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) hudtest::addFrame(frame, 60, 120);
-        for (int icon : {1, 2, 3, 4, 5, 6}) panelstest::addPicture("icon/buff/" + std::to_string(icon) + ".pvr.ccz");
-        ResManager::registerCCBClass();  // the start-up's table of layout classes
-        writeFile("ccb/ccb/RoleInfo.ccbi", LayoutBuilder(head("RoleInfo", 200)).text());
-        writeFile("ccb/ccb/TargetInfo.ccbi", LayoutBuilder(head("TargetInfo", 200)).text());
-        heroHead = RoleInfo::createFile("RoleInfo", "ccb/ccb");
-        target = TargetInfo::createFile("TargetInfo", "ccb/ccb");
+        RolesWorldOn<uitest::ShippedWorld>::SetUp();
+        if (HasFatalFailure()) return;
+        // Buff icons come with the server's buff descriptions: the case brings the ones it names.
+        for (int icon : {1, 2, 3, 4, 5, 6}) ASSERT_TRUE(panelstest::addPicture("icon/buff/" + std::to_string(icon) + ".pvr.ccz"));
+        heroHead = dynamic_cast<RoleInfo*>(hud()->getHeroInfo());
+        target = dynamic_cast<TargetInfo*>(hud()->getTargetInfo());
         ASSERT_TRUE(heroHead && target);
-        target->setPosition(CCPoint(320, 500));
-        hud()->addChild(heroHead);
-        hud()->addChild(target);
-        target->setVisible(false);
     }
     void TearDown() override {
-        heroHead->setTarget(nullptr);
-        target->setTarget(nullptr);
-        heroHead->removeFromParentAndCleanup(true);
-        target->removeFromParentAndCleanup(true);
+        if (heroHead) heroHead->setTarget(nullptr);
+        if (target) target->setTarget(nullptr);
+        UIHandle::Instance()->closeViews();
         root()->removeAllChildrenWithCleanup(true);
         if (link) link->stop();
         SkillCenter::DestoryInstance();
         PetDataManager::DestoryInstance();
-        RolesWorld::TearDown();
+        RolesWorldOn<uitest::ShippedWorld>::TearDown();
     }
     void connect() {
         link = std::make_unique<ConnectedServer>();
@@ -178,7 +122,6 @@ protected:
         for (unsigned i = 0; icons && i < icons->count(); ++i) ids.push_back(static_cast<BuffImg*>(icons->objectAtIndex(i))->getIid());
         return ids;
     }
-    CCPoint worldOf(CCNode* node, const CCPoint& local) { return node->convertToWorldSpace(local); }
 
     RoleInfo* heroHead = nullptr;
     TargetInfo* target = nullptr;
@@ -290,7 +233,7 @@ TEST_F(HeadsTest, FifthBuffWaitsAndTheLowestStillRunningOneTakesAFreedPlace) {
     EXPECT_EQ(heroHead->getWaitingBuffs().size(), 5u);
     // The row is laid out left to right from the area's top-left corner.
     EXPECT_FLOAT_EQ(heroHead->getShowingBuff(3)->getPositionX(), 2 * 10 * RoleInfoBase::kBuffScale);
-    EXPECT_FLOAT_EQ(heroHead->getShowingBuff(3)->getPositionY(), 20);
+    EXPECT_FLOAT_EQ(heroHead->getShowingBuff(3)->getPositionY(), heroHead->getBuffArea()->getContentSize().height);
 
     heroHead->removeBuff(2);
     EXPECT_EQ(shownBuffs(heroHead), (std::vector<long long>{1, 3, 4, 50}));
@@ -312,40 +255,43 @@ TEST_F(HeadsTest, FifthBuffWaitsAndTheLowestStillRunningOneTakesAFreedPlace) {
 }
 
 TEST_F(HeadsTest, HeroHeadTouchOpensTheRoleWindowOrTheBuffPanelOnce) {
-    loadAnimations();  // the attribute panel shows the hero's figure
-    registerLayoutClass<BuffPanelLoader>("BuffPanel");
-    writeFile("ccb/ccb/BuffPanel.ccbi", LayoutBuilder(LayoutNode("BuffPanel").contentSize(300, 200)).text());
-    hudtest::addFrame("button.png", 24, 24);
-    writeFile("ccb/person/PropertyPanel.ccbi", LayoutBuilder(panelstest::propertyPanelLayout(TargetInfo::kPercentFont)).text());
-    ASSERT_TRUE(panelstest::writeStrings(resourceRoot(), panelstest::kRoleTabStrings));
     heroHead->setTarget(heroAt(CCPoint(200, 200)));
 
-    const CCPoint onBuffs = worldOf(heroHead->getBuffArea(), CCPoint(50, 10));
+    const CCPoint onBuffs = panelstest::centreOf(heroHead->getBuffArea());
     touch().tap(onBuffs);
     touch().tap(onBuffs);
     stepFrames(1);
-    EXPECT_NE(root()->getChildByTag(RoleInfo::kBuffPanelTag), nullptr);
+    EXPECT_NE(dynamic_cast<BuffPanel*>(root()->getChildByTag(RoleInfo::kBuffPanelTag)), nullptr);
     EXPECT_EQ(root()->getChildrenCount(), 1u);
+    root()->removeAllChildrenWithCleanup(true);
 
     // Above the head up to the top of the screen and left of it to the edge still count.
-    touch().tap(CCPoint(20, 630));
+    touch().tap(CCPoint(2, 638));
     stepFrames(1);
-    auto* bar = dynamic_cast<UDTabBar*>(root()->getChildByTag(RoleInfo::kRoleWindowTag));
+    UDTabBar* bar = panelstest::roleWindow();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getTabs()->count(), 4u);
     EXPECT_EQ(bar->getDelegate(), static_cast<UDTabBarDelegate*>(heroHead));
     EXPECT_NE(dynamic_cast<PropertyPanel*>(bar->getCurNode()), nullptr);  // the attributes come first
-    // Closed here, so the panel's figure goes before the animation data are dropped.
+    // The shipped titles name the pages in their order: attributes, person, titles, resistances.
+    std::vector<std::string> titles;
+    CCArray* texts = Strings::shared()->strArrayForKey(RoleInfo::kTabTitles);
+    for (unsigned i = 0; texts && i < texts->count(); ++i) titles.push_back(static_cast<CCString*>(texts->objectAtIndex(i))->getCString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"属性", "详情", "称号", "抗性"}));
+    EXPECT_NE(panelstest::roleWindowPage<PropertyPerson>(touch(), 1), nullptr);
+    EXPECT_EQ(std::string(RoleInfo::tabLayout(2)), "RoleTitle");
+    EXPECT_NE(panelstest::roleWindowPage<CCNode>(touch(), 2), nullptr);
+    EXPECT_NE(panelstest::roleWindowPage<ResistanceElement>(touch(), 3), nullptr);
+    EXPECT_EQ(RoleInfo::tabLayout(4), nullptr);
+    // Closing the windows takes the role window down once it has shrunk away.
     UIHandle::Instance()->closeViews();
     stepFrames(45);
-    EXPECT_EQ(root()->getChildByTag(RoleInfo::kRoleWindowTag), nullptr);
-    EXPECT_EQ(RoleInfo::tabLayout(3), std::string("ResistanceElement"));
-    EXPECT_EQ(RoleInfo::tabLayout(4), nullptr);
+    EXPECT_EQ(panelstest::roleWindow(), nullptr);
 }
 
 TEST_F(HeadsTest, MonsterTargetTouchShowsOneTipAndHidingRemovesIt) {
     target->setTarget(monster(7, 37, 100));
-    const CCPoint onHead = worldOf(target, CCPoint(100, 50));
+    const CCPoint onHead = panelstest::centreOf(target->getHeadProfile());
     touch().tap(onHead);
     touch().tap(onHead);
     stepFrames(1);

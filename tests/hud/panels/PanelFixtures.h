@@ -1,67 +1,24 @@
-// Layouts and strings the character-panel tests share.
+// What the character-panel tests share: the role window opened as the player opens it, and the
+// buff icons a case's buff descriptions name.
 #pragma once
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "LayoutBuilder.h"
-#include "NpkWriter.h"
+#include "core/CCTouchSimulator.h"
 #include "gfx/CCFileUtils.h"
+#include "gfx/CCGLRenderer.h"
 #include "gfx/CCImage.h"
 #include "gfx/CCTextureCache.h"
+#include "hud/MainUIPage.h"
+#include "hud/panels/RoleInfo.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDTabBar.h"
 
 namespace panelstest {
 
-inline const char* const kTipButtons[] = {
-    "genguBtn", "jingshenBtn", "zhiliBtn", "minjieBtn", "xiuweiBtn", "xiulianBtn", "xingyunBtn", "liliangBtn", "wuliAtkBtn",
-    "fashuAtkBtn", "wuliDefBtn", "fashuDefBtn", "wuliDodgeBtn", "fashuDodgeBtn", "wuliHitBtn", "fashuHitBtn", "wuliCriBtn",
-    "fashuCriBtn"};
-
-// The attribute panel with every member the class binds; the font is the test's digit font.
-inline LayoutNode propertyPanelLayout(const char* font) {
-    LayoutNode root("PropertyPanel");
-    root.contentSize(700, 560);
-    for (const char* name : {"roleName", "gangName", "endurance", "strength", "spellpower", "dexterity", "spirit", "luckValue",
-                             "phyAtk", "magicAtk", "phyDef", "magicDef", "phyDodge", "magicDodge", "phyHit", "magicHit", "phyCri",
-                             "magicCri", "name", "carrerLevel"})
-        root.child(LayoutNode("CCLabelTTF").member(name));
-    for (const char* name : {"master", "level", "qixue", "fali", "jinlian"})
-        root.child(LayoutNode("CCLabelBMFont").member(name).prop("fntFile", font).prop("string", "0"));
-    for (const char* name : {"qixueSpr", "faliSpr", "jinlianSpr"})
-        root.child(LayoutNode("RatioBar").member(name).prop("frame", "bar.png").contentSize(100, 10));
-    root.child(LayoutNode("CCNode").member("halfHeroNode").contentSize(200, 300));
-    root.child(LayoutNode("CCSprite").member("roleImageBg").contentSize(200, 300));
-    float y = 40;
-    for (const char* name : {"close", "uplevelSpr", "_btnShowAttached"}) {
-        root.child(LayoutNode("UDButton").member(name).prop("frame", "button.png").position(600, y));
-        y += 60;
-    }
-    LayoutNode row("CCNode");
-    int tag = 1;
-    for (const char* name : kTipButtons) {
-        row.child(LayoutNode("UDButton").member(name).tag(tag).prop("frame", "button.png").position(30.0f * tag, 200));
-        ++tag;
-    }
-    root.child(row);
-    return root;
-}
-
-inline bool writeStrings(const std::string& resourceRoot, const std::string& entries) {
-    const std::filesystem::path pack = std::filesystem::path(resourceRoot) / "pack";
-    std::filesystem::create_directories(pack);
-    std::ofstream(pack / "Strings.plist") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                                          << entries << "</dict></plist>\n";
-    std::filesystem::create_directories(std::filesystem::path(resourceRoot) / "data");
-    return fixtures::packFolder(pack.string(), resourceRoot + "data/config.cmd", 27, 0x1010);
-}
-
-// The role window's four tab titles.
-inline const char* const kRoleTabStrings =
-    "<key>roleProperty</key><array><string>Attributes</string><string>Person</string><string>Titles</string>"
-    "<string>Resistance</string></array>";
-
-// A white 10 x 10 picture in the texture cache under the file name (buff icons and the like).
+// A white 10 x 10 picture in the texture cache under the file name. Buff icons are named by the
+// server's buff descriptions, so the case brings the ones its descriptions name.
 inline bool addPicture(const std::string& path) {
     std::vector<unsigned char> pixels(10 * 10 * 4, 255);
     cocos2d::CCImage image;
@@ -69,6 +26,44 @@ inline bool addPicture(const std::string& path) {
         return false;
     const std::string full = cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename(path.c_str());
     return cocos2d::CCTextureCache::sharedTextureCache()->addUIImage(&image, full.c_str()) != nullptr;
+}
+
+inline cocos2d::CCPoint centreOf(cocos2d::CCNode* node) {
+    const cocos2d::CCSize size = node->getContentSize();
+    return node->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
+}
+
+// Drawn in the last frame (drawn: the world's draw log), itself or a part of it (a label's
+// letters, a bar's pieces).
+template <class Drawn>
+bool shows(cocos2d::CCNode* node, const Drawn& drawn) {
+    if (!node) return false;
+    if (const cocos2d::CCDrawRecord* record = drawn(node); record && record->isVisible()) return true;
+    cocos2d::CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        if (shows(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)), drawn)) return true;
+    }
+    return false;
+}
+
+// Where a tap on the shipped page's hero head opens the role window: its picture, beside the buff row.
+inline cocos2d::CCPoint roleWindowTapOn(MainUIPage* page) {
+    auto* head = dynamic_cast<RoleInfo*>(page ? page->getHeroInfo() : nullptr);
+    return head && head->getHeadProfile() ? centreOf(head->getHeadProfile()) : cocos2d::CCPoint(-1, -1);
+}
+
+// The open role window (null when none is open).
+inline UDTabBar* roleWindow() {
+    return dynamic_cast<UDTabBar*>(UIHandle::Instance()->getChildByTag(RoleInfo::kRoleWindowTag));
+}
+
+// The role window's page at the tab, after a tap on that tab.
+template <class Page>
+Page* roleWindowPage(cocos2d::CCTouchSimulator& touch, int tab) {
+    UDTabBar* bar = roleWindow();
+    if (!bar || !bar->getTabAtIndex(tab)) return nullptr;
+    touch.tap(centreOf(bar->getTabAtIndex(tab)));
+    return dynamic_cast<Page*>(bar->getCurNode());
 }
 
 }  // namespace panelstest

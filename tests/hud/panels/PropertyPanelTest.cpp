@@ -1,21 +1,14 @@
 // The attribute panel over the hero's record: rows, the level-up button's enabling, refreshes on
 // record changes, the level-up confirmation, the attached-pet button and the one tip bubble.
 #include <gtest/gtest.h>
-#include <iterator>
-#include <fstream>
 
-#include "HudFrames.h"
 #include "PanelFixtures.h"
 #include "RolesWorld.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
 #include "features/pets/PetDataManager.h"
-#include "features/pets/PetWindows.h"
-#include "resources/ResManager.h"
 #include "features/pets/AttachedInfoView.h"
 #include "features/quests/guide/GuideTestSupport.h"
-#include "gfx/CCFileUtils.h"
-#include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/panels/PropertyPanel.h"
@@ -30,28 +23,12 @@ using namespace rolestest;
 
 namespace {
 
-constexpr const char* kFont = "font/digits.fnt";
-
-// The attribute page of the test's own layout and tip texts, so each tip button's text and place
-// show by number; the shipped page's members are checked in ShippedHeadsTest.
-class PropertyPanelTest : public RolesWorld {
+// The role window's first page as a tap on the hero's head opens it, from the shipped layout and texts.
+class PropertyPanelTest : public RolesWorldOn<uitest::ShippedWorld> {
 protected:
     void SetUp() override {
-        RolesWorld::SetUp();
-        hudtest::addFrame("bar.png", 20, 10);
-        hudtest::addFrame("button.png", 24, 24);
-        hudtest::addFrame(PropertyPanel::kTipFrame, 40, 40);
-        writeDigitFont();
-        ResManager::registerCCBClass();  // the start-up's table of layout classes
-        writeFile("ccb/person/PropertyPanel.ccbi", LayoutBuilder(panelstest::propertyPanelLayout(kFont)).text());
-        ASSERT_TRUE(panelstest::writeStrings(resourceRoot(),
-                                             "<key>careerMgr</key><array><string>Blade</string><string>Mage</string></array>"
-                                             "<key>role_property_tips</key><array><string>First tip</string><string>Second tip</string>"
-                                             "<string>3</string><string>4</string><string>5</string><string>6</string><string>7</string>"
-                                             "<string>8</string><string>Ninth tip</string></array>"
-                                             "<key>sureUpleve</key><string>Level up?</string>"
-                                             "<key>noPossessionPet</key><string>No attached pet</string>"
-                                             "<key>level</key><string> level</string>"));
+        RolesWorldOn<uitest::ShippedWorld>::SetUp();
+        if (HasFatalFailure()) return;
         hero = heroAt(CCPoint(200, 200));
         PlayerBattleAgent* r = hero->getInfo();
         r->setName("Lan");
@@ -66,38 +43,29 @@ protected:
         r->setPhyAtkLow(10);
         r->setPhyAtkHigh(20);
         r->setStrength(33);
+        rebuildHud();  // the page built once the hero is known shows the hero's head
     }
     void TearDown() override {
+        UIHandle::Instance()->closeViews();
         root()->removeAllChildrenWithCleanup(true);
         AlertView::DestoryInstance();
         PetDataManager::DestoryInstance();
-        RolesWorld::TearDown();
-    }
-    void writeDigitFont() {
-        std::string fnt = "info face=\"d\" size=20\ncommon lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\npage id=0 file=\"digits.png\"\n";
-        const std::string chars = "0123456789/- ";
-        fnt += "chars count=" + std::to_string(chars.size()) + "\n";
-        int x = 0;
-        for (char c : chars) {
-            fnt += "char id=" + std::to_string(int(c)) + " x=" + std::to_string(x) + " y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=0\n";
-            x += 8;
-        }
-        writeFile(kFont, fnt);
-        std::vector<unsigned char> pixels(128 * 32 * 4, 255);
-        CCImage image;
-        ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32));
-        ASSERT_TRUE(image.saveToFile((resourceRoot() + "font/digits.png").c_str(), false));
+        RolesWorldOn<uitest::ShippedWorld>::TearDown();
     }
     PropertyPanel* open() {
-        PropertyPanel* panel = PropertyPanel::createCCBNode();
-        if (panel) root()->addChild(panel, 5);
-        return panel;
+        touch().tap(panelstest::roleWindowTapOn(hud()));
+        stepFrames(1);
+        UDTabBar* window = panelstest::roleWindow();
+        return window ? dynamic_cast<PropertyPanel*>(window->getCurNode()) : nullptr;
     }
     std::string text(PropertyPanel* panel, const char* name) {
         CCNode* node = panel->labelNamed(name);
         if (auto* ttf = dynamic_cast<CCLabelTTF*>(node)) return ttf->getString();
         if (auto* bm = dynamic_cast<CCLabelBMFont*>(node)) return bm->getString();
         return "?";
+    }
+    bool shows(CCNode* node) {
+        return panelstest::shows(node, [this](const CCNode* n) { return drawn(n); });
     }
     void changed(int member) {
         CCNotificationCenter::sharedNotificationCenter()->postNotification("propertyChanged", CCInteger::create(member));
@@ -111,13 +79,32 @@ TEST_F(PropertyPanelTest, RowsShowTheHeroAndFollowRecordChanges) {
     PropertyPanel* panel = open();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(text(panel, "roleName"), "Lan");
-    EXPECT_EQ(text(panel, "master"), "Mage");
+    EXPECT_EQ(text(panel, "master"), "御剑");  // the second of the shipped careers
     EXPECT_EQ(text(panel, "level"), "30");
     EXPECT_EQ(text(panel, "qixue"), "40/80");
     EXPECT_EQ(text(panel, "fali"), "7/0");  // no maximum: the row is full
     EXPECT_EQ(text(panel, "phyAtk"), "10-20");
-    EXPECT_EQ(text(panel, "carrerLevel"), "Mage30 level");
+    EXPECT_EQ(text(panel, "carrerLevel"), "御剑30" + shippedText("level"));
     EXPECT_FALSE(panel->getUplevelSpr()->isEnabled());  // one short of the next level
+    stepFrames(45);  // popped in
+    for (const char* name : {"master", "level", "qixue", "fali", "jinlian"}) EXPECT_TRUE(shows(panel->labelNamed(name))) << name;
+    for (CCNode* button : {panel->getUplevelSpr(), panel->getAttachedBtn(), panel->getCloseBtn()}) EXPECT_TRUE(shows(button));
+    int bars = 0;
+    CCArray* children = panel->getChildren();
+    for (unsigned i = 0; i < children->count(); ++i) {
+        if (auto* bar = dynamic_cast<RatioBar*>(children->objectAtIndex(i))) {
+            ++bars;
+            EXPECT_TRUE(shows(bar)) << "bar " << bars;
+        }
+    }
+    EXPECT_EQ(bars, 3) << "health, mana and experience";
+    CCNode* tips = nullptr;  // the node holding the tip buttons
+    for (unsigned i = 0; i < children->count(); ++i) {
+        auto* node = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (dynamic_cast<UDButton*>(node->getChildByTag(1))) tips = node;
+    }
+    ASSERT_NE(tips, nullptr);
+    for (int tag = 1; tag <= PropertyPanel::kTipButtonCount; ++tag) EXPECT_TRUE(shows(tips->getChildByTag(tag))) << "tip button " << tag;
 
     PlayerBattleAgent* r = hero->getInfo();
     r->setExp(1000);
@@ -136,8 +123,8 @@ TEST_F(PropertyPanelTest, RowsShowTheHeroAndFollowRecordChanges) {
 TEST_F(PropertyPanelTest, ZeroMaximumGivesAFullBar) {
     PropertyPanel* panel = open();
     ASSERT_NE(panel, nullptr);
-    auto* bar = RatioBar::create("bar.png");
-    auto* label = CCLabelBMFont::create("0", kFont);
+    auto* bar = RatioBar::create("hud_bar_hp.png");
+    auto* label = CCLabelBMFont::create("0", "font/font_label.fnt");
     panel->addChild(bar);
     panel->addChild(label);
     panel->ScaleSetShow(bar, label, 12, 0);
@@ -150,7 +137,7 @@ TEST_F(PropertyPanelTest, LevelUpAsksFirstAndLeavingWithdrawsTheQuestion) {
     ASSERT_NE(panel, nullptr);
     panel->uplevelCallback();
     ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
-    EXPECT_EQ(AlertView::shared()->queue().front().text, "Level up?");
+    EXPECT_EQ(AlertView::shared()->queue().front().text, shippedText("sureUpleve"));
     panel->removeFromParentAndCleanup(true);  // leaving withdraws the question
     EXPECT_TRUE(AlertView::shared()->queue().empty());
 }
@@ -165,9 +152,6 @@ TEST_F(PropertyPanelTest, WithoutAnAttachedPetTheButtonIsOffAndTheCallOnlyTells)
 }
 
 TEST_F(PropertyPanelTest, TheAttachedPetViewOpensOnceOverThePanel) {
-    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/AttachedInfoView.ccbi", std::ios::binary);
-    writeFile("ccb/ccb/AttachedInfoView.ccbi", std::string(std::istreambuf_iterator<char>(shipped), {}));
-    registerPetWindows();
     PetDataManager::shared()->setPossessionPetID(7);
     PropertyPanel* panel = open();
     ASSERT_NE(panel, nullptr);
@@ -182,7 +166,6 @@ TEST_F(PropertyPanelTest, TheAttachedPetViewOpensOnceOverThePanel) {
     EXPECT_EQ(views(), 1);
     panel->showAttachedInfo();
     EXPECT_EQ(views(), 1) << "a second press while it shows opens no second view";
-    expectLogLines();
 }
 
 TEST_F(PropertyPanelTest, SecondTipButtonMovesTheSameBubbleAndAnyTouchFadesIt) {
@@ -224,8 +207,8 @@ TEST_F(PropertyPanelTest, TheHandLevellingGuidePointsAtTheLevelUpButtonThenTheCl
 
     PropertyPanel* panel = open();
     ASSERT_NE(panel, nullptr);
-    panel->setPosition(CCPoint(480, 320));  // on screen, as the role window shows it
-    stepFrames(1);
+    EXPECT_EQ(guides->getCurStep(), 2) << "waits while the window pops in";
+    stepFrames(45);
     ASSERT_EQ(guides->getCurStep(), 3);
     EXPECT_FLOAT_EQ(guidetest::hole().origin.y, GuideView::targetRectOf(panel->getUplevelSpr()).origin.y);
     stepFrames(2);
@@ -239,5 +222,4 @@ TEST_F(PropertyPanelTest, TheHandLevellingGuidePointsAtTheLevelUpButtonThenTheCl
     EXPECT_FALSE(guides->isGuideing());
     EXPECT_TRUE(guides->isGuideFinish(16));
     guidetest::dropGuides();
-    expectLogLines();
 }

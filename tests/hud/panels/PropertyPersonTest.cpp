@@ -2,6 +2,7 @@
 // option codes its buttons send to the scripted server.
 #include <gtest/gtest.h>
 
+#include "PanelFixtures.h"
 #include "RolesWorld.h"
 #include "app/BoxedInt64.h"
 #include "core/CCNotificationCenter.h"
@@ -30,18 +31,19 @@ protected:
         RolesWorldOn<uitest::ShippedWorld>::SetUp();
         if (HasFatalFailure()) return;
         hero = heroAt(CCPoint(200, 200));
+        rebuildHud();  // the page built once the hero is known shows the hero's head
     }
     void TearDown() override {
+        UIHandle::Instance()->closeViews();
         root()->removeAllChildrenWithCleanup(true);
         if (link) link->stop();
         RolesWorldOn<uitest::ShippedWorld>::TearDown();
     }
-    // The role window's second tab, as its tab bar asks the hero's head for it.
+    // The role window's second tab: a tap on the hero's head, then on the tab.
     PropertyPerson* open() {
-        RoleInfo* head = RoleInfo::create();
-        auto* panel = dynamic_cast<PropertyPerson*>(head->tabBarSelectAtIndex(nullptr, 1));
-        if (panel) root()->addChild(panel, 5);
-        return panel;
+        touch().tap(panelstest::roleWindowTapOn(hud()));
+        stepFrames(1);
+        return panelstest::roleWindowPage<PropertyPerson>(touch(), 1);
     }
     std::string row(PropertyPerson* panel, int tag) {
         auto* label = dynamic_cast<CCLabelBMFont*>(panel->valueLabel(tag));
@@ -81,6 +83,18 @@ TEST_F(PropertyPersonTest, RowsShowTheRecordAndFollowItsChanges) {
     EXPECT_EQ(row(panel, 1), "5/20");
     EXPECT_EQ(row(panel, 4), "-3");
     EXPECT_EQ(row(panel, 10), "0");  // none in the bag
+    stepFrames(45);  // popped in
+    for (int tag = 0; tag <= PropertyPerson::kLastRow; ++tag)
+        EXPECT_TRUE(panelstest::shows(panel->valueLabel(tag), [this](const CCNode* n) { return drawn(n); })) << "row " << tag;
+    for (int tag : {100, 101, 105, 106, 107, 108, 109, 1010})
+        EXPECT_TRUE(panelstest::shows(small(panel, tag), [this](const CCNode* n) { return drawn(n); })) << "button " << tag;
+    for (int tag = 0; tag <= PropertyPerson::kLastRow; ++tag) {
+        CCNode* row = panel->valueLabel(tag)->getParent()->getParent();
+        UDButton* tip = nullptr;
+        CCArray* parts = row->getChildren();
+        for (unsigned i = 0; i < parts->count() && !tip; ++i) tip = dynamic_cast<UDButton*>(parts->objectAtIndex(i));
+        EXPECT_TRUE(panelstest::shows(tip, [this](const CCNode* n) { return drawn(n); })) << "tip button " << tag;
+    }
 
     r->setTrainValue(9);
     r->setMaxPower(30);
@@ -134,7 +148,8 @@ TEST_F(PropertyPersonTest, ButtonsSendTheirOptionCodesAndCareersMapInOrder) {
     PropertyPerson* panel = open();
     ASSERT_NE(panel, nullptr);
     hero->getInfo()->setCareer(2);
-    panel->smallBtnCallBack(small(panel, 107));
-    panel->smallBtnCallBack(small(panel, 1010));
+    stepFrames(45);  // popped in
+    touch().tap(panelstest::centreOf(small(panel, 107)));
+    touch().tap(panelstest::centreOf(small(panel, 1010)));
     EXPECT_EQ(options(), (std::vector<int>{254, 73}));
 }

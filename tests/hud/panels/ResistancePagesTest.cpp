@@ -2,6 +2,7 @@
 // label on either page, shown or hidden.
 #include <gtest/gtest.h>
 
+#include "PanelFixtures.h"
 #include "RolesWorld.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCNumbers.h"
@@ -25,17 +26,18 @@ protected:
         hero = heroAt(CCPoint(200, 200));
         hero->getInfo()->setIceAtk(11);
         hero->getInfo()->setSlowDef(4);
+        rebuildHud();  // the page built once the hero is known shows the hero's head
     }
     void TearDown() override {
+        UIHandle::Instance()->closeViews();
         root()->removeAllChildrenWithCleanup(true);
         RolesWorldOn<uitest::ShippedWorld>::TearDown();
     }
-    // The role window's fourth tab, as its tab bar asks the hero's head for it.
+    // The role window's fourth tab: a tap on the hero's head, then on the tab.
     ResistanceElement* openPage() {
-        RoleInfo* head = RoleInfo::create();
-        auto* page = dynamic_cast<ResistanceElement*>(head->tabBarSelectAtIndex(nullptr, 3));
-        if (page) root()->addChild(page, 5);
-        return page;
+        touch().tap(panelstest::roleWindowTapOn(hud()));
+        stepFrames(1);
+        return panelstest::roleWindowPage<ResistanceElement>(touch(), 3);
     }
     void changed(int member) {
         CCNotificationCenter::sharedNotificationCenter()->postNotification("propertyChanged", CCInteger::create(member));
@@ -54,8 +56,20 @@ TEST_F(ResistancePagesTest, SegmentShowsOnePageAndChangesReachBothPages) {
     EXPECT_STREQ(page->label("iceAtk")->getString(), "11");
     EXPECT_STREQ(status->label("slowDef")->getString(), "4");
     EXPECT_FALSE(status->isVisible());
+    stepFrames(45);  // popped in
+    auto shows = [this](CCNode* node) { return panelstest::shows(node, [this](const CCNode* n) { return drawn(n); }); };
+    for (const char* name : {"iceAtk", "iceDef", "iceUnDef", "fireAtk", "fireDef", "fireUnDef", "windAtk", "windDef", "windUnDef",
+                             "shockAtk", "shockDef", "shockUnDef"})
+        EXPECT_TRUE(shows(page->label(name))) << name;
+    for (int tag = 0; tag < 12; ++tag) EXPECT_TRUE(shows(page->getElementLayer()->getChildByTag(tag))) << "tip button " << tag;
 
     page->segmentChoosedAtIndexCallback(page->getSegment(), 1);
+    stepFrames(1);
+    for (const char* name : {"phyUnCrit", "magicUnCrit", "dizzAtk", "dizzUnAtk", "dizzDef", "dizzUnDef", "hordeAtk", "hordeUnAtk",
+                             "hordeDef", "hordeUnDef", "silenceAtk", "silenceUnAtk", "silenceDef", "silenceUnDef", "slowAtk",
+                             "slowUnAtk", "slowDef", "slowUnDef"})
+        EXPECT_TRUE(shows(status->label(name))) << name;
+    for (int tag = 0; tag < 18; ++tag) EXPECT_TRUE(shows(status->getChildByTag(tag))) << "status tip button " << tag;
     EXPECT_FALSE(page->getElementLayer()->isVisible());
     EXPECT_TRUE(status->isVisible());
     page->segmentChoosedAtIndexCallback(page->getSegment(), 0);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "PanelFixtures.h"
 #include "RolesWorld.h"
 #include "ext/CCHttpRequest.h"
 #include "ext/CCHttpResponse.h"
@@ -18,7 +19,12 @@
 #include "ext/CCHttpClient.h"
 #include "httpserver/HttpServer.h"
 #include "gfx/CCLabelBMFont.h"
+#include "hud/FunctionView.h"
+#include "hud/MainMenuPage.h"
+#include "hud/MainUIPage.h"
 #include "hud/panels/SettingView.h"
+#include "ui/UIHandle.h"
+#include "ui/widgets/VerticalGrid.h"
 #include "hud/panels/SystemMenuChildern.h"
 #include "hud/panels/system_game_setting.h"
 #include "resources/ResManager.h"
@@ -41,14 +47,23 @@ protected:
         player_setting_manager::shared()->setQuality(2);
     }
     void TearDown() override {
+        UIHandle::Instance()->closeViews();
         root()->removeAllChildrenWithCleanup(true);
         RolesWorldOn<uitest::ShippedWorld>::TearDown();
     }
+    // The settings window as the function view's settings cell opens it.
+    SettingView* openView() {
+        MainMenuPage* menu = hud()->getMainMenuPage();
+        if (!menu) return nullptr;
+        menu->openViewForType(kViewFunction, 0);
+        auto* functions = dynamic_cast<FunctionView*>(menu->getOpenedWindow());
+        if (!functions) return nullptr;
+        functions->vGridCellTouched(functions->getGrid(), functions->getGrid()->getCellAtIdx(FunctionView::kSettings));
+        return SettingView::openedView;
+    }
     system_game_setting* open() {
-        SettingView* view = SettingView::create();
-        if (!view) return nullptr;
-        root()->addChild(view, 5);
-        return dynamic_cast<system_game_setting*>(view->getPage());
+        SettingView* view = openView();
+        return view ? dynamic_cast<system_game_setting*>(view->getPage()) : nullptr;
     }
     UDSelectBox* box(system_game_setting* page, int tag) { return dynamic_cast<UDSelectBox*>(page->getSwitches()->getChildByTag(tag)); }
 };
@@ -130,6 +145,9 @@ TEST_F(SettingsTest, TheShippedSettingsPageBindsItsSwitchesQualitiesAndClose) {
     EXPECT_STREQ(caption->getString(), "White");
     EXPECT_EQ(player_setting_manager::shared()->getQuality(), 0);
     EXPECT_FALSE(page->getUserCenterBtn()->isVisible());
+    stepFrames(45);  // popped in
+    for (CCNode* button : {static_cast<CCNode*>(page->getQualityBtn()), static_cast<CCNode*>(page->getCloseBtn())})
+        EXPECT_TRUE(panelstest::shows(button, [this](const CCNode* n) { return drawn(n); }));
     ASSERT_NE(page->getCloseBtn(), nullptr);
     player_setting_manager::shared()->set_deny(6, false, false);
 }
@@ -156,9 +174,8 @@ TEST_F(SettingsTest, GreyMenuEntryAnswersNoTag) {
 }
 
 TEST_F(SettingsTest, NoticeAnswerWithoutABodyOpensNothing) {
-    SettingView* view = SettingView::create();
+    SettingView* view = openView();
     ASSERT_NE(view, nullptr);
-    root()->addChild(view, 5);
     auto* request = new cocos2d::extension::CCHttpRequest();
     auto* response = new cocos2d::extension::CCHttpResponse(request);
     testing::internal::CaptureStderr();
@@ -170,9 +187,8 @@ TEST_F(SettingsTest, NoticeAnswerWithoutABodyOpensNothing) {
 
 TEST_F(SettingsTest, TheNoticeAnswerOpensItsAddressInTheWebView) {
     testpeer::OpenedLinks opened;
-    SettingView* view = SettingView::create();
+    SettingView* view = openView();
     ASSERT_NE(view, nullptr);
-    root()->addChild(view, 5);
     auto* request = new cocos2d::extension::CCHttpRequest();
     auto* response = new cocos2d::extension::CCHttpResponse(request);
     const std::string body = "https://notes.example/n/1.html\r\n";
@@ -184,9 +200,8 @@ TEST_F(SettingsTest, TheNoticeAnswerOpensItsAddressInTheWebView) {
 }
 
 TEST_F(SettingsTest, OnlyAWebAddressFromTheNoticeServiceIsOpened) {
-    SettingView* view = SettingView::create();
+    SettingView* view = openView();
     ASSERT_NE(view, nullptr);
-    root()->addChild(view, 5);
     struct Case {
         const char* body;
         bool opened;
@@ -221,9 +236,8 @@ TEST_F(SettingsTest, TheNoticeAddressCarriesTheServerCodeAsOneParameter) {
     ASSERT_TRUE(Global::Instance()->applyConfig(config.data(), config.size()));
     const std::string code = "s1&appCode=x/y z \xe9\xbe\x99=";
     Global::Instance()->getChosenServerId() = code;
-    SettingView* view = SettingView::create();
+    SettingView* view = openView();
     ASSERT_NE(view, nullptr);
-    root()->addChild(view, 5);
     view->showPage(kSettingPageNotice);
     cocos2d::extension::CCHttpClient::getInstance()->waitForAllResponses(60000);
     stepFrames(2);
@@ -248,9 +262,8 @@ TEST_F(SettingsTest, ClosingTheNoticePageOrAFeedbackFormOverTheWindowBringsBackT
     http.route("/notice", [](const testpeer::HttpRequest&) { return testpeer::HttpResponse::text(404, ""); });
     const std::string config = "{\"gamenote\":\"" + http.url("/notice?") + "\"}";
     ASSERT_TRUE(Global::Instance()->applyConfig(config.data(), config.size()));
-    SettingView* view = SettingView::create();
+    SettingView* view = openView();
     ASSERT_NE(view, nullptr);
-    root()->addChild(view, 5);
     stepFrames(1);
 
     view->showPage(kSettingPageNotice);

@@ -7,6 +7,7 @@
 #include "support/ConnectedServer.h"
 #include "SelectTestSupport.h"
 #include "UiWorld.h"
+#include "ui/fixture/UiFrames.h"
 #include "WireCodec.h"
 #include "ext/CCStandardLoaders.h"
 #include "gfx/CCSprite.h"
@@ -100,6 +101,10 @@ TEST_F(UICenterTest, WindowsOutsideTheStartUpTableRegisterTheirOwnClass) {
         return false;
     };
     ResManager::registerCCBClass();
+    // The frames the shipped depot layout names: its background, buttons and close button.
+    uitest::addFrame("dialog.png", 420, 240);
+    uitest::addFrame("common_button_normal.png", 120, 44);
+    uitest::addFrame("close_window.png", 56, 56);
     writeFile("ccb/person/DepotPanel.ccbi", selecttest::shippedLayout("ccb/person/DepotPanel.ccbi"));
     center()->openWindows(7, -1);
     EXPECT_TRUE(holds(static_cast<DepotPanel*>(nullptr)));
