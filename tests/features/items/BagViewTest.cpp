@@ -64,17 +64,6 @@ protected:
         EXPECT_NE(BagView::openedView, nullptr);
         return BagView::openedView;
     }
-    // The window of that class somewhere under the window root, or null.
-    template <class Window>
-    Window* findOnRoot(CCNode* from = nullptr) {
-        CCArray* children = (from ? from : root())->getChildren();
-        for (unsigned i = 0; children && i < children->count(); ++i) {
-            auto* node = static_cast<CCNode*>(children->objectAtIndex(i));
-            if (auto* window = dynamic_cast<Window*>(node)) return window;
-            if (Window* below = findOnRoot<Window>(node)) return below;
-        }
-        return nullptr;
-    }
     // The open bag of 40 cells, a stone in the first, while the server opens cell 40 (ten minutes, five
     // left) and asks these prices for the next cells.
     BagView* openBagOpeningCell40(std::initializer_list<int> prices) {
