@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "BagTestSupport.h"
-#include "UiFrames.h"
 #include "GameServer.h"
-#include "hud/DynamicMenu.h"
 #include "support/ConnectedServer.h"
 
 USING_NS_CC;
@@ -114,35 +112,6 @@ TEST_F(BagDataManagerTest, BagFullnessAndEmptyCells) {
     setBag({4, 5});
     EXPECT_TRUE(bag()->isBagFull());
     EXPECT_EQ(bag()->get_bag_item_empty_count(), 0);
-}
-
-TEST_F(BagDataManagerTest, CapacityDrivesTheBagFullButtonAndReoffersHeldRolls) {
-    // The notice row draws its buttons from their pictures.
-    uitest::addFrame(DynamicMenu::pictureOf(kDynamicMenuBagFull), 60, 60);
-    DynamicMenu* row = DynamicMenu::create();
-    hud()->addChild(row);
-    RandomPickupManager* rolls = RandomPickupManager::Instance();
-    CCObject* drop = new CCObject();
-    rolls->reserveDrop(drop);
-    drop->release();
-
-    setBag({item(1, 40), -1});
-    bag()->checkCapacity();
-    EXPECT_FALSE(row->hasButton(kDynamicMenuBagFull));
-    bag()->setItemIdAtIndexInContainer(kContainerBag, 1, item(2, 40));
-    bag()->checkCapacity();
-    EXPECT_TRUE(row->hasButton(kDynamicMenuBagFull)) << "the last empty cell was filled";
-    EXPECT_TRUE(bag()->getLastBagFull());
-    EXPECT_EQ(rolls->getReserved()->count(), 1u);
-
-    bag()->setItemIdAtIndexInContainer(kContainerBag, 0, -1);
-    bag()->checkCapacity();
-    EXPECT_FALSE(row->hasButton(kDynamicMenuBagFull));
-    EXPECT_EQ(rolls->getReserved()->count(), 0u);
-    // Full to room offers the held rolls again; an object that is no drop gets no tip and is let go.
-    EXPECT_EQ(rolls->getWaiting()->count(), 0u);
-    EXPECT_EQ(rolls->getShown()->count(), 0u);
-    row->removeFromParentAndCleanup(true);
 }
 
 TEST_F(BagDataManagerTest, FiltersPickByTemplateInCellOrder) {

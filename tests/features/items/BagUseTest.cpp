@@ -6,11 +6,10 @@
 #include "BagTestSupport.h"
 #include "GameServer.h"
 #include "support/ConnectedServer.h"
-#include "UiFrames.h"
 #include "roles/ProgressBar.h"
 
 USING_NS_CC;
-using bagtest::BagWorld;
+using bagtest::ShippedBagWorld;
 using bagtest::int32Body;
 
 namespace {
@@ -19,16 +18,16 @@ constexpr uint32_t kUseItemReq = 0x37u;
 constexpr uint32_t kQueryArticleReq = 0x30u;
 constexpr int kPotion = 200;
 
-class BagUseTest : public BagWorld {
+class BagUseTest : public ShippedBagWorld {
 protected:
     void SetUp() override {
-        BagWorld::SetUp();
-        uitest::addFrame(ProgressBar::kBackgroundFrame, 300, 30);
+        ShippedBagWorld::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(m_link.start());
     }
     void TearDown() override {
         m_link.stop();
-        BagWorld::TearDown();
+        ShippedBagWorld::TearDown();
     }
     // The hero at a level; its record is what the use check reads.
     void heroAt(int16_t level) {

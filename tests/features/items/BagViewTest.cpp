@@ -11,7 +11,6 @@
 #include "features/items/BagView.h"
 #include "features/items/DepotPanel.h"
 #include "features/items/ItemInfoView.h"
-#include "features/items/ItemWindows.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "hud/MainMenuPage.h"
@@ -58,15 +57,12 @@ protected:
         record->setGoldcoinStorage(300);
         Hero::makeInstance(std::move(record));
     }
+    // The bag as the main menu's bag item opens it.
     BagView* openBag() {
-        BagView* view = BagView::createFromLayout();
-        EXPECT_NE(view, nullptr);
-        if (!view) return nullptr;
-        view->setAnchorPoint(CCPoint(0, 0));
-        view->setPosition(CCPoint(0, 0));
-        root()->addChild(view, 1);
-        stepFrames(3);
-        return view;
+        hud()->getMainMenuPage()->openViewForType(kViewBag, 0);
+        stepFrames(60);  // past the window's opening
+        EXPECT_NE(BagView::openedView, nullptr);
+        return BagView::openedView;
     }
     // The open bag of 40 cells, a stone in the first, while the server opens cell 40 (ten minutes, five
     // left) and asks these prices for the next cells.
@@ -135,10 +131,8 @@ TEST_F(BagWindowsTest, BagWindowBuildsItsGridAndWornCellsOnTheSecondFrame) {
 
 // The main menu's bag item opens the bag through what the items register at start-up.
 TEST_F(BagWindowsTest, TheMainMenusBagItemOpensTheBag) {
-    registerItemWindows();
-    MainMenuPage* menu = MainMenuPage::create();
+    MainMenuPage* menu = hud()->getMainMenuPage();
     ASSERT_NE(menu, nullptr);
-    menu->retain();
     menu->openViewForType(kViewBag, 0);
     stepFrames(1);
     ASSERT_NE(BagView::openedView, nullptr);
@@ -146,7 +140,6 @@ TEST_F(BagWindowsTest, TheMainMenusBagItemOpensTheBag) {
     EXPECT_EQ(BagView::openedView->getParent(), root());
     menu->hideMenuPage();
     EXPECT_EQ(BagView::openedView, nullptr);
-    menu->release();
 }
 
 TEST_F(BagWindowsTest, ArrangeIsHeldBackForFiveSecondsAndRepairAsksForEverything) {
@@ -183,10 +176,11 @@ TEST_F(BagWindowsTest, DepotMovesItemsBothWaysAndSortsTheDepot) {
     depot[0] = item(3, kStone);
     bag()->getItem(1)->binding = 1;
     bag()->setItemIdsInContainer(kContainerDepot, depot);
-    DepotPanel* panel = DepotPanel::createFromLayout();
+    // As the depot keeper's function opens it.
+    UICenter::Instance()->openWindows(7, -1);
+    stepFrames(60);
+    DepotPanel* panel = findOnRoot<DepotPanel>();
     ASSERT_NE(panel, nullptr);
-    root()->addChildAtCenter(panel, 0, 0, 1);
-    stepFrames(1);
     BagBox* bagGrid = panel->getBagGrid();
     BagBox* depotGrid = panel->getDepotGrid();
     ASSERT_NE(bagGrid, nullptr);
@@ -226,11 +220,16 @@ TEST_F(BagWindowsTest, DepotMovesItemsBothWaysAndSortsTheDepot) {
 }
 
 TEST_F(BagWindowsTest, CoinStorageChecksTheAmountAgainstWhatIsHeld) {
-    MoneyDialog* dialog = MoneyDialog::createFromLayout();
+    // As the depot's coin button opens it.
+    UICenter::Instance()->openWindows(7, -1);
+    stepFrames(60);
+    DepotPanel* panel = findOnRoot<DepotPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->saveMoney();
+    stepFrames(1);
+    MoneyDialog* dialog = findOnRoot<MoneyDialog>();
     ASSERT_NE(dialog, nullptr);
     dialog->retain();  // past its own closing
-    root()->addChild(dialog, 1);
-    stepFrames(1);
     EXPECT_STREQ(dialog->getBagLabel()->getString(), "1500");
     EXPECT_STREQ(dialog->getStorageLabel()->getString(), "300");
     dialog->input();

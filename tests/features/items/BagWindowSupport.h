@@ -164,6 +164,18 @@ protected:
         cocos2d::CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
     }
 
+    // The window of that class somewhere under the window root (as the window opener wraps it),
+    // or null.
+    template <class Window>
+    Window* findOnRoot(cocos2d::CCNode* from = nullptr) {
+        cocos2d::CCArray* children = (from ? from : root())->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i) {
+            auto* node = static_cast<cocos2d::CCNode*>(children->objectAtIndex(i));
+            if (auto* window = dynamic_cast<Window*>(node)) return window;
+            if (Window* below = findOnRoot<Window>(node)) return below;
+        }
+        return nullptr;
+    }
     cocos2d::CCPoint centreOf(cocos2d::CCNode* node) {
         const cocos2d::CCSize size = node->getContentSize();
         return node->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));

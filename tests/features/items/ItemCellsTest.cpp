@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "BagTestSupport.h"
-#include "UiFrames.h"
-#include "ui/buttons/ButtonsTestSupport.h"
 #include "core/CCNotificationCenter.h"
 #include "ext/CCParticleSystemQuad.h"
 #include "ui/widgets/ArticleSprite.h"
@@ -15,26 +13,17 @@
 #include "net/records/Pet.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCGLRenderer.h"
-#include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCTextureCache.h"
 
 USING_NS_CC;
-using bagtest::BagWorld;
+using bagtest::ShippedBagWorld;
 
 namespace {
 
 constexpr unsigned kFps = 45;
-
-CCTexture2D* addTexture(const char* path, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
-    CCImage image;
-    image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, width, height);
-    const std::string key = CCFileUtils::sharedFileUtils()->fullPathForFilename(path);
-    return CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
-}
 
 CCTexture2D* texture(const char* path) {
     return CCTextureCache::sharedTextureCache()->textureForKey(CCFileUtils::sharedFileUtils()->fullPathForFilename(path).c_str());
@@ -45,25 +34,21 @@ CCTexture2D* frameTexture(const char* name) {
     return frame ? frame->getTexture() : nullptr;
 }
 
-class ItemCellsTest : public BagWorld {
-protected:
-    void SetUp() override {
-        BagWorld::SetUp();
-        ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), "font/font_number.fnt"));
-        for (const char* name : {"bag_empty.png", "bag_empty1.png", "bag_locked.png", "article_white1.png",
-                                 "article_green.png", "article_green1.png", "article_blue.png", "article_blue1.png",
-                                 "article_pink.png", "article_pink1.png", "article_purple.png", "article_purple1.png"}) {
-            uitest::addFrame(name, 64, 64);
-        }
-        for (const char* name : {"item_locked_flag.png", "icon_bag_wufashiyong.png", "bag_outdate.png",
-                                 "icon_mask_2.png", "kaiqizhong.png", "article_count_bg.png", "000_001.png"}) {
-            uitest::addFrame(name, 20, 20);
-        }
-        addTexture("icon/item/012.pvr.ccz", 50, 50);
-        addTexture("icon/item/005.pvr.ccz", 50, 50);
-        addTexture("icon/item/001.pvr.ccz", 50, 50);
-    }
+// The shipped frame's size (zero when it is not shipped).
+CCSize frameSize(const char* name) {
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+    return frame ? frame->getOriginalSize() : CCSizeZero;
+}
 
+// Item icon ids over the shipped pictures "icon/item/NNN.pvr.ccz": the image is the id divided by
+// 1000; a remainder names the picture drawn under it.
+constexpr int kIcon = 101000;
+constexpr int kLayeredIcon = 102101;
+constexpr int kOtherIcon = 102000;
+constexpr int kUnshippedIcon = 99000;
+
+class ItemCellsTest : public ShippedBagWorld {
+protected:
     Article coloured(int id, int icon, int8_t colour) {
         Article a = normal(id);
         a.setIcon(icon);
@@ -105,7 +90,7 @@ TEST_F(ItemCellsTest, FrameTableWithFallbacksForBothWidgets) {
                           Case{-1, true, "bag_empty1.png", "bag_empty1.png"}}) {
         cell->initWithItemId(-1, true, false, false, c.alt, true);
         EXPECT_STREQ(cell->getImageName(c.value), c.cell) << c.value << " " << c.alt;
-        ASSERT_FALSE(icon->initItemIconWithData(1, 99000, c.value, 1, false, c.alt)) << "no icon 99 nor 712";
+        ASSERT_TRUE(icon->initItemIconWithData(1, kUnshippedIcon, c.value, 1, false, c.alt)) << "the shipped fallback icon";
         EXPECT_STREQ(icon->getImageName(c.value), c.icon) << c.value << " " << c.alt;
     }
 }
@@ -132,10 +117,6 @@ TEST_F(ItemCellsTest, EmptyAndLockedCellIds) {
     EXPECT_FALSE(cell->isLocked());
     EXPECT_STREQ(cell->getFrameName(), "bag_empty.png");
 
-    writeFile("data/particle/explode.plist",
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-              "<key>maxParticles</key><real>4</real><key>duration</key><real>0.1</real>"
-              "<key>particleLifespan</key><real>0.2</real></dict></plist>\n");
     cell = onStage(BagItemCell::create(-2, true, false, false, false, true));
     cell->unlockCell(true);
     EXPECT_FALSE(cell->isLocked());
@@ -147,13 +128,13 @@ TEST_F(ItemCellsTest, EmptyAndLockedCellIds) {
     ASSERT_EQ(cell->getChildrenCount(), 1u);
     auto* burst = dynamic_cast<CCParticleSystemQuad*>(cell->getChildren()->objectAtIndex(0));
     ASSERT_NE(burst, nullptr);
-    EXPECT_EQ(burst->getPosition(), CCPoint(32, 32));
+    EXPECT_EQ(burst->getPosition(), CCPoint(frameSize("bag_empty.png").width / 2, frameSize("bag_empty.png").height / 2));
     stepFrames(2 * kFps);
     EXPECT_EQ(cell->getChildrenCount(), 0u) << "the burst removes itself";
 }
 
 TEST_F(ItemCellsTest, ItemShowsFrameIconCountLockGreyAndOutdatedMask) {
-    bag()->addNormalArticle(coloured(40, 12000, 2));
+    bag()->addNormalArticle(coloured(40, kIcon, 2));
     item(900, 40, 7, 1);
     setState(900, 1);
     BagItemCell* cell = BagItemCell::create(900, true, false, false, false, false);
@@ -161,12 +142,12 @@ TEST_F(ItemCellsTest, ItemShowsFrameIconCountLockGreyAndOutdatedMask) {
     EXPECT_EQ(cell->getArticleId(), 40);
     EXPECT_STREQ(cell->getFrameName(), "article_blue.png");
     ASSERT_NE(cell->getImage(), nullptr);
-    EXPECT_EQ(cell->getImage()->getTexture(), texture("icon/item/012.pvr.ccz"));
+    EXPECT_EQ(cell->getImage()->getTexture(), texture("icon/item/101.pvr.ccz"));
     ASSERT_NE(cell->getCountLabel(), nullptr);
     EXPECT_STREQ(cell->getCountLabel()->getString(), "7");
     ASSERT_NE(cell->getLockFlag(), nullptr);
     EXPECT_TRUE(cell->getLockFlag()->isVisible());
-    EXPECT_EQ(cell->getLockFlag()->getPosition(), CCPoint(9, 64 - 9));
+    EXPECT_EQ(cell->getLockFlag()->getPosition(), CCPoint(9, frameSize("article_blue.png").height - 9));
     ASSERT_NE(cell->getGrayMask(), nullptr);
     EXPECT_TRUE(cell->getIsGray());
     EXPECT_TRUE(cell->getGrayMask()->isVisible());
@@ -193,7 +174,8 @@ TEST_F(ItemCellsTest, ItemShowsFrameIconCountLockGreyAndOutdatedMask) {
     EXPECT_FALSE(cell->getIsGray());
     CCNode* outdated = cell->getChildByTag(BagItemCell::kOutdatedTag);
     ASSERT_NE(outdated, nullptr);
-    EXPECT_EQ(outdated->getPosition(), CCPoint(10, 10));
+    const CCSize mask = frameSize(BagItemCell::kOutdated);
+    EXPECT_EQ(outdated->getPosition(), CCPoint(mask.width / 2, mask.height / 2)) << "over the cell from its corner";
 
     cell->enabledAutoRefresh(false);
     bag()->getItem(900)->count = 5;
@@ -220,30 +202,30 @@ TEST_F(ItemCellsTest, UnknownTemplateFillsInWhenItArrives) {
     EXPECT_FALSE(cell->getIsBinding()) << "the lock waits for the template";
 
     // Another template's arrival changes nothing.
-    bag()->addNormalArticle(coloured(42, 5000, 3));
+    bag()->addNormalArticle(coloured(42, kOtherIcon, 3));
     bag()->postNewArticleNotifi(42);
     EXPECT_FALSE(cell->hasItem());
 
-    bag()->addNormalArticle(coloured(41, 12005, 1));
+    bag()->addNormalArticle(coloured(41, kLayeredIcon, 1));
     bag()->postNewArticleNotifi(41);
     EXPECT_TRUE(cell->hasItem());
     EXPECT_STREQ(cell->getFrameName(), "article_green1.png");
     ASSERT_NE(cell->getImage(), nullptr);
-    EXPECT_EQ(cell->getImage()->getTexture(), texture("icon/item/012.pvr.ccz"));
+    EXPECT_EQ(cell->getImage()->getTexture(), texture("icon/item/102.pvr.ccz"));
     EXPECT_TRUE(cell->getIsBinding());
     EXPECT_EQ(cell->getPosition(), CCPoint(30, 40));
     EXPECT_EQ(cell->getTag(), 12);
 
     // A template cell without a stored template shows the icon it was given.
-    BagItemCell* reward = BagItemCell::createArticle(43, false, 5000, false);
+    BagItemCell* reward = BagItemCell::createArticle(43, false, kOtherIcon, false);
     ASSERT_NE(reward->getImage(), nullptr);
-    EXPECT_EQ(reward->getImage()->getTexture(), texture("icon/item/005.pvr.ccz"));
+    EXPECT_EQ(reward->getImage()->getTexture(), texture("icon/item/102.pvr.ccz"));
     EXPECT_FALSE(reward->hasItem());
     EXPECT_EQ(BagItemCell::createArticle(43, false, -1, false)->getImage(), nullptr);
 }
 
 TEST_F(ItemCellsTest, ExplicitDataCell) {
-    BagItemCell* cell = BagItemCell::createWithData(5000000001LL, 12000, 4, 3, true, true, true, false, true);
+    BagItemCell* cell = BagItemCell::createWithData(5000000001LL, kIcon, 4, 3, true, true, true, false, true);
     EXPECT_TRUE(cell->hasItem());
     EXPECT_EQ(cell->getIdentifier(), 5000000001LL);
     EXPECT_STREQ(cell->getFrameName(), "article_purple.png");
@@ -252,15 +234,19 @@ TEST_F(ItemCellsTest, ExplicitDataCell) {
     EXPECT_TRUE(cell->isDoubleTouchMode());
     EXPECT_EQ(cell->getAnchorPoint(), CCPointZero);
 
-    // Neither the icon nor the fallback icon can be loaded.
-    BagItemCell* missing = BagItemCell::createWithData(6, 99000, 4, 3, true, true, true, false, true);
+    cell->hideBoxImage();
+    EXPECT_EQ(cell->getOpacity(), 0);
+}
+
+// The shipped fallback icon always reads; an unreadable one of the case's own, first on the search
+// paths, shows a cell whose icon and fallback both fail.
+TEST_F(ItemCellsTest, ADataCellWhoseIconAndFallbackCannotBeReadStaysEmpty) {
+    writeFile("icon/item/712.pvr.ccz", "not a picture");
+    BagItemCell* missing = BagItemCell::createWithData(6, kUnshippedIcon, 4, 3, true, true, true, false, true);
     EXPECT_FALSE(missing->hasItem());
     EXPECT_STREQ(missing->getFrameName(), "bag_empty.png");
     EXPECT_FALSE(missing->isEnabled());
     EXPECT_FALSE(missing->isDoubleTouchMode());
-
-    cell->hideBoxImage();
-    EXPECT_EQ(cell->getOpacity(), 0);
 }
 
 TEST_F(ItemCellsTest, CoolDownSweepsFromWhatIsLeft) {
@@ -379,11 +365,11 @@ TEST_F(ItemCellsTest, ItemIconCountsLockAndFailures) {
         const char* label;
     };
     for (const Case& c : {Case{1, nullptr}, Case{0, nullptr}, Case{2, "2"}, Case{25, "25"}}) {
-        ItemIcon* icon = ItemIcon::createItemIconWithData(0x100000007LL, 12000, 2, c.count, c.count == 2, false);
+        ItemIcon* icon = ItemIcon::createItemIconWithData(0x100000007LL, kIcon, 2, c.count, c.count == 2, false);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->getItemId(), 7) << "the low word";
         EXPECT_EQ(icon->getNum(), c.count);
-        EXPECT_EQ(icon->getContentSize(), CCSize(64, 64));
+        EXPECT_EQ(icon->getContentSize(), frameSize("article_blue.png")) << "the quality frame's size";
         EXPECT_EQ(icon->getAnchorPoint(), CCPointZero);
         auto* label = static_cast<CCLabelTTF*>(icon->getCountLabel());
         if (!c.label) {
@@ -407,12 +393,12 @@ TEST_F(ItemCellsTest, ItemIconCountsLockAndFailures) {
     EXPECT_EQ(ItemIcon::createItemIcon(bag()->getItem(33), false), nullptr);
     EXPECT_EQ(ItemIcon::createEquipIcon(owned, false, true), nullptr);
     EXPECT_EQ(ItemIcon::createItemIcon(nullptr, false), nullptr);
-    bag()->addNormalArticle(coloured(60, 5000, 3));
+    bag()->addNormalArticle(coloured(60, kOtherIcon, 3));
     ItemIcon* equip = ItemIcon::createEquipIcon(owned, true, false);
     ASSERT_NE(equip, nullptr);
     EXPECT_EQ(equip->getItemId(), 33);
     EXPECT_EQ(equip->getFrame()->getTexture(), frameTexture("article_pink1.png"));
-    EXPECT_EQ(equip->getIcon()->getTexture(), texture("icon/item/005.pvr.ccz"));
+    EXPECT_EQ(equip->getIcon()->getTexture(), texture("icon/item/102.pvr.ccz"));
     EXPECT_EQ(equip->getLevelLabel(), nullptr);
 
     ItemIcon* levelled = ItemIcon::createEquipIcon(owned, false, true);
@@ -420,7 +406,7 @@ TEST_F(ItemCellsTest, ItemIconCountsLockAndFailures) {
     auto* level = dynamic_cast<CCLabelBMFont*>(levelled->getLevelLabel());
     ASSERT_NE(level, nullptr);
     EXPECT_STREQ(level->getString(), "+3");
-    EXPECT_EQ(level->getPosition(), CCPoint(64 - 5, 3));
+    EXPECT_EQ(level->getPosition(), CCPoint(frameSize("article_pink.png").width - 5, 3));
     owned->strengthenLevel = 0;
     EXPECT_EQ(ItemIcon::createEquipIcon(owned, false, true)->getLevelLabel(), nullptr);
 }
@@ -428,15 +414,12 @@ TEST_F(ItemCellsTest, ItemIconCountsLockAndFailures) {
 TEST_F(ItemCellsTest, PetIconHeadLevelAndFrame) {
     Pet pet;
     pet.setId(77);
-    pet.setMonsterType(3);
+    pet.setMonsterType(3);  // no head of its own ships: the shipped default head shows
     pet.setLevel(12);
-    EXPECT_EQ(ItemIcon::createPetIcon(&pet, true), nullptr) << "no head picture";
-
-    addTexture("icon/head/head_pet_3.pvr.ccz", 40, 40);
     for (bool withFrame : {false, true}) {
         ItemIcon* icon = ItemIcon::createPetIcon(&pet, withFrame);
         ASSERT_NE(icon, nullptr);
-        const float side = withFrame ? 64 : 68;
+        const float side = withFrame ? frameSize("bag_empty.png").width : 68;
         EXPECT_EQ(icon->getContentSize(), CCSize(side, side));
         EXPECT_EQ(icon->getFrame() != nullptr, withFrame);
         EXPECT_EQ(icon->getItemId(), 77);
@@ -450,17 +433,30 @@ TEST_F(ItemCellsTest, PetIconHeadLevelAndFrame) {
     }
 }
 
+// The shipped default head always reads; an unreadable one of the case's own, first on the search
+// paths, shows that a pet without any head picture gets no icon.
+TEST_F(ItemCellsTest, APetIconWithoutAnyHeadPictureIsNotMade) {
+    writeFile("icon/head/head_pet_default.pvr.ccz", "not a picture");
+    Pet pet;
+    pet.setId(77);
+    pet.setMonsterType(3);
+    EXPECT_EQ(ItemIcon::createPetIcon(&pet, true), nullptr);
+}
+
 TEST_F(ItemCellsTest, ArticleSpriteImagesBadgeAndFrameFallback) {
-    ArticleSprite* whole = ArticleSprite::create(12000);
-    EXPECT_EQ(whole->getTexture(), texture("icon/item/012.pvr.ccz"));
+    ArticleSprite* whole = ArticleSprite::create(kIcon);
+    EXPECT_EQ(whole->getTexture(), texture("icon/item/101.pvr.ccz"));
     EXPECT_EQ(whole->getChildrenCount(), 0u);
-    ArticleSprite* layered = ArticleSprite::create(12005);
-    EXPECT_EQ(layered->getTexture(), texture("icon/item/005.pvr.ccz"));
+    ArticleSprite* layered = ArticleSprite::create(kLayeredIcon);
+    EXPECT_EQ(layered->getTexture(), texture("icon/item/101.pvr.ccz"));
     ASSERT_EQ(layered->getChildrenCount(), 1u);
     auto* over = static_cast<CCSprite*>(layered->getChildren()->objectAtIndex(0));
-    EXPECT_EQ(over->getTexture(), texture("icon/item/012.pvr.ccz"));
-    EXPECT_EQ(over->getPosition(), CCPoint(25, 25));
-    EXPECT_EQ(ArticleSprite::create(99000)->getTexture(), texture("icon/item/001.pvr.ccz"));
+    EXPECT_EQ(over->getTexture(), texture("icon/item/102.pvr.ccz"));
+    const CCSize base = layered->getContentSize();
+    EXPECT_EQ(over->getPosition(), CCPoint(base.width / 2, base.height / 2));
+    CCTexture2D* unshipped = ArticleSprite::create(kUnshippedIcon)->getTexture();
+    ASSERT_NE(texture("icon/item/001.pvr.ccz"), nullptr) << "the fallback picture ships";
+    EXPECT_EQ(unshipped, texture("icon/item/001.pvr.ccz"));
 
     whole->setCount(1);
     EXPECT_EQ(whole->getCountLabel(), nullptr);
@@ -474,7 +470,9 @@ TEST_F(ItemCellsTest, ArticleSpriteImagesBadgeAndFrameFallback) {
     EXPECT_EQ(whole->getCountLabel(), nullptr);
     EXPECT_EQ(whole->getChildrenCount(), 0u);
 
-    EXPECT_EQ(ArticleSprite::getSpriteFrame("bag_blue.png"), CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("000_001.png"));
+    CCSpriteFrame* fallback = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(ArticleSprite::kFallbackFrame);
+    ASSERT_NE(fallback, nullptr) << "the fallback frame ships";
+    EXPECT_EQ(ArticleSprite::getSpriteFrame("bag_blue.png"), fallback);
     EXPECT_EQ(ArticleSprite::getSpriteFrame("article_blue.png")->getTexture(), frameTexture("article_blue.png"));
 }
 
@@ -482,25 +480,29 @@ TEST_F(ItemCellsTest, SweepDrawsOnlyTheSweptPart) {
     struct Case {
         float percent;
         bool reverse;
-        CCRect rect;  // in the sweep's own space; its mask is 20 by 20
+        CCRect part;  // of the mask, in halves of its sides
     };
+    const CCSize mask = frameSize(ColdSweep::kMaskFrame);
+    ASSERT_GT(mask.width, 0) << "the sweep's mask ships";
     ColdSweep* sweep = ColdSweep::create();
     ASSERT_NE(sweep, nullptr);
     sweep->setAnchorPoint(CCPointZero);
     sweep->setPosition(CCPoint(100, 100));
     root()->addChild(sweep);
-    for (const Case& c : {Case{25, true, CCRect(0, 10, 10, 10)}, Case{25, false, CCRect(10, 10, 10, 10)},
-                          Case{50, true, CCRect(0, 0, 10, 20)}, Case{100, true, CCRect(0, 0, 20, 20)},
-                          Case{150, false, CCRect(0, 0, 20, 20)}}) {
+    for (const Case& c : {Case{25, true, CCRect(0, 1, 1, 1)}, Case{25, false, CCRect(1, 1, 1, 1)},
+                          Case{50, true, CCRect(0, 0, 1, 2)}, Case{100, true, CCRect(0, 0, 2, 2)},
+                          Case{150, false, CCRect(0, 0, 2, 2)}}) {
         sweep->setReverseDirection(c.reverse);
         sweep->setPercentage(c.percent);
         stepFrames();
         const CCDrawRecord* record = drawn(sweep);
         ASSERT_NE(record, nullptr) << c.percent;
-        EXPECT_NEAR(record->worldRect.origin.x, 100 + c.rect.origin.x, 0.01) << c.percent << " " << c.reverse;
-        EXPECT_NEAR(record->worldRect.origin.y, 100 + c.rect.origin.y, 0.01) << c.percent << " " << c.reverse;
-        EXPECT_NEAR(record->worldRect.size.width, c.rect.size.width, 0.01) << c.percent << " " << c.reverse;
-        EXPECT_NEAR(record->worldRect.size.height, c.rect.size.height, 0.01) << c.percent << " " << c.reverse;
+        const float w = mask.width / 2;
+        const float h = mask.height / 2;
+        EXPECT_NEAR(record->worldRect.origin.x, 100 + c.part.origin.x * w, 0.01) << c.percent << " " << c.reverse;
+        EXPECT_NEAR(record->worldRect.origin.y, 100 + c.part.origin.y * h, 0.01) << c.percent << " " << c.reverse;
+        EXPECT_NEAR(record->worldRect.size.width, c.part.size.width * w, 0.01) << c.percent << " " << c.reverse;
+        EXPECT_NEAR(record->worldRect.size.height, c.part.size.height * h, 0.01) << c.percent << " " << c.reverse;
     }
     sweep->setPercentage(0);
     stepFrames();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BagWindowSupport.h"
+#include "ui/UICenter.h"
 #include "core/CCNotificationCenter.h"
 #include "features/trade/goods/GoodsInfoView.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
@@ -39,10 +40,11 @@ TEST_F(SellPanelTest, BagBesideTheBuyBackListWithTheirTips) {
     bagOf(10, {item(1, kStone, 4)});
     std::vector<long long> sold = {item(2, kStone), -1};
     bag()->setItemIdsInContainer(kContainerBuyBox, sold);
-    npc_shop_sell_panel* panel = npc_shop_sell_panel::createFromLayout();
+    // As the shop keeper's sell function opens it.
+    UICenter::Instance()->openWindows(21, -1);
+    stepFrames(60);
+    npc_shop_sell_panel* panel = findOnRoot<npc_shop_sell_panel>();
     ASSERT_NE(panel, nullptr);
-    root()->addChildAtCenter(panel, 0, 0, 1);
-    stepFrames(1);
     ASSERT_NE(panel->getBagBox(), nullptr);
     ASSERT_NE(panel->getBuyBackList(), nullptr);
     EXPECT_EQ(panel->getBagBox()->getBoxDelegate(), panel);

@@ -7,17 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "UiFrames.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/forging/EquipOpenHole.h"
-#include "features/items/forging/ForgingWindows.h"
-#include "gfx/CCFileUtils.h"
-#include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
-#include "gfx/CCTextureCache.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
-#include "support/StringPack.h"
 #include "ui/AlertView.h"
 #include "ui/UICenter.h"
 #include "ui/UIHandle.h"
@@ -44,7 +37,6 @@ protected:
     void SetUp() override {
         ShippedHandlerWorld::SetUp();
         if (HasFatalFailure()) return;
-        forgingtest::addItemIcons();
         Hero::makeInstance();
         for (int64_t id : {40, 41}) {
             EquipArticle a;

@@ -6,33 +6,24 @@
 #include "ForgingTestSupport.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "UiFrames.h"
 #include "app/Global.h"
-#include "core/CCLayer.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/forging/BaGuaStovePanel.h"
 #include "features/items/forging/ForgingDataManager.h"
 #include "features/items/forging/ForgingView.h"
-#include "features/items/forging/ForgingWindows.h"
 #include "features/quests/GuideDataManager.h"
 #include "features/quests/GuideStep.h"
 #include "features/quests/NewGuideManager.h"
 #include "features/quests/guide/GuideView.h"
 #include "features/quests/guide/GuideWindows.h"
-#include "gfx/CCFileUtils.h"
 #include "hud/HudWindows.h"
-#include "gfx/CCImage.h"
-#include "gfx/CCTextureCache.h"
-#include "resources/ResManager.h"
+#include "hud/MainMenuPage.h"
+#include "hud/MainUIPage.h"
 #include "roles/Hero.h"
-#include "support/StringPack.h"
 #include "ui/UICenter.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/UDButton.h"
@@ -57,58 +48,20 @@ constexpr uint32_t kEnhanceDataRes = 0x80000210u;
 constexpr int kForgingStone = 11000100;
 constexpr GuideId kForgingGuide = 1;
 constexpr GuideId kStoveGuide = 4;
-
-// The main page and its function menu, as far as the guides look at them.
-class Hud : public CCLayer, public guide::MainUIPage, public guide::MainMenuPage {
-public:
-    CCNode* control(int key) {
-        if (CCNode* found = getChildByTag(key)) return found;
-        CCNode* node = CCNode::create();
-        node->setContentSize(CCSize(40, 30));
-        node->setPosition(CCPoint(20 + 50 * static_cast<float>(getChildrenCount()), 20));
-        addChild(node, 0, key);
-        return node;
-    }
-    CCNode* getMenuBtn() override { return control(100); }
-    CCNode* getFuncListBtn() override { return control(101); }
-    bool getIsFuncListOpen() override { return false; }
-    CCNode* getHUDMenuItem(int index) override { return control(200 + index); }
-    CCNode* getTeamTaskBtn() override { return control(102); }
-    bool getIsTeamTaskOpen() override { return false; }
-    CCNode* getHeroInfo() override { return control(103); }
-    void button_menuItems() override { menuOpen = !menuOpen; }
-    bool isMenuItemsVisible() override { return menuOpen; }
-    CCNode* getItemByType(int kind) override { return control(300 + kind); }
-    bool menuOpen = true;
-};
+constexpr int kMenuStove = 4;  // the function menu's items
+constexpr int kMenuForging = 5;
 
 class ForgingGuideTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
         ShippedHandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerForgingWindows();
+        if (HasFatalFailure()) return;
         GuideStep::restoreRoutines();
-        for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", Forging_equipItem::kNormalFrame,
-                                  Forging_equipItem::kSelectedFrame, "button_2chose_yes.png", "button_2chose_no.png",
-                                  UDPageCell::kEmptyFrame, "article_green.png", "bag_empty.png", "bag_locked.png",
-                                  UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame}) {
-            uitest::addFrame(frame, 80, 40);
-        }
-        forgingtest::addItemIcons();
-        for (const char* layout : {"forging/ForgingView", "forging/Forging_equipList", "forging/Forging_equipItem",
-                                   "person/BaGuaStovePanel", "person/MeltingItemsView", "ccb/bagualu"}) {
-            useShippedLayout(std::string("ccb/") + layout + ".ccbi");
-        }
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "meltingDesc.json") << R"([{"items": ["two stones make one"]}])";
-        ASSERT_TRUE(fixtures::writeStringPack(resourceRoot(), "<key>meltingItemsSegment</key><array><string>Stones</string></array>"));
         Hero::makeInstance();
-        m_hud = new Hud();
-        m_hud->init();
-        m_hud->autorelease();
-        hud()->addChild(m_hud);
+        // The hero has the stove and forging functions; the page is built after his data, as a
+        // map scene builds it, so their menu items show.
+        Hero::Instance()->getInfo()->setFunction(1 << kMenuStove | 1 << kMenuForging);
+        rebuildHud();
         Article stone;
         stone.setId(kForgingStone);
         stone.setColorType(1);
@@ -144,6 +97,15 @@ protected:
         touch().tap(node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
         stepFrames(2);
     }
+    // Steps 1 and 2 of both guides: the main page's menu button raises the function menu's items,
+    // then the function's item is tapped.
+    void openByTheMenu(int item) {
+        tapOn(hud()->getMenuBtn());
+        stepFrames(30);  // the items slide up
+        EXPECT_TRUE(hud()->getMainMenuPage()->isMenuItemsVisible());
+        tapOn(hud()->getMainMenuPage()->getItemByType(item));
+        stepFrames(60);  // past the window's opening
+    }
     // How many requests of that type went out since the last look (the guide reports its steps too).
     long sentOf(uint32_t type) {
         const std::vector<uint32_t> types = typesOf(sent());
@@ -157,8 +119,6 @@ protected:
         item->count = static_cast<int16_t>(count);
         bag()->addItem(item);
     }
-
-    Hud* m_hud = nullptr;
 };
 
 TEST_F(ForgingGuideTest, TheForgingGuideEnhancesTheWornWeaponAndEnds) {
@@ -179,8 +139,7 @@ TEST_F(ForgingGuideTest, TheForgingGuideEnhancesTheWornWeaponAndEnds) {
     deliver(kEnhanceDataRes, Wire().count(1).i8(1).i16(0).i16(0).i32(kForgingStone).count(0).count(0));
 
     start(kForgingGuide);
-    UICenter::Instance()->openWindows(15, -1);  // the forging function button
-    stepFrames(60);
+    openByTheMenu(kMenuForging);
     ForgingView* forging = ForgingView::openedView;
     ASSERT_NE(forging, nullptr);
     stepFrames(3);
@@ -213,12 +172,7 @@ TEST_F(ForgingGuideTest, TheStoveGuideFusesTwoStonesAndEndsAtTheRecipes) {
     bag()->setItemIdsInContainer(kContainerStoveOutput, output);
 
     start(kStoveGuide);
-    // The stove function button, as the main menu opens it.
-    CCNode* window = hud::readWindow(BaGuaStovePanel::kClassName, BaGuaStovePanel::kFolder);
-    ASSERT_NE(window, nullptr);
-    hud::centre(window);
-    UIHandle::Instance()->addChildWithShader(window);
-    stepFrames(60);
+    openByTheMenu(kMenuStove);
     BaGuaStovePanel* stove = BaGuaStovePanel::openedView;
     ASSERT_NE(stove, nullptr);
     // The guide takes back what lay in the stove; the server moves it.

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/StringPack.h"
-#include "UiFrames.h"
 #include "app/Global.h"
 #include "core/CCNotificationCenter.h"
 #include "features/items/BagBox.h"
@@ -17,15 +15,10 @@
 #include "features/items/BagItemCell.h"
 #include "features/items/forging/ForgingDataManager.h"
 #include "features/items/forging/ForgingView.h"
-#include "features/items/forging/ForgingWindows.h"
 #include "features/items/forging/Forging_break_Node.h"
 #include "features/items/forging/Forging_equipList.h"
-#include "gfx/CCFileUtils.h"
-#include "gfx/CCImage.h"
 #include "gfx/CCLabelBMFont.h"
-#include "gfx/CCTextureCache.h"
 #include "hud/MainMenuPage.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "ui/AlertView.h"
 #include "ui/UICenter.h"
@@ -62,40 +55,11 @@ constexpr int kWeaponArticle = 900;
 constexpr int64_t kWeapon = 10;
 constexpr int64_t kStoneItem = 20;
 
-const char* const kStrings =
-    "<key>forgingMenu</key><array><string>Enhance</string><string>Refine</string><string>Rebuild</string>"
-    "<string>Bore</string><string>Inlay</string><string>Resolve</string></array>"
-    "<key>forgingText</key><dict><key>menu_0</key><string>Enhance</string><key>menu_3</key><string>Bore</string>"
-    "<key>menu_4</key><string>Inlay</string><key>guide</key><string>: pick a piece</string>"
-    "<key>btnLab_2</key><string>Enhance it</string><key>btnLab_8</key><string>Inlay it</string>"
-    "<key>btnLab_12</key><string>Swap it</string><key>goodsView</key><string>Put %s</string>"
-    "<key>material</key><string> list</string><key>boreView</key><string>Binds it</string>"
-    "<key>inlayView</key><string>Binds the gem</string><key>breakAlert</key><string>Precious!</string>"
-    "<key>forgingFail</key><string>It failed</string><key>replace</key><string>Replace</string></dict>"
-    "<key>depotGet</key><string>Take</string>";
-
-
-
 class ForgingViewTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
         ShippedHandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerForgingWindows();
-        for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", Forging_equipItem::kNormalFrame,
-                                  Forging_equipItem::kSelectedFrame, Forging_equipItem::kResolveMark,
-                                  Forging_equipList::kEnhanceMark, "button_2chose_yes.png", "button_2chose_no.png",
-                                  UDPageCell::kEmptyFrame, "article_green.png", "article_blue.png",
-                                  "article_pink.png", "article_purple.png", "bag_empty.png", "bag_locked.png"}) {
-            uitest::addFrame(frame, 80, 40);
-        }
-        forgingtest::addItemIcons();
-        for (const char* layout : {"forging/ForgingView", "forging/Forging_equipList", "forging/Forging_equipItem",
-                                   "forging/Forging_break_Node", "forging/Forging_goodsList", "forging/Forging_goodsItem",
-                                   "ccb/bagualu", "ccb/MainMenuPage"}) {
-            useShippedLayout(std::string("ccb/") + layout + ".ccbi");
-        }
-        ASSERT_TRUE(fixtures::writeStringPack(resourceRoot(), kStrings));
+        if (HasFatalFailure()) return;
         Hero::makeInstance();
     }
     void TearDown() override {
@@ -153,10 +117,7 @@ protected:
 
     // The window as the main menu opens it.
     ForgingView* openFromMenu() {
-        MainMenuPage* menu = MainMenuPage::createFromLayout();
-        if (!menu) return nullptr;
-        root()->addChild(menu);
-        menu->openViewForType(kViewForging, 0);
+        hud()->getMainMenuPage()->openViewForType(kViewForging, 0);
         stepFrames(60);  // past the opening animation
         return ForgingView::openedView;
     }
@@ -280,7 +241,7 @@ TEST_F(ForgingViewTest, InlayWarnsUnlessBothPieceAndGemAreBound) {
         view->selectGoodsCallBack(30);
         ASSERT_EQ(view->getGoodsId(), 30);
         deliver(kPreviewRes, Wire().i64(kWeapon).i8(12).i64(30).str("gem").str(""));
-        EXPECT_STREQ(view->getconfirmLab()->getString(), "Swap it") << "the answer's operation names the button";
+        EXPECT_EQ(view->getconfirmLab()->getString(), std::string(Strings::shared()->strForKey(ForgingView::kText, "btnLab_12"))) << "the answer's operation names the button";
         sent();
         const size_t alerts = AlertView::Instance()->queue().size();
         view->forgingConfirm();
@@ -367,7 +328,11 @@ TEST_F(ForgingViewTest, TheBagsResolveActionHandsThePieceToTheResolvePage) {
     EXPECT_EQ(get64(out[0].body, 4), 103);
     Forging_equipList* list = ForgingView::openedView->getEquipListCCB();
     EXPECT_EQ(list->getBagType(), kContainerBag);
-    EXPECT_EQ(list->getSelectIndexVec().size(), 1u);
+    ASSERT_EQ(list->getSelectIndexVec().size(), 1u);
+    Forging_equipItemCell* marked = list->getCellAtIdx(list->getSelectIndexVec()[0]);
+    ASSERT_NE(marked, nullptr);
+    EXPECT_NE(marked->getItem()->getCellLayer()->getChildByTag(Forging_equipItem::kResolveMarkTag), nullptr)
+        << "the piece put in is marked on its row";
 
     // The preview grid shows the server's materials.
     deliver(kResolveRes, Wire().count(2).i32(kStone).i32(3).i32(7).i8(2).i32(501).i32(1).i32(8).i8(1));

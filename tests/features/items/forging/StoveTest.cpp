@@ -9,17 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "UiFrames.h"
 #include "core/CCArray.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/forging/BaGuaStovePanel.h"
-#include "features/items/forging/ForgingWindows.h"
-#include "gfx/CCFileUtils.h"
-#include "gfx/CCImage.h"
-#include "gfx/CCTextureCache.h"
 #include "hud/MainMenuPage.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "support/StringPack.h"
 #include "ui/UIHandle.h"
@@ -58,23 +52,7 @@ class StoveTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
         ShippedHandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        registerForgingWindows();
-        for (const char* frame : {"article_green.png", "article_blue.png", "bag_empty.png", "bag_locked.png",
-                                  UDPageCell::kEmptyFrame, UDTabBar::kNormalFrame, UDTabBar::kSelectedFrame,
-                                  "panel_box_02.png"}) {
-            uitest::addFrame(frame, 80, 40);
-        }
-        forgingtest::addItemIcons();
-        for (const char* layout : {"person/BaGuaStovePanel", "person/MeltingItemsView", "ccb/bagualu", "ccb/MainMenuPage"}) {
-            useShippedLayout(std::string("ccb/") + layout + ".ccbi");
-        }
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "meltingDesc.json") << recipeFile();
-        ASSERT_TRUE(fixtures::writeStringPack(
-            resourceRoot(), "<key>meltingItemsSegment</key><array><string>Stones</string><string>Pets</string></array>"
-                            "<key>PutInStove</key><string>In</string><key>depotGet</key><string>Out</string>"));
+        if (HasFatalFailure()) return;
         Hero::makeInstance();
         Article stone;
         stone.setId(kStoneArticle);
@@ -100,10 +78,6 @@ protected:
         ShippedHandlerWorld::TearDown();
     }
     BagDataManager* bag() { return BagDataManager::Instance(); }
-    virtual std::string recipeFile() const {
-        return R"([{"items": ["two stones make one", "three make a gem"]}, {"items": ["a pet item"]}])";
-    }
-
     // The stove's recipe list, opened from the stove the menu opened; null when any step fails.
     MeltingItemsView* openRecipes() {
         BaGuaStovePanel* stove = openFromMenu();
@@ -114,10 +88,7 @@ protected:
         return recipes && recipes->getTableView() ? recipes : nullptr;
     }
     BaGuaStovePanel* openFromMenu() {
-        MainMenuPage* menu = MainMenuPage::createFromLayout();
-        if (!menu) return nullptr;
-        root()->addChild(menu);
-        menu->openViewForType(kViewStove, 0);
+        hud()->getMainMenuPage()->openViewForType(kViewStove, 0);
         stepFrames(60);
         return BaGuaStovePanel::openedView;
     }
@@ -226,16 +197,32 @@ TEST_F(StoveTest, CompoundAllAsksForEverythingAndAnyBagChangeEndsTheWait) {
 TEST_F(StoveTest, TheRecipesShowTheFilesListsPerTab) {
     MeltingItemsView* recipes = openRecipes();
     ASSERT_NE(recipes, nullptr);
-    EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 2u) << "the first tab shows element 0";
+    // The shipped "meltingDesc.json": three lines for the equipment, two each for gems and materials.
+    EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 3u) << "the first tab shows element 0";
     recipes->tabBarSelectAtIndex(nullptr, 1);
-    EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 1u);
-    recipes->tabBarSelectAtIndex(nullptr, 2);
-    EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 1u) << "no such tab in the file";
+    EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 2u);
+    recipes->tabBarSelectAtIndex(nullptr, 0);
+    recipes->tabBarSelectAtIndex(nullptr, 3);
+    EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 3u) << "no such tab in the file";
 }
 
+// A malformed recipe file the shipped one cannot show: packed with the shipped texts in the case's
+// own "data/config.cmd", which comes first on the search paths.
 class StoveWithDeepRecipesTest : public StoveTest {
 protected:
-    std::string recipeFile() const override { return std::string(1001, '['); }
+    void SetUp() override {
+        StoveTest::SetUp();
+        if (HasFatalFailure()) return;
+        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "own-pack";
+        std::filesystem::create_directories(pack);
+        const std::string strings = shippedPath("packages/config/Strings.plist");
+        ASSERT_FALSE(strings.empty());
+        std::filesystem::copy_file(strings, pack / "Strings.plist");
+        std::ofstream(pack / "meltingDesc.json") << std::string(1001, '[');
+        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
+        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        Strings::purgeShared();
+    }
 };
 
 TEST_F(StoveWithDeepRecipesTest, ARecipeFileNestedPastTheReadersLimitLeavesTheListEmpty) {
