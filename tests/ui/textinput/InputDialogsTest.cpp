@@ -112,6 +112,7 @@ TEST_F(InputDialogsTest, NumberModeTakesTheNumberFromTheKeypadByTouch) {
     view->setDelegate(&results);
     EXPECT_FALSE(view->getEditBox()->isVisible());
     EXPECT_TRUE(view->getNumberLab()->isVisible());
+    EXPECT_STREQ(view->getNumberLab()->getFntFile(), "font/font_label.fnt") << "else the number never shows";
     stepFrames(1);
 
     // A touch beside the field opens nothing; on the field background the keypad opens.
@@ -174,6 +175,13 @@ TEST_F(InputDialogsTest, TextInputViewAnswersTheTrimmedText) {
     view->setPlaceHoder("write");
     EXPECT_EQ(view->getTextView()->getMaxLength(), 50);
     EXPECT_EQ(view->getTextView()->getPlaceHolder(), "write");
+    CCLabelBMFont* title = childOf<CCLabelBMFont>(view);
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title->getString(), "Notice");
+    EXPECT_STREQ(title->getFntFile(), "font/font_label.fnt") << "else the title never shows";
+    UDButton* close = childOf<UDButton>(view, 0);
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->isFrameDisplayed(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("close_window.png")));
     view->setText("  a b  ");
     EXPECT_EQ(view->getText(), "  a b  ");
     view->sureBtnClicked();
