@@ -16,6 +16,8 @@ USING_NS_CC_EXT;
 
 namespace {
 
+// Widget tests on UiWorld: bars of exact widths over frames of known sizes, and custom properties
+// (minPercent) no shipped layout holds.
 class RatioBarTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
@@ -166,6 +168,7 @@ struct CountingDelegate : ProgressBarDelegate {
     }
 };
 
+// A widget test on UiWorld: the casting bar's parts at known sizes pin its places.
 class ProgressBarTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

@@ -23,7 +23,8 @@ bool swallows(ControlStick* stick) {
 
 // The joystick on the HUD page driving the hero, over the scene's own handler (priority 7).
 // The base is 100 x 100, so the knob's centre is (50, 50) and a finger at the joystick's
-// position plus (dx, dy) is the node point (50 + dx, 50 + dy).
+// position plus (dx, dy) is the node point (50 + dx, 50 + dy). A widget test on UiWorld: those
+// known sizes pin every point.
 class StickTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
@@ -177,6 +178,7 @@ TEST_F(StickTest, NoFrameNoJoystickAndSwallowWithoutRegistration) {
     EXPECT_EQ(ControlStick::create(), nullptr);
 }
 
+// A widget test on UiWorld: the count-down's pictures at a known size.
 class CountDownTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

@@ -26,6 +26,8 @@ constexpr const char* kHighlight = "node_hilight";
 constexpr const char* kGray = "node_gray";
 constexpr const char* kStandard = "ShaderPositionTextureColor";
 
+// Widget tests on UiWorld: buttons over frames of known sizes at exact places, and custom
+// properties no shipped layout holds.
 class ButtonsTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

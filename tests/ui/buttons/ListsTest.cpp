@@ -25,6 +25,7 @@ float topOf(ListCell* cell) {
     return cell->convertToWorldSpace(CCPoint(0, cell->getContentSize().height)).y;
 }
 
+// Widget tests on UiWorld: lists and rows of exact sizes pin every row's place.
 class ListsTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

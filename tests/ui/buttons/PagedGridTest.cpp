@@ -46,6 +46,7 @@ private:
     bool m_defaults;
 };
 
+// Widget tests on UiWorld: the grid's cells over frames of known sizes pin its pages' places.
 class PagedGridTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

@@ -126,7 +126,7 @@ TEST_F(AlertViewTest, OneButtonBoxCallsNobodyAndCentresItsButton) {
     AlertViewSprite* box = alerts()->getBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getCancelButton(), nullptr);
-    EXPECT_FLOAT_EQ(box->getSureButton()->getPositionX(), 280);
+    EXPECT_FLOAT_EQ(box->getSureButton()->getPositionX(), 210) << "the middle of the shipped 420-wide box";
     settle();
     touch().tap(cancelAt());  // where a cancel button would be: the box takes the touch, nothing else
     EXPECT_TRUE(alerts()->isRunning());
@@ -138,6 +138,7 @@ TEST_F(AlertViewTest, TheBoxBlocksEveryTouchBehindIt) {
     notes().listen("unShieldTouch");
     notes().listen("alertView show");
     notes().listen("shieldTouch");
+    hud()->removeFromParentAndCleanup(true);  // the shipped HUD's buttons claim most of the screen
     alerts()->show("modal");
     stepFrames(1);
     EXPECT_EQ(notes().count("unShieldTouch"), 1);
@@ -269,11 +270,23 @@ TEST_F(AlertViewTest, SureTitleChangesOnlyABoxOnScreen) {
     alerts()->closeViewAndClearAllData();
 }
 
+TEST_F(AlertViewTest, ButtonTitlesComeFromTheShippedStringTable) {
+    for (const char* key : {"sure", "arenaCancel"}) ASSERT_FALSE(shippedText(key).empty()) << key;
+    alerts()->show("x", static_cast<AlertViewDelegate*>(nullptr), true);
+    AlertViewSprite* box = alerts()->getBox();
+    CCNode* sure = box->getSureButton()->getChildByTag(AlertViewSprite::kSureTitleTag);
+    CCNode* cancel = box->getCancelButton()->getChildByTag(AlertViewSprite::kSureTitleTag + 1);
+    ASSERT_NE(sure, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(std::string(dynamic_cast<CCLabelProtocol*>(sure)->getString()), shippedText("sure"));
+    EXPECT_EQ(std::string(dynamic_cast<CCLabelProtocol*>(cancel)->getString()), shippedText("arenaCancel"));
+    alerts()->closeViewAndClearAllData();
+}
+
+// A string table without the buttons' keys (as when the packed table cannot be read): the shipped
+// short table, read before the packed one exists, names them.
 TEST_F(AlertViewTest, ButtonTitlesFallBackToTheShortStringTable) {
-    writeFile("data/config/simpleStrings.plist",
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-              "<key>sure</key><string>OK</string><key>arenaCancel</key><string>Cancel</string>"
-              "</dict></plist>\n");
+    useOwnStrings("");
     alerts()->show("x", static_cast<AlertViewDelegate*>(nullptr), true);
     AlertViewSprite* box = alerts()->getBox();
     auto titleOf = [](CCNode* button) {
@@ -287,6 +300,7 @@ TEST_F(AlertViewTest, ButtonTitlesFallBackToTheShortStringTable) {
     };
     EXPECT_EQ(titleOf(box->getSureButton()), "OK");
     EXPECT_EQ(titleOf(box->getCancelButton()), "Cancel");
+    for (const char* key : {"sure", "arenaCancel"}) EXPECT_EQ(shippedText(key), "") << "the case's own table lacks " << key;
     alerts()->closeViewAndClearAllData();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/DialogButtonPlus.h"
 #include "ui/FullMsgDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/TipsCenter.h"
 #include "ui/ccb/CcbObject.h"
 #include "features/items/show_tips_view.h"
 #include "ui/widgets/StrokeLabel.h"
@@ -20,43 +21,32 @@ USING_NS_CC_EXT;
 
 namespace {
 
-// A 400 x 300 window frame with its close button at (380, 280).
-std::string mainWindowLayout(const char* closeClass) {
-    return std::string(R"({
+// A window frame whose close member is of the wrong class: a fault the shipped frame cannot show.
+std::string mainWindowOfTheWrongClose() {
+    return R"({
   "format": "layout/1",
   "root": {
     "class": "MainWindow",
-    "props": { "frame": "window_bg.png" },
+    "props": { "contentSize": [400, 300] },
     "children": [
-      { "class": "CCLabelBMFont", "member": { "name": "_titleLabel" } },
-      { "class": "CCScale9Sprite", "props": { "preferredSize": [400, 300] }, "member": { "name": "_boundingLine" } },
-      { "class": ")") + closeClass + R"(", "props": { "frame": "close_window.png", "position": [380, 280] },
-        "member": { "name": "close" } } ] }
+      { "class": "CCLabelBMFont", "props": { "fntFile": "font/font_label.fnt" }, "member": { "name": "_titleLabel" } },
+      { "class": "CCScale9Sprite", "props": { "frame": "dialog.png", "preferredSize": [400, 300] }, "member": { "name": "_boundingLine" } },
+      { "class": "CCSprite", "props": { "frame": "close_window.png", "position": [380, 280] }, "member": { "name": "close" } } ] }
 })";
 }
 
-
 class DialogFramesTest : public dialogtest::DialogWorld {
 protected:
-    void SetUp() override {
-        dialogtest::DialogWorld::SetUp();
-        dialogtest::addFrame("close_window.png", 40, 40);
-        dialogtest::addFrame("window_bg.png", 400, 300);
-        dialogtest::addFrame("common_button_normal.png", 120, 50);
-        dialogtest::addFrame("tips_bg.png", 60, 60);
-        ResManager::registerCCBClass();  // the start-up's table of layout classes
-        // The tips centre registers the full-message dialog just before it reads it.
-        registerLayoutClass<FullMsgDialogLoader>("FullMsgDialog");
-    }
+    // The shipped window frame (res/ccb/ccb/MainWindow.ccbi), as the main menu's pages read it.
     MainWindow* openMainWindow(int tag) {
-        writeFile("ccb/test/MainWindow.ccbi", mainWindowLayout("UDButton"));
-        MainWindow* window = MainWindow::createFile("MainWindow", "ccb/test");
+        MainWindow* window = MainWindow::createFile("MainWindow", "ccb/ccb/");
         if (!window) return nullptr;
-        window->setPosition(ccp(480, 320));  // spans (280, 170) to (680, 470)
+        window->setPosition(ccp(480, 320));  // 880 x 560: spans (40, 40) to (920, 600)
         root()->addChild(window, tag, UIHandle::kChildNormal, 1);
         return window;
     }
-    static constexpr float kCloseX = 280 + 380, kCloseY = 170 + 280;
+    // Its close button, at (850, 530) in the frame.
+    static constexpr float kCloseX = 40 + 850, kCloseY = 40 + 530;
 };
 
 struct CloseRecorder : public CCObject {
@@ -94,7 +84,7 @@ TEST_F(DialogFramesTest, MainWindowWithAHandlerLeavesTheClosingToIt) {
 
 TEST_F(DialogFramesTest, MainWindowReportsAMemberOfTheWrongClass) {
     expectLogLines();
-    writeFile("ccb/test/MainWindow.ccbi", mainWindowLayout("CCSprite"));
+    writeFile("ccb/test/MainWindow.ccbi", mainWindowOfTheWrongClose());
     MainWindow* window = MainWindow::createFile("MainWindow", "ccb/test");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getClose(), nullptr);
@@ -129,50 +119,52 @@ TEST_F(DialogFramesTest, DialogButtonPlusLaysOutOneOrTwoButtons) {
     UDButton* second = dialog->getSecondButton();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(first->getPosition(), ccp(140, 60));
-    EXPECT_EQ(second->getPosition(), ccp(420, 60));
+    // The shipped "dialog.png" is 420 x 240.
+    EXPECT_EQ(first->getPosition(), ccp(105, 60));
+    EXPECT_EQ(second->getPosition(), ccp(315, 60));
 
     dialog->lazyInitBtn("Buy", nullptr);
     EXPECT_FALSE(second->isVisible());
-    EXPECT_EQ(first->getPosition(), ccp(280, 60)) << "recentred";
+    EXPECT_EQ(first->getPosition(), ccp(210, 60)) << "recentred";
 
     dialog->lazyInitBtn("Buy", "Other");
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(dialog->getSecondButton(), second);
     EXPECT_EQ(titleOf(second), "Cancel") << "an existing second button keeps its first title";
     EXPECT_EQ(titleOf(first), "Buy");
-    EXPECT_EQ(dialog->getCloseButton()->getPosition(), ccp(560 * 0.99f, 320 * 0.98f));
+    EXPECT_EQ(dialog->getCloseButton()->getPosition(), ccp(420 * 0.99f, 240 * 0.98f));
 
-    // Answers through real taps, the dialog at the centre (origin 200, 160).
+    // Answers through real taps, the dialog at the centre (origin 270, 200).
     dialog->setPosition(ccp(480, 320));
     director()->getRunningScene()->addChild(dialog, 5);
     stepFrames(1);
-    touch().tap(ccp(200 + 140, 160 + 60));
+    touch().tap(ccp(270 + 105, 200 + 60));
     stepFrames(20);
-    touch().tap(ccp(200 + 420, 160 + 60));
+    touch().tap(ccp(270 + 315, 200 + 60));
     EXPECT_EQ(dialog->answers, (std::vector<int>{0, 1}));
     dialog->UDbutton_call_Back(dialog);  // any other sender: nothing
     EXPECT_EQ(dialog->answers.size(), 2u);
     stepFrames(20);
-    touch().tap(ccp(200 + 560 * 0.99f, 160 + 320 * 0.98f));
+    touch().tap(ccp(270 + 420 * 0.99f, 200 + 240 * 0.98f));
     EXPECT_EQ(dialog->getParent(), nullptr) << "the corner button removes the dialog";
 }
 
+// Opened as the program opens it: the tips centre's full-message kind, from the shipped layout.
 TEST_F(DialogFramesTest, FullMsgDialogIsModalAndKeepsItsTextOnAnEmptyUpdate) {
-    writeFile("ccb/ccb/FullMsgDialog.ccbi", dialogtest::shippedLayout("ccb/ccb/FullMsgDialog.ccbi"));
-    FullMsgDialog* dialog = FullMsgDialog::createFile("FullMsgDialog", "ccb/ccb/");
+    hud()->removeFromParentAndCleanup(true);  // the shipped HUD's buttons claim most of the screen
+    TipsCenter::Instance()->addMessage("first", TipsCenter::kFullMessage);
+    auto* dialog = dynamic_cast<FullMsgDialog*>(root()->getChildByTag(tips::kFullMsgDialogTag));
     ASSERT_NE(dialog, nullptr);
     dialog->setMsgInfo("first");
     dialog->setMsgInfo("");
     EXPECT_EQ(dialog->getMsgContent()->getText(), "first");
-    root()->addChild(dialog, 12);
     stepFrames(1);
     EXPECT_EQ(dialog->getPosition(), ccp(480, 320)) << "centred on entering";
     touch().tap(ccp(10, 10));
     EXPECT_EQ(sceneHandler()->began, 0) << "modal: nothing behind reacts";
     EXPECT_EQ(dialog->getParent(), root());
     touch().tap(ccp(200 + 530, 160 + 290));  // its close button
-    EXPECT_EQ(root()->getChildByTag(12), nullptr);
+    EXPECT_EQ(root()->getChildByTag(tips::kFullMsgDialogTag), nullptr);
     touch().tap(ccp(10, 10));
     EXPECT_EQ(sceneHandler()->began, 1);
 }
@@ -183,13 +175,15 @@ struct ClickCounter : public CCObject {
 };
 
 TEST_F(DialogFramesTest, AnOutsideTouchClosesTheTipsViewAndStillReachesTheButtonBelow) {
+    hud()->removeFromParentAndCleanup(true);  // the shipped HUD's buttons claim most of the screen
     ClickCounter* counter = new ClickCounter();
-    UDButton* button = UDButton::createWithSpriteFrameName("common_button_normal.png");
+    UDButton* button = UDButton::createWithSpriteFrameName("common_button_normal.png");  // shipped, 120 x 44
     button->registerCallFunc(counter, callfunc_selector(ClickCounter::click));
     button->setPosition(ccp(100, 100));
     director()->getRunningScene()->addChild(button, 3);
 
-    show_tips_view* view = show_tips_view::create("tips_bg.png", CCSize(300, 200));
+    // The pet detail view's shipped panel frame.
+    show_tips_view* view = show_tips_view::create("tips_panel.png", CCSize(300, 200));
     ASSERT_NE(view, nullptr);
     view->setPosition(ccp(600, 400));  // spans (450, 300) to (750, 500)
     director()->getRunningScene()->addChild(view, 4);
@@ -206,7 +200,7 @@ TEST_F(DialogFramesTest, AnOutsideTouchClosesTheTipsViewAndStillReachesTheButton
 }
 
 TEST_F(DialogFramesTest, TipsViewShowsTheTopOfALongText) {
-    show_tips_view* view = show_tips_view::create("tips_bg.png", CCSize(300, 200));
+    show_tips_view* view = show_tips_view::create("tips_panel.png", CCSize(300, 200));
     ASSERT_NE(view, nullptr);
     std::string text;
     for (int i = 0; i < 40; ++i) text += "line of the description ";

@@ -35,30 +35,12 @@ std::string plistOf(const std::vector<std::pair<std::string, std::string>>& entr
     return text + "</dict></plist>\n";
 }
 
-std::string shippedLayout(const char* path) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void addAlertFrames() {
-    addFrame("dialog.png", 560, 320);
-    addFrame("common_button_second_button_red.png", 160, 64);
-    addFrame("common_button_second_button_blue.png", 160, 64);
-}
-
-void DialogWorld::SetUp() {
-    uitest::UiWorld::SetUp();
-    addAlertFrames();
-}
-
 void DialogWorld::TearDown() {
     AlertView::DestoryInstance();
     WaitingLayer::purgeInstance();
     TipsCenter::DestoryInstance();
     Global::DestoryInstance();
-    Strings::purgeShared();
-    ResManager::purgeShared();
-    uitest::UiWorld::TearDown();
+    uitest::ShippedWorld::TearDown();
 }
 
 }  // namespace dialogtest

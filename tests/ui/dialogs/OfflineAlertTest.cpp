@@ -26,7 +26,6 @@ protected:
 };
 
 TEST_F(OfflineAlertTest, TheWatchdogShowsOfflineOnceAndConfirmingGoesBackToLogin) {
-    dialogtest::writeConfigPackage(resourceRoot(), {{"Strings.plist", dialogtest::plistOf({{"offline", "Connection lost"}})}});
     InGameEvents events;
     NetworkEvents::install(&events);
     MessageUpdate* pump = MessageUpdate::create();
@@ -37,7 +36,8 @@ TEST_F(OfflineAlertTest, TheWatchdogShowsOfflineOnceAndConfirmingGoesBackToLogin
     AlertView* alerts = AlertView::Instance();
     ASSERT_EQ(alerts->queue().size(), 1u);
     const AlertMsg& msg = alerts->queue().front();
-    EXPECT_EQ(msg.text, "Connection lost");
+    ASSERT_FALSE(shippedText("offline").empty());
+    EXPECT_EQ(msg.text, shippedText("offline"));
     EXPECT_FALSE(msg.hasCancel);
     EXPECT_EQ(msg.delegate, static_cast<AlertViewDelegate*>(pump));
     EXPECT_FALSE(pump->isPumping());

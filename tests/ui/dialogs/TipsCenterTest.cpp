@@ -158,9 +158,6 @@ TEST_F(TipsCenterTest, AlertKindShowsAOneButtonBoxAndUnknownKindsDoNothing) {
 }
 
 TEST_F(TipsCenterTest, FullMessageKindOpensOneDialogAtATime) {
-    dialogtest::addFrame("close_window.png", 40, 40);
-    writeFile("ccb/ccb/FullMsgDialog.ccbi", dialogtest::shippedLayout("ccb/ccb/FullMsgDialog.ccbi"));
-    ResManager::registerCCBClass();  // the start-up's table of layout classes
     tips()->addMessage("a long text", TipsCenter::kFullMessage);
     auto* dialog = dynamic_cast<FullMsgDialog*>(root()->getChildByTag(tips::kFullMsgDialogTag));
     ASSERT_NE(dialog, nullptr);
@@ -171,20 +168,25 @@ TEST_F(TipsCenterTest, FullMessageKindOpensOneDialogAtATime) {
     EXPECT_EQ(root()->getChildrenCount(), 1u);
 }
 
-TEST_F(TipsCenterTest, FullMessageKindWithoutItsLayoutShowsNothing) {
+// A layout that cannot be read (the shipped one always can): the case's own, first on the paths.
+TEST_F(TipsCenterTest, FullMessageKindWithAnUnreadableLayoutShowsNothing) {
     expectLogLines();
+    writeFile("ccb/ccb/FullMsgDialog.ccbi", "{ not a layout");
     tips()->addMessage("a long text", TipsCenter::kFullMessage);
     EXPECT_EQ(root()->getChildByTag(tips::kFullMsgDialogTag), nullptr);
     EXPECT_EQ(root()->getChildrenCount(), 0u);
 }
 
-TEST_F(TipsCenterTest, TipStringsComeFromTheConfigurationPackage) {
-    dialogtest::writeConfigPackage(resourceRoot(), {{"tipStrings.plist", dialogtest::plistOf({{"bagFull", "The bag is full"}})}});
-    EXPECT_EQ(tips()->getTipString("bagFull"), "The bag is full");
+TEST_F(TipsCenterTest, TipStringsComeFromTheShippedConfigurationPackage) {
+    EXPECT_EQ(tips()->getTipString("stopFollow"), "已停止跟随队长");
     EXPECT_EQ(tips()->getTipString("missing"), "");
 }
 
-TEST_F(TipsCenterTest, WithoutATipTableEveryKeyIsEmpty) { EXPECT_EQ(tips()->getTipString("bagFull"), ""); }
+// A package without the tip table (the shipped one holds it): the case's own, ahead of it.
+TEST_F(TipsCenterTest, WithoutATipTableEveryKeyIsEmpty) {
+    dialogtest::writeConfigPackage(resourceRoot(), {{"Strings.plist", dialogtest::plistOf({})}});
+    EXPECT_EQ(tips()->getTipString("stopFollow"), "");
+}
 
 TEST_F(TipsCenterTest, AttributeTipsSpellTheSignedDeltaInTheirColourSet) {
     struct Case {
@@ -200,18 +202,19 @@ TEST_F(TipsCenterTest, AttributeTipsSpellTheSignedDeltaInTheirColourSet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int width = 10;
-        for (const char* frame : c.frames) dialogtest::addFrame(frame, width++, 20);
         CCNode* tip = TipRoleAttribute::buildTip(c.attrId, c.delta);
         ASSERT_NE(tip, nullptr);
         ASSERT_EQ(tip->getChildrenCount(), c.frames.size());
         float x = 0;
         for (unsigned i = 0; i < c.frames.size(); ++i) {
+            ASSERT_NE(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(c.frames[i]), nullptr)
+                << "the preloaded sheets hold " << c.frames[i];
             auto* sprite = static_cast<CCSprite*>(tip->getChildren()->objectAtIndex(i));
             EXPECT_TRUE(sprite->isFrameDisplayed(
                 CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(c.frames[i])))
                 << c.frames[i];
             EXPECT_FLOAT_EQ(sprite->getPositionX(), x);
+            EXPECT_GT(sprite->getContentSize().width, 0);
             x += sprite->getContentSize().width;
         }
         EXPECT_FLOAT_EQ(tip->getContentSize().width, x);

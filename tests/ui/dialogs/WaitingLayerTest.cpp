@@ -19,8 +19,6 @@ class WaitingLayerTest : public dialogtest::DialogWorld {
 protected:
     void SetUp() override {
         dialogtest::DialogWorld::SetUp();
-        dialogtest::writeConfigPackage(
-            resourceRoot(), {{"Strings.plist", dialogtest::plistOf({{"wait", "Please wait"}, {"dlServerBusy", "Server busy"}})}});
         g_backToLogin = 0;
         WaitingLayer::setLoginRoute(&countBackToLogin);
     }
@@ -33,7 +31,7 @@ protected:
     bool shown() { return layer()->getParent() == director()->getRunningScene(); }
     bool busyAlertQueued() {
         const auto& queue = AlertView::Instance()->queue();
-        return queue.size() == 1 && queue.front().text == "Server busy" && !queue.front().hasCancel &&
+        return queue.size() == 1 && !queue.front().text.empty() && queue.front().text == shippedText("dlServerBusy") && !queue.front().hasCancel &&
                queue.front().delegate == WaitingLayer::busyAnswerer();
     }
 };
@@ -41,7 +39,8 @@ protected:
 TEST_F(WaitingLayerTest, EmptyTextShowsTheWaitStringWithoutATimeLimit) {
     layer()->show("", -1);
     EXPECT_TRUE(shown());
-    EXPECT_STREQ(layer()->getLabel()->getString(), "Please wait");
+    ASSERT_FALSE(shippedText("wait").empty());
+    EXPECT_EQ(std::string(layer()->getLabel()->getString()), shippedText("wait"));
     stepFrames(framesFor(120));
     EXPECT_TRUE(shown());
     EXPECT_FALSE(AlertView::Instance()->isRunning());
@@ -52,6 +51,7 @@ TEST_F(WaitingLayerTest, EmptyTextShowsTheWaitStringWithoutATimeLimit) {
 TEST_F(WaitingLayerTest, ItTakesEveryTouchWhileUp) {
     notes().listen("unShieldTouch");
     notes().listen("shieldTouch");
+    hud()->removeFromParentAndCleanup(true);  // the shipped HUD's buttons claim most of the screen
     layer()->show("loading", -1);
     stepFrames(1);
     EXPECT_EQ(notes().count("unShieldTouch"), 1);

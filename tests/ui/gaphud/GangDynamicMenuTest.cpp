@@ -3,15 +3,12 @@
 #include <vector>
 
 #include "support/ConnectedServer.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "startup/GameNetworkEvents.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "features/gangs/GangDynamicMenuManager.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
 #include "hud/MainUIPage.h"
 #include "net/MessageUpdate.h"
 #include "net/NetSock.h"
@@ -25,15 +22,6 @@ USING_NS_CC;
 
 namespace {
 
-void addFrame(const char* name, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
-    auto* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
-    texture->autorelease();
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-        CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, width, height)), name);
-}
-
 DynamicMenuFunction function(int32_t id, const char* icon, int16_t x, int16_t y) {
     DynamicMenuFunction f;
     f.functionId = id;
@@ -43,22 +31,17 @@ DynamicMenuFunction function(int32_t id, const char* icon, int16_t x, int16_t y)
     return f;
 }
 
-class GangDynamicMenuTest : public uitest::UiWorld {
+// The server's gang menu buttons on the shipped HUD, drawn with the shipped art: the default icon
+// (40 wide) and an icon the server names (here "tips_button_normal.png", 100 wide).
+class GangDynamicMenuTest : public uitest::ShippedWorld {
 protected:
-    void SetUp() override {
-        UiWorld::SetUp();
-        addFrame(GangDynamicMenu::kDefaultFrame, 40, 40);
-        addFrame("gang_war.png", 60, 30);
-    }
     void TearDown() override {
         NetworkEvents::install(nullptr);
         NetworkLogic::shutdown();
         GangDynamicMenuManager::DestoryInstance();
         AlertView::DestoryInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     GangDynamicMenuManager* manager() { return Utility::Singleton<GangDynamicMenuManager>::shared(); }
     CCNode* rightUp() { return hud()->getRightUpNode(); }
@@ -73,9 +56,10 @@ TEST_F(GangDynamicMenuTest, ButtonsArePlacedOnTheUpperRightAndReplacedById) {
     };
     const Case cases[] = {
         {"both -1 give the default place", function(1, "", -1, -1), CCPoint(-300, -30), 40},
-        {"only x -1 is kept", function(2, "  gang_war.png ", -1, 5), CCPoint(-1, 5), 60},
-        {"a plain place", function(3, "gang_war.png", -120, -40), CCPoint(-120, -40), 60},
+        {"only x -1 is kept", function(2, "  tips_button_normal.png ", -1, 5), CCPoint(-1, 5), 100},
+        {"a plain place", function(3, "tips_button_normal.png", -120, -40), CCPoint(-120, -40), 100},
     };
+    const unsigned own = rightUp()->getChildrenCount();  // the shipped page's own buttons
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         manager()->addMenu(&c.record);
@@ -90,12 +74,12 @@ TEST_F(GangDynamicMenuTest, ButtonsArePlacedOnTheUpperRightAndReplacedById) {
     ASSERT_EQ(manager()->menus().size(), 3u);
 
     // The same id again: one button, built from the second record, at the end of the list.
-    DynamicMenuFunction again = function(1, "gang_war.png", 10, 20);
+    DynamicMenuFunction again = function(1, "tips_button_normal.png", 10, 20);
     manager()->addMenu(&again);
     ASSERT_EQ(manager()->menus().size(), 3u);
     EXPECT_EQ(manager()->menus().back()->getFuncId(), 1);
     EXPECT_EQ(manager()->getMenuByFuncId(1)->getPosition().x, 10);
-    EXPECT_EQ(rightUp()->getChildrenCount(), 3u);
+    EXPECT_EQ(rightUp()->getChildrenCount(), own + 3u);
 
     // An icon nobody has builds nothing and leaves the rest alone.
     DynamicMenuFunction missing = function(9, "no_such.png", 0, 0);
@@ -107,11 +91,11 @@ TEST_F(GangDynamicMenuTest, ButtonsArePlacedOnTheUpperRightAndReplacedById) {
     EXPECT_EQ(manager()->menus().size(), 3u);
     manager()->deleteMenu(2);
     EXPECT_EQ(manager()->getMenuByFuncId(2), nullptr);
-    EXPECT_EQ(rightUp()->getChildrenCount(), 2u);
+    EXPECT_EQ(rightUp()->getChildrenCount(), own + 2u);
 
     manager()->clearAllBtns();
     EXPECT_TRUE(manager()->menus().empty());
-    EXPECT_EQ(rightUp()->getChildrenCount(), 0u);
+    EXPECT_EQ(rightUp()->getChildrenCount(), own) << "the page's own buttons stay";
     manager()->clearAllBtns();  // none left: nothing happens
     EXPECT_TRUE(manager()->menus().empty());
 }
@@ -137,10 +121,15 @@ TEST_F(GangDynamicMenuTest, ATapReportsTheFunctionIdToTheServer) {
     GameServer& server = link.server;
     ASSERT_TRUE(link.start());
 
-    DynamicMenuFunction f = function(0x0102, "", -1, -1);
+    // A place the shipped page's own buttons leave free (its top row ends at -580; the default
+    // place lies on its welfare button, which takes the touch).
+    DynamicMenuFunction f = function(0x0102, "", -700, -40);
     manager()->addMenu(&f);
     stepFrames(1);
-    touch().tap(CCPoint(960 - 300, 640 - 30));
+    server.clearRequests();
+    GangDynamicMenu* menu = manager()->getMenuByFuncId(0x0102);
+    ASSERT_NE(menu, nullptr);
+    touch().tap(menu->convertToWorldSpace(CCPoint(menu->getContentSize().width / 2, menu->getContentSize().height / 2)));
     stepFrames(1);
     ASSERT_TRUE(server.waitForRequests(1));
     std::vector<wire::Request> got = server.requests();
@@ -158,6 +147,7 @@ struct InGameEvents : public GameNetworkEvents {
 };
 
 TEST_F(GangDynamicMenuTest, TheOfflineAlertFindsTheServerButtonsGone) {
+    const unsigned own = rightUp()->getChildrenCount();  // the shipped page's own buttons
     DynamicMenuFunction f = function(1, "", -1, -1);
     manager()->addMenu(&f);
     InGameEvents events;
@@ -169,7 +159,7 @@ TEST_F(GangDynamicMenuTest, TheOfflineAlertFindsTheServerButtonsGone) {
     stepFrames(1);
     EXPECT_EQ(AlertView::Instance()->queue().size(), 1u);
     EXPECT_TRUE(manager()->menus().empty());
-    EXPECT_EQ(rightUp()->getChildrenCount(), 0u);
+    EXPECT_EQ(rightUp()->getChildrenCount(), own);
     AlertView::Instance()->closeViewAndClearAllData();
     pump->release();
 }

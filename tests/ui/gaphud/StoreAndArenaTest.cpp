@@ -1,26 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "NpkWriter.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
+#include "core/CCArray.h"
+#include "features/activities/vip/VIPView.h"
 #include "app/Global.h"
 #include "app/Strings.h"
-#include "ext/CCStandardLoaders.h"
 #include "features/gangs/LJ_ArenaJoin.h"
 #include "features/trade/MallView.h"
 #include "features/trade/exchange/MoneyExchange.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "ui/AlertView.h"
 #include "ui/UICenter.h"
-#include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDTabBar.h"
 #include "world/MiniMap.h"
 
@@ -28,53 +22,16 @@ USING_NS_CC;
 
 namespace {
 
-void addFrame(const char* name, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
-    auto* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
-    texture->autorelease();
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-        CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, width, height)), name);
-}
-
-// A VIP or money-exchange view as its own layout loader would make it.
-class PageView : public ccbClass<PageView, CCSprite> {};
-class PageViewLoader : public ccbClassLoader<PageView, PageViewLoader, cocos2d::extension::CCSpriteLoader> {};
-
-class StoreAndArenaTest : public uitest::UiWorld {
+// The mall, the money exchange, the VIP view and the arena list over the shipped program: its
+// pages, tab titles, art and layouts (PageTabBarsTest.cpp shows a bar before its page is built).
+class StoreAndArenaTest : public uitest::ShippedWorld {
 protected:
-    void SetUp() override {
-        UiWorld::SetUp();
-        addFrame(UDTabBar::kNormalFrame, 60, 120);
-        addFrame(UDTabBar::kSelectedFrame, 60, 120);
-        // The mall opens with its shipped page, its segment pictures and its tab titles.
-        addFrame("cm_tab_btn_normal.png", 100, 40);
-        addFrame("cm_tab_btn_selected.png", 100, 40);
-        for (const char* frame : {"dialog.png", "close_window.png", "common_button_normal.png"}) addFrame(frame, 40, 40);
-        std::ifstream page(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/consumerMall/MallPage.ccbi");
-        writeFile("ccb/consumerMall/MallPage.ccbi", std::string(std::istreambuf_iterator<char>(page), {}));
-        ResManager::registerCCBClass();
-        writeTabTitles();
-    }
     void TearDown() override {
         GameAlert::DestoryInstance();
         UICenter::DestoryInstance();
         AlertView::DestoryInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
-    }
-    void writeTabTitles() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>vipTag</key><array><string>Privileges</string><string>Gifts</string></array>"
-               "<key>me_tag</key><array><string>Exchange</string></array>"
-               "<key>mallTab</key><array><string>Ingot</string></array></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        ShippedWorld::TearDown();
     }
     // The front box's answer, once it is on screen.
     void answerFront(int button) {
@@ -104,7 +61,6 @@ TEST_F(StoreAndArenaTest, ShoppingGuideOpensTheMallOnlyOnConfirm) {
 }
 
 TEST_F(StoreAndArenaTest, WindowTypesOfTheMallAndThePageTabBars) {
-    writeTabTitles();
     UICenter::Instance()->openWindows(23, -1);
     EXPECT_NE(dynamic_cast<MallView*>(root()->getChildByTag(MallView::kTag)), nullptr);
 
@@ -112,35 +68,24 @@ TEST_F(StoreAndArenaTest, WindowTypesOfTheMallAndThePageTabBars) {
         int type;
         int viewType;
         int tag;
-        const char* className;
-        const char* path;
-        unsigned tabs;
+        const char* titlesKey;
         bool (*isView)(CCNode*);
     };
-    // The money exchange is made by its own class; the VIP view here by the stand-in loader.
-    const Case cases[] = {{24, MainUIPage::kViewTypeMoneyExchange, MainUIPage::kMoneyExchangeTag, "MoneyExchange",
-                           "ccb/shop/MoneyExchange.ccbi", 1,
+    const Case cases[] = {{24, MainUIPage::kViewTypeMoneyExchange, MainUIPage::kMoneyExchangeTag, "me_tag",
                            [](CCNode* view) { return dynamic_cast<MoneyExchange*>(view) != nullptr; }},
-                          {25, MainUIPage::kViewTypeVip, MainUIPage::kVipTag, "VIPView", "ccb/ccb/VIPView.ccbi", 2,
-                           [](CCNode* view) { return dynamic_cast<PageView*>(view) != nullptr; }}};
+                          {25, MainUIPage::kViewTypeVip, MainUIPage::kVipTag, "vipTag",
+                           [](CCNode* view) { return dynamic_cast<VIPView*>(view) != nullptr; }}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.className);
-        // Before its window is built the bar opens without a view.
+        SCOPED_TRACE(c.titlesKey);
         UICenter::Instance()->openWindows(c.type, -1);
         EXPECT_EQ(root()->getChildByTag(MallView::kTag), nullptr) << "opening closes the open windows first";
-        UDTabBar* bare = dynamic_cast<UDTabBar*>(root()->getChildByTag(c.tag));
-        ASSERT_NE(bare, nullptr);
-        EXPECT_EQ(bare->getCurNode(), nullptr);
-        expectLogLines();
-
-        writeFile(c.path, std::string("{\"format\": \"layout/1\", \"root\": {\"class\": \"") + c.className + "\"}}");
-        registerLayoutClass<PageViewLoader>(c.className);
-        UICenter::Instance()->openWindows(c.type, -1);
         EXPECT_EQ(hud()->getCurViewType(), c.viewType);
         UDTabBar* bar = dynamic_cast<UDTabBar*>(root()->getChildByTag(c.tag));
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->getDelegate(), static_cast<UDTabBarDelegate*>(hud()));
-        EXPECT_EQ(bar->getTabs()->count(), c.tabs);
+        CCArray* titles = Strings::shared()->strArrayForKey(c.titlesKey);
+        ASSERT_NE(titles, nullptr) << "the shipped table names the tabs";
+        EXPECT_EQ(bar->getTabs()->count(), titles->count());
         EXPECT_TRUE(c.isView(bar->getCurNode()));
         EXPECT_EQ(bar->getCurTabIndex(), 0);
     }
@@ -158,8 +103,6 @@ TEST_F(StoreAndArenaTest, WindowTypesOfTheMainPagesButtonsAndTheMinimap) {
     ASSERT_EQ(AlertView::Instance()->queue().size(), 1u) << "a hero below the competition level is told so";
     AlertView::Instance()->closeViewAndClearAllData();
 
-    std::ifstream world(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/WorldMap.ccbi");
-    writeFile("ccb/ccb/WorldMap.ccbi", std::string(std::istreambuf_iterator<char>(world), {}));
     UICenter::Instance()->openWindows(26, -1);
     MiniMap* map = nullptr;
     for (CCObject* child : root()->getChildren()->data()) {

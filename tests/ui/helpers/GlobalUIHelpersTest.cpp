@@ -38,6 +38,7 @@ CCTexture2D* solidTexture(const std::string& key, int w, int h, std::vector<unsi
     return CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
 }
 
+// Helper tests on UiWorld: textures and nodes of known sizes and colours.
 class GlobalUITest : public uitest::UiWorld {
 protected:
     void SetUp() override {

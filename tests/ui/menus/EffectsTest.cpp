@@ -32,6 +32,7 @@ std::string shipped(const std::string& relative) {
     return text.str();
 }
 
+// Widget tests on UiWorld: the effects read particle files of their own, small and exact.
 class EffectsTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

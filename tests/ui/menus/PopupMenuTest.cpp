@@ -23,7 +23,8 @@ struct Owner : CCObject, Lifeline {
     void onClose() { ++closes; }
 };
 
-// Buttons of 100 x 40, so three rows of an auto-sized menu make 138 x 186.
+// Buttons of 100 x 40, so three rows of an auto-sized menu make 138 x 186: a widget test on
+// UiWorld, whose frames of known sizes pin the menu's size.
 class PopupMenuTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
@@ -146,6 +147,7 @@ TEST_F(PopupMenuTest, DefaultsAtCreation) {
     EXPECT_FALSE(menu->get_auto_size());
 }
 
+// A widget test on UiWorld: a switch menu of its own, since no shipped layout holds one.
 class SwitchMenuTest : public uitest::UiWorld {};
 
 TEST_F(SwitchMenuTest, ItemsComeFromTheLayout) {

@@ -44,7 +44,8 @@ struct Listener : CBTableViewDelegate {
     void updateFromBottom(CBTableView*) override { ++fromBottom; }
 };
 
-// Tables sit in the running scene at (100, 100), 200 x 200, rows of 40 filled from the top.
+// Tables sit in the running scene at (100, 100), 200 x 200, rows of 40 filled from the top: widget
+// tests on UiWorld, where those exact sizes pin every row.
 class TableTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
@@ -202,7 +203,8 @@ struct TreeListener : CBTreeViewDelegate {
     void touchedNode(int root, int sub) override { touched.emplace_back(root, sub); }
 };
 
-// A 200 x 200 tree at (100, 100) with rows of 40: roots A (2 subs), B (3 subs), C (none).
+// A 200 x 200 tree at (100, 100) with rows of 40: roots A (2 subs), B (3 subs), C (none). A widget
+// test on UiWorld, its frames told apart by their sizes.
 class TreeTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

@@ -22,7 +22,8 @@ struct Calls : CCObject {
 };
 
 // A slider 380 long with a 30-wide thumb (track 350 from x 15 to 365), at (100, 100) in the
-// window root; the thumb's centre line is at y 120 on screen.
+// window root; the thumb's centre line is at y 120 on screen. A widget test on UiWorld: a slider
+// layout of its own pins those sizes.
 class UDSliderTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

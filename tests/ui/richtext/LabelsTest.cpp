@@ -31,6 +31,7 @@ const ccColor3B kA = {255, 0, 0};
 const ccColor3B kB = {0, 0, 255};
 const ccColor3B kStart = {10, 10, 10};
 
+// Widget tests on UiWorld: labels measured with the fixed font metrics and fonts of their own.
 class LabelsTest : public uitest::UiWorld {
 protected:
     void onStage(CCNode* node, float x = 100, float y = 100) {

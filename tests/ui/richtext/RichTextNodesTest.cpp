@@ -42,6 +42,7 @@ public:
     TouchableLabel* last = nullptr;
 };
 
+// Widget tests on UiWorld: rich text laid out with fonts, images and frames of known sizes.
 class RichTextNodesTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

@@ -20,6 +20,7 @@ using richtexttest::childrenOf;
 
 namespace {
 
+// Widget tests on UiWorld: the parser's nodes measured with the fixed font metrics.
 class TagParserTest : public uitest::UiWorld {
 protected:
     void TearDown() override {

@@ -182,6 +182,8 @@ public:
 };
 class AnimatedWindowLoader : public ccbClassLoader<AnimatedWindow, AnimatedWindowLoader, CCNodeLoader> {};
 
+// The reader's glue on UiWorld, over window classes of its own: paths, wrong members and timelines
+// no shipped layout holds.
 class CcbGlueTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

@@ -11,6 +11,7 @@ USING_NS_CC;
 
 namespace {
 
+// Widget tests on UiWorld: cut nodes and blocks at exact places show what is clipped.
 class CutNodeTest : public uitest::UiWorld {
 protected:
     CCLayerColor* block(float x, float y, float w, float h) {
@@ -109,6 +110,7 @@ public:
     CCPoint arrivedAt;
 };
 
+// Widget tests on UiWorld: moves of a plain node, counted in frames.
 class MoveTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

@@ -15,6 +15,7 @@ using uitest::makeWindow;
 
 namespace {
 
+// Tests of the window root on UiWorld: plain windows and buttons at exact places (UiTestNodes.h).
 class UIHandleTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

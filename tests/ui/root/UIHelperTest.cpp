@@ -8,6 +8,7 @@ USING_NS_CC;
 
 namespace {
 
+// Helper tests on UiWorld: plain boxes at exact places.
 class UIHelperTest : public uitest::UiWorld {
 protected:
     CCNode* box(float x, float y, float w, float h, CCNode* parent) {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "LayoutBuilder.h"
-#include "SelectTestSupport.h"
 #include "UiWorld.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -29,6 +28,7 @@ public:
     std::vector<int64_t> identities;
 };
 
+// Widget tests of the keypads on UiWorld (each case below says why).
 class KeypadsTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
@@ -45,7 +45,8 @@ protected:
     Reports* reports = nullptr;
 };
 
-// The embeddable keypad: keys 0..9 and a delete key (-2), all bound as "button_".
+// The embeddable keypad: keys 0..9 and a delete key (-2), all bound as "button_". No shipped
+// layout holds one, so the case lays its own keys at exact places.
 class KeyboardNumberTest : public KeypadsTest {
 protected:
     void SetUp() override {
@@ -93,72 +94,8 @@ TEST_F(KeyboardNumberTest, DeleteKeyAndManualMode) {
     EXPECT_EQ(keypad->getValue(), -2);
 }
 
-class CertainNumKeyboardTest : public KeypadsTest {
-protected:
-    void SetUp() override {
-        KeypadsTest::SetUp();
-        selecttest::addFrame(CertainNumKeyboard::kBackgroundFrame, 60, 60);
-        selecttest::addFrame(CertainNumKeyboard::kKeyFrame, 80, 60);
-        selecttest::addFrame(CertainNumKeyboard::kValueBoxFrame, 40, 40);
-        selecttest::addFrame(CertainNumKeyboard::kButtonFrame, 120, 50);
-    }
-    UDButton* key(CertainNumKeyboard* board, int number) { return dynamic_cast<UDButton*>(board->getChildByTag(number)); }
-};
-
-TEST_F(CertainNumKeyboardTest, WidthHasAMinimumAndGrowsWithTheKeys) {
-    struct Case {
-        std::vector<int32_t> numbers;
-        float width;
-    };
-    for (const Case& c : {Case{{1, 5, 10}, 420}, Case{{1, 2, 3, 4, 5, 6}, 690}, Case{{}, 420}}) {
-        CertainNumKeyboard* board = CertainNumKeyboard::create(c.numbers, 3);
-        ASSERT_NE(board, nullptr);
-        EXPECT_EQ(board->getContentSize().width, c.width);
-        EXPECT_EQ(board->getContentSize().height, 250);
-        EXPECT_EQ(board->getChosenNumber(), c.numbers.empty() ? 0 : c.numbers.front());
-    }
-    CertainNumKeyboard* board = CertainNumKeyboard::create({1, 5, 10}, 3);
-    // start = (420 - 3 * 80 - 2 * 30) / 2 = 60, keys 110 apart.
-    EXPECT_EQ(key(board, 1)->getPosition().x, 60);
-    EXPECT_EQ(key(board, 10)->getPosition().x, 280);
-    EXPECT_EQ(key(board, 5)->getPosition().y, 140);
-}
-
-TEST_F(CertainNumKeyboardTest, ChosenNumberGoesToTheDelegateOnConfirm) {
-    CertainNumKeyboard* board = CertainNumKeyboard::create({1, 5, 10}, 77);
-    ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->getIdentity(), 77);
-    board->setDelegate(reports);
-    root()->addChild(board, 900);
-    board->choosedNumber(key(board, 10));
-    EXPECT_EQ(board->getChosenNumber(), 10);
-    board->clickOK(nullptr);
-    EXPECT_EQ(reports->chosen, std::vector<int32_t>({10}));
-    EXPECT_EQ(reports->identities, std::vector<int64_t>({77}));
-    EXPECT_EQ(root()->getChildByTag(900), nullptr);
-}
-
-TEST_F(CertainNumKeyboardTest, CancelAndTouchesOutsideCloseWithoutAnAnswer) {
-    CertainNumKeyboard* board = CertainNumKeyboard::create({2, 4}, 1);
-    board->setDelegate(reports);
-    root()->addChild(board, 900);
-    board->clickCancel(nullptr);
-    EXPECT_EQ(root()->getChildByTag(900), nullptr);
-
-    board = CertainNumKeyboard::create({2, 4}, 1);
-    board->setDelegate(reports);
-    board->setPosition(CCPoint(480, 320));
-    root()->addChild(board, 900);
-    stepFrames(1);
-    touch().tap(CCPoint(480, 320));  // inside: kept
-    stepFrames(1);
-    EXPECT_NE(root()->getChildByTag(900), nullptr);
-    touch().tap(CCPoint(10, 10));
-    stepFrames(1);
-    EXPECT_EQ(root()->getChildByTag(900), nullptr);
-    EXPECT_TRUE(reports->chosen.empty());
-}
-
+// The number keyboard without its background frame: a fault the shipped art cannot show (it holds
+// the frame; NumberKeyboardTest.cpp runs the keyboard over it).
 TEST_F(KeypadsTest, CertainNumKeyboardNeedsItsBackground) {
     EXPECT_EQ(CertainNumKeyboard::create({1, 2}, 0), nullptr);
 }

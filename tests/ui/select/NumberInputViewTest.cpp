@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "SelectTestSupport.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCMenu.h"
 #include "gfx/CCMenuItem.h"
@@ -27,12 +27,12 @@ public:
     _sKeyBoardData lastData;
 };
 
-class NumberInputViewTest : public uitest::UiWorld {
+// The game's number keypad, read from its shipped layout (res/ccb/ccb/NumberInputView.ccbi).
+class NumberInputViewTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
         opener = new Opener();
-        writeFile("ccb/ccb/NumberInputView.ccbi", selecttest::shippedLayout("ccb/ccb/NumberInputView.ccbi"));
         keypad = NumberInputView::createFromLayout();
         ASSERT_NE(keypad, nullptr);
         ASSERT_NE(keypad->getDisplay(), nullptr);
@@ -43,7 +43,7 @@ protected:
     void TearDown() override {
         if (keypad) keypad->release();
         if (opener) opener->release();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
     // Presses the layout's key with that tag, as its menu would.
@@ -69,6 +69,11 @@ bool sameColour(const ccColor3B& a, const ccColor3B& b) {
 
 TEST_F(NumberInputViewTest, LoadedLayoutShowsZeroAndHidesTheTitle) {
     EXPECT_EQ(shown(), "0");
+    auto* close = dynamic_cast<CCMenuItemSprite*>(keypad->getMenu()->getChildByTag(NumberInputView::kKeyClose));
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(dynamic_cast<CCSprite*>(close->getNormalImage()), nullptr) << "the close key draws its art";
+    EXPECT_TRUE(static_cast<CCSprite*>(close->getNormalImage())->isFrameDisplayed(
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("close_window.png")));
     ASSERT_NE(keypad->getTitleLabel(), nullptr);
     EXPECT_FALSE(keypad->getTitleLabel()->isVisible());
     keypad->setTitle("");
@@ -206,7 +211,7 @@ TEST_F(NumberInputViewTest, TappedKeysTypeAndTouchesOutsideClose) {
     }
     EXPECT_EQ(shown(), "42");
     EXPECT_TRUE(keypadOpen());
-    touch().tap(CCPoint(5, 5));
+    touch().tap(CCPoint(5, 5));  // under the shipped HUD's buttons: the keypad is asked first
     stepFrames(1);
     EXPECT_FALSE(keypadOpen());
     EXPECT_TRUE(opener->calls.empty());
@@ -217,10 +222,9 @@ TEST_F(NumberInputViewTest, TappedKeysTypeAndTouchesOutsideClose) {
 namespace {
 
 TEST_F(NumberInputViewTest, KeyImageFlashesForATenthOfASecond) {
-    selecttest::addFrame("key.png", 20, 20);
     CCMenuItemSprite* key = dynamic_cast<CCMenuItemSprite*>(keypad->getMenu()->getChildByTag(4));
     ASSERT_NE(key, nullptr);
-    CCSprite* image = CCSprite::createWithSpriteFrameName("key.png");
+    CCSprite* image = CCSprite::createWithSpriteFrameName("keyboard_num_bgd.png");  // a key of the shipped art
     key->setNormalImage(image);
     const ccBlendFunc before = image->getBlendFunc();
     press(4);

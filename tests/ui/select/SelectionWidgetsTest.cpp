@@ -37,6 +37,8 @@ public:
     std::vector<CCNode*> pages;
 };
 
+// Widget tests: the segments, tab bars and select boxes are built at exact sizes from frames of
+// known sizes, and read custom properties no shipped layout holds, so they stay on UiWorld.
 class SelectionWidgetsTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

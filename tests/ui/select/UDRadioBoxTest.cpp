@@ -17,6 +17,8 @@ public:
     std::vector<int> calls;
 };
 
+// A widget test: the boxes are placed at exact points over frames of a known size, so it stays on
+// UiWorld.
 class UDRadioBoxTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "support/ConnectedServer.h"
-#include "SelectTestSupport.h"
-#include "UiWorld.h"
-#include "ui/fixture/UiFrames.h"
+#include "ShippedWorld.h"
 #include "WireCodec.h"
-#include "ext/CCStandardLoaders.h"
+#include "core/CCArray.h"
 #include "gfx/CCSprite.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -22,26 +21,19 @@
 #include "features/items/DepotPanel.h"
 #include "features/trade/npcshop/npc_shop_sell_panel.h"
 #include "ui/UICenter.h"
-#include "ui/ccb/CcbObject.h"
 
 USING_NS_CC;
 
 namespace {
 
-// A window of a later subsystem as its layout loader would make it.
-class FakeWindow : public ccbClass<FakeWindow, CCSprite> {};
-class FakeWindowLoader : public ccbClassLoader<FakeWindow, FakeWindowLoader, cocos2d::extension::CCSpriteLoader> {};
-
-class UICenterTest : public uitest::UiWorld {
+// The windows by type over the shipped program: the start-up's classes, windows and layouts.
+class UICenterTest : public uitest::ShippedWorld {
 protected:
     void TearDown() override {
         UICenter::DestoryInstance();
         AlertView::DestoryInstance();
-        // The alert box brings up the global state, the strings and the resource manager.
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     UICenter* center() { return UICenter::Instance(); }
 
@@ -56,7 +48,12 @@ protected:
 
 TEST_F(UICenterTest, TypesWithoutAWindowCloseFirstAndOpenNothing) {
     expectLogLines();
-    for (int type : {0, 19, 5, 31, 22, 40}) {
+    // 0 and 19 only close; 5 and 40 have no window in the shipped program (31 and 22 have theirs).
+    const std::vector<int> types = UICenter::windowTypes();
+    for (int type : {0, 19, 5, 40}) {
+        if (type == 5 || type == 40) {
+            EXPECT_EQ(std::count(types.begin(), types.end(), type), 0) << type;
+        }
         openTwoWindows();
         center()->openWindows(type, -1);
         EXPECT_EQ(root()->getChildByTag(500), nullptr) << type;
@@ -66,28 +63,35 @@ TEST_F(UICenterTest, TypesWithoutAWindowCloseFirstAndOpenNothing) {
     }
 }
 
-TEST_F(UICenterTest, LayoutWindowsOpenOnceTheirClassIsRegistered) {
+// Every window read from a layout opens from its shipped file with the start-up's class, at the
+// centre, closing the closable windows first.
+TEST_F(UICenterTest, EveryLayoutWindowOpensFromItsShippedLayout) {
     struct Case {
         int type;
-        const char* className;
-        const char* path;
-        int tag;  // -1: the window's own tag
+        int tag;  // -1: placed with the shade, under no tag of its own
+        float y;  // the gift code window moves itself up on entering, above the keyboard
     };
-    const Case cases[] = {{18, "ActiveCode", "ccb/ccb/ActiveCode.ccbi", 18},
-                          {20, "EquipOpenHole", "ccb/refinery/EquipOpenHole.ccbi", 32},
-                          {27, "Worship", "ccb/ccb/Worship.ccbi", -1}};
+    const Case cases[] = {{7, -1, 320},  {10, -1, 320}, {13, -1, 320}, {18, 18, 420},
+                          {20, 32, 320}, {21, -1, 320}, {27, -1, 320}, {28, -1, 320}};
     for (const Case& c : cases) {
-        writeFile(c.path, std::string("{\"format\": \"layout/1\", \"root\": {\"class\": \"") + c.className +
-                              "\", \"props\": {\"tag\": 77}}}");
-        registerLayoutClass<FakeWindowLoader>(c.className);
+        SCOPED_TRACE(c.type);
         openTwoWindows();
         center()->openWindows(c.type, -1);
-        CCNode* window = root()->getChildByTag(c.tag < 0 ? 77 : c.tag);
-        ASSERT_NE(dynamic_cast<FakeWindow*>(window), nullptr) << c.className;
-        EXPECT_EQ(window->getPosition().x, 480) << c.className;
-        EXPECT_EQ(window->getPosition().y, 320) << c.className;
-        EXPECT_EQ(root()->getChildByTag(500), nullptr) << c.className;
+        EXPECT_EQ(root()->getChildByTag(500), nullptr);
+        CCNode* window = nullptr;
+        if (c.tag >= 0) {
+            window = root()->getChildByTag(c.tag);
+        } else {
+            CCArray* children = root()->getChildren();
+            for (unsigned i = 0; children && i < children->count(); ++i) {
+                CCNode* child = static_cast<CCNode*>(children->objectAtIndex(i));
+                if (child->getTag() != 501 && child->getPosition().equals(ccp(480, c.y))) window = child;
+            }
+        }
+        ASSERT_NE(window, nullptr) << "the window did not open";
+        EXPECT_EQ(window->getPosition(), ccp(480, c.y));
         root()->removeAllChildren();
+        stepFrames(1);
     }
 }
 
@@ -100,23 +104,15 @@ TEST_F(UICenterTest, WindowsOutsideTheStartUpTableRegisterTheirOwnClass) {
         }
         return false;
     };
-    ResManager::registerCCBClass();
-    // The frames the shipped depot layout names: its background, buttons and close button.
-    uitest::addFrame("dialog.png", 420, 240);
-    uitest::addFrame("common_button_normal.png", 120, 44);
-    uitest::addFrame("close_window.png", 56, 56);
-    writeFile("ccb/person/DepotPanel.ccbi", selecttest::shippedLayout("ccb/person/DepotPanel.ccbi"));
     center()->openWindows(7, -1);
     EXPECT_TRUE(holds(static_cast<DepotPanel*>(nullptr)));
     root()->removeAllChildren();
-    writeFile("ccb/shop/npc_shop_sell_panel.ccbi", selecttest::shippedLayout("ccb/shop/npc_shop_sell_panel.ccbi"));
     center()->openWindows(21, -1);
     EXPECT_TRUE(holds(static_cast<npc_shop_sell_panel*>(nullptr)));
     root()->removeAllChildren();
 }
 
 TEST_F(UICenterTest, TheDepotKeyboardIsReusedWithTheNewLimits) {
-    writeFile("ccb/ccb/NumberInputView.ccbi", selecttest::shippedLayout("ccb/ccb/NumberInputView.ccbi"));
     NumberInputView* first = center()->openDepotKeyBoard(-10, 300);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getLowerBound(), 0);

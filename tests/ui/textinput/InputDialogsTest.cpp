@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "InputDialogsWorld.h"
 #include "TextInputWorld.h"
 #include "core/CCArray.h"
 #include "gfx/CCLabelBMFont.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "ui/InputView.h"
 #include "ui/NumberInputView.h"
 #include "ui/TextInputView.h"
@@ -64,13 +66,9 @@ public:
     std::vector<std::pair<std::string, int32_t>> calls;
 };
 
-class InputDialogsTest : public textinputtest::TextInputWorld {
+// The dialogs read their shipped layouts (res/ccb/ccb/) with the start-up's classes.
+class InputDialogsTest : public textinputtest::InputDialogsWorld {
 protected:
-    void SetUp() override {
-        TextInputWorld::SetUp();
-        ResManager::registerCCBClass();  // the start-up's table of layout classes
-        for (const char* name : {"InputView", "TextInputView", "TotalInputView", "NumberInputView"}) shipLayout(name);
-    }
     // Opens the dialog at the window's centre under the root, as the opening windows do.
     template <class T>
     T* open(T* dialog) {
@@ -114,6 +112,7 @@ TEST_F(InputDialogsTest, NumberModeTakesTheNumberFromTheKeypadByTouch) {
     view->setDelegate(&results);
     EXPECT_FALSE(view->getEditBox()->isVisible());
     EXPECT_TRUE(view->getNumberLab()->isVisible());
+    EXPECT_STREQ(view->getNumberLab()->getFntFile(), "font/font_label.fnt") << "else the number never shows";
     stepFrames(1);
 
     // A touch beside the field opens nothing; on the field background the keypad opens.
@@ -139,6 +138,7 @@ TEST_F(InputDialogsTest, NumberModeTakesTheNumberFromTheKeypadByTouch) {
 TEST_F(InputDialogsTest, DialogsClaimEveryTouchAndCloseWithoutADelegate) {
     InputView* view = open(InputView::createWithData("t", kEditBoxInputModeAny, 5, "x", "e"));
     view->retain();
+    hud()->removeFromParentAndCleanup(true);  // the shipped HUD's buttons claim most of the screen
     stepFrames(1);
     const int before = sceneHandler()->began;
     touch().tap(CCPoint(5, 5));  // outside the dialog: still blocked from the scene below
@@ -175,6 +175,13 @@ TEST_F(InputDialogsTest, TextInputViewAnswersTheTrimmedText) {
     view->setPlaceHoder("write");
     EXPECT_EQ(view->getTextView()->getMaxLength(), 50);
     EXPECT_EQ(view->getTextView()->getPlaceHolder(), "write");
+    CCLabelBMFont* title = childOf<CCLabelBMFont>(view);
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title->getString(), "Notice");
+    EXPECT_STREQ(title->getFntFile(), "font/font_label.fnt") << "else the title never shows";
+    UDButton* close = childOf<UDButton>(view, 0);
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->isFrameDisplayed(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("close_window.png")));
     view->setText("  a b  ");
     EXPECT_EQ(view->getText(), "  a b  ");
     view->sureBtnClicked();
@@ -189,11 +196,10 @@ TEST_F(InputDialogsTest, TextInputViewAnswersTheTrimmedText) {
 }
 
 TEST_F(InputDialogsTest, TotalInputViewCountsAtTheUnitPrice) {
-    writeDigitFont();
     TotalInputView* view = open(TotalInputView::createWithData(1500, "Sell", "", 0, kTotalInputCurrencyCoin));
     ASSERT_NE(view, nullptr);
-    view->getTotalLabel()->setFntFile("font/digits.fnt");
-    view->getPriceLabel()->setFntFile("font/digits.fnt");
+    // The shipped layout names the label font: without it the amounts never show.
+    for (CCLabelBMFont* label : {view->getTotalLabel(), view->getPriceLabel()}) EXPECT_STREQ(label->getFntFile(), "font/font_label.fnt");
     view->setDelegate(&results);
     view->setType('s');
     view->setId(900000000001LL);
@@ -230,7 +236,6 @@ TEST_F(InputDialogsTest, TotalInputViewCountsAtTheUnitPrice) {
 }
 
 TEST_F(InputDialogsTest, TotalIsSqueezedToItsWidthAndNeverWraps) {
-    writeDigitFont();
     struct Case { int64_t price, count; const char* total; };
     for (const Case& c : {Case{1000000000000LL, 999, "999,000,000,000,000"},
                           Case{std::numeric_limits<int64_t>::max(), 2, "9,223,372,036,854,775,807"},
@@ -238,7 +243,6 @@ TEST_F(InputDialogsTest, TotalIsSqueezedToItsWidthAndNeverWraps) {
                           Case{12, 2, "24"}}) {
         TotalInputView* view = open(TotalInputView::createWithData(c.price, "", "", 0, kTotalInputCurrencyRmb));
         ASSERT_NE(view, nullptr);
-        view->getTotalLabel()->setFntFile("font/digits.fnt");
         view->inputNumCallBack(nullptr, c.count);
         CCLabelBMFont* total = view->getTotalLabel();
         EXPECT_STREQ(total->getString(), c.total);
@@ -251,8 +255,6 @@ TEST_F(InputDialogsTest, TotalIsSqueezedToItsWidthAndNeverWraps) {
 }
 
 TEST_F(InputDialogsTest, CurrencyShowsItsIconOrNone) {
-    for (const char* frame : {"icon_game_coin.png", "icon_game_coin_bind.png", "icon_rmb.png", "icon_rmb_bind.png"})
-        addFrame(frame, 30, 30);
     struct Case { int type; const char* frame; };
     for (const Case& c : {Case{0, "icon_game_coin.png"}, Case{1, "icon_game_coin_bind.png"}, Case{2, "icon_rmb.png"},
                           Case{3, "icon_rmb_bind.png"}, Case{4, nullptr}, Case{-1, nullptr}}) {
@@ -262,6 +264,8 @@ TEST_F(InputDialogsTest, CurrencyShowsItsIconOrNone) {
         EXPECT_EQ(view->getIcon()->isVisible(), c.frame != nullptr) << c.type;
         if (c.frame) {
             EXPECT_STREQ(TotalInputView::iconFrameOf(c.type), c.frame);
+            EXPECT_TRUE(view->getIcon()->isFrameDisplayed(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(c.frame)))
+                << "the shipped art holds " << c.frame;
         }
         // A cancel answers, but only to a delegate that is set.
         view->menuCallBack(childOf<UDButton>(view, TotalInputView::kCancelTag));

@@ -1,5 +1,7 @@
-// The UI world with the shared input bar dropped after each case, and helpers to reach the
-// desktop edit field behind an edit box and to copy the shipped layouts into the case's root.
+// The UI world of the edit box and text view tests, with the shared input bar dropped after each
+// case, and helpers to reach the desktop edit field behind an edit box. These are widget tests:
+// they place their widgets at exact sizes and read text views with custom properties (max length,
+// place holder, content size) that no shipped layout holds, so they stay on UiWorld.
 #pragma once
 #include <string>
 
@@ -16,11 +18,6 @@ std::string lines(int n);
 class TextInputWorld : public uitest::UiWorld {
 protected:
     void TearDown() override;
-    // Copies res/ccb/ccb/<name>.ccbi of the source tree into the case's resource root.
-    void shipLayout(const std::string& name);
-    // A bitmap font of digits, ',', '-' and ' ', each 20 points wide, at font/digits.fnt.
-    void writeDigitFont();
-    static void addFrame(const char* name, float w, float h);
 };
 
 }  // namespace textinputtest
