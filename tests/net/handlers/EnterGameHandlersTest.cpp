@@ -47,12 +47,10 @@ protected:
     void SetUp() override
     {
         SceneWorld::SetUp();
-        // The quest mark over an NPC's plate, with the timelines it plays.
-        LayoutBuilder flag{LayoutNode(TaskFlag::kClassName)};
-        for (const char* name : {"q_black", "e_blue", "e_yellow", "e_black", "q_blue", "q_yellow"}) {
-            flag.sequence(name, 0.5f);
-        }
-        writeFile("ccb/ccb/TaskFlag.ccbi", flag.text());
+        // The scene world reads the case's folder only: the shipped quest mark over an NPC's plate,
+        // with the timelines it plays, goes there.
+        copyShippedLayout([this](const std::string& path, const std::string& text) { writeFile(path, text); },
+                          "ccb/ccb/TaskFlag.ccbi");
     }
     void TearDown() override
     {

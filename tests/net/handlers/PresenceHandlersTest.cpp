@@ -128,14 +128,13 @@ protected:
     {
         SceneWorld::SetUp();
         if (HasFatalFailure()) return;
-        // The quest mark over an NPC's plate, with the timelines it plays.
-        LayoutBuilder flag{LayoutNode(TaskFlag::kClassName)};
-        for (const char* name : {"q_black", "e_blue", "e_yellow", "e_black", "q_blue", "q_yellow"}) {
-            flag.sequence(name, 0.5f);
-        }
-        writeFile("ccb/ccb/TaskFlag.ccbi", flag.text());
+        // The scene world reads the case's folder only: the shipped quest mark over an NPC's plate,
+        // with the timelines it plays, goes there.
+        copyShippedLayout([this](const std::string& path, const std::string& text) { writeFile(path, text); },
+                          "ccb/ccb/TaskFlag.ccbi");
         // The hero's level-up prompt.
-        writeFile("ccb/ccb/player_status_prompt.ccbi", shippedFile("ccb/ccb/player_status_prompt.ccbi"));
+        copyShippedLayout([this](const std::string& path, const std::string& text) { writeFile(path, text); },
+                          "ccb/ccb/player_status_prompt.ccbi");
         makeHero();
         GameScene* scene = enterWorld();
         ASSERT_NE(scene, nullptr);
