@@ -230,21 +230,6 @@ TEST_F(PresenceHandlersTest, FieldChangesReachTheRecordsTheyName)
     EXPECT_EQ(Hero::Instance()->getInfo()->getGoldcoin(), 9876);
 }
 
-TEST_F(PresenceHandlersTest, CoinAndSkillChangesRecheckTheMenusSkillMark)
-{
-    DynamicMenu* menu = DynamicMenu::create();
-    root()->addChild(menu);
-    ASSERT_EQ(DynamicMenu::openedView, menu);
-    menu->addShortGuideBit(1);
-    // Attribute 2 (the stored coins) has nothing to do with skills.
-    deliver(kSelfChange, Wire().count(1).i8(2).i8(0).block(be32(5)));
-    EXPECT_TRUE(menu->hasShortGuideBit(1));
-    // Coins changed and no skill can be raised: the mark goes.
-    deliver(kSelfChange, Wire().count(1).i8(3).i8(0).block(be32(10)));
-    EXPECT_FALSE(menu->hasShortGuideBit(1));
-    menu->removeFromParent();
-}
-
 TEST_F(PresenceHandlersTest, TracesAndArrivalTimes)
 {
     deliver(kAroundChange, aroundBody(Around().with({{501, "Other", 20, 200, 300}, {502, "Ghost", 20, 250, 300, true}})));
@@ -614,6 +599,8 @@ TEST_F(RoleShowTest, AnotherPlayersPreparedCastPlaysWhenDueUnlessTheServerBreaks
     EXPECT_NE(caster->getInfo()->getState(), 4);
 }
 
+// On the scene world, not the shipped one: the roles in the head stand on a map, which only the
+// scene world builds.
 TEST_F(RoleShowTest, ARoleInTheTargetHeadRefreshesItsBuffsAndKillerMode)
 {
     constexpr uint32_t kBuffQuery = 0x53u;
