@@ -1,5 +1,7 @@
 // World entry on the real game scene: the scene built for the map the server names, then the
 // NPCs placed and the game entered, then quest marks over them.
+// They stay on the scene world (tests/world/scene): they need the map scene and its roles, which
+// the shipped world does not build; they open no window.
 #include "HandlerWorld.h"
 
 #include "features/items/BagDataManager.h"

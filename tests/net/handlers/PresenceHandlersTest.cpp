@@ -1,5 +1,7 @@
 // Roles around the hero on the real game scene: coming into view and leaving it, field changes,
-// traces, NPC visibility, floating numbers, monster deaths and the monster position list.
+// traces, NPC visibility, floating numbers, monster deaths and the monster position list. On the
+// scene world, which builds the map scene and its roles (the shipped world does not); the HUD's own
+// reactions are HudHandlersTest's, on the shipped HUD.
 #include <limits>
 
 #include "HandlerWorld.h"
