@@ -320,6 +320,10 @@ TEST_F(ChatInputWorld, GangAndTeamChannelsNeedAGangAndATeam) {
     bar->choosedChannel(3);
     bar->choosedChannel(4);
     EXPECT_EQ(bar->getChannel(), 0) << "refused with an alert";
+    std::vector<std::string> alerts;
+    for (const AlertMsg& msg : AlertView::Instance()->queue()) alerts.push_back(msg.text);
+    EXPECT_EQ(alerts, (std::vector<std::string>{shippedText("dontHaveGang"), shippedText("dontHaveTeam")}));
+    EXPECT_FALSE(alerts.empty() || alerts.front().empty()) << "the shipped texts say why";
     EXPECT_EQ(chat()->getSendChannelType(), 0);
     hero()->setTeamMark(2);
     bar->choosedChannel(4);
