@@ -481,11 +481,13 @@ TEST_F(ChatWorld, AVoiceBroadcastBecomesAVoiceLine) {
 TEST_F(ChatWorld, ASavedRefusalStaysWithTheCaseThatSavedIt) {
     EXPECT_FALSE(player_setting_manager::shared()->is_deny(kSettingDenyChat));
     player_setting_manager::shared()->set_deny(kSettingDenyChat, true, true);
+    DataCenter::shared()->setStringForKey("first", "chatCaseMark");
     EXPECT_TRUE(std::filesystem::is_regular_file(resourceRoot() + "writable/UserDefault.xml"));
 }
 
 TEST_F(ChatWorld, TheNextCaseFindsNoRefusalSaved) {
     EXPECT_FALSE(player_setting_manager::shared()->is_deny(kSettingDenyChat)) << "a setting of the case before";
+    EXPECT_EQ(DataCenter::shared()->getStringForKey("chatCaseMark"), "") << "a setting of the case before";
     player_setting_manager::shared()->set_deny(kSettingDenyChat, true, true);
     EXPECT_TRUE(std::filesystem::is_regular_file(resourceRoot() + "writable/UserDefault.xml"));
 }
