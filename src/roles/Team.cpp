@@ -10,6 +10,8 @@
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
 #include "roles/HudLinks.h"
+#include "roles/PlayerBase.h"
+#include "roles/RoleManager.h"
 #include "world/GMapLayer.h"
 
 USING_NS_CC;
@@ -48,7 +50,10 @@ int32_t Team::heroId() {
 PlayerBase* Team::findPlayer(int32_t playerId) {
     Hero* hero = Hero::Instance();
     if (hero && hero->getInfo()->getId() == playerId) return hero;
-    return finder() ? finder()(playerId) : nullptr;
+    if (finder()) return finder()(playerId);
+    // The players on the map are the role registry's.
+    RoleManager* roles = RoleManager::existing();
+    return roles ? dynamic_cast<PlayerBase*>(roles->getRole(playerId, kRoleTypePlayer)) : nullptr;
 }
 
 bool Team::isEmpty() {

@@ -27,8 +27,8 @@ public:
     static constexpr int32_t kFollowOffKind = 2;
     static constexpr const char* kNotification = "team";
 
-    // How a player id finds its player on the scene (null when absent); the role registry installs
-    // it. The hero answers for his own id without it.
+    // How a player id finds its player on the scene (null when absent); without one set, the role
+    // registry's players answer. The hero answers for his own id without it.
     using PlayerFinder = std::function<PlayerBase*(int32_t playerId)>;
     static void setPlayerFinder(PlayerFinder finder);
 

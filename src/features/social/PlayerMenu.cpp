@@ -1,6 +1,7 @@
 #include "features/social/PlayerMenu.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "app/GlobalUI.h"
@@ -180,8 +181,9 @@ bool PlayerMenu::initGangMenu(const GangMemberPojo* member) {
     CCLog("career: %d", m_career);
     if (m_careerLabel) m_careerLabel->setString(Strings::shared()->strForKey("careerMgr", m_career));
     if (m_levelLabel) {
-        // The table text fills only its number places: it is never a printf format.
-        m_levelLabel->setString(fillNumbers(Strings::shared()->strForKey("gangText", "levelFormat"), {member->value1}).c_str());
+        // The gang window's own level text ("%s级"): its place takes the level, whatever its
+        // conversion; the table text never reaches printf.
+        m_levelLabel->setString(fillParts(Strings::shared()->strForKey("gangText", "levelFormat"), {std::to_string(member->value1)}).c_str());
     }
     squeezeName();
     for (int tag = 0; tag < kButtonCount; ++tag) {

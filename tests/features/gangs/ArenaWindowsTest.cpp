@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ShippedHandlerWorld.h"
-#include "SocialFixture.h"
 #include "UiFrames.h"
 #include "app/Global.h"
 #include "features/gangs/ui/Competition.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ShippedHandlerWorld.h"
-#include "SocialFixture.h"
 #include "UiFrames.h"
 #include "features/gangs/LJ_ArenaJoin.h"
 #include "features/gangs/Lj_ArenaBattleReport.h"

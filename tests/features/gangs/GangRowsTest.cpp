@@ -2,12 +2,10 @@
 // outlined, as the gang pages' other texts are.
 #include <string>
 
-#include "HandlerWorld.h"
-#include "SocialFixture.h"
+#include "GangWindowWorld.h"
 #include "features/gangs/ui/MyGangMember.h"
 #include "gfx/CCGLProgram.h"
 #include "gfx/CCLabelTTF.h"
-#include "resources/ResManager.h"
 
 USING_NS_CC;
 
@@ -18,15 +16,8 @@ bool stroked(CCNode* node) {
     return node && node->getShaderProgram() == CCShaderCache::sharedShaderCache()->programForKey("label_stroke");
 }
 
-class GangRowsTest : public HandlerWorld {
-protected:
-    void SetUp() override {
-        HandlerWorld::SetUp();
-        ResManager::registerCCBClass();
-        for (const char* name : {"GangMemberCell", "GangApplyCell"}) useShippedLayout(std::string("ccb/gang/") + name + ".ccbi");
-        ASSERT_TRUE(socialtest::writeStrings(resourceRoot(), "<key>online</key><string>Online</string>"));
-    }
-};
+// The shipped rows (res/ccb/gang) with the shipped texts.
+class GangRowsTest : public GangWindowWorld {};
 
 TEST_F(GangRowsTest, NameOnlineAndRequestLabelsAreOutlined) {
     GangMemberPojo member;

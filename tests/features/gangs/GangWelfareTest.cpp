@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "GangWindowWorld.h"
-#include "SocialFixture.h"
-#include "UiFrames.h"
 #include "core/CCDirector.h"
 #include "core/CCTouch.h"
 #include "gfx/CCFileUtils.h"
@@ -143,7 +141,8 @@ protected:
     void touchWelfareSegment(MyGang_welfare* page, int index) {
         page->getSegment()->segmentClicked(page->getSegment()->segmentAt(index));
     }
-    // A texture for an icon file, held by the cache under the key a load would use.
+    // A server-named skill's own icon (the fallback icon is shipped), held by the cache under the key
+    // a load would use.
     void addIcon(const std::string& path) {
         writeFile(path, "x");
         std::vector<unsigned char> pixels(16 * 16 * 4, 255);
@@ -171,7 +170,6 @@ TEST_F(GangWelfareTest, TheSkillSegmentShowsTheServersSkillsAndRaisesThem) {
     hero->getInfo()->setGoldcoin(100);
     hero->setGangHelptribute(50);
     addIcon("icon/petSkill/gang_skill_4.pvr.ccz");
-    addIcon(GangSkillIcon::kFallbackIcon);
     MyGang* gang = openGangWindow(3);
     ASSERT_NE(gang, nullptr);
 
@@ -338,7 +336,6 @@ TEST_F(GangWelfareTest, TheSkillSegmentShowsTheServersSkillsAndRaisesThem) {
 
 TEST_F(GangWelfareTest, TheSkillSegmentAnswersThePlayersTaps) {
     Hero::Instance()->getInfo()->setGuildSkillLevels(std::string("\1\1", 2));
-    addIcon(GangSkillIcon::kFallbackIcon);
     MyGang* gang = openGangWindow(3);
     ASSERT_NE(gang, nullptr);
     touchGangSegment(gang, kWelfarePage);

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "GangWindowWorld.h"
-#include "SocialFixture.h"
-#include "UiFrames.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/ui/GangList.h"
 #include "features/gangs/ui/GangPvP.h"

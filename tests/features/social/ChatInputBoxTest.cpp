@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "NpkWriter.h"
-#include "UiFrames.h"
 #include "ShippedWorld.h"
 #include "VoiceRelay.h"
 #include "WireCodec.h"
@@ -59,7 +57,11 @@ namespace {
 constexpr int32_t kHeroId = 100;
 constexpr uint32_t kChatSendReq = 0x00002019u;
 constexpr uint32_t kAddChatItemReq = 0x00000927u;
-const char* const kChannelNames[] = {"World", "Map", "Trade", "Gang", "Team", "Sys", "Tip", "Whisper", "GM", "Friend", "All"};
+// The channel's name in the shipped table.
+std::string channelName(int channel) {
+    const std::vector<std::string> names = Strings::shared()->textsForKey("chatChannel");
+    return channel >= 0 && static_cast<size_t>(channel) < names.size() ? names[static_cast<size_t>(channel)] : "";
+}
 
 std::string repeat(const std::string& piece, int times) {
     std::string out;
@@ -90,10 +92,6 @@ class ChatInputWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
         ShippedWorld::SetUp();
-        for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
-        for (int i = 0; i < 8; ++i) uitest::addFrame(("f" + std::to_string(i) + ".png").c_str(), 40, 40);
-        uitest::addFrame("small_textbox.png", 4, 30);
-        writeStrings();
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(kHeroId);
         record->setName("Hero");
@@ -117,22 +115,7 @@ protected:
         player_setting_manager::DestoryInstance();
         Hero::clearInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
         ShippedWorld::TearDown();
-    }
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream plist(pack / "Strings.plist");
-        plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                 "<key>dontHaveGang</key><string>no gang</string>"
-                 "<key>dontHaveTeam</key><string>no team</string>"
-                 "<key>chatChannel</key><array>";
-        for (const char* name : kChannelNames) plist << "<string>" << name << "</string>";
-        plist << "</array></dict></plist>\n";
-        plist.close();
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
     }
     ChatInputBox* openBar() {
         ChatInputBox* bar = ChatInputBox::createCCBNode();
@@ -164,13 +147,13 @@ TEST_F(ChatInputWorld, EnteringTakesTheSendChannelAndStoresTheMissingSetting) {
         std::string expectLabel;
     };
     const Case cases[] = {
-        {"world", 0, kChatPublic, false, false, 0, "World"},
-        {"trade", 2, kChatPublic, false, false, 2, "Trade"},
-        {"gang without a gang", 3, kChatPublic, false, false, 0, "World"},
-        {"gang with a gang", 3, kChatPublic, true, false, 3, "Gang"},
-        {"team without a team", 4, kChatPublic, false, false, 0, "World"},
-        {"team with a team", 4, kChatPublic, false, true, 4, "Team"},
-        {"private chat", 2, kChatPrivate7, false, false, 2, "Whisper"},
+        {"world", 0, kChatPublic, false, false, 0, channelName(0)},
+        {"trade", 2, kChatPublic, false, false, 2, channelName(2)},
+        {"gang without a gang", 3, kChatPublic, false, false, 0, channelName(0)},
+        {"gang with a gang", 3, kChatPublic, true, false, 3, channelName(3)},
+        {"team without a team", 4, kChatPublic, false, false, 0, channelName(0)},
+        {"team with a team", 4, kChatPublic, false, true, 4, channelName(4)},
+        {"private chat", 2, kChatPrivate7, false, false, 2, channelName(7)},
     };
     for (const Case& c : cases) {
         chat()->setSendChannelType(c.sendChannel);
@@ -326,9 +309,9 @@ TEST_F(ChatInputWorld, PrivateStatesSendToTheCurrentTargetAndLockTheChannelButto
     bar->menuClicked(channelButton);
     EXPECT_EQ(bar->getChannelMenu(), nullptr) << "no channel menu in a private window";
     bar->chatInPrivateMode(false);
-    EXPECT_EQ(channelShown(bar), "World");
+    EXPECT_EQ(channelShown(bar), channelName(0));
     bar->chatInPrivateMode(true);
-    EXPECT_EQ(channelShown(bar), "Whisper");
+    EXPECT_EQ(channelShown(bar), channelName(7));
 }
 
 TEST_F(ChatInputWorld, GangAndTeamChannelsNeedAGangAndATeam) {
@@ -337,12 +320,16 @@ TEST_F(ChatInputWorld, GangAndTeamChannelsNeedAGangAndATeam) {
     bar->choosedChannel(3);
     bar->choosedChannel(4);
     EXPECT_EQ(bar->getChannel(), 0) << "refused with an alert";
+    std::vector<std::string> alerts;
+    for (const AlertMsg& msg : AlertView::Instance()->queue()) alerts.push_back(msg.text);
+    EXPECT_EQ(alerts, (std::vector<std::string>{shippedText("dontHaveGang"), shippedText("dontHaveTeam")}));
+    EXPECT_FALSE(alerts.empty() || alerts.front().empty()) << "the shipped texts say why";
     EXPECT_EQ(chat()->getSendChannelType(), 0);
     hero()->setTeamMark(2);
     bar->choosedChannel(4);
     EXPECT_EQ(bar->getChannel(), 4);
     EXPECT_EQ(chat()->getSendChannelType(), 4);
-    EXPECT_EQ(channelShown(bar), "Team");
+    EXPECT_EQ(channelShown(bar), channelName(4));
     EXPECT_EQ(DataCenter::shared()->getValueForKey(ChatInputBox::kSendChannelKey, -1), 4);
 }
 

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "NpkWriter.h"
-#include "UiFrames.h"
+#include "GameStores.h"
 #include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "app/DataCenter.h"
@@ -37,15 +36,6 @@ namespace {
 
 constexpr int32_t kHeroId = 100;
 constexpr uint32_t kChatSendReq = 0x00002019u;
-constexpr const char* kRefuseText = "does not take private chat";
-constexpr const char* kDefSoundText = "(voice)";
-
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 ChatMsg textLine(int8_t channel, int32_t sender, const std::string& name, const std::string& content,
                  int32_t target = -1) {
@@ -83,44 +73,24 @@ class ChatWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
         ShippedWorld::SetUp();
-        writeFile("ccb/ccb/ChatPrivate.ccbi", shipped("ccb/ccb/ChatPrivate.ccbi"));
-        writeFile("ccb/ccb/ChatInputBox.ccbi", shipped("ccb/ccb/ChatInputBox.ccbi"));
-        ResManager::registerCCBClass();  // the start-up's table of layout classes
-        for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
-        for (const char* name : {"f1.png", "soundFlag.png", "bubble_up.png", "bubble_left.png", "bubble_right.png"}) {
-            uitest::addFrame(name, 20, 20);
-        }
-        writeStrings();
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(kHeroId);
         record->setName("Hero");
         record->setCareer(2);
         Hero::makeInstance(std::move(record));
+        refuseText = shippedText(ChatManager::kRefuseTextKey);
+        defSoundText = shippedText("defSoundText");
+        ASSERT_FALSE(refuseText.empty());
+        ASSERT_FALSE(defSoundText.empty());
     }
     void TearDown() override {
         ChatManager::setRoleFinder({});
         ChatManager::setHeadBubbleSink({});
         root()->removeAllChildrenWithCleanup(true);
         for (CCNode* node : m_onStage) node->release();
-        ChatManager::DestoryInstance();
         TalkingRecordeManager::DestoryInstance();
-        DataCenter::DestoryInstance();  // first, so the settings leave nothing behind
-        player_setting_manager::DestoryInstance();
-        Hero::clearInstance();
-        Global::DestoryInstance();
-        Strings::purgeShared();
+        gamestores::dropAll();  // the settings first leave nothing behind
         ShippedWorld::TearDown();
-    }
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>refusePrivateChat</key><string>" << kRefuseText << "</string>"
-               "<key>defSoundText</key><string>" << kDefSoundText << "</string>"
-               "</dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
     }
     void refuse(bool on) { player_setting_manager::shared()->set_deny(kSettingDenyChat, on, false); }
     ChatManager* chat() { return ChatManager::shared(); }
@@ -136,6 +106,8 @@ protected:
     }
 
     std::vector<CCNode*> m_onStage;
+    std::string refuseText;
+    std::string defSoundText;
 };
 
 TEST_F(ChatWorld, MarkupOfAPublicLine) {
@@ -164,7 +136,7 @@ TEST_F(ChatWorld, MarkupOfAPublicLine) {
         {"voice in the panel", voice, 0, 1, false, "<|i|1|channel2><|n|ccccff|20|7|[Bo]|1> <|s|33|4><|e|10><|t|ffffff|22|hello>"},
         {"voice without text in the panel", mute, 0, 1, false, "<|i|1|channel2><|n|ccccff|20|7|[Bo]|1> <|s|33|4>"},
         {"voice without text in the box", mute, 0, 1, true,
-         "<|i|1|channel2><|n|ccccff|20|7|[Bo]|1> <|i|0.9|soundFlag.png><|e|10><|t|ffffff|22|" + std::string(kDefSoundText) + ">"},
+         "<|i|1|channel2><|n|ccccff|20|7|[Bo]|1> <|i|0.9|soundFlag.png><|e|10><|t|ffffff|22|" + std::string(defSoundText) + ">"},
         {"unknown chat mode", odd, 0, 1, false, "<|i|1|channel3> "},
     };
     for (const Case& c : cases) {
@@ -284,7 +256,7 @@ TEST_F(ChatWorld, HeadBubblesGoToTheSpeakerOnTheMap) {
     bool defaultText = false;
     CCArray* children = bubble->getContentNode()->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i) {
-        if (auto* label = dynamic_cast<CCLabelTTF*>(children->objectAtIndex(i))) defaultText |= label->getString() == std::string(kDefSoundText);
+        if (auto* label = dynamic_cast<CCLabelTTF*>(children->objectAtIndex(i))) defaultText |= label->getString() == std::string(defSoundText);
     }
     EXPECT_TRUE(defaultText);
     bubble->retain();
@@ -354,7 +326,7 @@ TEST_F(ChatWorld, RefusingPrivateChatAnswersOncePerPartnerAndShowsNothing) {
     ChatMsg again = textLine(7, 7, "Ann", "<|t|ffffff|20|hello?>", kHeroId);
     chat()->showMessage(again);
     // Another refusing player's answer is not answered back.
-    ChatMsg theirRefusal = textLine(7, 8, "<|t|ccccff|20|Cy>", std::string("<|t|ccccff|20|Cy>") + kRefuseText, kHeroId);
+    ChatMsg theirRefusal = textLine(7, 8, "<|t|ccccff|20|Cy>", std::string("<|t|ccccff|20|Cy>") + refuseText, kHeroId);
     chat()->showMessage(theirRefusal);
     EXPECT_EQ(chat()->loadSavedPrivateMsg(7), nullptr);
     EXPECT_EQ(chat()->loadSavedPrivateMsg(8), nullptr);
@@ -382,7 +354,7 @@ TEST_F(ChatWorld, RefusingPrivateChatAnswersOncePerPartnerAndShowsNothing) {
         EXPECT_EQ(r.type, kChatSendReq);
         wire::Reader in(r.body);
         EXPECT_EQ(in.u8(), 7u) << "channel";
-        EXPECT_EQ(in.str(), heroName + kRefuseText);
+        EXPECT_EQ(in.str(), heroName + refuseText);
         EXPECT_EQ(static_cast<int32_t>(in.u32()), 7) << "back to the sender";
         EXPECT_EQ(in.u8(), 2u) << "the hero's career";
         EXPECT_TRUE(in.ok);
@@ -502,6 +474,22 @@ TEST_F(ChatWorld, AVoiceBroadcastBecomesAVoiceLine) {
     EXPECT_EQ(m.getVoiceDuration(), 6);
     EXPECT_EQ(m.getVoiceContent(), "hey");
     EXPECT_EQ(m.getSoundId(), 44);
+}
+
+// A refusal one case saves is that case's own: the next case starts with no settings, and what it
+// saves lands in its own writable folder (the settings store once kept the first case's file).
+TEST_F(ChatWorld, ASavedRefusalStaysWithTheCaseThatSavedIt) {
+    EXPECT_FALSE(player_setting_manager::shared()->is_deny(kSettingDenyChat));
+    player_setting_manager::shared()->set_deny(kSettingDenyChat, true, true);
+    DataCenter::shared()->setStringForKey("first", "chatCaseMark");
+    EXPECT_TRUE(std::filesystem::is_regular_file(resourceRoot() + "writable/UserDefault.xml"));
+}
+
+TEST_F(ChatWorld, TheNextCaseFindsNoRefusalSaved) {
+    EXPECT_FALSE(player_setting_manager::shared()->is_deny(kSettingDenyChat)) << "a setting of the case before";
+    EXPECT_EQ(DataCenter::shared()->getStringForKey("chatCaseMark"), "") << "a setting of the case before";
+    player_setting_manager::shared()->set_deny(kSettingDenyChat, true, true);
+    EXPECT_TRUE(std::filesystem::is_regular_file(resourceRoot() + "writable/UserDefault.xml"));
 }
 
 }  // namespace

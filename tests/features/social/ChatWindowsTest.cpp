@@ -6,8 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "NpkWriter.h"
-#include "UiFrames.h"
 #include "ShippedWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
@@ -46,13 +44,6 @@ namespace {
 
 constexpr int32_t kHeroId = 100;
 
-std::string shipped(const std::string& relative) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 ChatMsg textLine(int8_t channel, int32_t sender, const std::string& name, const std::string& content,
                  int32_t target = -1) {
     ChatMsg m;
@@ -70,19 +61,6 @@ class ChatWindowsWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
         ShippedWorld::SetUp();
-        for (const char* layout : {"ChatPrivate", "ChatInputBox", "ChatView"}) {
-            const std::string path = std::string("ccb/ccb/") + layout + ".ccbi";
-            writeFile(path, shipped(path));
-        }
-        writeFile("ccb/player/PlayerMenu.ccbi", shipped("ccb/player/PlayerMenu.ccbi"));
-        ResManager::registerCCBClass();  // the start-up's table of layout classes
-        for (int i = 0; i <= 9; ++i) uitest::addFrame(("channel" + std::to_string(i) + ".png").c_str(), 30, 20);
-        for (const char* name : {"cursor.png", "bubble_up.png", "bubble_left.png", "bubble_right.png", "cm_tab_btn_normal.png",
-                                 "cm_tab_btn_selected.png", "empty.png", ItemInfoView::kPanelFrame, ItemInfoView::kCloseFrame,
-                                 ScrollIndicator::kTrackFrame, ScrollIndicator::kThumbFrame}) {
-            uitest::addFrame(name, 20, 20);
-        }
-        writeStrings();
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(kHeroId);
         record->setName("Hero");
@@ -99,21 +77,7 @@ protected:
         player_setting_manager::DestoryInstance();
         Hero::clearInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
         ShippedWorld::TearDown();
-    }
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream plist(pack / "Strings.plist");
-        plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>chatChannel</key><array>";
-        for (const char* name : {"World", "Map", "Trade", "Gang", "Team", "Sys", "Tip", "Whisper", "GM", "Friend", "All"}) {
-            plist << "<string>" << name << "</string>";
-        }
-        plist << "</array></dict></plist>\n";
-        plist.close();
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
     }
     ChatManager* chat() { return ChatManager::shared(); }
     ChatPrivate* windowOf(int32_t id) { return dynamic_cast<ChatPrivate*>(chat()->getPrivates()->objectForKey(id)); }

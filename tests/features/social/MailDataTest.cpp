@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "UiFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "features/social/MailData.h"
 #include "app/Global.h"
 #include "app/Strings.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "hud/DynamicMenu.h"
-#include "resources/ResManager.h"
+#include "hud/MainUIPage.h"
 #include "ui/widgets/ButtonSounds.h"
 
 USING_NS_CC;
@@ -32,25 +32,23 @@ std::vector<std::string> order() {
     return ids;
 }
 
-class MailDataWorld : public uitest::UiWorld {
+// The mail notice is the shipped HUD's: its dynamic menu and the notice's picture.
+class MailDataWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        uitest::addFrame(DynamicMenu::pictureOf(MailData::kNoticeButton), 60, 60);
+        ShippedWorld::SetUp();
         ButtonSounds::setEffectPlayer([](int) {});
-        m_menu = DynamicMenu::create();
-        root()->addChild(m_menu);
-        stepFrames(1);
+        m_menu = hud()->getDynamicMenu();
+        ASSERT_NE(m_menu, nullptr);
+        ASSERT_NE(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(DynamicMenu::pictureOf(MailData::kNoticeButton)),
+                  nullptr)
+            << "the mail notice's picture is shipped";
     }
     void TearDown() override {
         MailData::setBoxListener({});
         MailData::DestoryInstance();
-        root()->removeAllChildrenWithCleanup(true);
         ButtonSounds::setEffectPlayer(nullptr);
-        Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     void page(int8_t flag, std::vector<std::unique_ptr<ClientMail>> mails) { MailData::shared()->addMailList(flag, mails); }
     bool notice() const { return m_menu->hasButton(MailData::kNoticeButton); }

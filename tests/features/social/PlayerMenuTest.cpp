@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "ShippedHandlerWorld.h"
-#include "SocialFixture.h"
 #include "core/CCNotificationCenter.h"
 #include "hud/MainMenuPage.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/UDTabBar.h"
 #include "app/Strings.h"
+#include "app/TextFormat.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/OrganizationManager.h"
 #include "net/records/GangRecords.h"
@@ -84,15 +84,10 @@ protected:
         member.value1 = 33;
         return member;
     }
-    // The string table with the gang menu's eight entries and more.
-    // A string table of the case's own, before the shipped one on the search paths: for the texts
-    // the shipped table cannot show (a menu text of another size, a format that reads a text place).
-    void writeGangMenuStrings(const std::string& more) {
-        std::string entries = "<key>gang_member_menu</key><array>";
-        for (int i = 0; i < 8; ++i) entries += "<string>G" + std::to_string(i) + "</string>";
-        useOwnStrings(std::string(socialtest::kSocialTabs) + entries + "</array>" + more);
-        // The package read before is still open; the table is read again from the new one.
-        ResManager::shared()->resetNpkData();
+    // The shipped gang menu's entry text for a button.
+    static std::string gangMenuText(int entry) {
+        const std::vector<std::string> texts = Strings::shared()->textsForKey("gang_member_menu");
+        return entry >= 0 && static_cast<size_t>(entry) < texts.size() ? texts[static_cast<size_t>(entry)] : "";
     }
 };
 
@@ -186,13 +181,12 @@ TEST_F(PlayerMenuTest, TheMailEntryOpensTheWritingWindowForThePlayer) {
 
 TEST_F(PlayerMenuTest, TheGangMenuOfAMemberActsOnTheGangAndRefusesTheHeroOrAWrongMenuText) {
     GangMemberPojo member = gangAnn();
-    useOwnStrings("<key>gang_member_menu</key><array><string>G0</string></array>");
-    EXPECT_EQ(PlayerMenu::createGangMenu(&member), nullptr) << "no eight-entry gang menu text";
-    writeGangMenuStrings("<key>gangText</key><dict><key>levelFormat</key><string>Lv %d</string></dict>");
     GangMemberPojo hero = member;
     hero.memberId = 7001;
     EXPECT_EQ(PlayerMenu::createGangMenu(&hero), nullptr) << "not for the hero himself";
     EXPECT_EQ(PlayerMenu::createGangMenu(nullptr), nullptr);
+    const std::string level = fillParts(Strings::shared()->strForKey("gangText", "levelFormat"), {"33"});
+    EXPECT_EQ(level.find('%'), std::string::npos) << "the shipped level text takes the level: " << level;
 
     std::vector<int32_t> offered;
     std::vector<int32_t> kicked;
@@ -203,10 +197,10 @@ TEST_F(PlayerMenuTest, TheGangMenuOfAMemberActsOnTheGangAndRefusesTheHeroOrAWron
         ASSERT_NE(menu, nullptr);
         root()->addChild(menu);
         EXPECT_EQ(menu->getPlayerMenuType(), PlayerMenu::kGangMenu);
-        EXPECT_STREQ(menu->getLevelLabel()->getString(), "Lv 33");
+        EXPECT_EQ(std::string(menu->getLevelLabel()->getString()), level);
         auto* label = dynamic_cast<CCLabelTTF*>(menu->getButton(tag)->getChildByTag(PlayerMenu::kButtonLabelTag));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(std::string(label->getString()), "G" + std::to_string(tag));
+        EXPECT_EQ(std::string(label->getString()), gangMenuText(tag));
         EXPECT_EQ(dynamic_cast<UDButton*>(menu->getButton(3))->isEnabled(), false) << "only the master appoints";
         click(menu, tag);
     }
@@ -218,6 +212,11 @@ TEST_F(PlayerMenuTest, TheGangMenuOfAMemberActsOnTheGangAndRefusesTheHeroOrAWron
     EXPECT_EQ(got[0].type, kInviteReq);
     EXPECT_EQ(got[1].type, kFriendReq);
     EXPECT_EQ(got[1].operation, 0) << "befriend";
+
+    // A table of the case's own: a gang menu text of one entry, which the shipped table cannot show.
+    useOwnStrings("<key>gang_member_menu</key><array><string>G0</string></array>");
+    ResManager::shared()->resetNpkData();
+    EXPECT_EQ(PlayerMenu::createGangMenu(&member), nullptr) << "no eight-entry gang menu text";
     GangDataManager::DestoryInstance();
 }
 
@@ -255,10 +254,12 @@ TEST_F(PlayerMenuTest, TheGangMenusLevelFillsOnlyTheNumberPlacesOfItsTableText) 
     std::string entries = "<key>gang_member_menu</key><array>";
     for (int i = 0; i < 8; ++i) entries += "<string>G" + std::to_string(i) + "</string>";
     entries += "</array>";
-    // A table text is outside input: a text place must not read the level as a text.
-    const std::pair<const char*, const char*> cases[] = {{"Lv %d", "Lv 33"}, {"%s Lv %d", "%s Lv 33"}, {"Lv", "Lv"}};
+    // Texts of the case's own: table texts of other conversions than the shipped one. A table text
+    // is outside input: its places take the level as a text, never through printf.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Lv %d", "Lv 33"}, {"%s\xE7\xBA\xA7", "33\xE7\xBA\xA7"}, {"%s Lv %d", "33 Lv "}, {"Lv", "Lv"}};
     for (const auto& [format, shown] : cases) {
-        useOwnStrings(std::string(socialtest::kSocialTabs) + entries + "<key>gangText</key><dict><key>levelFormat</key><string>" +
+        useOwnStrings(entries + "<key>gangText</key><dict><key>levelFormat</key><string>" +
                       format + "</string></dict>");
         ResManager::shared()->resetNpkData();
         PlayerMenu* menu = PlayerMenu::createGangMenu(&member);

@@ -1,3 +1,5 @@
+// The team's data and the hero's following: no window or HUD here (the join request's HUD
+// button is shown in TeamWindowsTest, on the shipped program).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,7 +11,6 @@
 #include "UiWorld.h"
 #include "app/Global.h"
 #include "roles/Team.h"
-#include "hud/DynamicMenu.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
 #include "support/ConnectedServer.h"
@@ -237,43 +238,6 @@ TEST_F(TeamTest, ALeavingMemberKeepsWhereHeWasInWireForm) {
     EXPECT_EQ(t->mapFindIter(2)->getX(), 120);
     EXPECT_EQ(t->mapFindIter(2)->getY(), 45);
     EXPECT_EQ(t->mapFindIter(2)->getMapShowName(), "Valley");
-}
-
-TEST_F(TeamTest, JoinRequestsAreListedOnceAndShowTheCaptainsButton) {
-    auto* menu = DynamicMenu::create();
-    root()->addChild(menu);
-    ASSERT_EQ(DynamicMenu::openedView, menu);
-    onScene(20);
-    Team* t = formTeam(kHeroId, {2});
-    Team::onApplyJoin(20);
-    Team::onApplyJoin(20);
-    Team::onApplyJoin(21);
-    EXPECT_EQ(t->getReqListIds(), (std::vector<int32_t>{20, 21}));
-    EXPECT_NE(t->mapFindIter(20), nullptr);
-    EXPECT_TRUE(menu->hasButton(kDynamicMenuTeamApply));
-
-    // The answer for applicants stores what it carries.
-    std::vector<std::unique_ptr<PlayerBattleAgent>> records;
-    records.push_back(record(21));
-    Team::onQueryPlayers(Team::kQueryApplicants, records, {});
-    EXPECT_NE(t->mapFindIter(21), nullptr);
-    EXPECT_TRUE(records.empty());
-
-    Team::onClearApply(99);
-    EXPECT_EQ(t->getReqListIds(), (std::vector<int32_t>{20, 21}));
-    Team::onClearApply(20);
-    EXPECT_EQ(t->getReqListIds(), (std::vector<int32_t>{21}));
-    t->addReqList(22);
-    Team::onClearApply(-1);
-    EXPECT_TRUE(t->getReqListIds().empty());
-}
-
-TEST_F(TeamTest, AMembersApplicationShowsNoButton) {
-    auto* menu = DynamicMenu::create();
-    root()->addChild(menu);
-    formTeam(1, {kHeroId});
-    Team::onApplyJoin(20);
-    EXPECT_FALSE(menu->hasButton(kDynamicMenuTeamApply));
 }
 
 TEST_F(TeamTest, SettingsAndCaptainChanges) {

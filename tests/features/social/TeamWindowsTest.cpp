@@ -22,7 +22,9 @@
 #include "features/social/TeamView.h"
 #include "gfx/CCLabelTTF.h"
 #include "gfx/CCSprite.h"
+#include "hud/DynamicMenu.h"
 #include "hud/MainMenuPage.h"
+#include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "roles/PlayerBase.h"
@@ -615,6 +617,46 @@ TEST_F(TeamWindowsTest, TheStudentListOpensTheDismissalDialogAndTheServerRemoves
     ASSERT_EQ(dialog->studentCount(), 1u);
     EXPECT_EQ(dialog->getStudent(0)->value1, 31);
     dialog->close();
+}
+
+TEST_F(TeamWindowsTest, JoinRequestsAreListedOnceAndShowTheCaptainsButtonOnTheHud) {
+    DynamicMenu* menu = hud()->getDynamicMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(DynamicMenu::openedView, menu);
+    onScene(20, 10);
+    Team* t = formTeam(kHeroId, {2});
+    ASSERT_NE(t, nullptr);
+    Team::onApplyJoin(20);
+    Team::onApplyJoin(20);
+    Team::onApplyJoin(21);
+    EXPECT_EQ(t->getReqListIds(), (std::vector<int32_t>{20, 21}));
+    EXPECT_NE(t->mapFindIter(20), nullptr);
+    EXPECT_TRUE(menu->hasButton(kDynamicMenuTeamApply));
+
+    // The answer for applicants stores what it carries.
+    std::vector<std::unique_ptr<PlayerBattleAgent>> records;
+    records.push_back(std::make_unique<PlayerBattleAgent>());
+    records.back()->setId(21);
+    Team::onQueryPlayers(Team::kQueryApplicants, records, {});
+    EXPECT_NE(t->mapFindIter(21), nullptr);
+    EXPECT_TRUE(records.empty());
+
+    Team::onClearApply(99);
+    EXPECT_EQ(t->getReqListIds(), (std::vector<int32_t>{20, 21}));
+    Team::onClearApply(20);
+    EXPECT_EQ(t->getReqListIds(), (std::vector<int32_t>{21}));
+    t->addReqList(22);
+    Team::onClearApply(-1);
+    EXPECT_TRUE(t->getReqListIds().empty());
+}
+
+TEST_F(TeamWindowsTest, AMembersApplicationShowsNoButtonOnTheHud) {
+    DynamicMenu* menu = hud()->getDynamicMenu();
+    ASSERT_NE(menu, nullptr);
+    formTeam(1, {1});  // the hero is a member of player 1's team
+    ASSERT_NE(Team::getTeam(), nullptr);
+    Team::onApplyJoin(20);
+    EXPECT_FALSE(menu->hasButton(kDynamicMenuTeamApply));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // World entry on the real game scene: the scene built for the map the server names, then the
 // NPCs placed and the game entered, then quest marks over them.
+// They stay on the scene world (tests/world/scene): they need the map scene and its roles, which
+// the shipped world does not build; they open no window.
 #include "HandlerWorld.h"
 
 #include "features/items/BagDataManager.h"
@@ -47,12 +49,10 @@ protected:
     void SetUp() override
     {
         SceneWorld::SetUp();
-        // The quest mark over an NPC's plate, with the timelines it plays.
-        LayoutBuilder flag{LayoutNode(TaskFlag::kClassName)};
-        for (const char* name : {"q_black", "e_blue", "e_yellow", "e_black", "q_blue", "q_yellow"}) {
-            flag.sequence(name, 0.5f);
-        }
-        writeFile("ccb/ccb/TaskFlag.ccbi", flag.text());
+        // The scene world reads the case's folder only: the shipped quest mark over an NPC's plate,
+        // with the timelines it plays, goes there.
+        copyShippedLayout([this](const std::string& path, const std::string& text) { writeFile(path, text); },
+                          "ccb/ccb/TaskFlag.ccbi");
     }
     void TearDown() override
     {

@@ -1,4 +1,5 @@
-// Login, time and system messages through the real dispatch.
+// Login, time and system messages through the real dispatch (the alerts they open are
+// DialogHandlersTest's, on the shipped program).
 #include "HandlerWorld.h"
 
 #include <cstdint>
@@ -120,33 +121,6 @@ TEST_F(LoginHandlersTest, TimesOutOfRangeAreIgnored)
     EXPECT_EQ(Global::Instance()->getDeltaTime(), 0) << "no offset learnt from it";
     EXPECT_TRUE(sent().empty()) << "and no answer";
     expectLogLines();
-}
-
-TEST_F(LoginHandlersTest, AFailureClosesTheWaitingLayerAndShowsItsMessage)
-{
-    WaitingLayer::instance()->show("", -1);
-    ASSERT_NE(WaitingLayer::existing()->getParent(), nullptr);
-    deliver(kOperationFailRes, Wire().str("ignored").str("Not enough gold"));
-    EXPECT_EQ(WaitingLayer::existing()->getParent(), nullptr);
-    ASSERT_EQ(AlertView::Instance()->queue().size(), 1u);
-    EXPECT_EQ(AlertView::Instance()->queue().front().text, "Not enough gold");
-}
-
-TEST_F(LoginHandlersTest, AForcedLogoutShowsTheTextAndItsButtonSendsThePlayerOffline)
-{
-    notes().listen("offline");
-    WaitingLayer::instance()->show("", -1);
-    deliver(kOffLineRes, Wire().i8(2).str("Logged in elsewhere"));
-    EXPECT_EQ(WaitingLayer::existing()->getParent(), nullptr);
-    ASSERT_EQ(AlertView::Instance()->queue().size(), 1u);
-    const AlertMsg& shown = AlertView::Instance()->queue().front();
-    EXPECT_EQ(shown.text, "Logged in elsewhere");
-    EXPECT_FALSE(shown.hasCancel);
-    EXPECT_EQ(notes().count("offline"), 0);
-    AlertView::Instance()->alert_view_sprite_callback(0);
-    stepFrames(2);
-    EXPECT_EQ(notes().count("offline"), 1);
-    EXPECT_TRUE(sentTypes().empty());
 }
 
 } // namespace

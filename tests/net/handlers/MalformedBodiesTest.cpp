@@ -1,7 +1,8 @@
 // Every message this handler reacts to, with an empty body and with a body of 0xFF bytes (counts
 // and lengths of -1, kinds of -1): the reactions get zeros, empty texts and empty lists from the
-// decoder and must take them without a crash, a read outside the message or a leak.
-#include "HandlerWorld.h"
+// decoder and must take them without a crash, a read outside the message or a leak. On the shipped
+// program, so the windows the reactions open are there to take what they were given.
+#include "ShippedHandlerWorld.h"
 
 #include "features/quests/NewGuideManager.h"
 #include "features/social/TalkingRecordeManager.h"
@@ -12,13 +13,13 @@
 namespace handlertest {
 namespace {
 
-class MalformedBodiesTest : public HandlerWorld {
+class MalformedBodiesTest : public ShippedHandlerWorld {
 protected:
     void TearDown() override
     {
         NewGuideManager::DestoryInstance();
         TalkingRecordeManager::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
 };
 

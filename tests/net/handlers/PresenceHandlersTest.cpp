@@ -1,5 +1,7 @@
 // Roles around the hero on the real game scene: coming into view and leaving it, field changes,
-// traces, NPC visibility, floating numbers, monster deaths and the monster position list.
+// traces, NPC visibility, floating numbers, monster deaths and the monster position list. On the
+// scene world, which builds the map scene and its roles (the shipped world does not); the HUD's own
+// reactions are HudHandlersTest's, on the shipped HUD.
 #include <limits>
 
 #include "HandlerWorld.h"
@@ -128,14 +130,13 @@ protected:
     {
         SceneWorld::SetUp();
         if (HasFatalFailure()) return;
-        // The quest mark over an NPC's plate, with the timelines it plays.
-        LayoutBuilder flag{LayoutNode(TaskFlag::kClassName)};
-        for (const char* name : {"q_black", "e_blue", "e_yellow", "e_black", "q_blue", "q_yellow"}) {
-            flag.sequence(name, 0.5f);
-        }
-        writeFile("ccb/ccb/TaskFlag.ccbi", flag.text());
+        // The scene world reads the case's folder only: the shipped quest mark over an NPC's plate,
+        // with the timelines it plays, goes there.
+        copyShippedLayout([this](const std::string& path, const std::string& text) { writeFile(path, text); },
+                          "ccb/ccb/TaskFlag.ccbi");
         // The hero's level-up prompt.
-        writeFile("ccb/ccb/player_status_prompt.ccbi", shippedFile("ccb/ccb/player_status_prompt.ccbi"));
+        copyShippedLayout([this](const std::string& path, const std::string& text) { writeFile(path, text); },
+                          "ccb/ccb/player_status_prompt.ccbi");
         makeHero();
         GameScene* scene = enterWorld();
         ASSERT_NE(scene, nullptr);
@@ -229,21 +230,6 @@ TEST_F(PresenceHandlersTest, FieldChangesReachTheRecordsTheyName)
 
     deliver(kSelfChange, Wire().count(1).i8(3).i8(0).block(be32(9876)));
     EXPECT_EQ(Hero::Instance()->getInfo()->getGoldcoin(), 9876);
-}
-
-TEST_F(PresenceHandlersTest, CoinAndSkillChangesRecheckTheMenusSkillMark)
-{
-    DynamicMenu* menu = DynamicMenu::create();
-    root()->addChild(menu);
-    ASSERT_EQ(DynamicMenu::openedView, menu);
-    menu->addShortGuideBit(1);
-    // Attribute 2 (the stored coins) has nothing to do with skills.
-    deliver(kSelfChange, Wire().count(1).i8(2).i8(0).block(be32(5)));
-    EXPECT_TRUE(menu->hasShortGuideBit(1));
-    // Coins changed and no skill can be raised: the mark goes.
-    deliver(kSelfChange, Wire().count(1).i8(3).i8(0).block(be32(10)));
-    EXPECT_FALSE(menu->hasShortGuideBit(1));
-    menu->removeFromParent();
 }
 
 TEST_F(PresenceHandlersTest, TracesAndArrivalTimes)
@@ -622,6 +608,8 @@ TEST_F(RoleShowTest, AnotherPlayersPreparedCastPlaysWhenDueUnlessTheServerBreaks
     EXPECT_NE(caster->getInfo()->getState(), 4);
 }
 
+// On the scene world, not the shipped one: the roles in the head stand on a map, which only the
+// scene world builds.
 TEST_F(RoleShowTest, ARoleInTheTargetHeadRefreshesItsBuffsAndKillerMode)
 {
     constexpr uint32_t kBuffQuery = 0x53u;

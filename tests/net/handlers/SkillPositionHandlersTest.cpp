@@ -1,5 +1,7 @@
 // Skill table ends, skill breaks, forced positions, map relocations, the arena map and the unlock
 // countdown on the real game scene.
+// They stay on the scene world (tests/world/scene): they need the map scene and its roles, which
+// the shipped world does not build; the one screen they show is the scene's own loading screen.
 #include "HandlerWorld.h"
 
 #include "core/CCNotificationCenter.h"

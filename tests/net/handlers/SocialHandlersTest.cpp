@@ -1,4 +1,5 @@
-// Mentor, friend, chat and voice messages through the real dispatch.
+// Mentor, friend, chat and voice messages through the real dispatch, into the stores only (no
+// window opens here: the social windows' own tests run on the shipped program).
 #include "HandlerWorld.h"
 
 #include <algorithm>

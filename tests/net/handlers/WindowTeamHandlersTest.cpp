@@ -1,50 +1,24 @@
-// Server-driven windows, NPC talks, team and gang messages through the real dispatch.
+// Team and gang messages through the real dispatch (the windows they open are DialogHandlersTest's,
+// on the shipped program).
 #include "HandlerWorld.h"
 
-#include "app/player_setting_manager.h"
 #include "features/gangs/OrganizationManager.h"
-#include "features/quests/TaskManager.h"
 #include "roles/Team.h"
 #include "roles/Hero.h"
 #include "net/records/PlayerBattleAgent.h"
-#include "ui/AlertView.h"
 
 namespace handlertest {
 namespace {
 
-constexpr uint32_t kConfirmWindowReq = 0x00001F04u;
-constexpr uint32_t kNpcWindowRes = 0x80001E23u;
 constexpr uint32_t kSetMemberRoleReq = 0x00001E04u;
 constexpr uint32_t kTeamMemberInfosReq = 0x00002009u;
 constexpr uint32_t kGangPostReq = 0x00002013u;
 constexpr uint32_t kGangApplyListRes = 0x00002011u;
 constexpr uint32_t kGangMemberReq = 0x00002008u;
 constexpr uint32_t kPlayerOfflineReq = 0x00001E08u;
-constexpr uint32_t kOptionSelectReq = 0x00001F06u;
-constexpr uint32_t kQuestInfoReq = 0x00000103u;
 constexpr uint32_t kGangApplyListReq = 0x00002010u;
 constexpr uint32_t kQueryPlayerReq = 0x00001E07u;
 constexpr int32_t kHeroId = 100;
-
-Wire confirm(int32_t id, int16_t kind)
-{
-    return Wire().i32(id).str("Join the party?").strs({"yes", "no"}).i16(kind);
-}
-
-Wire npcTalk(int32_t npcId, std::vector<int32_t> questIds, int options)
-{
-    Wire w;
-    w.i32(npcId).str("Welcome, traveller").str("");
-    w.count(static_cast<int64_t>(questIds.size()));
-    for (int32_t id : questIds) {
-        w.i32(id).str("q").i8(0);
-    }
-    w.count(options);
-    for (int i = 0; i < options; ++i) {
-        w.i32(i).i32(0).str("option").i32(0).i32(0).strs({"x"});
-    }
-    return w;
-}
 
 Wire gangMembers(int kind, const std::string& gangName, std::vector<std::pair<int32_t, int32_t>> idAndPost)
 {
@@ -76,70 +50,8 @@ protected:
         record->setId(kHeroId);
         Hero::makeInstance(std::move(record));
     }
-    AlertView* alerts() { return AlertView::Instance(); }
     OrganizationManager* org() { return OrganizationManager::Instance(); }
 };
-
-TEST_F(WindowTeamHandlersTest, ConfirmDialogsOpenByKindAndARefusingPlayerAnswersAtOnce)
-{
-    struct Case {
-        const char* name;
-        int16_t kind;
-        bool deny;
-        bool dialog;
-        bool answered;
-    };
-    const Case cases[] = {
-        {"plain dialog", 0, false, true, false},
-        {"counting down", 2, false, true, false},
-        {"counting down, closing the rest", 3, false, true, false},
-        {"refusable, refused by setting", 1, true, false, true},
-        {"refusable, no map to show it on", 1, false, false, false},
-        {"plain dialog despite the setting", 0, true, true, false},
-    };
-    int32_t id = 60;
-    for (const Case& c : cases) {
-        player_setting_manager::Instance()->set_deny(4, c.deny, false);
-        alerts()->closeViewAndClearAllData();
-        deliver(kConfirmWindowReq, confirm(id, c.kind));
-        ASSERT_EQ(alerts()->queue().size(), c.dialog ? 1u : 0u) << c.name;
-        if (c.dialog) {
-            EXPECT_EQ(alerts()->queue().front().msgTag, id) << c.name;
-            EXPECT_EQ(alerts()->queue().front().text, "Join the party?") << c.name;
-        }
-        std::vector<wire::Request> got = sent();
-        ASSERT_EQ(got.size(), c.answered ? 1u : 0u) << c.name;
-        if (c.answered) {
-            EXPECT_EQ(got[0].type, kOptionSelectReq);
-            wire::Reader in(got[0].body);
-            EXPECT_EQ(static_cast<int32_t>(in.u32()), id);
-            EXPECT_EQ(in.u32(), 0u);
-            EXPECT_EQ(in.u32(), 1u) << "the refusing button";
-            EXPECT_TRUE(in.ok);
-        }
-        ++id;
-    }
-    alerts()->closeViewAndClearAllData();
-}
-
-TEST_F(WindowTeamHandlersTest, TalkingAboutAnUnknownSingleQuestAsksForItFirst)
-{
-    useShippedLayout("ccb/ccb/npcDialog.ccbi");
-    deliver(kNpcWindowRes, npcTalk(3, {44}, 0));
-    std::vector<wire::Request> got = sent();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].type, kQuestInfoReq);
-    wire::Reader in(got[0].body);
-    EXPECT_EQ(in.u8(), 0u);
-    EXPECT_EQ(in.u32(), 44u);
-    EXPECT_EQ(TaskManager::Instance()->getWaitingId(), 44);
-
-    // Several quests, or options beside the quest, are a dialogue: nothing to fetch.
-    deliver(kNpcWindowRes, npcTalk(3, {45, 46}, 0));
-    deliver(kNpcWindowRes, npcTalk(3, {47}, 1));
-    EXPECT_TRUE(sent().empty());
-    TaskManager::DestoryInstance();
-}
 
 TEST_F(WindowTeamHandlersTest, TeamMessagesFormAndSteerTheHerosTeam)
 {

@@ -1,5 +1,7 @@
 // Revive options, quest-cycle texts, the server's end of auto-battle, map effects and the
 // minimap's monster areas on the real game scene.
+// They stay on the scene world (tests/world/scene): they need the map scene and its roles, which
+// the shipped world does not build; they open no window.
 #include "HandlerWorld.h"
 
 #include "LayoutBuilder.h"

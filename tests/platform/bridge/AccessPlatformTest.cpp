@@ -9,8 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "NpkWriter.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "core/CCNotificationCenter.h"
@@ -28,13 +27,13 @@ using namespace sp_platform;
 
 namespace {
 
-constexpr const char* kNetError = "Network error, try again";
-
-class AccessPlatformTest : public uitest::UiWorld {
+// The alerts and the waiting layer the records bring up are the shipped program's, with its texts.
+class AccessPlatformTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        writeStrings();
+        ShippedWorld::SetUp();
+        netError = shippedText("netConnError");
+        ASSERT_FALSE(netError.empty());
         setJavaCallBack(&AccessPlatformTest::onJava, this);
         WendrelPlatform::setSdkInit(false);
         notes().listen(AccessPlatform::kGobackSdkLoginNotification);
@@ -58,8 +57,6 @@ protected:
         WaitingLayer::purgeInstance();
         AlertView::DestoryInstance();
         Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();  // the alert box and the waiting layer bring it up
         wdl_PlatformControl::destroySingleton();
         http_net::wdl_NetSystem::destroySingleton();
         http_net::wdl_EventSystem::destroySingleton();
@@ -67,18 +64,7 @@ protected:
         wdl_UserInfo::DestroySingleton();
         WendrelPlatform::setSdkInit(false);
         setJavaCallBack(nullptr, nullptr);
-        UiWorld::TearDown();
-    }
-
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>netConnError</key><string>" << kNetError << "</string></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-        Strings::purgeShared();
+        ShippedWorld::TearDown();
     }
 
     static void onJava(const std::string& text, void* user) {
@@ -96,6 +82,7 @@ protected:
     }
 
     AccessPlatform* bridge = nullptr;
+    std::string netError;
     bool loginScene = false;
     bool loginView = false;
     bool loggedIn = false;
@@ -135,7 +122,6 @@ TEST_F(AccessPlatformTest, EachRecordTypeTakesItsStepOnTheLoginRoad) {
         int posts;
         std::vector<std::string> calls;
     };
-    const std::string netError = kNetError;
     const Case cases[] = {
         {"none", -1, 0, "x", false, true, false, false, {}, 0, {}},
         {"context init", 0, 0, "", false, true, false, false, {}, 0, {}},

@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "NpkWriter.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Strings.h"
 #include "platform/LocalNotifyManager.h"
 #include "platform/WendrelSdkInterface.h"
-#include "resources/ResManager.h"
 #include "net/records/AbstractPlayer.h"
 #include "roles/Hero.h"
 #include "shell/DesktopShell.h"
@@ -26,24 +24,22 @@ std::string entry(const std::string& name, const std::string& type, const std::s
     return e + "</dict>";
 }
 
-class LocalNotifyManagerTest : public uitest::UiWorld {
+class LocalNotifyManagerTest : public uitest::ShippedWorld {
 protected:
+    void SetUp() override {
+        ShippedWorld::SetUp();
+        shell::DesktopShell::shared().clearCalls();
+    }
     void TearDown() override {
         LocalNotifyManager::DestoryInstance();
         Hero::clearInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
         shell::DesktopShell::shared().clearCalls();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
+    // A reminder table of the case's own, before the shipped one: incomplete entries and a table
+    // without reminders, which the shipped texts cannot show.
     void strings(const std::string& reminders) {
-        fixtures::NpkWriter package(27);
-        std::string plist = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
-        if (!reminders.empty()) plist += "<key>pushLocalNotifyText</key><dict>" + reminders + "</dict>";
-        package.add("Strings.plist", plist + "</dict></plist>", 0x1010);
-        std::vector<uint8_t> bytes = package.build();
-        writeFile("data/config.cmd", std::string(bytes.begin(), bytes.end()));
-        Strings::purgeShared();
+        useOwnStrings(reminders.empty() ? "" : "<key>pushLocalNotifyText</key><dict>" + reminders + "</dict>");
         shell::DesktopShell::shared().clearCalls();
     }
     // Days, hour and minute of now plus the refill time of `missing` points, as the shell hears it.
@@ -102,6 +98,28 @@ TEST_F(LocalNotifyManagerTest, StaminaReminderCountsTenMinutesPerTwoPoints) {
     Hero::clearInstance();
     LocalNotifyManager::Instance()->addDynamicDefaultLocalNotification();
     EXPECT_TRUE(alarms().empty()) << "no hero, no reminder";
+}
+
+TEST_F(LocalNotifyManagerTest, TheShippedTableSchedulesItsClockAndComeBackRemindersAndTheStaminaReminder) {
+    LocalNotifyManager::Instance()->addDefaultLocalNotification();
+    std::vector<std::string> shown;
+    for (const shell::ShellCall& call : alarms()) shown.push_back(call.args.at(2));
+    std::vector<std::string> expected;
+    for (const char* name : {"worldBoss", "lunJian_1", "lunJian_2", "comeBack_7", "comeBack_30"}) {
+        expected.push_back(LocalNotifyManager::Instance()->getNotifyDateByKey(name).message);
+        EXPECT_FALSE(expected.back().empty()) << name << " is shipped whole";
+    }
+    EXPECT_EQ(shown, expected) << "world boss, arena, then come back after 7 and 30 days";
+
+    shell::DesktopShell::shared().clearCalls();
+    Hero* hero = Hero::makeInstance(std::make_unique<PlayerBattleAgent>());
+    hero->getInfo()->setMaxPower(100);
+    hero->getInfo()->setCurPower(95);
+    LocalNotifyManager::Instance()->addDynamicDefaultLocalNotification();
+    const LocalNotifyDate full = LocalNotifyManager::Instance()->getNotifyDateByKey("tili_full");
+    EXPECT_EQ(full.notifyCode, 100) << "the code its cancel names";
+    ASSERT_EQ(alarms().size(), 1u) << "the stamina-full reminder is shipped";
+    EXPECT_EQ(alarms()[0].args.at(2), full.message);
 }
 
 }  // namespace
