@@ -196,7 +196,7 @@ public:
 // Over the shipped program (its art, texts and start-up), but the windows are the test's own: each
 // answers the guide with controls at places of its own and plays the states a step waits on (a
 // worn weapon, the stove's contents, a chosen pet) frame by frame, which the shipped windows reach
-// only through whole server conversations. The shipped bag window.s answers are walked in
+// only through whole server conversations. The shipped bag window's answers are walked in
 // GuideBagStepTest. The test's page is made after the shipped one, so
 // the guide finds it as the page on stage.
 class GuideStepTest : public uitest::ShippedWorld {
