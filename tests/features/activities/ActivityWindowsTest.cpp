@@ -19,6 +19,7 @@
 #include "features/activities/LivenessView.h"
 #include "features/activities/MarketActive.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "hud/HudWindows.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
@@ -295,6 +296,10 @@ TEST_F(ActivityWindowsTest, TheDetailDialogSignsUpWalksAndTransfers) {
     EXPECT_EQ(detail->getSignUpCaption(), "报名");
     EXPECT_EQ(detail->numberOfCellsInPageView(detail->getAwardGrid()), 5) << "two awards, five places";
     EXPECT_TRUE(detail->ccTouchBegan(nullptr, nullptr)) << "the dialog keeps every touch";
+    ASSERT_NE(detail->getCloseBtn(), nullptr);
+    EXPECT_TRUE(detail->getCloseBtn()->isFrameDisplayed(
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("close_window.png")))
+        << "the close button draws the shipped close art";
 
     sent();
     tap(detail->getBtnSignUp());
