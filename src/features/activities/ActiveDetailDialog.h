@@ -64,6 +64,7 @@ public:
     ActivityItem* getEntry() const;
     UDButton* getBtnFindWay() const { return _btnFindWay; }
     UDButton* getBtnSignUp() const { return _btnSignUp; }
+    UDButton* getCloseBtn() const { return _close; }
     UDButton* getBtnTransfer() const { return _btnTransfer; }
     cocos2d::CCNode* getInstanceLayer() const { return _InstanceLayer; }
     cocos2d::CCNode* getWorldBossLayer() const { return _worldBossLayer; }

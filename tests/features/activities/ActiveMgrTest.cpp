@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "GameServer.h"
 #include "UiWorld.h"
 #include "net/decoders/Wire.h"
 #include "net/handlers/MessageHandler.h"
@@ -14,7 +13,6 @@
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
 #include "resources/ResManager.h"
-#include "support/ConnectedServer.h"
 #include "ui/TipsCenter.h"
 #include "ui/WaitingLayer.h"
 
@@ -43,6 +41,9 @@ ActiveMgr::Records records(std::initializer_list<int32_t> ids) {
     return out;
 }
 
+// The store's records, states and marks with a sink of the test's own: it keeps every mark call in
+// order (a flag set twice, a light against a flag), which the HUD page's mask cannot show. The
+// claims' tip, the HUD's own mark and the requests' waiting layer are in ActiveMgrWindowsTest.
 class ActiveMgrTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
@@ -188,30 +189,6 @@ TEST_F(ActiveMgrTest, TheWelfareButtonAlsoFollowsTheCurrentVipLevelsPackage) {
     VIPManager::DestoryInstance();
 }
 
-TEST_F(ActiveMgrTest, ClaimAnswersLowerClaimsLeftOrMarkClaimed) {
-    ActiveMgr::Records list = records({1, 2});
-    list[0]->setLeftCount(2);
-    list[0]->setState(1);
-    list[1]->setState(1);
-    mgr()->setActiveData(20015, list);
-    mgr()->addUngainedActiveId(20015, 1);
-    mgr()->addUngainedActiveId(20015, 2);
-
-    mgr()->gainActiveResponse(1, 1, "");
-    EXPECT_EQ(mgr()->getActiveDataForId(1)->getLeftCount(), 1);
-    EXPECT_EQ(mgr()->getActiveState(1), 1);
-    mgr()->gainActiveResponse(2, 1, "");
-    EXPECT_EQ(mgr()->getActiveState(2), 2);
-    // A refused claim changes nothing but still shows the server's text.
-    mgr()->gainActiveResponse(2, 0, "bag full");
-    EXPECT_EQ(valuesOf(ActiveMgr::kAwardGained), (std::vector<int>{1, 2}));
-    TipInstance* tips = TipsCenter::Instance()->instant();
-    EXPECT_EQ(tips->bubbles().size() + tips->queued(), 1u);
-    EXPECT_FALSE(mgr()->hasActiveForTypeUngained(20015));
-    // Every new claimable id lights the button; only the emptied list clears it.
-    EXPECT_EQ(m_marks.log, (std::vector<std::string>{"flag+2", "flag+2", "flag-2"}));
-}
-
 TEST_F(ActiveMgrTest, TheServersListsStatesAndClaimsArriveThroughTheReactions) {
     MessageHandler& handler = *MessageHandler::shared();
     // Two activities of type 20015 with their progress, states and claims left.
@@ -230,32 +207,6 @@ TEST_F(ActiveMgrTest, TheServersListsStatesAndClaimsArriveThroughTheReactions) {
     dispatch(handler, kGainActiveAwardRes, Wire().i32(2).i8(1).str("").bytes());
     EXPECT_EQ(mgr()->getActiveState(2), 1) << "two claims were left";
     EXPECT_EQ(mgr()->getActiveDataForId(2)->getLeftCount(), 1);
-}
-
-TEST_F(ActiveMgrTest, RequestsGoOutOnlyWhenNeeded) {
-    ConnectedServer link;
-    ASSERT_TRUE(link.start());
-    EXPECT_FALSE(mgr()->requestTypeDataIfNeed(20001, true, true));
-    EXPECT_EQ(WaitingLayer::existing(), nullptr) << "sign-in shows no waiting layer";
-    EXPECT_TRUE(mgr()->requestTypeDataIfNeed(20015, false, false));
-    ActiveMgr::Records list = records({3});
-    mgr()->setActiveData(20015, list);
-    EXPECT_FALSE(mgr()->requestTypeDataIfNeed(20015, false, false)) << "held already";
-    EXPECT_TRUE(mgr()->requestTypeDataIfNeed(20015, true, false));
-    EXPECT_FALSE(mgr()->requestActiveDataIfNeed(99));
-    EXPECT_TRUE(mgr()->requestActiveDataIfNeed(3));
-
-    ASSERT_TRUE(link.server.waitForRequests(3));
-    std::vector<wire::Request> got = link.server.requests();
-    ASSERT_EQ(got.size(), 3u);
-    struct Sent { uint32_t type; uint32_t value; };
-    const Sent want[] = {{kActiveResDataReq, 20015}, {kActiveResDataReq, 20015}, {kActiveAwardDataReq, 3}};
-    for (size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(got[i].type, want[i].type) << i;
-        wire::Reader in(got[i].body);
-        EXPECT_EQ(in.u32(), want[i].value) << i;
-    }
-    link.stop();
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ std::unique_ptr<ActivityData> reply(int32_t key, int32_t all, int32_t used, int3
     return d;
 }
 
+// The calendar's data, with no window: the activity window is a listener of the test's own here
+// (what the store asks of it); the shipped window over the same store is in ActivityWindowsTest.
 class ActivityDataManagerTest : public uitest::UiWorld {
 protected:
     void SetUp() override {

@@ -19,6 +19,7 @@
 #include "features/activities/LivenessView.h"
 #include "features/activities/MarketActive.h"
 #include "gfx/CCLabelTTF.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "hud/HudWindows.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
@@ -295,6 +296,10 @@ TEST_F(ActivityWindowsTest, TheDetailDialogSignsUpWalksAndTransfers) {
     EXPECT_EQ(detail->getSignUpCaption(), "报名");
     EXPECT_EQ(detail->numberOfCellsInPageView(detail->getAwardGrid()), 5) << "two awards, five places";
     EXPECT_TRUE(detail->ccTouchBegan(nullptr, nullptr)) << "the dialog keeps every touch";
+    ASSERT_NE(detail->getCloseBtn(), nullptr);
+    EXPECT_TRUE(detail->getCloseBtn()->isFrameDisplayed(
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("close_window.png")))
+        << "the close button draws the shipped close art";
 
     sent();
     tap(detail->getBtnSignUp());
@@ -411,19 +416,20 @@ TEST_F(ActivityWindowsTest, TheBossTabShowsTheServersBosses) {
     EXPECT_EQ(detail->labelText("_name"), "Wyrm");
 }
 
-TEST(WorldBossStatus, AliveRefreshLaterOrKilled) {
+// The status reads the shipped texts, so it runs over the shipped program: a bare case here
+// would leave the string table it read alive for the next case's leak count.
+TEST_F(ActivityWindowsTest, ABossIsAliveDueLaterOrKilled) {
     WorldBossRuntimeData boss;
-    struct Case { int hour, minute, refreshHour, refreshMinute; std::string text; };
-    for (const Case& c : {Case{18, 10, 18, 30, "18:30"}, Case{18, 30, 18, 30, ""}, Case{9, 0, 0, 0, "--:--"},
-                          Case{23, 59, 0, 0, "--:--"}, Case{7, 59, 8, 5, "08:05"}}) {
+    struct Case { int alive, hour, minute, refreshHour, refreshMinute; std::string text; bool red; };
+    for (const Case& c : {Case{0, 18, 10, 18, 30, "18:30刷新", false}, Case{0, 18, 30, 18, 30, "已击杀", true},
+                          Case{0, 9, 0, 0, 0, "--:--", false}, Case{0, 23, 59, 0, 0, "--:--", false},
+                          Case{0, 7, 59, 8, 5, "08:05刷新", false}, Case{1, 20, 0, 8, 5, "已刷新", false}}) {
         boss.value2 = static_cast<int8_t>(c.refreshHour);
         boss.value3 = static_cast<int8_t>(c.refreshMinute);
+        boss.value4 = static_cast<int8_t>(c.alive);
         WorldBossCell::Status status = WorldBossCell::statusAt(boss, c.hour, c.minute);
-        EXPECT_EQ(status.text.substr(0, c.text.size()), c.text) << c.hour << ":" << c.minute;
-        if (c.text.empty()) {
-            EXPECT_EQ(status.colour.r, 255);
-            EXPECT_EQ(status.colour.g, 0) << "killed shows red";
-        }
+        EXPECT_EQ(status.text, c.text) << c.hour << ":" << c.minute;
+        EXPECT_EQ(status.colour.r == 255 && status.colour.g == 0, c.red) << "killed shows red";
     }
 }
 

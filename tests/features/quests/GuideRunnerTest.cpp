@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameServer.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "net/DataCollectManager.h"
 #include "app/Global.h"
@@ -22,6 +22,7 @@
 #include "features/quests/NewGuideManager.h"
 #include "features/quests/guide/GuideView.h"
 #include "hud/MainMenuPage.h"
+#include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "roles/SkillCenter.h"
@@ -120,42 +121,43 @@ wire::Bytes int32s(std::initializer_list<int32_t> values) {
     return out;
 }
 
-class GuideRunnerTest : public uitest::UiWorld {
+class GuideRunnerTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
         for (GuideId id = 0; id < GuideStep::kGuideCount; ++id) GuideStep::setRoutine(id, [] { return false; });
+        // The shipped page carries the main menu; it reaches the stage with the map scene.
+        m_page = hud();
+        m_page->retain();
+        m_page->removeFromParentAndCleanup(false);
     }
     void TearDown() override {
-        GuideStep::clearRoutines();
+        GuideStep::restoreRoutines();
         // A running guide keeps the scheduler holding the manager; stop it so it goes now.
         if (NewGuideManager* guides = NewGuideManager::existing()) guides->stopGuide();
-        if (m_menu) m_menu->release();
+        if (!m_page->getParent()) sceneHandler()->addChild(m_page, 0);
+        m_page->release();
         GuideDataManager::DestoryInstance();
-        NewGuideManager::DestoryInstance();
         BagDataManager::DestoryInstance();
         PetDataManager::DestoryInstance();
         SkillCenter::DestoryInstance();
         DataCollectManager::DestoryInstance();
-        Hero::clearInstance();
-        Global::DestoryInstance();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
     NewGuideManager* guides() { return NewGuideManager::Instance(); }
 
-    // The main menu page counts as open while it is on stage.
+    // The shipped main menu page counts as open while it is on stage, with the HUD.
     void openMainMenu() {
-        m_menu = MainMenuPage::create();
-        m_menu->retain();
-        hud()->addChild(m_menu);
+        if (!m_page->getParent()) sceneHandler()->addChild(m_page, 0);
+        ASSERT_NE(m_page->getMainMenuPage(), nullptr);
+        ASSERT_TRUE(m_page->getMainMenuPage()->isRunning());
     }
 
     // Only the scene's presence is read here; the map scene itself comes with the world.
     void openGameScene() { Global::Instance()->setScene(reinterpret_cast<GameScene*>(sceneHandler())); }
 
-    MainMenuPage* m_menu = nullptr;
+    MainUIPage* m_page = nullptr;
 };
 
 }  // namespace

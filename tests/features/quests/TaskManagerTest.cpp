@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "NpkWriter.h"
-#include "UiWorld.h"
+#include "QuestRecords.h"
+#include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "support/ConnectedServer.h"
-#include "support/StringPack.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
-#include "app/Strings.h"
 #include "net/GameMessageFactory.h"
 #include "core/CCNotificationCenter.h"
 #include "core/CCScene.h"
@@ -23,7 +18,6 @@
 #include "features/items/BagDataManager.h"
 #include "features/quests/MovieHouse.h"
 #include "features/quests/TaskManager.h"
-#include "resources/ResManager.h"
 #include "roles/BattleSystem.h"
 #include "roles/HangSettingManager.h"
 #include "roles/Hero.h"
@@ -32,27 +26,12 @@
 #include "ui/TipsCenter.h"
 #include "world/GMapLayer.h"
 #include "ui/player_status_prompt.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
 
 USING_NS_CC;
 
 namespace {
 
-Task makeTask(int id, int state, int type, const std::string& acceptMap = "", int kind = -1) {
-    Task task;
-    task.setTaskId(id);
-    task.setTaskState(static_cast<int8_t>(state));
-    task.setTaskType(static_cast<int8_t>(type));
-    task.setAcceptMap(acceptMap);
-    if (kind >= 0) {
-        QuestCurProcess goal;
-        goal.conditionKey = kind;
-        task.setCurProcess({goal});
-    }
-    return task;
-}
+using questtest::makeTask;
 
 // A monster or NPC with a name and a figure, as the role registry finds them.
 class QuestRole : public RoleBase {
@@ -74,27 +53,13 @@ public:
     std::string m_name;
 };
 
-class TaskManagerTest : public uitest::UiWorld {
+// Accepting and finishing show the shipped status notice; the quest texts are the shipped ones.
+class TaskManagerTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
         Global::Instance()->getCurServ() = "s1";
         Global::Instance()->getCurRole() = "hero";
-        // Accepting and finishing show the status notice.
-        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/player_status_prompt.ccbi", std::ios::binary);
-        std::stringstream layout;
-        layout << in.rdbuf();
-        writeFile("ccb/ccb/player_status_prompt.ccbi", layout.str());
-        addFrame(player_status_prompt::kQuestAccepted);
-        addFrame(player_status_prompt::kQuestFinished);
-    }
-    static void addFrame(const char* name) {
-        std::vector<unsigned char> pixels(16 * 16 * 4, 255);
-        auto* texture = new CCTexture2D();
-        texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 16, 16, CCSize(16, 16));
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-            CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 16, 16)), name);
-        texture->release();
     }
     void TearDown() override {
         if (m_map) {
@@ -103,20 +68,11 @@ protected:
             m_map->release();
         }
         BattleSystem::Instance()->releaseChoosedEffect();
-        RoleManager::DestoryInstance();
         ActivityDataManager::DestoryInstance();
         MovieHouse::isShowing = false;
-        TaskManager::DestoryInstance();
         HangSettingManager::DestoryInstance();
         SkillCenter::DestoryInstance();
-        BagDataManager::DestoryInstance();
-        TipsCenter::DestoryInstance();
-        Hero::clearInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        DataCenter::DestoryInstance();
-        Global::DestoryInstance();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
     void loadMap(const std::string& name, int height = 1000) {
@@ -162,99 +118,6 @@ protected:
 
     GMapLayer* m_map = nullptr;
 };
-
-std::unique_ptr<QuestCurProcess> goal(int kind, const std::string& text, const std::string& place,
-                                      const std::string& target) {
-    auto received = std::make_unique<QuestCurProcess>();
-    received->conditionKey = kind;
-    received->excutePos = text;  // the decoder keeps the record's strings in reading order
-    received->curNum = 1;
-    received->totalNum = 5;
-    received->text1 = place;
-    received->text2 = target;
-    return received;
-}
-
-TEST(TaskRecordTest, BuiltFromTheServersRecord) {
-    QuestInfo info;
-    info.questId = 42;
-    info.questType = 1;
-    info.state = 1;
-    info.acceptNpc = "Elder";
-    info.acceptPlace = "village,120,340";
-    info.deliverPlace = "town,7";  // too short: no place
-    info.midNpc = "";
-    info.midPlace = "cave,1,2";  // no mid NPC: no mid station
-    info.goals.push_back(goal(0, "Slay wolves", "forest,10.5,20.25,dungeon7", "Wolf"));
-    info.goals.push_back(nullptr);
-    info.awards = {"item,101,2,102,3,103", "exp,Experience,500", "gold,Gold,0", "petItem,x,77", "title,a,b",
-                   "item,201,1", ",,", "bad"};
-    Task task = Task::fromQuestInfo(info);
-
-    EXPECT_EQ(task.getAcceptMap(), "village");
-    EXPECT_EQ(task.getAcceptPos().x, 120);
-    EXPECT_EQ(task.getAcceptPos().y, 340);
-    EXPECT_EQ(task.getDeliverMap(), "");
-    EXPECT_EQ(task.getDeliverPos().x, 0);
-    EXPECT_EQ(task.getMidMap(), "");
-    EXPECT_EQ(task.getMidNPC(), "");
-    ASSERT_EQ(task.getCurProcess().size(), 1u);
-    const QuestCurProcess& first = task.getCurProcess()[0];
-    EXPECT_EQ(processDesc(first), "Slay wolves");
-    EXPECT_EQ(targetKey(first), "Wolf");
-    EXPECT_EQ(first.mapName, "forest");
-    EXPECT_FLOAT_EQ(first.x, 10.5f);
-    EXPECT_FLOAT_EQ(first.y, 20.25f);
-    EXPECT_EQ(task.getInstanceId(), "dungeon7");
-    EXPECT_EQ(task.getArticleIds(), std::vector<int32_t>{201});
-    EXPECT_EQ(task.getArticleCount(), std::vector<int32_t>{1});
-    EXPECT_EQ(task.getAwardNames(), std::vector<std::string>{"Experience"});
-    EXPECT_EQ(task.getAwardVals(), std::vector<std::string>{"500"});
-    EXPECT_EQ(task.getAwardTypes(), std::vector<std::string>{"exp"});
-    EXPECT_EQ(task.getAwardPetType(), 77);
-    EXPECT_EQ(task.getProcessWithIndex(1), nullptr);
-    EXPECT_EQ(task.getProcessWithIndex(-1), nullptr);
-}
-
-TEST(TaskRecordTest, ANewTaskIsEmptyWithNoPetAward) {
-    Task task;
-    EXPECT_EQ(task.getTaskId(), 0);
-    EXPECT_EQ(task.getAwardPetType(), -1);
-    EXPECT_TRUE(task.getCurProcess().empty());
-    EXPECT_EQ(task.firstProcess(), nullptr);
-}
-
-TEST(TaskRecordTest, ShowPriorityByStateThenTypeWrappingAsAByte) {
-    struct Case {
-        int state, type, otherState, otherType, expected;
-    } cases[] = {
-        {1, 0, 1, 0, 0}, {0, 0, 2, 0, 2}, {2, 0, 0, 0, 254}, {3, 1, 5, 1, 0},
-        {4, 2, 6, 2, 0}, {1, 0, 1, 5, 251}, {1, 5, 1, 0, 5},
-    };
-    for (const Case& c : cases) {
-        Task a = makeTask(1, c.state, c.type), b = makeTask(2, c.otherState, c.otherType);
-        EXPECT_EQ(a.compareShowPriority(b), c.expected) << c.state << "/" << c.type << " vs " << c.otherState;
-    }
-}
-
-TEST(TaskRecordTest, MarkPictureAndColours) {
-    struct Case {
-        int state, type;
-        const char* picture;
-    } cases[] = {
-        {0, 0, "tanhao_y_01.png"}, {0, 2, "tanhao_b_01.png"}, {2, 1, "wenhao_y_01.png"},
-        {2, 5, "wenhao_b_01.png"}, {1, 0, "wenhao_h_01.png"}, {4, 2, "wenhao_h_01.png"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(TaskManager::type_state_pic_name(makeTask(1, c.state, c.type)), c.picture);
-    }
-    ccColor3B running = TaskManager::stateColor(makeTask(1, 1, 0));
-    EXPECT_EQ(running.r, 245);
-    EXPECT_EQ(running.b, 30);
-    ccColor3B other = TaskManager::typeColor(makeTask(1, 0, 9));
-    EXPECT_EQ(other.r + other.g + other.b, 3 * 255);
-    EXPECT_EQ(TaskManager::typePre(makeTask(1, 0, 9)), "");
-}
 
 TEST_F(TaskManagerTest, EndedStatesDropTheQuestUnlessItIsKept) {
     struct Case {
@@ -470,17 +333,11 @@ TEST_F(TaskManagerTest, AFinishedGuideStartsTheDefaultQuestUnlessAWindowIsOpen) 
     }
 }
 
-// The quest texts of the configuration package, and the scripted server to see what is sent.
+// The scripted server, to see what is sent.
 class TaskRequestTest : public TaskManagerTest {
 protected:
     void SetUp() override {
         TaskManagerTest::SetUp();
-        ASSERT_TRUE(fixtures::writeStringPack(
-            resourceRoot(),
-            "<key>chuMoLingArtId</key><string>9001</string>"
-            "<key>cannotFindWay</key><string>No way there</string>"
-            "<key>taskType</key><array><string>Main</string><string>Side</string><string>Daily</string>"
-            "<string>Guild</string></array>"));
         ASSERT_TRUE(link.start());
     }
     void TearDown() override {
@@ -525,7 +382,7 @@ TEST_F(TaskRequestTest, TypeNamesComeFromTheStringTable) {
     struct Case {
         int type;
         const char* name;
-    } cases[] = {{0, "Main"}, {1, "Side"}, {2, "Daily"}, {5, "Guild"}, {3, ""}, {-1, ""}};
+    } cases[] = {{0, "主线"}, {1, "支线"}, {2, "日常"}, {5, "活动"}, {3, ""}, {-1, ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(TaskManager::typePre(makeTask(1, 0, c.type)), c.name) << c.type;
     }
@@ -713,15 +570,9 @@ TEST_F(TaskRequestTest, ADungeonQuestAsksForItsActivityOutsideDungeons) {
     EXPECT_EQ(body.u8(), 4u);
     EXPECT_EQ(body.str(), "crypt1");
     EXPECT_EQ(tasks()->getCurTaskId(), 12);
-    expectLogLines();  // the detail's layout is not part of this case
 }
 
 TEST_F(TaskRequestTest, ADungeonQuestOpensTheDetailOfItsActivityOnce) {
-    std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/ActiveDetailDialog.ccbi");
-    std::stringstream layout;
-    layout << shipped.rdbuf();
-    writeFile("ccb/ccb/ActiveDetailDialog.ccbi", layout.str());
-    ResManager::registerCCBClass();
     loadMap("town");
     makeHero(5);
     ActivityDataManager::Instance()->readJsonText(

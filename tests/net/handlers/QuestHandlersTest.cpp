@@ -1,4 +1,5 @@
-// Quest messages through the real dispatch into the quest store.
+// Quest messages through the real dispatch into the quest store (the state changes, which put up
+// the status notices, are in QuestWindowHandlersTest over the shipped program).
 #include "HandlerWorld.h"
 
 #include "features/quests/NewGuideManager.h"
@@ -11,9 +12,7 @@ namespace {
 constexpr uint32_t kAcceptableListRes = 0x80000101u;
 constexpr uint32_t kAcceptedListRes = 0x80000102u;
 constexpr uint32_t kQuestInfoRes = 0x80000103u;
-constexpr uint32_t kQuestStateReq = 0x80000109u;
 constexpr uint32_t kUpdateAcceptableReq = 0x00000110u;
-constexpr uint32_t kQuestProcessReq = 0x80000111u;
 constexpr uint32_t kQuestInfoReq = 0x00000103u;
 
 struct Goal {
@@ -42,12 +41,6 @@ Wire questInfo(int32_t id, int8_t type, int8_t state, std::vector<Goal> goals, s
 
 class QuestHandlersTest : public HandlerWorld {
 protected:
-    void SetUp() override
-    {
-        HandlerWorld::SetUp();
-        // State changes put up the accepted and finished prompts.
-        useShippedLayout("ccb/ccb/player_status_prompt.ccbi");
-    }
     void TearDown() override
     {
         NewGuideManager::DestoryInstance();
@@ -116,29 +109,6 @@ TEST_F(QuestHandlersTest, AQuestDescriptionBecomesAStoredQuest)
     EXPECT_EQ(task->getAwardTypes(), (std::vector<std::string>{"exp"}));
     EXPECT_EQ(task->getAwardVals(), (std::vector<std::string>{"300"}));
     EXPECT_EQ(task->getCurCycleInfo(), "cycle 1/10");
-}
-
-TEST_F(QuestHandlersTest, StateAndProgressChangesReachTheStoredQuest)
-{
-    deliver(kQuestInfoRes, questInfo(30, 1, 1, {{3, "forest,10,20", 5, 5}}, {}));
-    // Guides would take over the quest run; a finished tutorial leaves only the store to watch.
-    NewGuideManager::Instance()->finishGuide();
-
-    deliver(kQuestStateReq, Wire().i32(30).i8(1));
-    EXPECT_EQ(quests()->getTaskWithId(30)->getTaskState(), 1) << "a repeated state changes nothing";
-    deliver(kQuestStateReq, Wire().i32(30).i8(2));
-    EXPECT_EQ(quests()->getTaskWithId(30)->getTaskState(), 2);
-
-    deliver(kQuestProcessReq, Wire().i32(30).i32s({}));
-    EXPECT_EQ(quests()->getTaskWithId(30)->getCurProcess()[0].curNum, 5) << "no value, no change";
-    deliver(kQuestProcessReq, Wire().i32(30).i32s({3}));
-    Task* task = quests()->getTaskWithId(30);
-    EXPECT_EQ(task->getCurProcess()[0].curNum, 3);
-    EXPECT_EQ(task->getTaskState(), 1) << "below the target again: not completed any more";
-
-    deliver(kQuestStateReq, Wire().i32(404).i8(2));
-    deliver(kQuestProcessReq, Wire().i32(404).i32s({1}));
-    EXPECT_EQ(quests()->getTaskWithId(404), nullptr);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "net/DataCollectManager.h"
 #include "app/Global.h"
 #include "core/CCLayer.h"
@@ -17,12 +17,8 @@
 #include "features/quests/NewGuideManager.h"
 #include "features/quests/guide/GuideView.h"
 #include "features/quests/guide/GuideWindows.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "roles/SkillCenter.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDTabBar.h"
 
@@ -53,15 +49,6 @@ public:
 private:
     std::map<std::string, CCNode*> m_controls;
 };
-
-void addFrame(const char* name) {
-    std::vector<unsigned char> pixels(40 * 90 * 4, 255);
-    auto* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 40, 90, CCSize(40, 90));
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-        CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 40, 90)), name);
-    texture->release();
-}
 
 template <class T>
 T* make() {
@@ -206,10 +193,16 @@ public:
     int asked = 0;
 };
 
-class GuideStepTest : public uitest::UiWorld {
+// Over the shipped program (its art, texts and start-up), but the windows are the test's own: each
+// answers the guide with controls at places of its own and plays the states a step waits on (a
+// worn weapon, the stove's contents, a chosen pet) frame by frame, which the shipped windows reach
+// only through whole server conversations. The shipped bag window's answers are walked in
+// GuideBagStepTest. The test's page is made after the shipped one, so
+// the guide finds it as the page on stage.
+class GuideStepTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
+        ShippedWorld::SetUp();
         GuideStep::restoreRoutines();
         m_hud = make<Hud>();
         hud()->addChild(m_hud);
@@ -222,10 +215,7 @@ protected:
         PetDataManager::DestoryInstance();
         SkillCenter::DestoryInstance();
         DataCollectManager::DestoryInstance();
-        Hero::clearInstance();
-        Global::DestoryInstance();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
 
     NewGuideManager* guides() { return NewGuideManager::Instance(); }
@@ -562,8 +552,6 @@ TEST_F(GuideStepTest, TheDungeonGuideFindsTheQuestOfItsTriggerEntry) {
 
 TEST_F(GuideStepTest, TheMallGuidePointsAtTheTabOfTheBarItLiesInAndEndsWithoutOne) {
     m_hud->listOpen = true;
-    addFrame(UDTabBar::kNormalFrame);
-    addFrame(UDTabBar::kSelectedFrame);
     start(7);
     stepFrames(2);
     UDTabBar* bar = UDTabBar::create(std::vector<std::string>{"hot", "bound", "vip"});
@@ -613,8 +601,6 @@ TEST_F(GuideStepTest, ThePetComposeGuideComposesTheEntrysArticleThenClosesTheSto
 
 TEST_F(GuideStepTest, ThePetSkillGuideTeachesTheAttachedPetWithTheEntrysBook) {
     m_hud->menuOpen = true;
-    addFrame(UDTabBar::kNormalFrame);
-    addFrame(UDTabBar::kSelectedFrame);
     PetDataManager::Instance()->setWarPetID(41);
     PetDataManager::Instance()->setPossessionPetID(42);
     start(14, 11002999);

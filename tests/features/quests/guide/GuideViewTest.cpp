@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UiWorld.h"
-#include "app/Global.h"
-#include "app/Strings.h"
+#include "ShippedWorld.h"
 #include "core/CCArray.h"
 #include "core/CCDirector.h"
 #include "core/CCLayer.h"
@@ -13,10 +11,6 @@
 #include "core/CCTouchDispatcher.h"
 #include "features/quests/guide/GuideTalk.h"
 #include "features/quests/guide/GuideView.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
-#include "resources/ResManager.h"
 #include "ui/UIHandle.h"
 #include "ui/buttons/ButtonsTestSupport.h"
 #include "ui/widgets/UDButton.h"
@@ -25,15 +19,6 @@
 USING_NS_CC;
 
 namespace {
-
-void addFrame(const char* name, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
-    auto* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-        CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, width, height)), name);
-    texture->release();
-}
 
 // A control under the guide view: claims every touch and keeps where it landed.
 class TouchRecorder : public CCNode, public CCTargetedTouchDelegate {
@@ -63,23 +48,12 @@ void expectRect(const CCRect& got, const CCRect& want) {
     EXPECT_FLOAT_EQ(got.size.height, want.size.height);
 }
 
-class GuideViewTest : public uitest::UiWorld {
+// The guide's finger, rings, talk boxes and guider picture are the shipped ones.
+class GuideViewTest : public uitest::ShippedWorld {
 protected:
-    void SetUp() override {
-        UiWorld::SetUp();
-        addFrame(GuideArrow::kFirstFrame, 40, 50);
-        addFrame(GuideArrow::kSecondFrame, 40, 50);
-        addFrame(Ripple::kRingFrame, 30, 30);
-        addFrame(GuideTalk::kSpeechBoxFrame, 300, 120);
-        addFrame(GuideTalk::kNameBoxFrame, 100, 30);
-    }
     void TearDown() override {
         if (GuideView* view = GuideView::existing()) view->closeView();
-        // The guide's name comes from the string table, which opens the configuration package.
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        Global::DestoryInstance();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     GuideView* show(const std::vector<std::string>& lines, const CCRect& rect, GuideType type, GuideArrowDir dir = 0) {
         if (GuideView* view = GuideView::existing()) {
@@ -306,22 +280,23 @@ TEST_F(GuideViewTest, TheFrameShrinksOntoTheHoleAndRingsPulseUnderTheFinger) {
 }
 
 TEST_F(GuideViewTest, OnlyTheButtonInTheHoleIsClickedThroughTheMask) {
-    addFrame("btn.png", 80, 40);
+    // A shipped button frame, 140 x 50.
+    constexpr const char* kButtonFrame = "common_button_second_button_red.png";
     CCNode* window = buttonstest::makeWindow();
     root()->addChild(window, 1);
     buttonstest::Recorder guided, other;
-    UDButton* target = UDButton::createWithSpriteFrameName("btn.png");
+    UDButton* target = UDButton::createWithSpriteFrameName(kButtonFrame);
     target->setPosition(CCPoint(300, 300));
     target->registerCallFunc(&guided, callfunc_selector(buttonstest::Recorder::click));
     window->addChild(target);
-    UDButton* beside = UDButton::createWithSpriteFrameName("btn.png");
+    UDButton* beside = UDButton::createWithSpriteFrameName(kButtonFrame);
     beside->setPosition(CCPoint(600, 300));
     beside->registerCallFunc(&other, callfunc_selector(buttonstest::Recorder::click));
     window->addChild(beside);
     stepFrames(1);
 
     GuideView::createWithData({"Tap it"}, target, kGuideTypeDimmed, 0, CCPoint(0.5f, 0.5f));
-    expectRect(GuideView::existing()->getShader()->getRect(), CCRect(260, 280, 80, 40));
+    expectRect(GuideView::existing()->getShader()->getRect(), CCRect(230, 275, 140, 50));
     touch().tap(CCPoint(600, 300));
     stepFrames(20);
     EXPECT_EQ(other.clicks, 0) << "the mask takes touches outside the hole";

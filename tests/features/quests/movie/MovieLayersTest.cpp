@@ -194,6 +194,8 @@ TEST_F(MovieLayersTest, TheFragmentPlayerPlaysTwoFragmentsAndShakesTheFirst) {
 }
 
 TEST_F(MovieLayersTest, TheShippedLayoutsBindEveryMember) {
+    // The start-up's table does not hold the dialogue's class: the game registers it just before
+    // it reads the dialogue (DialogScene::createWithKey), as the lint must before reading its layout.
     registerLayoutClass<DialogSceneLoader>(DialogScene::kClassName);
     const std::string res = std::string(CLIENT_SOURCE_DIR) + "/res";
     auto* library = cocos2d::extension::CCNodeLoaderLibrary::sharedCCNodeLoaderLibrary();

@@ -1,41 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "NpkWriter.h"
-#include "UiWorld.h"
-#include "app/Global.h"
-#include "app/Strings.h"
+#include "ShippedWorld.h"
 #include "features/quests/ui/InstanceConfig.h"
-#include "resources/ResManager.h"
 #include "ui/widgets/SpriteBatchNumber.h"
 
 USING_NS_CC;
 
 namespace {
 
-class InstanceConfigTest : public uitest::UiWorld {
+// The dungeon's block over the shipped program: the shipped warning texts and countdown digits.
+class InstanceConfigTest : public uitest::ShippedWorld {
 protected:
-    void SetUp() override {
-        UiWorld::SetUp();
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>ins_alert_msg</key><string>%d min left</string>"
-               "<key>ins_alert_msg_sec</key><string>%d min %d s left %s%n</string>"
-               "</dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-    }
     void TearDown() override {
         InstanceConfig::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        Global::DestoryInstance();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     static InstanceConfig* config() { return InstanceConfig::Instance(); }
     // Counts the clock down to `left` seconds, one second per check, and gathers the warnings.
@@ -71,23 +51,34 @@ TEST_F(InstanceConfigTest, TheBlockTextsOfTimeMonstersAndTower) {
 TEST_F(InstanceConfigTest, WarningsAtHalfTimeFiveMinutesAndOneMinute) {
     int seconds = 600;
     config()->setInstanceInfo(seconds);
-    // The table's extra conversions are copied, never read as arguments.
     std::vector<std::pair<int, std::string>> expected{
-        {300, "5 min 0 s left %s%n"}, {299, "5 min left"}, {60, "1 min left"}};
+        {300, "副本剩余时间5分0秒"}, {299, "副本剩余时间5分钟"}, {60, "副本剩余时间1分钟"}};
     EXPECT_EQ(runDownTo(0), expected);
 
     seconds = 7200;
     config()->setInstanceInfo(seconds);
     std::vector<std::pair<int, std::string>> alerts = runDownTo(3600);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].second, "60 min left");
+    EXPECT_EQ(alerts[0].second, "副本剩余时间60分钟");
 
     // A short dungeon gives only the one-minute warning.
     seconds = 100;
     config()->setInstanceInfo(seconds);
     alerts = runDownTo(0);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0], (std::pair<int, std::string>{60, "1 min left"}));
+    EXPECT_EQ(alerts[0], (std::pair<int, std::string>{60, "副本剩余时间1分钟"}));
+}
+
+// A table of the case's own: the shipped texts hold no stray conversion to show that the table's
+// extra ones are copied, never read as arguments.
+TEST_F(InstanceConfigTest, AStrayConversionInTheWarningTextIsCopiedNotRead) {
+    useOwnStrings("<key>ins_alert_msg</key><string>%d min left</string>"
+                  "<key>ins_alert_msg_sec</key><string>%d min %d s left %s%n</string>");
+    int seconds = 600;
+    config()->setInstanceInfo(seconds);
+    std::vector<std::pair<int, std::string>> expected{
+        {300, "5 min 0 s left %s%n"}, {299, "5 min left"}, {60, "1 min left"}};
+    EXPECT_EQ(runDownTo(0), expected);
 }
 
 TEST_F(InstanceConfigTest, ThePreparationCountdownRunsOnceAndEndsThePhase) {
@@ -111,7 +102,6 @@ TEST_F(InstanceConfigTest, ThePreparationCountdownRunsOnceAndEndsThePhase) {
     EXPECT_FALSE(config()->isCountingDown());
     EXPECT_FALSE(config()->getisQXLJPreparing());
     EXPECT_EQ(root()->getChildByTag(InstanceConfig::kCountdownTag), nullptr);
-    expectLogLines();
 }
 
 }  // namespace

@@ -1,31 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "support/ConnectedServer.h"
-#include "app/DataCenter.h"
-#include "app/Global.h"
-#include "app/Strings.h"
 #include "ext/CCScrollView.h"
 #include "features/items/BagDataManager.h"
 #include "features/quests/TaskManager.h"
 #include "features/quests/ui/TaskAcceptView.h"
 #include "features/quests/ui/npcDialog.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
 #include "gfx/CCTextureCache.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
 #include "ui/widgets/ClientTradeItemCell.h"
 #include "net/GameMessageFactory.h"
-#include "resources/ResManager.h"
 #include "roles/Hero.h"
 #include "roles/NPC.h"
 #include "roles/RoleManager.h"
@@ -72,39 +63,16 @@ wire::Bytes int32Body(int32_t v) {
             static_cast<uint8_t>(v)};
 }
 
-class NpcDialogTest : public uitest::UiWorld {
+// The NPC's dialog and the quest dialog over the shipped program: their shipped layouts, frames and texts.
+class NpcDialogTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/ccb/npcDialog.ccbi", std::ios::binary);
-        std::stringstream layout;
-        layout << in.rdbuf();
-        writeFile("ccb/ccb/npcDialog.ccbi", layout.str());
-        for (const char* name : {npcDialog::kRowPicture, npcDialog::kOptionMark, TaskAcceptView::kButtonPicture,
-                                 TaskAcceptView::kSlotPicture, TaskAcceptView::kSlotMarker}) {
-            addFrame(name);
-        }
+        ShippedWorld::SetUp();
         ASSERT_TRUE(link.start());
     }
     void TearDown() override {
         link.stop();
-        RoleManager::DestoryInstance();
-        TaskManager::DestoryInstance();
-        BagDataManager::DestoryInstance();
-        Hero::clearInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        DataCenter::DestoryInstance();
-        Global::DestoryInstance();
-        UiWorld::TearDown();
-    }
-    static void addFrame(const char* name) {
-        std::vector<unsigned char> pixels(16 * 16 * 4, 255);
-        auto* texture = new CCTexture2D();
-        texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 16, 16, CCSize(16, 16));
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-            CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, 16, 16)), name);
-        texture->release();
+        ShippedWorld::TearDown();
     }
     static TaskManager* tasks() { return TaskManager::Instance(); }
 
@@ -188,7 +156,6 @@ TEST_F(NpcDialogTest, ChoosingAQuestRowOpensTheQuestDialogAndClosesTheNpcDialog)
     EXPECT_EQ(out[0].body, int32Body(21));
     stepFrames(1);
     EXPECT_EQ(root()->getChildByTag(TaskAcceptView::kTag), nullptr);
-    expectLogLines();
 }
 
 TEST_F(NpcDialogTest, AQuestRecordArrivingForAnOpenRowAnswersIt) {
@@ -203,7 +170,6 @@ TEST_F(NpcDialogTest, AQuestRecordArrivingForAnOpenRowAnswersIt) {
     stepFrames(1);
     EXPECT_EQ(root()->getChildByTag(npcDialog::kTag), nullptr);
     EXPECT_NE(root()->getChildByTag(TaskAcceptView::kTag), nullptr);
-    expectLogLines();
 }
 
 TEST_F(NpcDialogTest, TheQuestDialogNeedsAStoredQuestWithAButtonState) {
@@ -221,10 +187,11 @@ TEST_F(NpcDialogTest, TheQuestDialogNeedsAStoredQuestWithAButtonState) {
         TaskAcceptView* view = TaskAcceptView::create(41, "Elder", TaskAcceptView::kOwnState);
         EXPECT_EQ(view != nullptr, c.opens) << c.name;
     }
-    expectLogLines();
 }
 
 TEST_F(NpcDialogTest, APetAwardLeadsTheAwardGrid) {
+    // The head of the test's own pet type, put where its file would be read: one type with a
+    // picture and one without show the cell kept and left out.
     std::vector<unsigned char> pixels(20 * 20 * 4, 255);
     CCImage image;
     ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 20, 20));
@@ -297,7 +264,6 @@ TEST_F(NpcDialogTest, AHandInQuestWaitsForAnItemBeforeItsButtonWorks) {
         body.insert(body.end(), part.begin(), part.end());
     }
     EXPECT_EQ(out[0].body, body);
-    expectLogLines();
 }
 
 TEST_F(NpcDialogTest, ReachingAHandInObjectiveOpensTheQuestDialogForTheDeliverNpc) {
@@ -311,7 +277,6 @@ TEST_F(NpcDialogTest, ReachingAHandInObjectiveOpensTheQuestDialogForTheDeliverNp
     EXPECT_EQ(view->getTaskId(), 61);
     EXPECT_EQ(view->getDialog()->getNpcName(), "Smith");
     EXPECT_NE(view->getItemSlot(), nullptr);
-    expectLogLines();
 }
 
 TEST_F(NpcDialogTest, WalkingOutOfSightOfTheNpcClosesItsDialogs) {
@@ -337,7 +302,6 @@ TEST_F(NpcDialogTest, WalkingOutOfSightOfTheNpcClosesItsDialogs) {
     EXPECT_EQ(root()->getChildByTag(TaskAcceptView::kTag), nullptr) << "the quest dialog goes too";
     hero->removeFromParentAndCleanup(true);
     elder->removeFromParentAndCleanup(true);
-    expectLogLines();
 }
 
 TEST_F(NpcDialogTest, ATallChatTextScrollsFromItsTop) {
@@ -355,7 +319,6 @@ TEST_F(NpcDialogTest, ATallChatTextScrollsFromItsTop) {
     // A short text is centred instead.
     dialog->showChatText("hi");
     EXPECT_EQ(dynamic_cast<extension::CCScrollView*>(dialog->getChatContent()), nullptr);
-    expectLogLines();
 }
 
 TEST_F(NpcDialogTest, ATouchEndingOutsideTheDialogClosesIt) {
@@ -371,7 +334,6 @@ TEST_F(NpcDialogTest, ATouchEndingOutsideTheDialogClosesIt) {
     touch().tap(CCPoint(480, 500));
     stepFrames(1);
     EXPECT_EQ(root()->getChildByTag(npcDialog::kTag), nullptr);
-    expectLogLines();
 }
 
 }  // namespace

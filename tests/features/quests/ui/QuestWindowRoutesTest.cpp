@@ -191,9 +191,6 @@ TEST_F(QuestWindowRoutesTest, TheScenePanelsClockTakesEndTimesAtTheEndsOfTheRang
 
 TEST_F(QuestWindowRoutesTest, TheSlayerOrderOpensOnceFromTheServersRequest)
 {
-    // The placeholder art has no slayer-order frames yet.
-    uitest::addFrame(SlayerOrder::kBackground, 200, 200);
-    uitest::addFrame(SlayerOrder::kSeal, 40, 40);
     deliver(kSlayerOrderReq, Wire().i64(42).i8(3));
     auto* order = dynamic_cast<SlayerOrder*>(root()->getChildByTag(SlayerOrder::kTag));
     ASSERT_NE(order, nullptr);
