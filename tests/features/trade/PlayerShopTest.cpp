@@ -9,6 +9,7 @@
 #include "features/trade/playershop/PlayerShop_player.h"
 #include "features/trade/playershop/PlayerShop_self.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "ui/widgets/UDTextView.h"
 
 using namespace tradetest;
@@ -177,12 +178,12 @@ TEST_F(PlayerShopTest, OwnShopsListAndCreation) {
     EXPECT_EQ(text(create->getHotLab()), "15%");
     EXPECT_EQ(text(create->getNeedMoneyLab()), "200,000");
     press(create, PlayerShop_create::kCreateTag);
-    EXPECT_EQ(alerts(), std::vector<std::string>{"No name"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopLabel", "nameIsNull")});
     AlertView::Instance()->closeViewAndClearAllData();
     create->openNameInput();
     typeInto(childOf<InputView>(create), "ThirteenChars");
     press(create, PlayerShop_create::kCreateTag);
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Too long"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("stall_text", "nameLengthInvalid")});
     AlertView::Instance()->closeViewAndClearAllData();
     EXPECT_TRUE(sent().empty());
     create->openNameInput();
@@ -218,8 +219,13 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     EXPECT_EQ(text(shop->label("hot")), "300%") << "hot keeps its 16 bits";
     EXPECT_EQ(text(shop->label("visibility")), "4294967301") << "fame keeps its 64 bits";
     EXPECT_EQ(text(shop->label("bizCost")), "240");
-    EXPECT_EQ(text(shop->label("shopType")), "Arms");
+    EXPECT_EQ(text(shop->label("shopType")), shipped("playerShopType", "type_1"));
     EXPECT_TRUE(shop->button(PlayerShop_self::kMoneyAction)->isEnabled());
+    auto signShows = [&](const char* frame) {
+        return shop->getBusinessFlag() &&
+               shop->getBusinessFlag()->isFrameDisplayed(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame));
+    };
+    EXPECT_TRUE(signShows("sign_shangdian_ting.png")) << "a closed shop's sign";
 
     // Opening for business: asked, then switched on the server's success only.
     press(shop, PlayerShop_self::kBusiness);
@@ -227,6 +233,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     EXPECT_FALSE(shop->isInBusiness());
     deliver(kMyShopOperateRes, Wire().i8(1).str(""));
     EXPECT_TRUE(shop->isInBusiness());
+    EXPECT_TRUE(signShows("sign_shangdian_kai.png")) << "an open shop's sign";
     EXPECT_FALSE(shop->button(PlayerShop_self::kMoneyAction)->isEnabled());
     EXPECT_FALSE(shop->button(PlayerShop_self::kRename)->isEnabled());
 
@@ -235,7 +242,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     ASSERT_NE(shop->getBagGrid(), nullptr);
     ASSERT_NE(shop->getShelfGrid(), nullptr);
     shop->bagCellTouchedForTimes(shop->getBagGrid(), shop->getBagGrid()->getCellAtIndex(0), 2);
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Close first"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopLabel", "sellFail")});
     AlertView::Instance()->closeViewAndClearAllData();
     press(shop, PlayerShop_self::kBusiness);
     EXPECT_EQ(only(kMyShopOperateReq).body, body(Wire().i32(kShopId).i8(0)));
@@ -278,7 +285,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
         donation->numberinputCallback(nullptr, typed);
         press(donation, InputView::kConfirmTag);
     }
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Too few coins"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopText", "payExplain")});
     AlertView::Instance()->closeViewAndClearAllData();
     EXPECT_EQ(only(kMoneyOperateReq).body, body(Wire().i32(kShopId).i8(2).i32(100)));
     EXPECT_EQ(playershop::leadingNumber(" -12abc"), -12);
@@ -306,7 +313,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     ASSERT_NE(detail, nullptr);
     detail->getEditBox()->setString("");
     detail->confirmClicked();
-    EXPECT_EQ(alerts(), std::vector<std::string>{"No text"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopLabel", "detailIsNull")});
     AlertView::Instance()->closeViewAndClearAllData();
     detail->getEditBox()->setString("Fine blades");
     detail->confirmClicked();
@@ -318,9 +325,10 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     EXPECT_EQ(shop->getPage(), 1) << "the shelf page stays shown";
     shop->tabBarSelectAtIndex(nullptr, 0);
     EXPECT_FALSE(shop->button(PlayerShop_self::kBusiness)->isVisible());
+    EXPECT_TRUE(signShows("sign_shangdian_po.png")) << "a broken shop's sign";
     EXPECT_TRUE(shop->button(PlayerShop_self::kMoneyAction)->getPosition().equals(CCPoint(200, 42)));
     press(shop, PlayerShop_self::kMoneyAction);
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Clean up?"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopText", "cleanShopView")});
     answerAlert(0);
     EXPECT_EQ(only(kMoneyOperateReq).body, body(Wire().i32(kShopId).i8(5).i32(0)));
     EXPECT_EQ(PlayerShop_self::openedView(), nullptr);
