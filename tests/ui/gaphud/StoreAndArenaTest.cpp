@@ -18,6 +18,7 @@
 #include "gfx/CCTexture2D.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
+#include "ui/buttons/ButtonsTestSupport.h"
 #include "ui/AlertView.h"
 #include "ui/UICenter.h"
 #include "ui/ccb/CcbObject.h"
@@ -51,6 +52,7 @@ protected:
         addFrame("cm_tab_btn_normal.png", 100, 40);
         addFrame("cm_tab_btn_selected.png", 100, 40);
         for (const char* frame : {"dialog.png", "close_window.png", "common_button_normal.png"}) addFrame(frame, 40, 40);
+        ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), "font/font_label.fnt")) << "the page's money labels";
         std::ifstream page(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/consumerMall/MallPage.ccbi");
         writeFile("ccb/consumerMall/MallPage.ccbi", std::string(std::istreambuf_iterator<char>(page), {}));
         ResManager::registerCCBClass();

@@ -6,6 +6,7 @@
 
 #include "support/ConnectedServer.h"
 #include "SelectTestSupport.h"
+#include "UiFrames.h"
 #include "UiWorld.h"
 #include "WireCodec.h"
 #include "ext/CCStandardLoaders.h"
@@ -105,6 +106,7 @@ TEST_F(UICenterTest, WindowsOutsideTheStartUpTableRegisterTheirOwnClass) {
     EXPECT_TRUE(holds(static_cast<DepotPanel*>(nullptr)));
     root()->removeAllChildren();
     writeFile("ccb/shop/npc_shop_sell_panel.ccbi", selecttest::shippedLayout("ccb/shop/npc_shop_sell_panel.ccbi"));
+    uitest::addFrame("close_window.png", 56, 56);  // the panel's close button
     center()->openWindows(21, -1);
     EXPECT_TRUE(holds(static_cast<npc_shop_sell_panel*>(nullptr)));
     root()->removeAllChildren();
