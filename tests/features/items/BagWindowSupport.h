@@ -196,7 +196,6 @@ protected:
     int m_marker = kMarkerArticle;
 };
 
-class BagWindowWorld : public BagWindowWorldOn<uitest::UiWorld> {};
 class ShippedBagWindowWorld : public BagWindowWorldOn<uitest::ShippedWorld> {};
 
 }  // namespace bagwindow

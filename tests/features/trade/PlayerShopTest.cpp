@@ -9,6 +9,7 @@
 #include "features/trade/playershop/PlayerShop_player.h"
 #include "features/trade/playershop/PlayerShop_self.h"
 #include "features/trade/goods/GoodsBuyOptBox.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "ui/widgets/UDTextView.h"
 
 using namespace tradetest;
@@ -177,12 +178,12 @@ TEST_F(PlayerShopTest, OwnShopsListAndCreation) {
     EXPECT_EQ(text(create->getHotLab()), "15%");
     EXPECT_EQ(text(create->getNeedMoneyLab()), "200,000");
     press(create, PlayerShop_create::kCreateTag);
-    EXPECT_EQ(alerts(), std::vector<std::string>{"No name"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopLabel", "nameIsNull")});
     AlertView::Instance()->closeViewAndClearAllData();
     create->openNameInput();
     typeInto(childOf<InputView>(create), "ThirteenChars");
     press(create, PlayerShop_create::kCreateTag);
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Too long"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("stall_text", "nameLengthInvalid")});
     AlertView::Instance()->closeViewAndClearAllData();
     EXPECT_TRUE(sent().empty());
     create->openNameInput();
@@ -212,14 +213,32 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     deliver(kMyShopViewRes, viewOf(kShopClosed, (int64_t(1) << 32) + 5));
     PlayerShop_self* shop = PlayerShop_self::openedView();
     ASSERT_NE(shop, nullptr);
-    ASSERT_NE(dynamic_cast<UDTabBar*>(shop->getParent()), nullptr) << "inside its tab bar";
+    auto* bar = dynamic_cast<UDTabBar*>(shop->getParent());
+    ASSERT_NE(bar, nullptr) << "inside its tab bar";
     stepFrames(1);
+    // The windows' tab bar: bookmarks at the right, the page beside them and on the screen.
+    const CCRect page = shop->boundingBox();
+    const CCPoint low = bar->convertToWorldSpace(page.origin);
+    const CCPoint high = bar->convertToWorldSpace(CCPoint(page.getMaxX(), page.getMaxY()));
+    EXPECT_GE(low.x, 0);
+    EXPECT_GE(low.y, 0);
+    EXPECT_LE(high.x, 960);
+    EXPECT_LE(high.y, 640);
+    ASSERT_NE(bar->getTabAtIndex(1), nullptr);
+    EXPECT_GE(bar->getTabAtIndex(0)->boundingBox().getMinX(), page.getMaxX() - 22) << "the bookmarks right of the page";
+    EXPECT_TRUE(bar->getTabAtIndex(0)->isFrameDisplayed(
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("bookmark_selected.png")));
     EXPECT_EQ(text(shop->label("taxRate")), "2.50%");
     EXPECT_EQ(text(shop->label("hot")), "300%") << "hot keeps its 16 bits";
     EXPECT_EQ(text(shop->label("visibility")), "4294967301") << "fame keeps its 64 bits";
     EXPECT_EQ(text(shop->label("bizCost")), "240");
-    EXPECT_EQ(text(shop->label("shopType")), "Arms");
+    EXPECT_EQ(text(shop->label("shopType")), shipped("playerShopType", "type_1"));
     EXPECT_TRUE(shop->button(PlayerShop_self::kMoneyAction)->isEnabled());
+    auto signShows = [&](const char* frame) {
+        return shop->getBusinessFlag() &&
+               shop->getBusinessFlag()->isFrameDisplayed(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame));
+    };
+    EXPECT_TRUE(signShows("sign_shangdian_ting.png")) << "a closed shop's sign";
 
     // Opening for business: asked, then switched on the server's success only.
     press(shop, PlayerShop_self::kBusiness);
@@ -227,6 +246,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     EXPECT_FALSE(shop->isInBusiness());
     deliver(kMyShopOperateRes, Wire().i8(1).str(""));
     EXPECT_TRUE(shop->isInBusiness());
+    EXPECT_TRUE(signShows("sign_shangdian_kai.png")) << "an open shop's sign";
     EXPECT_FALSE(shop->button(PlayerShop_self::kMoneyAction)->isEnabled());
     EXPECT_FALSE(shop->button(PlayerShop_self::kRename)->isEnabled());
 
@@ -235,7 +255,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     ASSERT_NE(shop->getBagGrid(), nullptr);
     ASSERT_NE(shop->getShelfGrid(), nullptr);
     shop->bagCellTouchedForTimes(shop->getBagGrid(), shop->getBagGrid()->getCellAtIndex(0), 2);
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Close first"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopLabel", "sellFail")});
     AlertView::Instance()->closeViewAndClearAllData();
     press(shop, PlayerShop_self::kBusiness);
     EXPECT_EQ(only(kMyShopOperateReq).body, body(Wire().i32(kShopId).i8(0)));
@@ -278,7 +298,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
         donation->numberinputCallback(nullptr, typed);
         press(donation, InputView::kConfirmTag);
     }
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Too few coins"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopText", "payExplain")});
     AlertView::Instance()->closeViewAndClearAllData();
     EXPECT_EQ(only(kMoneyOperateReq).body, body(Wire().i32(kShopId).i8(2).i32(100)));
     EXPECT_EQ(playershop::leadingNumber(" -12abc"), -12);
@@ -306,7 +326,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     ASSERT_NE(detail, nullptr);
     detail->getEditBox()->setString("");
     detail->confirmClicked();
-    EXPECT_EQ(alerts(), std::vector<std::string>{"No text"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopLabel", "detailIsNull")});
     AlertView::Instance()->closeViewAndClearAllData();
     detail->getEditBox()->setString("Fine blades");
     detail->confirmClicked();
@@ -318,9 +338,10 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     EXPECT_EQ(shop->getPage(), 1) << "the shelf page stays shown";
     shop->tabBarSelectAtIndex(nullptr, 0);
     EXPECT_FALSE(shop->button(PlayerShop_self::kBusiness)->isVisible());
+    EXPECT_TRUE(signShows("sign_shangdian_po.png")) << "a broken shop's sign";
     EXPECT_TRUE(shop->button(PlayerShop_self::kMoneyAction)->getPosition().equals(CCPoint(200, 42)));
     press(shop, PlayerShop_self::kMoneyAction);
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Clean up?"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopText", "cleanShopView")});
     answerAlert(0);
     EXPECT_EQ(only(kMoneyOperateReq).body, body(Wire().i32(kShopId).i8(5).i32(0)));
     EXPECT_EQ(PlayerShop_self::openedView(), nullptr);

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "NpkWriter.h"
 #include "UiFrames.h"
 #include "UiWorld.h"
 #include "app/Strings.h"
@@ -18,7 +15,6 @@
 #include "features/trade/shop/shop_manager.h"
 #include "gfx/CCFileUtils.h"
 #include "gfx/CCImage.h"
-#include "gfx/CCLabelBMFont.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrame.h"
 #include "gfx/CCSpriteFrameCache.h"
@@ -137,6 +133,8 @@ void writeShopGoods(ByteBuffer& out, int64_t id, const char* name, int32_t iconI
     out.writeInt8(4);          // colour type
 }
 
+// The shop store's data: no window and no shipped text, so the bare UI world. The names and marks
+// the shipped program shows are ShopCurrencyTest's, on the shipped program.
 class ShopManagerTest : public uitest::UiWorld {
 protected:
     void TearDown() override {
@@ -148,38 +146,6 @@ protected:
         UiWorld::TearDown();
     }
     shop_manager& shops() { return *shop_manager::shared(); }
-
-    // The configuration package with the currency names and the merit mark.
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>titleHotIngot</key><array><string>Ingot</string><string>Coin</string>"
-               "<string>Coin bill</string><string>Unused</string><string>Bound ingot</string></array>"
-               "<key>GongXunShopItem</key><string>10</string>"
-               "</dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-    }
-
-    // A bitmap font of the digits under the merit mark's font name.
-    void writeLabelFont() {
-        std::string fnt =
-            "info face=\"d\" size=20\n"
-            "common lineHeight=20 base=16 scaleW=128 scaleH=32 pages=1\n"
-            "page id=0 file=\"font_label.png\"\n"
-            "chars count=10\n";
-        for (int c = 0; c < 10; ++c) {
-            fnt += "char id=" + std::to_string('0' + c) + " x=" + std::to_string(c * 8) +
-                   " y=0 width=8 height=20 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=0\n";
-        }
-        writeFile("font/font_label.fnt", fnt);
-        std::vector<unsigned char> pixels(128 * 32 * 4, 255);
-        CCImage image;
-        ASSERT_TRUE(image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 128, 32));
-        ASSERT_TRUE(image.saveToFile((resourceRoot() + "font/font_label.png").c_str(), false));
-    }
 };
 
 TEST_F(ShopManagerTest, APushReplacesTheShopsListAndPostsOncePerPush) {
@@ -363,29 +329,6 @@ TEST_F(ShopManagerTest, AmountTextGroupsDigitsAndNeverOverflows) {
     EXPECT_EQ(shop_manager::totalAmount(-3, 5), -15);
 }
 
-TEST_F(ShopManagerTest, CurrencyNamesComeFromTheStringTableOrTheShop) {
-    writeStrings();
-    struct Case {
-        uint8_t kind;
-        const char* name;
-    };
-    const std::vector<Case> table = {{0, "Coin"}, {1, "Coin bill"}, {2, "Ingot"}, {5, ""}, {6, "Bound ingot"}, {7, ""},
-                                     {255, ""}};
-    for (const Case& c : table) EXPECT_EQ(shops().getCurrencyName(c.kind), c.name) << int(c.kind);
-    EXPECT_EQ(shops().getCurrencyName(3), "") << "empty until a shop message names it";
-    EXPECT_EQ(shops().getCurrencyName(4), "");
-
-    shops().setShopID(9);
-    shops().storeNpcShopInfo(77, "Smith", 1, 3, 4100, "Token", 4123);
-    EXPECT_EQ(shops().getCurrencyName(3), "Token");
-    EXPECT_EQ(shops().getCurrencyName(4), "Token");
-    EXPECT_EQ(shops().get_article_id(), 4100);
-    EXPECT_EQ(shops().get_pay_order(), 3);
-    EXPECT_EQ(shops().get_icon_id(), 4123);
-    EXPECT_EQ(shops().getSecret(), 1);
-    EXPECT_EQ(shops().getShopID(), 9) << "the main page sets the id when it opens the shop";
-}
-
 TEST_F(ShopManagerTest, CurrencyIconsTakeTheirPictureAndFitTwentyFivePoints) {
     // Icons of their own sizes: the shipped ones are all 24 x 24, which cannot show a large, a small, a wide
     // and a tall picture fitted to 25 points.
@@ -426,31 +369,6 @@ TEST_F(ShopManagerTest, CurrencyIconsTakeTheirPictureAndFitTwentyFivePoints) {
         EXPECT_FLOAT_EQ(plain->getScale(), 0.625f);
     }
     shops().setCurrencyIcon(nullptr, 0);
-}
-
-TEST_F(ShopManagerTest, TheMeritMarkReplacesTheIconUnderItsParent) {
-    writeStrings();
-    writeLabelFont();
-    CCNode* panel = CCNode::create();
-    root()->addChild(panel, 1);
-    CCSprite* icon = CCSprite::create();
-    icon->setContentSize(CCSize(40, 40));
-    panel->addChild(icon);
-    stepFrames(1);  // the pool lets go: the panel holds the only reference
-    shops().setCurrencyIcon(icon, 4);
-    ASSERT_EQ(panel->getChildrenCount(), 1u);
-    auto* label = dynamic_cast<CCLabelBMFont*>(panel->getChildren()->objectAtIndex(0));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(std::string(label->getString()), "10");
-    EXPECT_EQ(label->getPosition(), CCPoint(102, 15));
-    EXPECT_FLOAT_EQ(label->getScale(), 0.8f);
-    EXPECT_EQ(label->getAnchorPoint(), CCPoint(0.5f, 0.5f));
-    stepFrames(1);
-
-    // Without a parent there is nowhere to put the mark: the sprite stays as it was.
-    CCSprite* loose = CCSprite::create();
-    shops().setCurrencyIcon(loose, 4);
-    EXPECT_EQ(loose->getParent(), nullptr);
 }
 
 TEST_F(ShopManagerTest, HoldingsFollowTheHeroAndTheBag) {

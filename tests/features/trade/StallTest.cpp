@@ -3,6 +3,10 @@
 // read back from the scripted game server.
 #include "TradeWorld.h"
 
+#include "gfx/CCSpriteFrameCache.h"
+#include "hud/MainMenuPage.h"
+#include "hud/MainUIPage.h"
+
 using namespace tradetest;
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -32,35 +36,33 @@ TEST_F(StallTest, StallSlotsHoldOnlyWhatTheServerConfirmed) {
 
 TEST_F(StallTest, AStallSetUpFromTheBagWithGoodsAndAPet) {
     bagOf(10, {item(1, kStone, 3), item(2, kStone, 1, 1)});
-    ResManager::registerCCBClass();
-    BagView* bagWindow = BagView::createFromLayout();
-    ASSERT_NE(bagWindow, nullptr);
-    root()->addChildWithShader(bagWindow);
-    stepFrames(2);
+    // The bag from the main menu, its stall button tapped as the player taps it.
+    auto pressStall = [&] {
+        if (!BagView::openedView) {
+            hud()->getMainMenuPage()->openViewForType(kViewBag, 0);
+            stepFrames(2);
+        }
+        ASSERT_NE(BagView::openedView, nullptr);
+        ASSERT_NE(BagView::openedView->getStallButton(), nullptr);
+        tapOn(BagView::openedView->getStallButton());
+    };
 
     // The stall button: a name dialog; bad names are refused before anything is sent.
     struct Refused { const char* name; const char* alert; };
     for (const Refused& r : {Refused{"\xE5\xB8\x82\xE5\xB8\x82\xE5\xB8\x82\xE5\xB8\x82\xE5\xB8\x82\xE5\xB8\x82\xE5\xB8\x82",
-                                     "Too long"},
-                             Refused{"    ", "Name it"}}) {
-        bagWindow = BagView::openedView;
-        ASSERT_NE(bagWindow, nullptr);
-        bagWindow->placeStall();
+                                     "nameLengthInvalid"},
+                             Refused{"    ", "createShopView"}}) {
+        pressStall();
         ASSERT_NE(Stall_create::openedView(), nullptr) << (alerts().empty() ? "" : alerts()[0]);
         confirmName(r.name);
-        EXPECT_EQ(alerts(), std::vector<std::string>{r.alert}) << r.name;
+        EXPECT_EQ(alerts(), std::vector<std::string>{shipped("stall_text", r.alert)}) << r.name;
         EXPECT_EQ(Stall_create::openedView(), nullptr);
         AlertView::Instance()->closeViewAndClearAllData();
-        if (!BagView::openedView) {
-            BagView* again = BagView::createFromLayout();
-            root()->addChildWithShader(again);
-            stepFrames(2);
-        }
     }
     EXPECT_TRUE(sent().empty());
-    BagView::openedView->placeStall();
+    pressStall();
     confirmName("  Bazaar ");
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Stall at Market for 5.0% tax?"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{filled(shipped("stall_text", "createStallExplain"), {"Market", "5.0"})});
     answerAlert(0);
     std::vector<wire::Request> out = sent();
     ASSERT_EQ(out.size(), 1u);
@@ -174,7 +176,6 @@ TEST_F(StallTest, AStallSetUpFromTheBagWithGoodsAndAPet) {
 }
 
 TEST_F(StallTest, AnotherPlayersStallFromItsBoard) {
-    ResManager::registerCCBClass();
     auto record = std::make_unique<PlayerBattleAgent>();
     record->setId(kOwnerId);
     record->setName("Seller");
@@ -187,6 +188,9 @@ TEST_F(StallTest, AnotherPlayersStallFromItsBoard) {
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(std::string(board->getTitleLab()->getString()), "Fine wares");
     EXPECT_TRUE(board->isVisible());
+    // A player's board of the first look (0, as a record starts) shows its picture.
+    EXPECT_EQ(board->getStallBoardType(), 0);
+    EXPECT_TRUE(board->isFrameDisplayed(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("baitan_biaoti_0.png")));
     stepFrames(1);
 
     // Touching the board asks for the stall; the answer opens the window.
@@ -223,7 +227,7 @@ TEST_F(StallTest, AnotherPlayersStallFromItsBoard) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getItem()->getItemType(), kStallPetBuy);
     stall->petButtonClicked(row->getItem()->getButton());
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Buy Tiger for 1,500?"});
+    EXPECT_EQ(alerts(), std::vector<std::string>{filled(shipped("stall_text", "buyInfo"), {"Tiger", "1,500"})});
     answerAlert(0);
     out = sent();
     ASSERT_EQ(out.size(), 1u);
@@ -246,7 +250,6 @@ TEST_F(StallTest, AnotherPlayersStallFromItsBoard) {
 }
 
 TEST_F(StallTest, TheHerosBoardOpensTheOwnStallOnce) {
-    ResManager::registerCCBClass();
     stallNameOf(kHeroId, "Mine");
     auto* board = dynamic_cast<Stall_title*>(Hero::Instance()->getStallBoard());
     ASSERT_NE(board, nullptr);
@@ -262,7 +265,6 @@ TEST_F(StallTest, TheHerosBoardOpensTheOwnStallOnce) {
 
 TEST_F(StallTest, OwnStallMessagesAtTheEdges) {
     bagOf(10, {item(1, kStone, 3)});
-    ResManager::registerCCBClass();
     deliver(kStallStateNotify, Wire().str("Bazaar").i8(0));
     Stall_self* own = Stall_self::openedView();
     ASSERT_NE(own, nullptr);
@@ -292,7 +294,6 @@ TEST_F(StallTest, OwnStallMessagesAtTheEdges) {
 }
 
 TEST_F(StallTest, AnotherPlayersStallAtTheEdges) {
-    ResManager::registerCCBClass();
     Wire answer;
     answer.i32(kOwnerId).str(std::string(80, 'W')).count(0);
     answer.count(1).i64(kPetId + 100).str("Tiger").i32(0).i32(1500).i32(9).i32(1).i32(20).i32(9000).i8(1);

@@ -1,6 +1,6 @@
-// What the stall and player-shop tests share: the bag window world on a market map where the hero
-// stands, a pet, the trade windows' layouts, frames and strings, the game's MessageHandler behind
-// the real dispatch, and dialogs answered through their own buttons.
+// What the stall and player-shop tests share: the shipped bag window world on a market map where
+// the hero stands, a pet, the game's MessageHandler behind the real dispatch, and dialogs answered
+// through their own buttons. Layouts, frames and texts are the shipped program's.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "roles/HeadTitle.h"
 #include "roles/Player.h"
 #include "roles/RoleManager.h"
+#include "app/Strings.h"
 #include "ui/InputView.h"
 #include "ui/TotalInputView.h"
 #include "ui/widgets/OutsideLight.h"
@@ -86,62 +87,12 @@ inline wire::Bytes body(const Wire& w) {
     return wire::Bytes(b.begin(), b.end());
 }
 
-class TradeWorld : public bagwindow::BagWindowWorld {
+class TradeWorld : public bagwindow::ShippedBagWindowWorld {
 protected:
     void SetUp() override {
-        BagWindowWorld::SetUp();
-        ASSERT_TRUE(writeStrings(
-            "<key>shop_add</key><string>Add</string><key>shop_del</key><string>Off</string>"
-            "<key>shop_buy</key><string>Buy</string><key>depotGet</key><string>Take</string>"
-            "<key>modifyName_empty</key><string>Empty</string><key>modifyName_same</key><string>Same</string>"
-            "<key>sellPrice</key><string>Unit price</string>"
-            "<key>stallTab</key><array><string>Goods</string><string>Pets</string></array>"
-            "<key>stall_text</key><dict>"
-            "<key>unStallArea</key><string>Not a stall area</string>"
-            "<key>stallCreate</key><string>Stall name</string>"
-            "<key>stallNameExplain</key><string>Up to 6</string>"
-            "<key>nameLengthInvalid</key><string>Too long</string>"
-            "<key>createShopView</key><string>Name it</string>"
-            "<key>createStallExplain</key><string>Stall at %s for %s%% tax?</string>"
-            "<key>price</key><string>Price</string><key>total</key><string>Total</string>"
-            "<key>buyInfo</key><string>Buy %s for %s?</string>"
-            "</dict>"
-            "<key>playerShopType</key><dict><key>type_0</key><string>Goods</string>"
-            "<key>type_1</key><string>Arms</string><key>type_2</key><string>Pets</string></dict>"
-            "<key>playerShopLabel</key><dict><key>nameIsNull</key><string>No name</string>"
-            "<key>shopName</key><string>Shop name</string><key>detailIsNull</key><string>No text</string>"
-            "<key>sellFail</key><string>Close first</string>"
-            "<key>createShopIntroduction</key><string>How shops work</string></dict>"
-            "<key>playerShopText</key><dict><key>inputPageNum</key><string>Page</string>"
-            "<key>shopName</key><string>Rename</string><key>donation</key><string>Donate</string>"
-            "<key>donationExplain</key><string>Coins</string><key>payExplain</key><string>Too few coins</string>"
-            "<key>cleanShopView</key><string>Clean up?</string><key>closeShopViwe</key><string>Close it?</string>"
-            "<key>state_0</key><string>Closed</string><key>state_1</key><string>Open</string>"
-            "<key>label_0</key><string>Funds</string><key>label_1</key><string>Pay</string>"
-            "<key>label_2</key><string>Clean</string><key>label_3</key><string>Frozen</string></dict>"
-            "<key>playerShopMenu</key><array><string>Info</string><string>Goods</string></array>"));
-        for (const char* frame : {"cm_tab_btn_normal.png", "cm_tab_btn_selected.png", "panel_box_02.png",
-                                  "panel_box_02_xuanzhong.png", "icon_game_coin.png", "button_big_dianji.png",
-                                  "baitan_biaoti_0.png", "baitan_biaoti_1.png", "scrollbar_down.png",
-                                  "scrollbar_up.png", "panel_box_04.png", "hud_wheel.png",
-                                  "sign_shangdian_ting.png", "sign_shangdian_kai.png", "sign_shangdian_dong.png",
-                                  "sign_shangdian_po.png", "bookmark_normal.png", "bookmark_selected.png"}) {
-            uitest::addFrame(frame, 40, 40);
-        }
-        for (const char* layout : {"ccb/stall/Stall_self.ccbi", "ccb/stall/Stall_player.ccbi",
-                                   "ccb/stall/Stall_petItem.ccbi", "ccb/stall/Stall_title.ccbi",
-                                   "ccb/person/BagView.ccbi", "ccb/ccb/InputView.ccbi", "ccb/ccb/TotalInputView.ccbi",
-                                   "ccb/ccb/NumberInputView.ccbi", "ccb/consumerMall/GoodsBuyOptBox.ccbi",
-                                   "ccb/playerShop/PlayerShop_player.ccbi", "ccb/playerShop/PlayerShop_shopItem.ccbi",
-                                   "ccb/playerShop/PlayerShop_maintain.ccbi", "ccb/playerShop/PlayerShop_item.ccbi",
-                                   "ccb/playerShop/PlayerShop_create.ccbi", "ccb/playerShop/PlayerShop_guide.ccbi",
-                                   "ccb/playerShop/ChooseShopType.ccbi", "ccb/playerShop/PlayerShop_self.ccbi",
-                                   "ccb/playerShop/PlayerShop_MoneyAction.ccbi", "ccb/playerShop/PlayerShop_detail.ccbi",
-                                   "ccb/playerShop/PlayerShop_retype.ccbi"}) {
-            useShippedLayout(layout);
-        }
+        ShippedBagWindowWorld::SetUp();
+        if (HasFatalFailure()) return;
         bag()->addNormalArticle(normal(kStone));
-        for (const char* icon : {"icon/item/000.pvr.ccz", "icon/item/001.pvr.ccz", "icon/item/712.pvr.ccz"}) addIcon(icon);
         auto record = std::make_unique<PlayerBattleAgent>();
         record->setId(kHeroId);
         record->setName("Hero");
@@ -152,7 +103,8 @@ protected:
         sceneHandler()->addChild(m_map, -1);
         m_map->addChild(hero);
         Global::Instance()->setMap(m_map);
-        hero->setSynPosition(500, 500);
+        // Mid-screen, as the camera keeps him: his stall board stays clear of the HUD's top bar.
+        hero->setSynPosition(600, 250);
         Pet pet;
         pet.id = kPetId;
         pet.setName("Wolf");
@@ -167,10 +119,33 @@ protected:
         StallDataManager::DestoryInstance();
         PetDataManager::DestoryInstance();
         RoleManager::DestoryInstance();
-        BagWindowWorld::TearDown();
+        ShippedBagWindowWorld::TearDown();
     }
 
     void deliver(uint32_t type, const Wire& w) { dispatch(m_handler, type, w.bytes()); }
+    // The shipped text under a dictionary of the string table ("" when it has none).
+    static std::string shipped(const char* dictionary, const char* key) {
+        const char* text = Strings::shared()->strForKey(dictionary, key);
+        return text ? text : "";
+    }
+    // A shipped format with its "%s" filled in order and "%%" as "%".
+    static std::string filled(const std::string& format, const std::vector<std::string>& parts) {
+        std::string out;
+        size_t next = 0;
+        for (size_t i = 0; i < format.size(); ++i) {
+            if (format.compare(i, 2, "%s") == 0) {
+                out += next < parts.size() ? parts[next] : "";
+                ++next;
+                ++i;
+            } else if (format.compare(i, 2, "%%") == 0) {
+                out += '%';
+                ++i;
+            } else {
+                out += format[i];
+            }
+        }
+        return out;
+    }
     // A player's public stall name, as the server changes it for everyone around.
     void stallNameOf(int32_t playerId, const std::string& name) {
         Wire value;

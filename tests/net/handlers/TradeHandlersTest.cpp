@@ -18,13 +18,13 @@ constexpr uint32_t kAddOrderRes = 0x80000423u;
 constexpr uint32_t kBuySellOrderRes = 0x80000427u;
 constexpr int kDenyTradeSetting = 2;
 
-class TradeHandlersTest : public HandlerWorld {
+class TradeHandlersTest : public ShippedHandlerWorld {
 protected:
     void TearDown() override
     {
         MovieHouse::isShowing = false;
         AlertView::Instance()->closeViewAndClearAllData();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     const std::vector<AlertMsg>& alerts() { return AlertView::Instance()->queue(); }
     void invite(int32_t seq, int32_t inviter)
@@ -78,13 +78,14 @@ TEST_F(TradeHandlersTest, InvitationsWaitForNobodyDuringAStoryOrABusyWindow)
 
 TEST_F(TradeHandlersTest, RefusalsShowTheirReason)
 {
-    struct Case { const char* name; uint32_t type; Wire body; size_t alerts; const char* text; };
+    // The alert shows the server's reason as sent, or the game's own refusal under its shipped key.
+    struct Case { const char* name; uint32_t type; Wire body; size_t alerts; const char* text; const char* key = nullptr; };
     const Case cases[] = {
         {"trade refused", kSendTransactionRes, Wire().i64(0).str("Lin is busy").i32(0), 1, "Lin is busy"},
         {"order placed", kAddOrderRes, Wire().i8(1).str("ignored"), 0, ""},
         {"order refused", kAddOrderRes, Wire().i8(2).str("Too cheap"), 1, "Too cheap"},
         {"refused without a reason", kBuySellOrderRes, Wire().i8(0).str(""), 0, ""},
-        {"cancel failed", kCancelOrderRes, Wire().i8(0).i8(0).i64(5), 1, nullptr},
+        {"cancel failed", kCancelOrderRes, Wire().i8(0).i8(0).i64(5), 1, "", "cancelOrderFail"},
         {"cancelled", kCancelOrderRes, Wire().i8(1).i8(0).i64(5), 0, ""},
     };
     for (const Case& c : cases) {
@@ -92,8 +93,10 @@ TEST_F(TradeHandlersTest, RefusalsShowTheirReason)
         AlertView::Instance()->closeViewAndClearAllData();
         deliver(c.type, c.body);
         ASSERT_EQ(alerts().size(), c.alerts);
-        if (c.alerts == 1 && c.text != nullptr) {
-            EXPECT_EQ(alerts().front().text, c.text);
+        if (c.alerts == 1) {
+            const std::string expected = c.key ? shippedText(c.key) : c.text;
+            EXPECT_FALSE(expected.empty());
+            EXPECT_EQ(alerts().front().text, expected);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/GlobalUI.h"
+#include "app/Strings.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/BagItemCell.h"
 #include "features/items/ItemInfoView.h"
@@ -82,7 +83,8 @@ PlayerShop_self* PlayerShop_self::openWithRecord(std::unique_ptr<HeroStoreInfo> 
         open->initWithData(std::move(record));
         return open;
     }
-    UDTabBar* bar = UDTabBar::create(stalltext::titles("playerShopMenu"));
+    // The windows' form of the bar (titles from the string array): bookmarks at the right, the page beside them.
+    UDTabBar* bar = UDTabBar::create(Strings::shared()->strArrayForKey("playerShopMenu"));
     PlayerShop_self* view = createWithData(std::move(record));
     if (!bar || !view) return nullptr;
     bar->setDelegate(view);
