@@ -2,17 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "NpkWriter.h"
 
 #include "app/Global.h"
-#include "app/Strings.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
-#include "resources/ResManager.h"
 #include "ui/AlertView.h"
 #include "ui/TipsCenter.h"
 #include "ui/WaitingLayer.h"

@@ -6,15 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "UiFrames.h"
 #include "ShippedWorld.h"
 #include "core/CCObject.h"
 #include "app/AlertMsg.h"
 
 namespace dialogtest {
-
-// Registers a plain white frame of the size under the name.
-using uitest::addFrame;
 
 // Packs the files (name, text) into the case's own configuration package, "data/config.cmd", ahead
 // of the shipped one: only for a table the shipped package cannot show (one it lacks).
