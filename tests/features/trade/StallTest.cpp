@@ -6,6 +6,7 @@
 #include "gfx/CCSpriteFrameCache.h"
 #include "hud/MainMenuPage.h"
 #include "hud/MainUIPage.h"
+#include "ui/CommonRewardWin.h"
 
 using namespace tradetest;
 USING_NS_CC;
@@ -62,7 +63,7 @@ TEST_F(StallTest, AStallSetUpFromTheBagWithGoodsAndAPet) {
     EXPECT_TRUE(sent().empty());
     pressStall();
     confirmName("  Bazaar ");
-    EXPECT_EQ(alerts(), std::vector<std::string>{filled(shipped("stall_text", "createStallExplain"), {"Market", "5.0"})});
+    EXPECT_EQ(alerts(), std::vector<std::string>{formatWithParts(shipped("stall_text", "createStallExplain").c_str(), {"Market", "5.0"})});
     answerAlert(0);
     std::vector<wire::Request> out = sent();
     ASSERT_EQ(out.size(), 1u);
@@ -227,7 +228,7 @@ TEST_F(StallTest, AnotherPlayersStallFromItsBoard) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getItem()->getItemType(), kStallPetBuy);
     stall->petButtonClicked(row->getItem()->getButton());
-    EXPECT_EQ(alerts(), std::vector<std::string>{filled(shipped("stall_text", "buyInfo"), {"Tiger", "1,500"})});
+    EXPECT_EQ(alerts(), std::vector<std::string>{formatWithParts(shipped("stall_text", "buyInfo").c_str(), {"Tiger", "1,500"})});
     answerAlert(0);
     out = sent();
     ASSERT_EQ(out.size(), 1u);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../items/BagWindowSupport.h"
+#include "app/Strings.h"
 #include "core/CCArray.h"
 #include "features/items/BagView.h"
 #include "features/pets/PetDataManager.h"
@@ -24,7 +25,6 @@
 #include "roles/HeadTitle.h"
 #include "roles/Player.h"
 #include "roles/RoleManager.h"
-#include "app/Strings.h"
 #include "ui/InputView.h"
 #include "ui/TotalInputView.h"
 #include "ui/widgets/OutsideLight.h"
@@ -127,24 +127,6 @@ protected:
     static std::string shipped(const char* dictionary, const char* key) {
         const char* text = Strings::shared()->strForKey(dictionary, key);
         return text ? text : "";
-    }
-    // A shipped format with its "%s" filled in order and "%%" as "%".
-    static std::string filled(const std::string& format, const std::vector<std::string>& parts) {
-        std::string out;
-        size_t next = 0;
-        for (size_t i = 0; i < format.size(); ++i) {
-            if (format.compare(i, 2, "%s") == 0) {
-                out += next < parts.size() ? parts[next] : "";
-                ++next;
-                ++i;
-            } else if (format.compare(i, 2, "%%") == 0) {
-                out += '%';
-                ++i;
-            } else {
-                out += format[i];
-            }
-        }
-        return out;
     }
     // A player's public stall name, as the server changes it for everyone around.
     void stallNameOf(int32_t playerId, const std::string& name) {
