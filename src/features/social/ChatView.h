@@ -65,6 +65,7 @@ public:
     cocos2d::extension::CCTableView* getTable() const { return m_table; }
     ScrollIndicator* getIndicator() const { return m_indicator; }
     UDStackSegment* getTabs() const { return m_tabs; }
+    cocos2d::CCNode* getClose() const { return m_close; }
     ChatInputBox* getInputBar() const { return m_inputBar; }
 
     void segmentChoosedAtIndexCallback(UDStackSegment* segment, int index) override;

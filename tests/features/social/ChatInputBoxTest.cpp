@@ -58,10 +58,7 @@ constexpr int32_t kHeroId = 100;
 constexpr uint32_t kChatSendReq = 0x00002019u;
 constexpr uint32_t kAddChatItemReq = 0x00000927u;
 // The channel's name in the shipped table.
-std::string channelName(int channel) {
-    const std::vector<std::string> names = Strings::shared()->textsForKey("chatChannel");
-    return channel >= 0 && static_cast<size_t>(channel) < names.size() ? names[static_cast<size_t>(channel)] : "";
-}
+std::string channelName(int channel) { return Strings::shared()->strForKey("chatChannel", channel); }
 
 std::string repeat(const std::string& piece, int times) {
     std::string out;

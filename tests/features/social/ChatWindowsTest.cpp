@@ -36,6 +36,7 @@
 #include "ui/widgets/StrokeLabel.h"
 #include "ui/widgets/TouchableLabel.h"
 #include "ui/widgets/UDButton.h"
+#include "ui/widgets/UDStackSegment.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -287,6 +288,29 @@ TEST_F(ChatWindowsWorld, TheChatPanelShowsSavedLinesByTabAndFollowsTheNewest) {
     EXPECT_EQ(root()->getChildByTag(ChatView::kWindowTag), nullptr) << "a second touch closes it";
     EXPECT_EQ(ChatView::openedView, nullptr);
     EXPECT_EQ(chat()->getSavedMessages()->count(), 32u) << "the lines stay with the store";
+}
+
+// The close button sits clear of the tabs: a tap on a tab's middle picks the tab, one on the
+// close button closes the panel.
+TEST_F(ChatWindowsWorld, ATapOnEachTabPicksItAndLeavesThePanelOpen) {
+    ChatFloatBox* box = ChatFloatBox::create();
+    hud()->addChild(box);
+    box->button_chat();
+    stepFrames(2);
+    auto* panel = dynamic_cast<ChatView*>(root()->getChildByTag(ChatView::kWindowTag));
+    ASSERT_NE(panel, nullptr);
+    UDStackSegment* tabs = panel->getTabs();
+    ASSERT_NE(tabs, nullptr);
+    for (int i = tabs->getSegmentCount() - 1; i >= 0; --i) {
+        touch().tap(worldCentre(tabs->segmentAt(i)));
+        stepFrames(1);
+        ASSERT_EQ(ChatView::openedView, panel) << "tab " << i << " closed the panel";
+        EXPECT_EQ(tabs->getSelectedIndex(), i);
+    }
+    ASSERT_NE(panel->getClose(), nullptr);
+    touch().tap(worldCentre(panel->getClose()));
+    stepFrames(1);
+    EXPECT_EQ(ChatView::openedView, nullptr) << "a tap on the close button closes the panel";
 }
 
 }  // namespace

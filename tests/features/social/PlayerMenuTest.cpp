@@ -85,10 +85,7 @@ protected:
         return member;
     }
     // The shipped gang menu's entry text for a button.
-    static std::string gangMenuText(int entry) {
-        const std::vector<std::string> texts = Strings::shared()->textsForKey("gang_member_menu");
-        return entry >= 0 && static_cast<size_t>(entry) < texts.size() ? texts[static_cast<size_t>(entry)] : "";
-    }
+    static std::string gangMenuText(int entry) { return Strings::shared()->strForKey("gang_member_menu", entry); }
 };
 
 TEST_F(PlayerMenuTest, ANameInTheChatPanelOpensTheMenuOfThatPlayer) {

@@ -2,7 +2,6 @@
 #include "ShippedHandlerWorld.h"
 
 #include <memory>
-#include <string>
 
 #include "hud/DynamicMenu.h"
 #include "hud/MainUIPage.h"
@@ -14,11 +13,10 @@ namespace {
 
 constexpr uint32_t kSelfChange = 0x21u;
 
-std::string be32(int32_t v)
+// The hero's change of one attribute: its value as a block of four bytes.
+Wire selfChange(int attribute, int32_t value)
 {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>((v >> (8 * (3 - i))) & 0xFF);
-    return s;
+    return Wire().count(1).i8(attribute).i8(0).i32(4).i32(value);
 }
 
 class HudHandlersTest : public ShippedHandlerWorld {
@@ -40,10 +38,10 @@ TEST_F(HudHandlersTest, CoinAndSkillChangesRecheckTheMenusSkillMark)
     ASSERT_EQ(DynamicMenu::openedView, menu);
     menu->addShortGuideBit(1);
     // Attribute 2 (the stored coins) has nothing to do with skills.
-    deliver(kSelfChange, Wire().count(1).i8(2).i8(0).block(be32(5)));
+    deliver(kSelfChange, selfChange(2, 5));
     EXPECT_TRUE(menu->hasShortGuideBit(1));
     // Coins changed and no skill can be raised: the mark goes.
-    deliver(kSelfChange, Wire().count(1).i8(3).i8(0).block(be32(10)));
+    deliver(kSelfChange, selfChange(3, 10));
     EXPECT_FALSE(menu->hasShortGuideBit(1));
 }
 

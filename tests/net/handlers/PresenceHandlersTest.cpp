@@ -609,7 +609,7 @@ TEST_F(RoleShowTest, AnotherPlayersPreparedCastPlaysWhenDueUnlessTheServerBreaks
 }
 
 // On the scene world, not the shipped one: the roles in the head stand on a map, which only the
-// scene world builds.
+// scene world builds; the head and the button are the shipped page's.
 TEST_F(RoleShowTest, ARoleInTheTargetHeadRefreshesItsBuffsAndKillerMode)
 {
     constexpr uint32_t kBuffQuery = 0x53u;
@@ -618,13 +618,11 @@ TEST_F(RoleShowTest, ARoleInTheTargetHeadRefreshesItsBuffsAndKillerMode)
         .withMonsters({{77, 600, 520}, {78, 620, 520}})));
     MainUIPage* page = MainUIPage::existing();
     ASSERT_NE(page, nullptr);
-    // The head and the challenge button as the main page's layout binds them.
-    TargetInfo* head = TargetInfo::create();
-    page->addChild(head);
-    page->onAssignCCBMemberVariable(page, "targetInfo", head);
-    UDButton* challenge = UDButton::create();
-    page->addChild(challenge);
-    page->onAssignCCBMemberVariable(page, "challengeBtn", challenge);
+    // The head and the challenge button of the shipped page's layout.
+    auto* head = dynamic_cast<TargetInfo*>(page->getTargetInfo());
+    ASSERT_NE(head, nullptr);
+    UDButton* challenge = page->getChallengeBtn();
+    ASSERT_NE(challenge, nullptr);
     ASSERT_TRUE(head->isRunning());
     EXPECT_EQ(TargetHeadView::current(), head);
     // Field 0 is the buff mark; only the role in the head asks again, as its own kind.
@@ -670,8 +668,11 @@ TEST_F(RoleShowTest, ARoleInTheTargetHeadRefreshesItsBuffsAndKillerMode)
     deliver(kAroundFieldChange, Wire().count(1).i8(kRoleTypePlayer).i32(501).i8(24).i8(0).block(std::string(1, '\x00')));
     EXPECT_FALSE(challenge->isVisible());
     head->setTarget(nullptr);
+    head->retain();
     head->removeFromParent();
-    EXPECT_EQ(TargetHeadView::current(), nullptr);
+    EXPECT_EQ(TargetHeadView::current(), nullptr) << "the head leaving the stage is the current one no more";
+    page->addChild(head);  // back on the page, which keeps it
+    head->release();
 }
 
 } // namespace handlertest
