@@ -269,11 +269,12 @@ bool sheetPathAllowed(const std::string& sheet) {
 }
 
 bool writePvrCcz(const std::filesystem::path& path, int width, int height);
+bool writePng(const std::filesystem::path& path, int width, int height);
 
 // Each frame goes to "plist/common.plist" unless its line names a sheet of its own as a third
 // field ("name WxH plist/NAME.plist"), for a window that loads a sheet of its own. The sheets
 // under "fastLoad/" go to the assets folder. A line "picture PATH WxH" is a picture file of
-// its own (writePvrCcz).
+// its own (writePvrCcz, or writePng for a ".png" path).
 bool writeFrames(const std::filesystem::path& root, const std::filesystem::path& assets, const std::string& listPath) {
     std::ifstream list(listPath);
     if (!list) {
@@ -295,11 +296,18 @@ bool writeFrames(const std::filesystem::path& root, const std::filesystem::path&
             const std::string path = size;
             int w = 0;
             int h = 0;
-            if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos || path.size() < 9 ||
-                path.compare(path.size() - 8, 8, ".pvr.ccz") != 0 || std::sscanf(sheet.c_str(), "%dx%d", &w, &h) != 2 ||
-                w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
+            // Most pictures are read as ".pvr.ccz"; a few the game names as ".png" (the guide's guider).
+            const auto endsWith = [&path](const char* suffix) {
+                const size_t n = std::strlen(suffix);
+                return path.size() > n && path.compare(path.size() - n, n, suffix) == 0;
+            };
+            const bool png = endsWith(".png");
+            if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos ||
+                (!png && !endsWith(".pvr.ccz")) || std::sscanf(sheet.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 ||
+                h <= 0 || w > kMaxSide || h > kMaxSide)
                 return false;
-            if (names.insert(path).second && !writePvrCcz(root / path, w, h)) return false;
+            if (names.insert(path).second && !(png ? writePng(root / path, w, h) : writePvrCcz(root / path, w, h)))
+                return false;
             continue;
         }
         // "- SHEET": the sheet alone, with no frame of its own.
@@ -556,6 +564,13 @@ bool writePvrCcz(const std::filesystem::path& path, int width, int height) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     return writePvrCczPixels(path, width, height, boxPixels(path.filename().string(), width, height));
+}
+
+bool writePng(const std::filesystem::path& path, int width, int height) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return animdata::writeFile(path.string(),
+                               animdata::png(width, height, 4, boxPixels(path.filename().string(), width, height)));
 }
 
 // The shadow under every role: a dark oval fading at its rim.

@@ -187,6 +187,24 @@ TEST_F(TaskManagerTest, DefaultQuestPrefersLowTypeThenTheCurrentMap) {
     EXPECT_TRUE(tasks()->isHaveAcceptedTask());
 }
 
+// Before the next case, which saves the same player's list: a settings store outliving its case
+// would hand that case this one's list.
+TEST_F(TaskManagerTest, TheUntracedListIsLoadedWithTheFirstQuest) {
+    DataCenter::Instance()->setStringForKey("5,x1,,-3,8", "s1herountracedTask");
+    DataCenter::Instance()->setStringForKey("99", "s2otheruntracedTask");
+    tasks()->addTask(makeTask(5, 1, 0));
+    EXPECT_EQ(tasks()->getUntracedTaskIds(), (std::vector<int>{5, -3, 8}));
+    EXPECT_FALSE(tasks()->isTaskTraced(5));
+
+    // Another player enters after the scene was left.
+    tasks()->clear();
+    Global::Instance()->getCurServ() = "s2";
+    Global::Instance()->getCurRole() = "other";
+    tasks()->addTask(makeTask(5, 1, 0));
+    EXPECT_EQ(tasks()->getUntracedTaskIds(), (std::vector<int>{99}));
+    EXPECT_TRUE(tasks()->isTaskTraced(5));
+}
+
 TEST_F(TaskManagerTest, UntracedQuestsAreSavedPerPlayerOnlyWhileAccepted) {
     tasks()->addTask(makeTask(10, 1, 0));
     tasks()->addTask(makeTask(11, 2, 1));
@@ -208,22 +226,6 @@ TEST_F(TaskManagerTest, UntracedQuestsAreSavedPerPlayerOnlyWhileAccepted) {
     EXPECT_EQ(DataCenter::Instance()->getStringForKey("s1herountracedTask"), "13");
     EXPECT_EQ(tasks()->getUntracedTaskIds(), (std::vector<int>{10, 12, 13}));
     EXPECT_TRUE(tasks()->isTaskTraced(11));
-}
-
-TEST_F(TaskManagerTest, TheUntracedListIsLoadedWithTheFirstQuest) {
-    DataCenter::Instance()->setStringForKey("5,x1,,-3,8", "s1herountracedTask");
-    DataCenter::Instance()->setStringForKey("99", "s2otheruntracedTask");
-    tasks()->addTask(makeTask(5, 1, 0));
-    EXPECT_EQ(tasks()->getUntracedTaskIds(), (std::vector<int>{5, -3, 8}));
-    EXPECT_FALSE(tasks()->isTaskTraced(5));
-
-    // Another player enters after the scene was left.
-    tasks()->clear();
-    Global::Instance()->getCurServ() = "s2";
-    Global::Instance()->getCurRole() = "other";
-    tasks()->addTask(makeTask(5, 1, 0));
-    EXPECT_EQ(tasks()->getUntracedTaskIds(), (std::vector<int>{99}));
-    EXPECT_TRUE(tasks()->isTaskTraced(5));
 }
 
 TEST_F(TaskManagerTest, BeginTaskDoesNothingDuringACutSceneOrAutoBattle) {

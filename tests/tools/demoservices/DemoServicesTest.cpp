@@ -262,14 +262,16 @@ TEST(DemoPlaceholderArt, EveryBoxCarriesItsName) {
 }
 
 // A "picture" line is a file of its own, read as the game reads its ".pvr.ccz" pictures: a CCZ
-// container around an RGBA8888 PVR of the line's size, the box named inside. A line whose path
-// leaves the root or is not a ".pvr.ccz" writes nothing.
+// container around an RGBA8888 PVR of the line's size, the box named inside; a ".png" path (a
+// picture the game names so) is a PNG of the line's size. A line whose path leaves the root or is
+// neither writes nothing.
 TEST(DemoPlaceholderArt, APictureLineIsAPvrInsideCcz) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("demo-picture-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
-    std::ofstream(root / "frames.txt") << "ok_button.png 96x48\npicture icon/head/half_npc_28.pvr.ccz 60x90\n";
+    std::ofstream(root / "frames.txt")
+        << "ok_button.png 96x48\npicture icon/head/half_npc_28.pvr.ccz 60x90\npicture png/guider.png 40x70\n";
     std::string error;
     ASSERT_TRUE(demo::writeDemoWorld(root.string(), (root / "frames.txt").string(), error)) << error;
     std::ifstream in(root / "icon/head/half_npc_28.pvr.ccz", std::ios::binary);
@@ -290,9 +292,14 @@ TEST(DemoPlaceholderArt, APictureLineIsAPvrInsideCcz) {
         }
     }
     EXPECT_GT(inside.size(), 2u) << "the name's ink over the fill";
+    cocos2d::CCImage guider;
+    ASSERT_TRUE(guider.initWithImageFile((root / "png/guider.png").c_str()));
+    EXPECT_EQ(guider.getWidth(), 40);
+    EXPECT_EQ(guider.getHeight(), 70);
 
     for (const char* bad : {"picture ../outside.pvr.ccz 10x10", "picture /tmp/outside.pvr.ccz 10x10",
-                            "picture icon/head/x.png 10x10", "picture icon/head/x.pvr.ccz 0x10"}) {
+                            "picture icon/head/x.bmp 10x10", "picture ../outside.png 10x10",
+                            "picture icon/head/x.pvr.ccz 0x10"}) {
         std::ofstream(root / "bad.txt") << bad << "\n";
         EXPECT_FALSE(demo::writeDemoWorld(root.string(), (root / "bad.txt").string(), error)) << bad;
     }

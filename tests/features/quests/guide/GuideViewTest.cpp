@@ -180,6 +180,7 @@ TEST_F(GuideViewTest, TheTalkGoesToTheSideAwayFromTheTargetAndHidesForAStepWitho
     stepFrames(1);
     GuideTalk* talk = view->getTalk();
     ASSERT_TRUE(talk);
+    EXPECT_GT(talk->getGuider()->getContentSize().height, 0) << "the shipped guider picture";
     EXPECT_FLOAT_EQ(talk->getGuider()->getPositionX(), 750);
     EXPECT_FLOAT_EQ(talk->getGuider()->getPositionY(), 150);
     EXPECT_TRUE(talk->getGuider()->isFlipX()) << "mirrored on the right half";

@@ -12,6 +12,8 @@
 
 namespace {
 
+// The short hints' rules and the flags they store for the player: no window, so the bare world
+// (its own settings folder) and a binary apart from the shipped guide tests.
 class ShortGuideItemTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
