@@ -371,16 +371,17 @@ TEST_F(TradeWindowTest, StrayMessagesFullSlotsAndEmptyPursesChangeNothing) {
     EXPECT_EQ(tipsShown(), tips + 1);
     EXPECT_TRUE(sent().empty());
 
-    // With no coins a tap on the coin area tips and leaves the keypad closed.
-    Hero::Instance()->getInfo()->setGoldcoin(0);  // the loss shows a money tip of its own
+    // With no coins a tap on the coin area tips and leaves the keypad closed. The coins going
+    // raise the shipped money tip of their own.
+    Hero::Instance()->getInfo()->setGoldcoin(0);
+    EXPECT_EQ(tipsShown(), tips + 2);
     stepFrames(60);
-    const size_t beforeTap = tipsShown();
     cocos2d::CCNode* area = w->getCoinArea();
     ASSERT_NE(area, nullptr);
     const cocos2d::CCSize size = area->getContentSize();
     touch().tap(area->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2)));
     EXPECT_EQ(root()->getChildByTag(UICenter::kDepotKeyboardTag), nullptr);
-    EXPECT_EQ(tipsShown(), beforeTap + 1);
+    EXPECT_EQ(tipsShown(), tips + 3);
 
     // A failed trade shows the server's reason.
     deliver(kResultNotify, Wire().i64(kTradeId).i8(1).str("Bag full"));
