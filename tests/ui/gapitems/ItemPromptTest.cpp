@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "support/ConnectedServer.h"
-#include "UiFrames.h"
 #include "ShippedWorld.h"
 #include "WireCodec.h"
 #include "app/Global.h"
@@ -489,10 +488,6 @@ public:
 }  // namespace
 
 TEST_F(PromptUseTest, CastTimeUsesAfterTheBarAndTheCoolDownHoldsASecondUse) {
-    for (const char* frame : {ProgressBar::kBackgroundFrame, ProgressBar::kLineFrame, ProgressBar::kBrokenLineFrame,
-                              ProgressBar::kGlowFrame, ProgressBar::kRingFrame}) {
-        uitest::addFrame(frame, 200, 20);
-    }
     stockUseable(88, 600, 1, 1, 60000);
     BagDataManager* bag = BagDataManager::Instance();
     ASSERT_EQ(Global::checkAction(BagDataManager::kUseAction), kActionAllowed);

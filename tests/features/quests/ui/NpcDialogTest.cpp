@@ -222,6 +222,9 @@ TEST_F(NpcDialogTest, APetAwardLeadsTheAwardGrid) {
     EXPECT_NE(dynamic_cast<ClientTradeItemCell*>(view->gridCellAtIndex(view->getAwardGrid(), 1)), nullptr)
         << "the other awards follow the pet";
 
+    // The shipped default head always reads: an unreadable one of the case's own, first on the
+    // search paths, leaves a pet type without any head picture.
+    writeFile("icon/head/head_pet_default.pvr.ccz", "not a picture");
     Task noPicture = makeTask(63, 0, 0);
     noPicture.setAwardPetType(9);
     tasks()->addTask(noPicture);
