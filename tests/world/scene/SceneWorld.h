@@ -17,6 +17,7 @@
 #include "LayoutBuilder.h"
 #include "MapFileWriter.h"
 #include "UiFrames.h"
+#include "ui/buttons/ButtonsTestSupport.h"
 #include "UiWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
@@ -99,6 +100,8 @@ protected:
             writeFile(layout, text);
             uitest::addFramesNamedBy(text);
         }
+        // Their labels' font.
+        ASSERT_TRUE(buttonstest::writeFont(resourceRoot(), "font/font_label.fnt"));
         ASSERT_TRUE(link.start());
     }
 
