@@ -91,7 +91,9 @@ protected:
         uitest::addFrame(LoadingLayer::kBarFrame, kBarWidth, 10);
         uitest::addFrame(ControlStick::kBaseFrame, 120, 120);
         uitest::addFrame(ControlStick::kKnobFrame, 50, 50);
-        // The world builds the real HUD from its shipped layouts.
+        // The world builds the real HUD from its shipped layouts when the game scene comes: until
+        // then the game holds no page (the fixture's stand-in stays on its own scene).
+        MainUIPage::purgeInstance();
         ResManager::registerCCBClass();
         for (const char* layout : {"ccb/ccb/MainUIPage.ccbi", "ccb/ccb/MainMenuPage.ccbi", "ccb/ccb/RoleInfo.ccbi",
                                    "ccb/ccb/TargetInfo.ccbi", "ccb/ccb/PetBar.ccbi"}) {
