@@ -23,6 +23,8 @@
 #include "roles/SkillCenter.h"
 #include "gfx/CCMenu.h"
 #include "hud/AddFuncBtnLayer.h"
+#include "hud/DynamicMenu.h"
+#include "hud/MainUIPage.h"
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
@@ -95,6 +97,22 @@ TEST_F(MainMenuPageTest, OpenedFunctionsShowTheirItemsInARow) {
     EXPECT_FLOAT_EQ(item(2)->getPositionX(), 145);
     EXPECT_FLOAT_EQ(item(10)->getPositionX(), 235);
     EXPECT_FLOAT_EQ(page->getDownNode()->getPositionY(), MainMenuPage::kRowDownY) << "the row starts slid down";
+}
+
+// The HUD's menu stays the one the game reaches when another menu page is made and goes (a layout
+// read on its own, as the layout lint reads it): the notice row's mark still lands on the HUD's item.
+TEST_F(MainMenuPageTest, AMenuPageMadeAndGoneLeavesTheHudsMenuTheOneReached) {
+    openPage(0b10);  // the skills
+    EXPECT_EQ(MainMenuPage::existing(), page);
+    MainMenuPage* other = MainMenuPage::createFromLayout();
+    ASSERT_NE(other, nullptr);
+    other->retain();
+    EXPECT_EQ(MainMenuPage::existing(), page);
+    stepFrames(1);
+    other->release();  // gone now
+    EXPECT_EQ(MainMenuPage::existing(), page);
+    hud()->getDynamicMenu()->addShortGuideBit(1);  // the skills' bit
+    EXPECT_NE(item(1)->getChildByTag(Global::kNoticeFlagTag), nullptr);
 }
 
 TEST_F(MainMenuPageTest, OnlyTheFunctionsMemberCounts) {
