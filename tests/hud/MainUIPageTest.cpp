@@ -11,6 +11,7 @@
 #include "gfx/CCMenuItem.h"
 #include "gfx/CCSprite.h"
 #include "gfx/CCSpriteFrameCache.h"
+#include "hud/CountDownNumbers.h"
 #include "hud/DynamicMenu.h"
 #include "hud/FeatureLinks.h"
 #include "hud/MainMutualMenu.h"
@@ -224,6 +225,28 @@ TEST_F(MainUIPageTest, TheFunctionListOpensOnlyWhenItsMoveEnds) {
     page->hideFunctionList(true);
     EXPECT_FALSE(list->isVisible());
     EXPECT_FALSE(page->getFuncListBtn()->isVisible());
+}
+
+// The last seconds before a match show their digits over the windows, then the page's start image.
+TEST_F(MainUIPageTest, TheCountDownShowsItsDigitsAndThenTheStartImage) {
+    int64_t end = Global::Instance()->getServerTime() + 2500;
+    int32_t seconds = 0;
+    char state = 2;
+    CountDownNumbers* node = CountDownNumbers::create(end, seconds, state);
+    ASSERT_NE(node, nullptr);
+    root()->addChild(node, CountDownNumbers::kTag);
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    ASSERT_NE(node->getDigit(), nullptr);
+    EXPECT_TRUE(node->getDigit()->isFrameDisplayed(frames->spriteFrameByName("count_down_2.png")));
+    stepFrames(46);
+    EXPECT_TRUE(node->getDigit()->isFrameDisplayed(frames->spriteFrameByName("count_down_1.png")));
+    stepFrames(45);
+    EXPECT_EQ(root()->getChildByTag(CountDownNumbers::kTag), nullptr);
+    auto* start = dynamic_cast<CCSprite*>(root()->getChildByTag(MainUIPage::kStartImageTag));
+    ASSERT_NE(start, nullptr) << "the start image is shipped";
+    EXPECT_TRUE(start->isFrameDisplayed(frames->spriteFrameByName(MainUIPage::kStartImageFrame)));
+    stepFrames(25);
+    EXPECT_EQ(root()->getChildByTag(MainUIPage::kStartImageTag), nullptr) << "half a second";
 }
 
 TEST_F(MainUIPageTest, TheArenaNeedsLevelForty) {
