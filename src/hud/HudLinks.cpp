@@ -72,10 +72,7 @@ void hud::installHudLinks() {
         if (::MainMenuPage* menu = ::MainMenuPage::existing()) menu->removeNoticeFlagForMenuItem(item);
     };
 
-    hudLinks.scenePage = []() -> cocos2d::CCNode* {
-        MainUIPage* page = MainUIPage::existing();
-        return page ? page : MainUIPage::Instance();
-    };
+    hudLinks.scenePage = []() -> cocos2d::CCNode* { return MainUIPage::Instance(); };
     hudLinks.pageStick = []() -> cocos2d::CCNode* {
         MainUIPage* page = MainUIPage::existing();
         return page ? page->getStick() : nullptr;

@@ -53,6 +53,11 @@ MainMenuPage::~MainMenuPage() {
     CC_SAFE_RELEASE_NULL(m_openedWindow);
 }
 
+MainMenuPage* MainMenuPage::existing() {
+    ::MainUIPage* page = ::MainUIPage::existing();
+    return page ? page->getMainMenuPage() : nullptr;
+}
+
 MainMenuPage* MainMenuPage::createFromLayout() {
     registerLayoutClass<MainMenuPageLoader>(kLayoutName);
     return createFile(kLayoutName, kLayoutFolder);

@@ -40,8 +40,7 @@ class MainMenuPage : public ccbClass<MainMenuPage, cocos2d::CCLayer>,
                      public UDTabBarDelegate,
                      public cocos2d::extension::CCBAnimationManagerDelegate,
                      public AddFuncBtnLayerDelegate,
-                     public guide::MainMenuPage,
-                     public once_singleton<MainMenuPage> {
+                     public guide::MainMenuPage {
 public:
     static constexpr const char* kLayoutName = "MainMenuPage";
     static constexpr const char* kLayoutFolder = "ccb/ccb";
@@ -66,8 +65,9 @@ public:
 
     // The open main menu (on stage), or null.
     static ::MainMenuPage* openedView;
-    // The last page made, or null; never builds one.
-    static ::MainMenuPage* existing() { return once_singleton<::MainMenuPage>::singleton; }
+    // The menu of the HUD page the game holds, or null; never builds one. A menu page made
+    // otherwise (a layout read on its own) is not the game's.
+    static ::MainMenuPage* existing();
     // The page from its layout (autoreleased), or null when the layout cannot be read.
     static ::MainMenuPage* createFromLayout();
 

@@ -107,16 +107,19 @@ MainUIPage* MainUIPage::Instance() {
         CCLog("MainUIPage: no layout, the page starts bare");
         page = create();
     }
-    s_held = page;
-    page->retain();
+    hold(page);
     page->initInstance();
     return page;
 }
 
-void MainUIPage::purgeInstance() {
-    MainUIPage* page = s_held;
-    s_held = nullptr;
-    if (page) page->release();
+void MainUIPage::purgeInstance() { hold(nullptr); }
+
+void MainUIPage::hold(MainUIPage* page) {
+    if (page == s_held) return;
+    if (page) page->retain();
+    MainUIPage* old = s_held;
+    s_held = page;
+    if (old) old->release();
 }
 
 bool MainUIPage::init() {

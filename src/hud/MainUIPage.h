@@ -54,8 +54,7 @@ enum kHUDMenuType : int {
 class MainUIPage : public ccbClass<MainUIPage, cocos2d::CCLayer>,
                    public UDTabBarDelegate,
                    public cocos2d::extension::CCBAnimationManagerDelegate,
-                   public guide::MainUIPage,
-                   public once_singleton<MainUIPage> {
+                   public guide::MainUIPage {
 public:
     static constexpr const char* kLayoutName = "MainUIPage";
     static constexpr const char* kLayoutFolder = "ccb/ccb";
@@ -101,8 +100,12 @@ public:
     // read) and kept until purgeInstance().
     static MainUIPage* Instance();
     static void purgeInstance();
-    // The page when one has been made; never builds one (an entry screen has no HUD).
-    static MainUIPage* existing() { return once_singleton<MainUIPage>::singleton; }
+    // Makes the page the one the game holds in place of any held before (Instance() holds the page
+    // it builds); for a page built otherwise that stands for the game's, such as a bare one.
+    static void hold(MainUIPage* page);
+    // The page Instance() holds, the one the game shows; never builds one (an entry screen has no
+    // HUD). A page made otherwise (a layout read on its own, a bare create()) is not the game's.
+    static MainUIPage* existing() { return s_held; }
     // Creation steps after the layout: chat box, main menu page, task/team bar, notice buttons.
     void initInstance();
 
@@ -353,7 +356,7 @@ private:
     MainMutualMenu* m_teamTaskBar = nullptr;
     DynamicMenu* m_dynamicMenu = nullptr;
 
-    static inline MainUIPage* s_held = nullptr;  // the reference Instance() keeps
+    static inline MainUIPage* s_held = nullptr;  // the reference Instance() and hold() keep
 };
 
 class MainUIPageLoader : public ccbClassLoader<MainUIPage, MainUIPageLoader, cocos2d::extension::CCLayerLoader> {};

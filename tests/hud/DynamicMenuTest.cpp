@@ -2,11 +2,7 @@
 
 #include <vector>
 
-#include "HudFrames.h"
-#include "UiWorld.h"
-#include "app/Global.h"
-#include "app/Strings.h"
-#include "resources/ResManager.h"
+#include "ShippedWorld.h"
 #include "hud/DynamicMenu.h"
 #include "hud/MainMenuPage.h"
 #include "ui/widgets/ButtonSounds.h"
@@ -16,22 +12,19 @@ USING_NS_CC;
 
 namespace {
 
-class DynamicMenuTest : public uitest::UiWorld {
+// The shipped page's own notice row, with the shipped pictures.
+class DynamicMenuTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        for (int kind = 0; kind < kDynamicMenuTypeCount; ++kind) hudtest::addFrame(DynamicMenu::pictureOf(kind));
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
         ButtonSounds::setEffectPlayer([this](int sound) { sounds.push_back(sound); });
-        menu = DynamicMenu::create();
-        hud()->addChild(menu);
+        menu = hud()->getDynamicMenu();
+        ASSERT_NE(menu, nullptr);
     }
     void TearDown() override {
         ButtonSounds::setEffectPlayer(nullptr);
-        menu->removeFromParent();
-        Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     int slotOf(int kind) {
         UDButton* button = menu->getButton(kind);
@@ -87,8 +80,8 @@ TEST_F(DynamicMenuTest, TheTargetButtonStandsApartAndPushesTheSlots) {
 }
 
 TEST_F(DynamicMenuTest, ApplicationButtonsGoAwayAndOpenTheirWindow) {
-    MainMenuPage* page = MainMenuPage::create();
-    hud()->addChild(page);
+    MainMenuPage* page = hud()->getMainMenuPage();
+    ASSERT_NE(page, nullptr);
     menu->addButton(kDynamicMenuTeamApply);
     menu->addButton(kDynamicMenuRepair);
     menu->buttonClicked(menu->getButton(kDynamicMenuTeamApply));
@@ -100,9 +93,6 @@ TEST_F(DynamicMenuTest, ApplicationButtonsGoAwayAndOpenTheirWindow) {
     EXPECT_TRUE(menu->hasButton(kDynamicMenuRepair)) << "a notice button stays while its notice stands";
     EXPECT_EQ(page->getViewType(), kViewBag);
     menu->buttonClicked(nullptr);
-    page->removeFromParentAndCleanup(true);
-    root()->closeViews();
-    expectLogLines();  // the team and bag windows are other folders' and log until built
 }
 
 TEST_F(DynamicMenuTest, LeavingTheStageForgetsEveryButton) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ShippedWorld.h"
-#include "UiFrames.h"
 #include "net/DataCollectManager.h"
 #include "app/Global.h"
 #include "app/Strings.h"
@@ -23,6 +22,8 @@
 #include "roles/SkillCenter.h"
 #include "gfx/CCMenu.h"
 #include "hud/AddFuncBtnLayer.h"
+#include "hud/DynamicMenu.h"
+#include "hud/MainUIPage.h"
 #include "hud/MainMenuPage.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
@@ -64,15 +65,6 @@ protected:
         ASSERT_NE(page, nullptr);
     }
     CCNode* item(int view) { return page->getItemByType(view); }
-    // The shipped row's items carry no picture yet (the placeholder art has no frame for them),
-    // and an announced function's icon flies from its item's picture: the case gives each one.
-    void givePictures() {
-        uitest::addFrame("menu_item.png", 80, 80);
-        for (int view = 0; view <= MainMenuPage::kLastFunctionBit; ++view) {
-            if (auto* entry = dynamic_cast<CCMenuItemSprite*>(item(view)))
-                entry->setNormalImage(CCSprite::createWithSpriteFrameName("menu_item.png"));
-        }
-    }
     void postFunctions(int mask) {
         hero->getInfo()->setFunction(mask);
         CCNotificationCenter::sharedNotificationCenter()->postNotification(
@@ -97,6 +89,22 @@ TEST_F(MainMenuPageTest, OpenedFunctionsShowTheirItemsInARow) {
     EXPECT_FLOAT_EQ(page->getDownNode()->getPositionY(), MainMenuPage::kRowDownY) << "the row starts slid down";
 }
 
+// The HUD's menu stays the one the game reaches when another menu page is made and goes (a layout
+// read on its own, as the layout lint reads it): the notice row's mark still lands on the HUD's item.
+TEST_F(MainMenuPageTest, AMenuPageMadeAndGoneLeavesTheHudsMenuTheOneReached) {
+    openPage(0b10);  // the skills
+    EXPECT_EQ(MainMenuPage::existing(), page);
+    MainMenuPage* other = MainMenuPage::createFromLayout();
+    ASSERT_NE(other, nullptr);
+    other->retain();
+    EXPECT_EQ(MainMenuPage::existing(), page);
+    stepFrames(1);
+    other->release();  // gone now
+    EXPECT_EQ(MainMenuPage::existing(), page);
+    hud()->getDynamicMenu()->addShortGuideBit(1);  // the skills' bit
+    EXPECT_NE(item(1)->getChildByTag(Global::kNoticeFlagTag), nullptr);
+}
+
 TEST_F(MainMenuPageTest, OnlyTheFunctionsMemberCounts) {
     openPage(0b1);
     hero->getInfo()->setFunction(0b11);
@@ -110,7 +118,6 @@ TEST_F(MainMenuPageTest, OnlyTheFunctionsMemberCounts) {
 
 TEST_F(MainMenuPageTest, ANewFunctionIsAnnouncedThenFliesIntoTheRow) {
     openPage(0b10000000101);
-    givePictures();
     postFunctions(0b10000010111);  // bits 1 and 4 are new
     EXPECT_TRUE(page->getIsNewFuncOpening());
     EXPECT_EQ(page->getWaitingFuncs(), (std::vector<unsigned char>{4})) << "the lower bit goes first";
@@ -144,7 +151,6 @@ TEST_F(MainMenuPageTest, ANewFunctionIsAnnouncedThenFliesIntoTheRow) {
     EXPECT_FLOAT_EQ(item(1)->getPositionX(), 145);
     EXPECT_FLOAT_EQ(item(2)->getPositionX(), 235);
     EXPECT_FLOAT_EQ(item(10)->getPositionX(), 325);
-    expectLogLines();
 }
 
 TEST_F(MainMenuPageTest, EnteringTheStageClosesAnOpenChatInputBox) {
@@ -160,12 +166,10 @@ TEST_F(MainMenuPageTest, EnteringTheStageClosesAnOpenChatInputBox) {
     TalkingRecordeManager::DestoryInstance();
     player_setting_manager::DestoryInstance();
     DataCenter::DestoryInstance();
-    expectLogLines();
 }
 
 TEST_F(MainMenuPageTest, EachNewFunctionIsAnnouncedOnce) {
     openPage(0b1);
-    givePictures();
     postFunctions(0b111);
     EXPECT_EQ(AddFuncBtnLayer::singleton->getViewType(), 1);
     postFunctions(0b111);  // a post during the announcement starts the waiting one at once
@@ -176,12 +180,10 @@ TEST_F(MainMenuPageTest, EachNewFunctionIsAnnouncedOnce) {
     postFunctions(0b111);
     EXPECT_EQ(AddFuncBtnLayer::singleton, second) << "nothing is announced twice";
     EXPECT_EQ(page->getOpenedFuncs(), (std::vector<unsigned char>{0, 1, 2}));
-    expectLogLines();
 }
 
 TEST_F(MainMenuPageTest, ATouchWithoutAFlyingIconLeavesTheAnnouncementUp) {
     openPage(0b1);
-    givePictures();
     auto* icon = dynamic_cast<CCSprite*>(static_cast<CCMenuItemImage*>(item(3))->getNormalImage());
     AddFuncBtnLayer* layer = AddFuncBtnLayer::create(icon, 3, 1.0f);
     ASSERT_NE(layer, nullptr);
@@ -199,7 +201,6 @@ TEST_F(MainMenuPageTest, ATouchWithoutAFlyingIconLeavesTheAnnouncementUp) {
     stepFrames(23);
     EXPECT_FLOAT_EQ(layer->getCaptionClip()->getCustomCutRect().size.width, 173);
     layer->removeFromParentAndCleanup(true);
-    expectLogLines();
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "HudFrames.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "hud/MainMutualMenu.h"
 #include "ui/widgets/UDButton.h"
 
@@ -22,13 +21,12 @@ public:
     std::vector<std::string> calls;
 };
 
-class MainMutualMenuTest : public uitest::UiWorld {
+// A bar of the case's own on the shipped page, with the shipped pictures; its box records the calls.
+class MainMutualMenuTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        for (const char* frame : {MainMutualMenu::kTaskFrame, MainMutualMenu::kTaskSelectedFrame,
-                                  MainMutualMenu::kTeamFrame, MainMutualMenu::kTeamSelectedFrame})
-            hudtest::addFrame(frame, 70, 30);
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
         MainMutualMenu::setBoxMaker([] { return RecordingBox::create(); });
         bar = MainMutualMenu::create();
         hud()->addChild(bar);
@@ -39,7 +37,7 @@ protected:
         MainMutualMenu::setBoxMaker(nullptr);
         if (box) box->removeFromParent();
         bar->removeFromParent();
-        UiWorld::TearDown();
+        ShippedWorld::TearDown();
     }
     // Frames until the node stops moving, at most a second.
     unsigned framesToSettle(CCNode* node) {

@@ -1,103 +1,41 @@
+// The HUD page's behaviour on the page the program ships (MainUIPage::Instance() from the shipped
+// layout): its flags, switches, slides and notes, with the shipped sizes and texts.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <string>
 
-#include "HudFrames.h"
-#include "LayoutBuilder.h"
-#include "NpkWriter.h"
-#include "UiWorld.h"
+#include "ShippedWorld.h"
 #include "app/Global.h"
-#include "app/Strings.h"
-#include "core/CCNotificationCenter.h"
-#include "features/pets/PetBar.h"
-#include "features/social/ChatFloatBox.h"
-#include "features/social/SocialWindows.h"
 #include "gfx/CCLabelBMFont.h"
-#include "gfx/CCMenu.h"
 #include "gfx/CCMenuItem.h"
 #include "gfx/CCSprite.h"
+#include "gfx/CCSpriteFrameCache.h"
+#include "hud/CountDownNumbers.h"
 #include "hud/DynamicMenu.h"
 #include "hud/FeatureLinks.h"
-#include "hud/MainMenuPage.h"
 #include "hud/MainMutualMenu.h"
 #include "hud/MainUIPage.h"
-#include "hud/panels/RoleInfo.h"
-#include "hud/panels/TargetInfo.h"
-#include "resources/ResManager.h"
-#include "roles/Hero.h"
 #include "net/records/PlayerBattleAgent.h"
+#include "roles/Hero.h"
 #include "ui/AlertView.h"
-#include "ui/widgets/RatioBar.h"
-#include "ui/widgets/StrokeLabel.h"
+#include "ui/UIHandle.h"
 #include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDCutNode.h"
-#include "ui/widgets/UDMenuItemImage.h"
 
 USING_NS_CC;
 
 namespace {
 
-// A page layout of the test's own: its parts at known places, so the slides, moves and flags show
-// exact positions (the shipped page's members are checked in ShippedMainUIPageTest).
-class MainUIPageTest : public uitest::UiWorld {
+class MainUIPageTest : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
-        UiWorld::SetUp();
-        ResManager::registerCCBClass();  // the start-up's table of layout classes
-        for (const char* frame : {"hud_item.png", "hud_button.png", "notice_flag.png", MainUIPage::kRechargeFrame,
-                                  MainUIPage::kFirstRechargeFrame, MainUIPage::kKillerFrame, MainUIPage::kPeaceFrame,
-                                  MainMutualMenu::kTaskFrame, MainMutualMenu::kTaskSelectedFrame,
-                                  MainMutualMenu::kTeamFrame, MainMutualMenu::kTeamSelectedFrame})
-            hudtest::addFrame(frame, 60, 60);
-        writeStrings();
-
-        LayoutNode items("CCMenu");
-        items.member("_menuOnTop");
-        for (int type = 1; type <= kHUDMenuLast; ++type)
-            items.child(LayoutNode("UDMenuItemImage").tag(type).prop("normalFrame", "hud_item.png"));
-        LayoutNode funcList("CCNode");
-        funcList.member("_funcList").position(190, 0);
-        LayoutNode root("MainUIPage");
-        root.contentSize(960, 640)
-            .child(LayoutNode("CCNode").member("leftDownNode"))
-            .child(LayoutNode("CCNode").member("rightUpNode").child(items))
-            .child(LayoutNode("UDCutNode").member("_funcListView").contentSize(300, 80).child(funcList))
-            .child(LayoutNode("CCNode").member("_unityEnteranceNode").contentSize(100, 80))
-            .child(LayoutNode("UDButton").member("_funcListBtn").prop("frame", "hud_button.png"))
-            .child(LayoutNode("UDButton").member("peaceModeButton").prop("frame", "hud_button.png"))
-            .child(LayoutNode("UDButton").member("_menuBtn").prop("frame", "hud_button.png"))
-            .child(LayoutNode("CCLabelBMFont").member("_lblNetworkDelay"));
-        writeFile("ccb/ccb/MainUIPage.ccbi", LayoutBuilder(root).text());
-        hero = Hero::makeInstance();
-    }
-    void TearDown() override {
-        if (page) page->removeFromParentAndCleanup(true);
-        MainUIPage::purgeInstance();
-        root()->removeAllChildrenWithCleanup(true);
-        Hero::clearInstance();
-        AlertView::DestoryInstance();
-        Global::DestoryInstance();
-        Strings::purgeShared();
-        ResManager::purgeShared();
-        UiWorld::TearDown();
-    }
-    void writeStrings() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>networkDelayNote</key><string>Delay %d ms (%s) 100%%</string>"
-               "<key>competitionAlert</key><string>Level 40 opens the arena</string></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
-    }
-    void openPage() {
-        page = MainUIPage::Instance();
+        ShippedWorld::SetUp();
+        if (HasFatalFailure()) return;
+        page = hud();
         ASSERT_NE(page, nullptr);
         ASSERT_NE(page->getMenuOnTop(), nullptr) << "built from its layout";
-        sceneHandler()->addChild(page);
+        hero = Hero::makeInstance();
     }
     CCNode* flagOf(CCNode* node) { return node->getChildByTag(Global::kNoticeFlagTag); }
 
@@ -105,12 +43,40 @@ protected:
     MainUIPage* page = nullptr;
 };
 
+// The page the game holds is the one every road reaches: a page made later (a layout read on its
+// own, as the layout lint does, or a bare one) neither takes its place nor is reached.
+TEST_F(MainUIPageTest, ThePageTheGameHoldsStaysTheOneReachedWhenAnotherIsMade) {
+    EXPECT_EQ(MainUIPage::Instance(), page);
+    EXPECT_EQ(MainUIPage::existing(), page);
+    MainUIPage* read = MainUIPage::createFile(MainUIPage::kLayoutName, MainUIPage::kLayoutFolder);
+    ASSERT_NE(read, nullptr);
+    MainUIPage* bare = MainUIPage::create();
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(MainUIPage::existing(), page);
+    EXPECT_EQ(MainUIPage::Instance(), page);
+
+    // A window hiding the HUD hides the shown page, not the last one made.
+    UIHandle::companions.showMainPage(false);
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_TRUE(read->isVisible());
+    EXPECT_TRUE(bare->isVisible());
+    UIHandle::companions.showMainPage(true);
+    EXPECT_TRUE(page->isVisible());
+
+    // Once the game lets go of its page there is none, even while others exist.
+    MainUIPage::purgeInstance();  // the scene still shows it, as a map scene does while it leaves
+    EXPECT_EQ(MainUIPage::existing(), nullptr);
+    rebuildHud();
+    EXPECT_EQ(MainUIPage::existing(), hud());
+}
+
 // Before the features' stores are made and their calls installed, the page shows no mark, no pet and
 // no dungeon block, and its shop opens nothing.
 TEST_F(MainUIPageTest, WithoutTheFeaturesThePageShowsAndOpensNothing) {
     const FeatureLinks installed = featureLinks;
     featureLinks = {};
-    openPage();
+    rebuildHud();  // built without them
+    page = hud();
     const unsigned windows = root()->getChildrenCount();
     page->open_npc_shop(3, "smith");
     page->showNewItemsAni({11, 12});
@@ -122,15 +88,10 @@ TEST_F(MainUIPageTest, WithoutTheFeaturesThePageShowsAndOpensNothing) {
     EXPECT_FALSE(page->isPetWar());
     EXPECT_FALSE(page->isHUDMenuItemHaveNoticeFlag());
     featureLinks = installed;
-    expectLogLines();
 }
 
 TEST_F(MainUIPageTest, InstanceBuildsTheHudWithItsParts) {
-    registerSocialWindows();  // the chat box, as the game registers it at start-up
-    openPage();
-    EXPECT_EQ(MainUIPage::Instance(), page);
-    EXPECT_EQ(MainUIPage::existing(), page);
-    EXPECT_NE(page->getMsgBox(), nullptr);
+    EXPECT_NE(page->getMsgBox(), nullptr) << "the chat box, as the start-up registers it";
     EXPECT_EQ(page->getMsgBox()->getParent(), page->getLeftDownNode());
     ASSERT_NE(page->getDynamicMenu(), nullptr);
     EXPECT_EQ(DynamicMenu::openedView, page->getDynamicMenu());
@@ -139,23 +100,43 @@ TEST_F(MainUIPageTest, InstanceBuildsTheHudWithItsParts) {
     EXPECT_TRUE(page->getIsFuncListOpen());
     EXPECT_TRUE(page->getIsTeamTaskOpen());
     EXPECT_FALSE(page->ccTouchBegan(nullptr, nullptr)) << "the HUD never takes a touch itself";
-    expectLogLines();  // the main menu's layout is not part of this fixture
+}
+
+// Every label of the page and of its heads names a font the program ships, else its text never shows.
+TEST_F(MainUIPageTest, EveryLabelOfThePageNamesAShippedFont) {
+    unsigned labels = 0;
+    std::function<void(CCNode*)> walk = [&](CCNode* node) {
+        if (auto* label = dynamic_cast<CCLabelBMFont*>(node)) {
+            ++labels;
+            const std::string font = label->getFntFile();
+            EXPECT_FALSE(font.empty()) << "a label without a font";
+            if (!font.empty()) {
+                EXPECT_NE(shippedPath(font), "") << font;
+            }
+        }
+        if (!node->getChildren()) return;
+        for (CCObject* child : node->getChildren()->data()) walk(static_cast<CCNode*>(child));
+    };
+    walk(page);
+    EXPECT_GE(labels, 9u) << "the page's seven, the hero's and the target's levels";
+    ASSERT_NE(page->getPetView(), nullptr);
+    page->showNetworkDelay(1001);
+    EXPECT_GT(page->get_lblNetworkDelay()->getContentSize().width, 0) << "the note's text shows";
 }
 
 TEST_F(MainUIPageTest, NoticeFlagsMarkTheItemAndTheFunctionListButton) {
-    openPage();
     page->setHUDMenuItemNoticeFlag(0, true);
     page->setHUDMenuItemNoticeFlag(13, true);
     EXPECT_EQ(page->getHUDNoticeMask(), 0u) << "types 0 and 13 are ignored";
 
     page->addNoticeFlagForHUDMenuItem(kHUDMenuMall);
-    page->addNoticeFlagForHUDMenuItem(kHUDMenuLast);
-    EXPECT_EQ(page->getHUDNoticeMask(), (1u << 5) | (1u << 11));
+    page->addNoticeFlagForHUDMenuItem(kHUDMenuActivity);
+    EXPECT_EQ(page->getHUDNoticeMask(), (1u << 5) | (1u << 10));
     EXPECT_NE(flagOf(page->getHUDMenuItem(kHUDMenuMall)), nullptr);
     EXPECT_NE(flagOf(page->getFuncListBtn()), nullptr);
     page->removeNoticeFlagForHUDMenuItem(kHUDMenuMall);
     EXPECT_NE(flagOf(page->getFuncListBtn()), nullptr) << "one bit is still set";
-    page->removeNoticeFlagForHUDMenuItem(kHUDMenuLast);
+    page->removeNoticeFlagForHUDMenuItem(kHUDMenuActivity);
     EXPECT_EQ(flagOf(page->getFuncListBtn()), nullptr) << "the last bit takes it away";
     EXPECT_FALSE(page->isHUDMenuItemHaveNoticeFlag());
 
@@ -169,15 +150,15 @@ TEST_F(MainUIPageTest, NoticeFlagsMarkTheItemAndTheFunctionListButton) {
     EXPECT_EQ(mall->getChildByTag(MainUIPage::kLightTag), nullptr);
     EXPECT_NE(page->getHUDMenuItem(kHUDMenuRedWelfare)->getChildByTag(MainUIPage::kLightTag), nullptr)
         << "the red welfare item turns its light from the entry on";
-    expectLogLines();
 }
 
 TEST_F(MainUIPageTest, FirstRechargeStateTurnsTheRechargeImage) {
-    openPage();
     auto* recharge = static_cast<CCMenuItemImage*>(page->getHUDMenuItem(kHUDMenuRecharge));
     auto* image = static_cast<CCSprite*>(recharge->getNormalImage());
     CCSpriteFrame* first = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(MainUIPage::kFirstRechargeFrame);
     CCSpriteFrame* again = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(MainUIPage::kRechargeFrame);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(again, nullptr);
     EXPECT_TRUE(image->isFrameDisplayed(first)) << "no state yet: first recharge";
     page->setIconState(MainUIPage::kFirstRechargeIcon, 2);
     EXPECT_TRUE(image->isFrameDisplayed(first));
@@ -185,11 +166,9 @@ TEST_F(MainUIPageTest, FirstRechargeStateTurnsTheRechargeImage) {
     page->setIconState(MainUIPage::kFirstRechargeIcon, 1);
     EXPECT_TRUE(image->isFrameDisplayed(again));
     EXPECT_EQ(page->getIconState(12345), 0);
-    expectLogLines();
 }
 
 TEST_F(MainUIPageTest, TheKillerSwitchWaitsForLevelForty) {
-    openPage();
     UDButton* button = page->getPvpModeBtn();
     EXPECT_FALSE(button->isVisible()) << "hidden on entry";
     hero->getInfo()->setLevel(39);
@@ -200,29 +179,37 @@ TEST_F(MainUIPageTest, TheKillerSwitchWaitsForLevelForty) {
     EXPECT_TRUE(button->isVisible());
     page->updatePVPMode(false);
     EXPECT_FALSE(button->isVisible());
-    expectLogLines();
 }
 
 TEST_F(MainUIPageTest, TheDelayNoteShowsAboveOneSecond) {
-    openPage();
     CCLabelBMFont* label = page->get_lblNetworkDelay();
+    std::string note = shippedText("networkDelayNote");
+    const size_t number = note.find("%lld");
+    ASSERT_NE(number, std::string::npos) << note;
     page->showNetworkDelay(1000);
     EXPECT_FALSE(label->isVisible());
     page->showNetworkDelay(1001);
     EXPECT_TRUE(label->isVisible());
-    EXPECT_STREQ(label->getString(), "Delay 1001 ms (%s) 100%") << "only the number is put in";
+    EXPECT_EQ(label->getString(), note.replace(number, 4, "1001"));
     page->showNetworkDelay(20);
     EXPECT_FALSE(label->isVisible());
-    expectLogLines();
+}
+
+// A text of the case's own: the shipped note holds no stray conversion, which must stay as written.
+TEST_F(MainUIPageTest, TheDelayNotePutsInOnlyTheNumber) {
+    useOwnStrings("<key>networkDelayNote</key><string>Delay %d ms (%s) 100%%</string>");
+    page->showNetworkDelay(1001);
+    EXPECT_STREQ(page->get_lblNetworkDelay()->getString(), "Delay 1001 ms (%s) 100%");
 }
 
 TEST_F(MainUIPageTest, TheFunctionListOpensOnlyWhenItsMoveEnds) {
-    openPage();
     CCNode* list = page->getFuncList();
+    const float closedX = page->getFuncList()->getParent()->getContentSize().width +
+                          page->getUnityEnteranceNode()->getContentSize().width;
     page->closeFuncList();
     EXPECT_FALSE(page->getIsFuncListOpen());
     stepFrames(20);
-    EXPECT_FLOAT_EQ(list->getPositionX(), 400) << "beside the frame and the entrances";
+    EXPECT_FLOAT_EQ(list->getPositionX(), closedX) << "beside the frame and the entrances";
 
     page->openFuncList();
     stepFrames(4);
@@ -238,35 +225,54 @@ TEST_F(MainUIPageTest, TheFunctionListOpensOnlyWhenItsMoveEnds) {
     page->hideFunctionList(true);
     EXPECT_FALSE(list->isVisible());
     EXPECT_FALSE(page->getFuncListBtn()->isVisible());
-    expectLogLines();
+}
+
+// The last seconds before a match show their digits over the windows, then the page's start image.
+TEST_F(MainUIPageTest, TheCountDownShowsItsDigitsAndThenTheStartImage) {
+    int64_t end = Global::Instance()->getServerTime() + 2500;
+    int32_t seconds = 0;
+    char state = 2;
+    CountDownNumbers* node = CountDownNumbers::create(end, seconds, state);
+    ASSERT_NE(node, nullptr);
+    root()->addChild(node, CountDownNumbers::kTag);
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    ASSERT_NE(node->getDigit(), nullptr);
+    EXPECT_TRUE(node->getDigit()->isFrameDisplayed(frames->spriteFrameByName("count_down_2.png")));
+    stepFrames(46);
+    EXPECT_TRUE(node->getDigit()->isFrameDisplayed(frames->spriteFrameByName("count_down_1.png")));
+    stepFrames(45);
+    EXPECT_EQ(root()->getChildByTag(CountDownNumbers::kTag), nullptr);
+    auto* start = dynamic_cast<CCSprite*>(root()->getChildByTag(MainUIPage::kStartImageTag));
+    ASSERT_NE(start, nullptr) << "the start image is shipped";
+    EXPECT_TRUE(start->isFrameDisplayed(frames->spriteFrameByName(MainUIPage::kStartImageFrame)));
+    stepFrames(25);
+    EXPECT_EQ(root()->getChildByTag(MainUIPage::kStartImageTag), nullptr) << "half a second";
 }
 
 TEST_F(MainUIPageTest, TheArenaNeedsLevelForty) {
-    openPage();
     hero->getInfo()->setLevel(39);
+    const unsigned windows = root()->getChildrenCount();
     page->button_competition();
     ASSERT_EQ(AlertView::Instance()->queue().size(), 1u);
-    EXPECT_EQ(AlertView::Instance()->queue().front().text, "Level 40 opens the arena");
-    EXPECT_EQ(root()->getChildrenCount(), 0u) << "nothing opens";
-    expectLogLines();
+    EXPECT_EQ(AlertView::Instance()->queue().front().text, shippedText("competitionAlert"));
+    EXPECT_FALSE(AlertView::Instance()->queue().front().text.empty());
+    EXPECT_EQ(root()->getChildrenCount(), windows) << "nothing opens";
 }
 
 TEST_F(MainUIPageTest, TheMenuButtonSlidesTheBottomBarAway) {
-    openPage();
     CCNode* leftDown = page->getLeftDownNode();
+    const float shown = leftDown->getPositionY();
     page->button_menuItems();
     EXPECT_TRUE(page->isSlidAway());
     stepFrames(20);
-    EXPECT_FLOAT_EQ(leftDown->getPositionY(), -100);
+    EXPECT_FLOAT_EQ(leftDown->getPositionY(), shown - 100);
     page->button_menuItems();
     EXPECT_FALSE(page->isSlidAway());
     stepFrames(20);
-    EXPECT_FLOAT_EQ(leftDown->getPositionY(), 0);
-    expectLogLines();
+    EXPECT_FLOAT_EQ(leftDown->getPositionY(), shown);
 }
 
 TEST_F(MainUIPageTest, ArenaAndNpcDialogueHideTheirParts) {
-    openPage();
     page->handleNodesForCompetition(true);
     EXPECT_FALSE(page->getIsFuncListOpen());
     EXPECT_FALSE(page->getIsTeamTaskOpen());
@@ -296,7 +302,6 @@ TEST_F(MainUIPageTest, ArenaAndNpcDialogueHideTheirParts) {
     EXPECT_EQ(page->getTeamTaskBar()->getCurWinIdx(), 0);
     page->changeToTeamList(false);
     EXPECT_EQ(page->getTeamTaskBar()->getCurWinIdx(), 1);
-    expectLogLines();
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 // The notice row on the main page as the game fills it: the mail store's notice seen when the row
 // comes on stage after the mail, and the forging mark from the bag's contents, both through the real
-// dispatch with the folders' start-up registrations in place.
+// dispatch on the shipped page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "HandlerWorld.h"
-#include "HudFrames.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/forging/ForgingDataManager.h"
-#include "features/items/forging/ForgingWindows.h"
 #include "features/social/MailData.h"
-#include "features/social/SocialWindows.h"
 #include "hud/DynamicMenu.h"
 #include "ui/widgets/ButtonSounds.h"
 
@@ -25,24 +22,21 @@ constexpr uint32_t kQueryEnhanceDataRes = 0x80000210u;
 constexpr uint32_t kQueryKnapsackRes = 0x80000033u;
 constexpr int kForgingBit = 4;
 
-class NoticeRowTest : public HandlerWorld {
+// The shipped page's own notice row, with the start-up's checks installed.
+class NoticeRowTest : public ShippedHandlerWorld {
 protected:
     void SetUp() override {
-        HandlerWorld::SetUp();
-        registerSocialWindows();
-        registerForgingWindows();
-        for (int kind = 0; kind < kDynamicMenuTypeCount; ++kind) hudtest::addFrame(DynamicMenu::pictureOf(kind));
+        ShippedHandlerWorld::SetUp();
+        if (HasFatalFailure()) return;
         ButtonSounds::setEffectPlayer([this](int type) { sounds.push_back(type); });
-        row = DynamicMenu::create();
-        hud()->addChild(row);
+        row = hud()->getDynamicMenu();
+        ASSERT_NE(row, nullptr);
     }
     void TearDown() override {
-        row->removeFromParentAndCleanup(true);
         ButtonSounds::setEffectPlayer(nullptr);
         MailData::DestoryInstance();
         ForgingDataManager::DestoryInstance();
-        DynamicMenu::checks() = {};
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     // The row leaves the stage and comes back.
     void reenter() {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "HandlerWorld.h"
-#include "HudFrames.h"
-#include "LayoutBuilder.h"
 #include "core/CCNotificationCenter.h"
 #include "features/items/BagDataManager.h"
 #include "features/items/ItemWindows.h"
@@ -17,6 +17,8 @@
 #include "gfx/CCMenu.h"
 #include "gfx/CCMenuItem.h"
 #include "gfx/CCProgressTimer.h"
+#include "gfx/CCSprite.h"
+#include "gfx/CCSpriteFrameCache.h"
 #include "hud/MainUIPage.h"
 #include "hud/panels/RoleInfo.h"
 #include "roles/BuffPanel.h"
@@ -33,7 +35,7 @@
 #include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
-using handlertest::HandlerWorld;
+using handlertest::ShippedHandlerWorld;
 
 namespace {
 
@@ -52,44 +54,15 @@ constexpr uint32_t kBuffRemoveReq = 0x51u;
 constexpr uint32_t kBuffInfoRes = 0x80000052u;
 constexpr int kPotionId = 3001;
 
-std::string shipped(const std::string& path) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A page layout of the test's own: the skill slots, the hang button and the entrances at known
-// places, so taps land by position.
-class SkillBarTest : public HandlerWorld {
+// The shipped page, built after the hero's data as the map scene builds it: taps land where the
+// shipped layout puts the slots, the hang button and the entrances.
+class SkillBarTest : public ShippedHandlerWorld {
 protected:
-    void SetUp() override {
-        HandlerWorld::SetUp();
-        ResManager::registerCCBClass();  // the start-up's table of layout classes
-        for (const char* frame : {"slot.png", "skill_icon_101.png", "skill_icon_102.png", MedicineShortcut::kHealthFrame,
-                                  MedicineShortcut::kManaFrame, ColdMask::kFrame, "enter_zxd.png", "enter_ryd.png",
-                                  "enter_yb.png", "enter_qxlj.png", "enter_lxj.png", "enter_ldwg.png"})
-            hudtest::addFrame(frame, 60, 60);
-        LayoutNode skillBar("CCNode");
-        skillBar.member("rightDownNode");
-        for (int tag = 1; tag <= MainUIPage::kSkillButtons; ++tag)
-            skillBar.child(LayoutNode("UDButton").tag(tag).prop("frame", "slot.png").position(600 + 70 * tag, 60));
-        LayoutNode root("MainUIPage");
-        root.contentSize(960, 640).child(skillBar).child(
-            LayoutNode("UDButton").member("_hangBtn").prop("frame", "slot.png").position(100, 300)).child(
-            LayoutNode("CCNode").member("_newItemPosition").position(600, 300));
-        const char* labels[] = {"ccbInstanceLeftTime",    "ccbInstanceLeftTimeV",   "ccbInstanceLeftMonster",
-                                "ccbInstanceLeftMonsterV", "ccbInstanceLeftPrecent", "ccbInstanceLeftPrecentV"};
-        for (const char* label : labels) root.child(LayoutNode("CCLabelBMFont").member(label));
-        root.child(LayoutNode("CCNode").member("_unityEnteranceNode").contentSize(100, 80).child(
-            LayoutNode("CCMenu").member("_unityEnteranceMenu")));
-        writeFile("ccb/ccb/MainUIPage.ccbi", LayoutBuilder(root).text());
-    }
     void TearDown() override {
-        if (page) page->removeFromParentAndCleanup(true);
-        MainUIPage::purgeInstance();
         SkillCenter::DestoryInstance();
         InstanceConfig::DestoryInstance();
         HangSettingManager::DestoryInstance();
-        HandlerWorld::TearDown();
+        ShippedHandlerWorld::TearDown();
     }
     // The hero of a career with the normal attack and skills 1 to 5 at the given current levels.
     void makeHero(int career, const std::string& levels = std::string("\1\1\1\1\1\1", 6)) {
@@ -112,16 +85,28 @@ protected:
         SkillCenter::Instance()->setActiveSkill(std::move(skill));
     }
     void openPage() {
-        expectLogLines();  // the main menu's layout is not part of this fixture
-        hud()->setVisible(false);  // the fixture's bare page would take the taps
-        page = MainUIPage::Instance();
+        page = rebuildHud();
         ASSERT_NE(page->getRightDownNode(), nullptr) << "built from its layout";
-        sceneHandler()->addChild(page);
+    }
+    UDButton* hangButton() {
+        for (CCObject* child : page->getLeftDownNode()->getChildren()->data())
+            if (auto* button = dynamic_cast<UDButton*>(child)) return button;
+        return nullptr;
     }
     ShortcutIcon* iconOn(int tag) {
         CCNode* button = page->getRightDownNode()->getChildByTag(tag);
         if (!button || !button->getChildren() || button->getChildrenCount() == 0) return nullptr;
         return dynamic_cast<ShortcutIcon*>(button->getChildren()->objectAtIndex(0));
+    }
+    // Whether the icon carries the mark drawn with that frame.
+    static bool marked(ShortcutIcon* icon, const char* frameName) {
+        CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
+        if (!icon || !frame) return false;
+        for (CCObject* child : icon->getChildren()->data()) {
+            auto* sprite = dynamic_cast<CCSprite*>(child);
+            if (sprite && sprite->isFrameDisplayed(frame)) return true;
+        }
+        return false;
     }
     CCPoint centreOf(CCNode* node) {
         const CCSize size = node->getContentSize();
@@ -154,13 +139,11 @@ TEST_F(SkillBarTest, TheBarShowsTheCareersSkillsWithTheirMarks) {
         ASSERT_NE(iconOn(4), nullptr);
         EXPECT_EQ(iconOn(4)->getSkillId(), c.idOnFourth);
         EXPECT_EQ(iconOn(1)->getSkillId(), base + 1);
-        EXPECT_EQ(iconOn(1)->getChildrenCount(), 1u) << "only the cool-down mask: the mark frames are not loaded";
-        page->removeFromParentAndCleanup(true);
-        MainUIPage::purgeInstance();
+        EXPECT_TRUE(marked(iconOn(1), "jineng_biaoji_qunti.png")) << "a skill that hits a group";
+        EXPECT_TRUE(marked(iconOn(2), "jineng_biaoji_danti.png")) << "a skill of one target";
         SkillCenter::DestoryInstance();
         Hero::clearInstance();
     }
-    page = nullptr;
 }
 
 TEST_F(SkillBarTest, AnUnlearnedSkillWakesWhenTheHeroLearnsIt) {
@@ -263,10 +246,40 @@ TEST_F(SkillBarTest, APotionTheServerUsedCoolsAndATapMeanwhileSendsNothing) {
     EXPECT_FALSE(page->getMedicineShortcut(2)->mask().isRunning());
 }
 
+// On the shipped page the skill slots, the attack button and the potions take their touches side
+// by side: no button's touch area (with its reach) covers another's, so each tap lands on its own.
+TEST_F(SkillBarTest, TheBarsButtonsTouchAreasDoNotOverlap) {
+    makeHero(0);
+    openPage();
+    std::vector<std::pair<std::string, UDButton*>> buttons;
+    for (CCObject* child : page->getRightDownNode()->getChildren()->data())
+        if (auto* button = dynamic_cast<UDButton*>(child)) buttons.emplace_back("slot " + std::to_string(button->getTag()), button);
+    ASSERT_EQ(buttons.size(), MainUIPage::kSkillButtons + 1u) << "five slots and the attack button";
+    for (int kind : {1, 2}) {
+        ASSERT_NE(page->getMedicineShortcut(kind), nullptr);
+        buttons.emplace_back("potion " + std::to_string(kind), page->getMedicineShortcut(kind));
+    }
+    auto worldRect = [](UDButton* button) {
+        const CCRect local = button->getTouchRect();
+        const CCPoint low = button->convertToWorldSpace(local.origin);
+        const CCPoint high = button->convertToWorldSpace(CCPoint(local.getMaxX(), local.getMaxY()));
+        return CCRect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    for (size_t a = 0; a < buttons.size(); ++a) {
+        for (size_t b = a + 1; b < buttons.size(); ++b) {
+            // The two potions' places are the page's own, not the layout's.
+            if (buttons[a].first.rfind("potion", 0) == 0 && buttons[b].first.rfind("potion", 0) == 0) continue;
+            const CCRect one = worldRect(buttons[a].second);
+            const CCRect other = worldRect(buttons[b].second);
+            const bool apart = one.getMaxX() <= other.getMinX() || other.getMaxX() <= one.getMinX() ||
+                               one.getMaxY() <= other.getMinY() || other.getMaxY() <= one.getMinY();
+            EXPECT_TRUE(apart) << buttons[a].first << " and " << buttons[b].first;
+        }
+    }
+}
+
 // The hero's buffs from the server come into an open buff panel and leave it.
 TEST_F(SkillBarTest, HeroBuffsFromTheServerReachAnOpenBuffPanel) {
-    for (const char* layout : {"ccb/ccb/BuffPanel.ccbi", "ccb/ccb/BuffPanelCell.ccbi"}) writeFile(layout, shipped(layout));
-    registerRoleWindows();
     makeHero(0);
     openPage();
     BuffPanel* panel = BuffPanel::createFile(BuffPanel::kClassName, "ccb/ccb");
@@ -326,8 +339,10 @@ TEST_F(SkillBarTest, AtMostFourEntrancesShowAndTheServerSwitchesThemOnAndOff) {
     const auto& items = page->getEntranceItems();
     ASSERT_EQ(items.size(), 5u) << "an entrance switched on twice is kept once";
     for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->isVisible(), i < 4) << i;
-    EXPECT_NEAR(items[1]->getPositionX(), 30, 0.01);
-    EXPECT_NEAR(items[1]->getPositionY(), -0.22 * 80 - 6, 0.01);
+    const CCSize frame = page->getUnityEnteranceNode()->getContentSize();
+    EXPECT_NEAR(items[1]->getPositionX(), 0.3 * frame.width, 0.01);
+    EXPECT_NEAR(items[1]->getPositionY(), -0.22 * frame.height - 6, 0.01);
+    for (CCMenuItem* item : items) EXPECT_GT(item->getContentSize().width, 0) << "its picture is shipped";
 
     entrance(0, 9);  // not on: nothing changes
     EXPECT_EQ(page->getEntrances().size(), 5u);
@@ -337,22 +352,26 @@ TEST_F(SkillBarTest, AtMostFourEntrancesShowAndTheServerSwitchesThemOnAndOff) {
     for (CCMenuItem* item : items) EXPECT_TRUE(item->isVisible());
     EXPECT_EQ(items[3]->getTag(), 3);
 
-    // Touching the first entrance opens window 31 with its key; a bad index does nothing.
+    // Touching the first entrance opens window 31 (the gang window) with its key; a bad index does nothing.
+    ASSERT_EQ(root()->getChildrenCount(), 0u);
     testing::internal::CaptureStderr();
     page->unityEnteranceMenuCallBack(items[0]);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("<case 31:>"), std::string::npos) << log;
+    const unsigned opened = root()->getChildrenCount();
+    EXPECT_GT(opened, 0u) << "the window opens";
+    testing::internal::CaptureStderr();
     items[3]->setTag(9);
     page->unityEnteranceMenuCallBack(items[3]);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("<case 31:>"), std::string::npos) << log;
-    EXPECT_NE(log.find("unityEntranceDatas size error!"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("unityEntranceDatas size error!"), std::string::npos);
+    EXPECT_EQ(root()->getChildrenCount(), opened);
 }
 
 TEST_F(SkillBarTest, TheHangButtonOpensTheOptionsAndConfirmingStartsAutoBattle) {
-    registerRoleWindows();
-    for (const char* layout : {"ccb/ccb/HangSetting.ccbi", "ccb/ccb/HangingTip.ccbi"}) writeFile(layout, shipped(layout));
     makeHero(0);
     openPage();
-    touch().tap(CCPoint(100, 300));
+    ASSERT_NE(hangButton(), nullptr);
+    touch().tap(centreOf(hangButton()));
     auto* window = dynamic_cast<HangSetting*>(root()->getChildByTag(HangSetting::kTag));
     ASSERT_NE(window, nullptr) << "the HUD's button opens the options";
     EXPECT_EQ(HangSetting::openedView, window);
@@ -381,7 +400,7 @@ TEST_F(SkillBarTest, TheHangButtonOpensTheOptionsAndConfirmingStartsAutoBattle) 
     EXPECT_EQ(started[0].body, (wire::Bytes{1, 1, 0})) << "potions, revival, stopping";
 
     // The tip is the only stop button: a shaded window (here the HUD's own) hides it while it is up.
-    touch().tap(CCPoint(100, 300));
+    touch().tap(centreOf(hangButton()));
     auto* over = dynamic_cast<HangSetting*>(root()->getChildByTag(HangSetting::kTag));
     ASSERT_NE(over, nullptr);
     ASSERT_EQ(root()->getChildByTag(HangingTip::kTag), tip) << "the running tip outlives the shaded window";
@@ -401,7 +420,6 @@ TEST_F(SkillBarTest, TheHangButtonOpensTheOptionsAndConfirmingStartsAutoBattle) 
 }
 
 TEST_F(SkillBarTest, NewItemsFlyFromTheItemPointIntoTheBagTheLastOneFirst) {
-    registerItemWindows();  // the item cells, as the game registers them at start-up
     makeHero(0);
     openPage();
     auto items = [](std::initializer_list<int64_t> ids) {
@@ -418,13 +436,14 @@ TEST_F(SkillBarTest, NewItemsFlyFromTheItemPointIntoTheBagTheLastOneFirst) {
     std::vector<CCNode*> cells;
     for (unsigned i = before; i < before + 3; ++i) cells.push_back(static_cast<CCNode*>(root()->getChildren()->objectAtIndex(i)));
     std::sort(cells.begin(), cells.end(), [](CCNode* a, CCNode* b) { return a->getZOrder() < b->getZOrder(); });
-    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(cells[k]->getPositionX(), 600 - 60 * k);
+    const float point = page->getNewItemPosition()->convertToWorldSpace(CCPoint()).x;
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(cells[k]->getPositionX(), point - 60 * k);
 
     director()->advance(1.02);
-    for (CCNode* cell : cells) EXPECT_NEAR(cell->getPositionX(), 600, 0.5) << "gathered at the item point";
+    for (CCNode* cell : cells) EXPECT_NEAR(cell->getPositionX(), point, 0.5) << "gathered at the item point";
     director()->advance(0.55);
-    EXPECT_LT(cells[2]->getPositionX(), 599) << "the last one leaves first";
-    EXPECT_NEAR(cells[0]->getPositionX(), 600, 0.5);
+    EXPECT_LT(cells[2]->getPositionX(), point - 1) << "the last one leaves first";
+    EXPECT_NEAR(cells[0]->getPositionX(), point, 0.5);
     director()->advance(2.5);
     EXPECT_EQ(root()->getChildrenCount(), before) << "every cell ends in the bag's corner and goes";
 }

@@ -187,14 +187,10 @@ TEST_F(SkillLearningTest, TheSkillGuideLearnsTheFirstSkillThroughTheHoleAndEndsW
     EXPECT_EQ(NewSkillView::openedView, nullptr);
     stepFrames(2);
     ASSERT_EQ(guides->getCurStep(), 7) << "the menu is asked to close";
-    // The fixture's main page does not hold this menu: its items slide away as the page's menu
-    // button would move them.
-    menu->move_menuItems_node(true);
     stepFrames(1);
     EXPECT_FALSE(guides->isGuideing());
     EXPECT_TRUE(guides->isGuideFinish(0));
     guidetest::dropGuides();
-    expectLogLines();
 }
 
 }  // namespace

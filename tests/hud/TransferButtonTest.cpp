@@ -22,6 +22,9 @@ MapTopoUnit unit(int32_t index, const std::string& name, std::vector<int16_t> li
     return u;
 }
 
+// Stays on the map world of the walk tests: the cross-map walk needs a second map and a gate to it,
+// which the demo world's one map does not have, so the map plan and the row's one picture are the
+// test's own (the row's shipped pictures are DynamicMenuTest's).
 class TransferButtonTest : public movetest::MoveWorld {};
 
 TEST_F(TransferButtonTest, TransferSendsTheRoutesEndAndStopsTheWalk) {

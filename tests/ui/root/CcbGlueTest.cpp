@@ -527,9 +527,6 @@ TEST_F(ShippedLayoutsTest, ShippedLayoutsBindWithTheStartUpClasses) {
     std::string all;
     for (const std::string& p : problems) all += p + "\n";
     EXPECT_TRUE(problems.empty()) << all;
-    // Linting the HUD's layout made a page of its own, which took the shipped page's place as the
-    // one the game reaches; a page made anew puts the fixture's back where its teardown finds it.
-    rebuildHud();
     CCBReader::clearLog();
     // Screens read here make the game's state and string table on first use.
     AlertView::DestoryInstance();
