@@ -102,14 +102,20 @@ TEST_F(LocalNotifyManagerTest, StaminaReminderCountsTenMinutesPerTwoPoints) {
 
 TEST_F(LocalNotifyManagerTest, TheShippedTableSchedulesItsClockAndComeBackRemindersAndTheStaminaReminder) {
     LocalNotifyManager::Instance()->addDefaultLocalNotification();
-    std::vector<std::string> shown;
-    for (const shell::ShellCall& call : alarms()) shown.push_back(call.args.at(2));
+    std::vector<std::string> shown, codes;
+    for (const shell::ShellCall& call : alarms()) {
+        shown.push_back(call.args.at(2));
+        codes.push_back(call.args.at(1));
+    }
     std::vector<std::string> expected;
-    for (const char* name : {"worldBoss", "lunJian_1", "lunJian_2", "comeBack_7", "comeBack_30"}) {
+    for (const char* name : {"worldBoss", "lunJian_1", "lunJian_2", "tili_receive_1", "tili_receive_2",
+                             "tili_receive_3", "comeBack_7", "comeBack_30"}) {
         expected.push_back(LocalNotifyManager::Instance()->getNotifyDateByKey(name).message);
         EXPECT_FALSE(expected.back().empty()) << name << " is shipped whole";
     }
-    EXPECT_EQ(shown, expected) << "world boss, arena, then come back after 7 and 30 days";
+    EXPECT_EQ(shown, expected) << "world boss, arena, stamina gifts, then come back after 7 and 30 days";
+    // The codes the device bridge names: 6 world boss, 4-5 arena, 1-3 stamina gifts, 7 and 8 come back.
+    EXPECT_EQ(codes, (std::vector<std::string>{"6", "4", "5", "1", "2", "3", "7", "8"}));
 
     shell::DesktopShell::shared().clearCalls();
     Hero* hero = Hero::makeInstance(std::make_unique<PlayerBattleAgent>());
