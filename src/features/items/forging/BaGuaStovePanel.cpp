@@ -374,13 +374,8 @@ void BaGuaStovePanel::openRecipeView(CCObject* sender) {
     registerLayoutClass<MeltingItemsViewLoader>(MeltingItemsView::kClassName);
     auto* view = dynamic_cast<MeltingItemsView*>(ccb::readLayout(MeltingItemsView::kClassName, MeltingItemsView::kFolder));
     if (!view) return;
-    std::vector<std::string> titles;
-    if (CCArray* names = Strings::shared()->strArrayForKey("meltingItemsSegment")) {
-        for (unsigned i = 0; i < names->count(); ++i) {
-            if (auto* name = dynamic_cast<CCString*>(names->objectAtIndex(i))) titles.emplace_back(name->getCString());
-        }
-    }
-    UDTabBar* bar = UDTabBar::create(titles);
+    // The windows' form of the bar (titles from the string array): bookmarks at the right, the page beside them.
+    UDTabBar* bar = UDTabBar::create(Strings::shared()->strArrayForKey("meltingItemsSegment"));
     if (!bar) return;
     bar->setDelegate(view);
     bar->defaultViewAtIndex(view, 0);
