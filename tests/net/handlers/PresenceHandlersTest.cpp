@@ -130,13 +130,6 @@ protected:
     {
         SceneWorld::SetUp();
         if (HasFatalFailure()) return;
-        // The scene world reads the case's folder only: the shipped quest mark over an NPC's plate,
-        // with the timelines it plays, goes there.
-        copyShippedLayout([this](const std::string& path, const std::string& text) { writeFile(path, text); },
-                          "ccb/ccb/TaskFlag.ccbi");
-        // The hero's level-up prompt.
-        copyShippedLayout([this](const std::string& path, const std::string& text) { writeFile(path, text); },
-                          "ccb/ccb/player_status_prompt.ccbi");
         makeHero();
         GameScene* scene = enterWorld();
         ASSERT_NE(scene, nullptr);
