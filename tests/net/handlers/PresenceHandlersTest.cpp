@@ -311,10 +311,6 @@ TEST_F(PresenceHandlersTest, RolesAtTheEndsOfTheCoordinateRangeStillTakeAPlaceOn
 
 TEST_F(PresenceHandlersTest, FloatingNumbersTakeTheHerosKinds)
 {
-    // The digit frames the numbers are built from.
-    for (int kind : {0, 6}) {
-        for (const std::string& frame : Floater::frameNames(25, kind, kind == 6)) uitest::addFrame(frame.c_str(), 10, 10);
-    }
     deliver(kAroundChange, aroundBody(Around().withMonsters({{77, 600, 500}})));
 
     struct Case { const char* name; int32_t id; int type; int8_t kind; int8_t shown; };
