@@ -528,6 +528,7 @@ TEST_F(RoleShowTest, AStunOrABindBreaksOffTheHerosActionOnce)
 
 TEST_F(RoleShowTest, AThrownMonsterLeavesAFadingTrailThatGoesWithIt)
 {
+    // A box of the case's own stands in for the monster's animated figure: the trail copies whatever the role draws.
     uitest::addFrame("wolf_figure.png", 40, 60);
     deliver(kAroundChange, aroundBody(Around().withMonsters({{77, 600, 500}, {78, 650, 500}})));
     RoleBase* dying = role(77, kRoleTypeMonster);
