@@ -118,9 +118,8 @@ protected:
 
     // The gang tab of the main menu with the gang's details in; the window's segment bar.
     MyGang* openGangWindow(int gangLevel) {
-        MainMenuPage* menu = MainMenuPage::createFromLayout();
+        MainMenuPage* menu = hud()->getMainMenuPage();
         if (!menu) return nullptr;
-        root()->addChild(menu, 0, UIHandle::kChildResident, 0);
         menu->openViewForType(kViewGang, 0);
         stepFrames(1);
         MyGang* gang = MyGang::singleton;

@@ -126,10 +126,8 @@ protected:
     }
 
     UDTabBar* openGangTab(int tab) {
-        m_menu = MainMenuPage::createFromLayout();
+        m_menu = hud()->getMainMenuPage();
         if (!m_menu) return nullptr;
-        // On the HUD, which the window root's closing leaves alone.
-        root()->addChild(m_menu, 0, UIHandle::kChildResident, 0);
         m_menu->openViewForType(kViewGang, tab);
         stepFrames(1);
         return GangList::singleton ? dynamic_cast<UDTabBar*>(GangList::singleton->getParent())
@@ -864,9 +862,8 @@ TEST_F(GangWindowsTest, TheWindowOpensTheActivitiesPageOnTheActivityAsked) {
 // and an open gang window switches page in place instead of being closed.
 TEST_F(GangWindowsTest, TheWindowMessageOpensTheGangWindowOrSwitchesTheOpenOne) {
     constexpr uint32_t kOpenWindowReq = 0x00001E35u;
-    m_menu = MainMenuPage::createFromLayout();
+    m_menu = hud()->getMainMenuPage();
     ASSERT_NE(m_menu, nullptr);
-    root()->addChild(m_menu, 0, UIHandle::kChildResident, 0);
 
     deliver(kOpenWindowReq, Wire().i32(31));
     stepFrames(1);
@@ -995,9 +992,8 @@ TEST_F(GangWindowsTest, GangBattleListsOpenOverTheGangWindowAndRefillInPlace) {
 
 TEST_F(GangWindowsTest, AWholeOrganisationMemberListOpensTheGangViewOnTheMainMenu) {
     Hero::Instance()->getInfo()->setGangName("Bears");
-    m_menu = MainMenuPage::createFromLayout();
+    m_menu = hud()->getMainMenuPage();
     ASSERT_NE(m_menu, nullptr);
-    root()->addChild(m_menu, 0, UIHandle::kChildResident, 0);
     stepFrames(1);
     auto organisation = [](int mode) {
         Wire w;
@@ -1143,9 +1139,8 @@ TEST_F(GangWindowsTest, TheApplicationNoticeButtonOpensTheJoinRequests) {
     Hero::Instance()->setGangPost(4);
     DynamicMenu* row = DynamicMenu::create();
     hud()->addChild(row);
-    m_menu = MainMenuPage::createFromLayout();
+    m_menu = hud()->getMainMenuPage();
     ASSERT_NE(m_menu, nullptr);
-    root()->addChild(m_menu, 0, UIHandle::kChildResident, 0);
     deliver(kApplyListRes, Wire().i8(2).i32(0).i32(0).count(0));
     ASSERT_TRUE(row->hasButton(kDynamicMenuGangApply)) << "a new application is noticed";
     sent();

@@ -163,9 +163,7 @@ TEST_F(PlayerMenuTest, EntriesSendTheirRequestsAndFollowFriendAndGangState) {
 }
 
 TEST_F(PlayerMenuTest, TheMailEntryOpensTheWritingWindowForThePlayer) {
-    MainMenuPage* page = MainMenuPage::createFromLayout();
-    ASSERT_NE(page, nullptr);
-    root()->addChild(page);
+    ASSERT_NE(hud()->getMainMenuPage(), nullptr) << "the HUD's menu opens the window";
     PlayerMenu* menu = PlayerMenu::createMenu(kAnn, "Ann", 2, 30);
     ASSERT_NE(menu, nullptr);
     root()->addChild(menu);

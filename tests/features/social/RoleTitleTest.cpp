@@ -162,8 +162,6 @@ TEST_F(RoleTitleTest, ANamePlateShowsTheTitleItsRecordNames) {
 }
 
 TEST_F(RoleTitleTest, TheTitlePageOfTheCharacterPanelListsTitlesAndSwitchesShowing) {
-    // The placeholder art has no mark for a title not yet won.
-    uitest::addFrame(RoleTitleBar::kIncompleteFrame, 40, 40);
     RoleInfo* panel = RoleInfo::create();
     ASSERT_NE(panel, nullptr);
     CCNode* tab = panel->tabBarSelectAtIndex(nullptr, 2);

@@ -155,9 +155,8 @@ protected:
         return player;
     }
     MainMenuPage* mainMenu() {
-        MainMenuPage* page = MainMenuPage::createFromLayout();
+        MainMenuPage* page = hud()->getMainMenuPage();
         EXPECT_NE(page, nullptr);
-        if (page) root()->addChild(page);
         return page;
     }
     // The first (operation byte, player id) of each request of a type.

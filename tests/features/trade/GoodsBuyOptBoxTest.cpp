@@ -20,6 +20,7 @@
 #include "resources/ResManager.h"
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
+#include "ui/CommonRewardWin.h"
 #include "ext/CCControlButton.h"
 #include "ui/widgets/ArticleSprite.h"
 #include "ui/widgets/UDButton.h"
@@ -319,8 +320,9 @@ TEST_F(GoodsBuyOptBoxTest, OperateButtonSendsTheRequestOfItsTypeAndClosesTheTip)
 }
 
 TEST_F(GoodsBuyOptBoxTest, StallBuyAsksFirstThenSendsTheSeenPrice) {
-    // The stall's buy question ("stall_text"/"buyInfo") is not shipped yet: the case brings it.
-    useOwnStrings("<key>stall_text</key><dict><key>buyInfo</key><string>Buy %d of %s for %s?</string></dict>");
+    // The stall's buy question takes the count, the name and the total.
+    const char* question = Strings::shared()->strForKey(GoodsBuyOptBox::kConfirmKey, GoodsBuyOptBox::kConfirmSubKey);
+    ASSERT_NE(question, nullptr) << "the shipped table holds the question";
     ConnectedServer link;
     ASSERT_TRUE(link.start());
     GoodsInfoView* tip = GoodsInfoView::createWithData(11, 5, "Sword", 42, 1500, 999, "", 0, GoodsBuyOptBox::kBuyFromStall);
@@ -330,7 +332,7 @@ TEST_F(GoodsBuyOptBoxTest, StallBuyAsksFirstThenSendsTheSeenPrice) {
     box->optButtonClicked();
     EXPECT_FALSE(tip->isVisible());
     ASSERT_EQ(AlertView::shared()->queue().size(), 1u);
-    EXPECT_EQ(AlertView::shared()->queue().front().text, "Buy 2 of Sword for 3,000?");
+    EXPECT_EQ(AlertView::shared()->queue().front().text, formatWithParts(question, {"2", "Sword", "3,000"}));
     EXPECT_TRUE(link.server.requests().empty()) << "nothing before the answer";
 
     tip->retain();

@@ -46,14 +46,6 @@ Wire enterGame(const std::string& showName, std::vector<NpcSpec> npcs, const std
 
 class EnterGameHandlersTest : public scenetest::SceneWorld {
 protected:
-    void SetUp() override
-    {
-        SceneWorld::SetUp();
-        // The scene world reads the case's folder only: the shipped quest mark over an NPC's plate,
-        // with the timelines it plays, goes there.
-        copyShippedLayout([this](const std::string& path, const std::string& text) { writeFile(path, text); },
-                          "ccb/ccb/TaskFlag.ccbi");
-    }
     void TearDown() override
     {
         // The map and its roles leave first; the stores they reached go after them.

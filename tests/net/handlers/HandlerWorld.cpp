@@ -1,11 +1,6 @@
 #include "HandlerWorld.h"
 
 #include "GameStores.h"
-#include "UiFrames.h"
-
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "app/DataCenter.h"
 #include "app/Global.h"
@@ -63,33 +58,6 @@ std::vector<uint32_t> typesOf(const std::vector<wire::Request>& requests)
         types.push_back(r.type);
     }
     return types;
-}
-
-std::string shippedFile(const std::string& path)
-{
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void copyShippedLayout(const FileWriter& write, const std::string& path)
-{
-    const std::string text = shippedFile(path);
-    ASSERT_FALSE(text.empty()) << path;
-    write(path, text);
-    uitest::addFramesNamedBy(text);
-    // The layouts its sub-file nodes name come along (the shipped ones never loop).
-    static const std::regex subFile("\"file\"\\s*:\\s*\"([^\"]+)\"");
-    for (std::sregex_iterator it(text.begin(), text.end(), subFile), end; it != end; ++it) {
-        std::string nested = (*it)[1];
-        if (nested.size() < 5 || nested.compare(nested.size() - 5, 5, ".ccbi") != 0) {
-            nested += ".ccbi";
-        }
-        if (nested != path) {
-            copyShippedLayout(write, nested);
-        }
-    }
 }
 
 } // namespace handlertest

@@ -5,7 +5,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -26,11 +25,6 @@ namespace handlertest {
 // down the same queue, so once it arrives nothing sent before it is still on the way.
 std::vector<wire::Request> sentRequests(ConnectedServer& link);
 std::vector<uint32_t> typesOf(const std::vector<wire::Request>& requests);
-// The layout the client ships (under res/), as text.
-std::string shippedFile(const std::string& path);
-// Writes the shipped layout, and the layouts its sub-file nodes name, into the case's root.
-using FileWriter = std::function<void(const std::string& path, const std::string& text)>;
-void copyShippedLayout(const FileWriter& write, const std::string& path);
 
 template <class World>
 class HandlerWorldOn : public World {
@@ -54,10 +48,6 @@ protected:
     void deliver(uint32_t type, const Wire& body) { dispatch(handler, type, body.bytes()); }
     std::vector<wire::Request> sent() { return sentRequests(link); }
     std::vector<uint32_t> sentTypes() { return typesOf(sent()); }
-    // Puts the layout the client ships (under res/) into the test's resource root.
-    void useShippedLayout(const std::string& path) {
-        copyShippedLayout([this](const std::string& file, const std::string& text) { this->writeFile(file, text); }, path);
-    }
 
     MessageHandler handler;
     ConnectedServer link;

@@ -55,8 +55,7 @@ TEST_F(NoticeIconHandlersTest, AnEnemyListIsKeptOnlyFromAGoodAnswer)
 
 TEST_F(NoticeIconHandlersTest, ServerDrivenButtonsComeAndGo)
 {
-    // The placeholder art does not ship the buttons' default frame yet; the icon is the server's.
-    uitest::addFrame(GangDynamicMenu::kDefaultFrame, 60, 60);
+    // The icon is the server's own picture, not one the program ships.
     uitest::addFrame("icon.png", 50, 50);
     deliver(kShowFunctionReq, Wire().i8(0).i32(5).str("icon.png").i16(10).i16(20));
     EXPECT_EQ(GangDynamicMenuManager::Instance()->getMenuByFuncId(5), nullptr) << "a zero flag shows nothing";

@@ -130,13 +130,6 @@ protected:
     {
         SceneWorld::SetUp();
         if (HasFatalFailure()) return;
-        // The scene world reads the case's folder only: the shipped quest mark over an NPC's plate,
-        // with the timelines it plays, goes there.
-        copyShippedLayout([this](const std::string& path, const std::string& text) { writeFile(path, text); },
-                          "ccb/ccb/TaskFlag.ccbi");
-        // The hero's level-up prompt.
-        copyShippedLayout([this](const std::string& path, const std::string& text) { writeFile(path, text); },
-                          "ccb/ccb/player_status_prompt.ccbi");
         makeHero();
         GameScene* scene = enterWorld();
         ASSERT_NE(scene, nullptr);
@@ -318,10 +311,6 @@ TEST_F(PresenceHandlersTest, RolesAtTheEndsOfTheCoordinateRangeStillTakeAPlaceOn
 
 TEST_F(PresenceHandlersTest, FloatingNumbersTakeTheHerosKinds)
 {
-    // The digit frames the numbers are built from.
-    for (int kind : {0, 6}) {
-        for (const std::string& frame : Floater::frameNames(25, kind, kind == 6)) uitest::addFrame(frame.c_str(), 10, 10);
-    }
     deliver(kAroundChange, aroundBody(Around().withMonsters({{77, 600, 500}})));
 
     struct Case { const char* name; int32_t id; int type; int8_t kind; int8_t shown; };
@@ -539,6 +528,7 @@ TEST_F(RoleShowTest, AStunOrABindBreaksOffTheHerosActionOnce)
 
 TEST_F(RoleShowTest, AThrownMonsterLeavesAFadingTrailThatGoesWithIt)
 {
+    // A box of the case's own stands in for the monster's animated figure: the trail copies whatever the role draws.
     uitest::addFrame("wolf_figure.png", 40, 60);
     deliver(kAroundChange, aroundBody(Around().withMonsters({{77, 600, 500}, {78, 650, 500}})));
     RoleBase* dying = role(77, kRoleTypeMonster);

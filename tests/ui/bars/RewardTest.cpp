@@ -27,8 +27,10 @@ USING_NS_CC;
 
 namespace {
 
+CCSpriteFrame* spriteFrame(const char* name) { return CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name); }
+
 CCTexture2D* frameTexture(const char* name) {
-    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+    CCSpriteFrame* frame = spriteFrame(name);
     return frame ? frame->getTexture() : nullptr;
 }
 
@@ -37,8 +39,7 @@ protected:
     void SetUp() override {
         ShippedWorld::SetUp();
         if (HasFatalFailure()) return;
-        // The placeholder art has no locked-cell frame yet; the icons are the items' own.
-        barstest::addFrame("bag_locaked.png", 64, 64);
+        // The icons are the items' own pictures.
         barstest::addTexture("icon/item/001.pvr.ccz", 50, 50);
         barstest::addTexture("icon/item/012.pvr.ccz", 50, 50);
         barstest::addTexture("icon/item/005.pvr.ccz", 50, 50);
@@ -106,8 +107,12 @@ TEST_F(RewardWorld, CellsShowTheIconOfTheirKind) {
     }
 
     ClientTradeItem locked = entry("REALITEM", "1", ClientTradeItemCell::kLockedIcon);
-    EXPECT_EQ(ClientTradeItemCell::create(0, &locked, true, false)->getTexture(), frameTexture("bag_locaked.png"));
-    EXPECT_EQ(ClientTradeItemCell::create(0, nullptr, true, false)->getTexture(), frameTexture("bag_empty.png"));
+    // The placeholder frames share one sheet, so the frame shown is what tells them apart.
+    ClientTradeItemCell* lockedCell = ClientTradeItemCell::create(0, &locked, true, false);
+    EXPECT_TRUE(lockedCell->isFrameDisplayed(spriteFrame(ClientTradeItemCell::kLockedFrame)));
+    EXPECT_TRUE(lockedCell->getContentSize().equals(ClientTradeItemCell::create(0, nullptr, true, false)->getContentSize()))
+        << "a locked cell keeps the grid's pitch";
+    EXPECT_TRUE(ClientTradeItemCell::create(0, nullptr, true, false)->isFrameDisplayed(spriteFrame(ClientTradeItemCell::kEmptyFrame)));
 
     ClientTradeItem odd = entry("MYSTERY", "1", 1);
     testing::internal::CaptureStderr();
@@ -142,16 +147,21 @@ TEST_F(RewardWorld, BadgesCountOnlyTheCountedKinds) {
 }
 
 TEST_F(RewardWorld, BattleResultTakesItsEntriesAndLaysOutTheCells) {
-    barstest::addFrame("battle_result_win.png", 200, 40);  // not in the placeholder art yet
     struct Case { signed char result; const char* title; };
     for (const Case& c : {Case{1, "battle_result_win.png"}, Case{3, nullptr}}) {
         CommonRewardWin* w = window();
         ASSERT_NE(w, nullptr);
         CCTexture2D* loaded = w->getTitleSprite()->getTexture();
+        const CCRect loadedRect = w->getTitleSprite()->getTextureRect();
         std::vector<ClientTradeItem*> items = {new ClientTradeItem("GOLDCOIN"), new ClientTradeItem("REALITEM")};
         w->initWithBattleResult(c.result, items);
         EXPECT_TRUE(items.empty()) << "the window owns them";
-        EXPECT_EQ(w->getTitleSprite()->getTexture(), c.title ? frameTexture(c.title) : loaded);
+        if (c.title) {
+            EXPECT_TRUE(w->getTitleSprite()->isFrameDisplayed(spriteFrame(c.title)));
+        } else {
+            EXPECT_EQ(w->getTitleSprite()->getTexture(), loaded);
+            EXPECT_TRUE(w->getTitleSprite()->getTextureRect().equals(loadedRect));
+        }
         ASSERT_EQ(w->getInfoNode()->getChildrenCount(), 2u);
         auto* second = dynamic_cast<ClientTradeItemCell*>(w->getInfoNode()->getChildren()->objectAtIndex(1));
         ASSERT_NE(second, nullptr);
