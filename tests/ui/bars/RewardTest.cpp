@@ -29,11 +29,6 @@ namespace {
 
 CCSpriteFrame* spriteFrame(const char* name) { return CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name); }
 
-CCTexture2D* frameTexture(const char* name) {
-    CCSpriteFrame* frame = spriteFrame(name);
-    return frame ? frame->getTexture() : nullptr;
-}
-
 class RewardWorld : public uitest::ShippedWorld {
 protected:
     void SetUp() override {
@@ -84,12 +79,13 @@ TEST_F(RewardWorld, CellsShowTheIconOfTheirKind) {
         ASSERT_NE(cell, nullptr) << c.type;
         EXPECT_EQ(cell->getIdentifier(), 3);
         EXPECT_EQ(cell->getType(), c.type);
-        EXPECT_EQ(cell->getTexture(), frameTexture("bag_empty.png")) << c.type;
+        // The placeholder frames share one sheet, so the frame itself is compared, not its texture.
+        EXPECT_TRUE(cell->isFrameDisplayed(spriteFrame("bag_empty.png"))) << c.type;
         auto* sprite = dynamic_cast<CCSprite*>(cell->getIcon());
         switch (c.shows) {
             case kNone: EXPECT_EQ(cell->getIcon(), nullptr) << c.type; break;
             case kTexture: ASSERT_NE(sprite, nullptr) << c.type; EXPECT_EQ(sprite->getTexture(), texture(c.source)) << c.type; break;
-            case kFrame: ASSERT_NE(sprite, nullptr) << c.type; EXPECT_EQ(sprite->getTexture(), frameTexture(c.source)) << c.type; break;
+            case kFrame: ASSERT_NE(sprite, nullptr) << c.type; EXPECT_TRUE(sprite->isFrameDisplayed(spriteFrame(c.source))) << c.type; break;
             case kArticle: {
                 auto* article = dynamic_cast<ArticleSprite*>(cell->getIcon());
                 ASSERT_NE(article, nullptr);
