@@ -152,6 +152,20 @@ TEST_F(MainUIPageTest, NoticeFlagsMarkTheItemAndTheFunctionListButton) {
         << "the red welfare item turns its light from the entry on";
 }
 
+// The shipped row has no item 12 (no selector drives one: kHUDMenuLast is the top of the range), so an
+// item of the case's own under that tag keeps the last type's bit, 12 - 1, covered.
+TEST_F(MainUIPageTest, TheLastMenuTypeTakesTheLastBit) {
+    ASSERT_EQ(page->getHUDMenuItem(kHUDMenuLast), nullptr) << "item 12 ships now: use it";
+    page->getMenuOnTop()->addChild(CCMenuItemImage::create(), 0, kHUDMenuLast);
+    page->addNoticeFlagForHUDMenuItem(kHUDMenuLast);
+    EXPECT_EQ(page->getHUDNoticeMask(), 1u << 11);
+    EXPECT_NE(flagOf(page->getHUDMenuItem(kHUDMenuLast)), nullptr);
+    EXPECT_NE(flagOf(page->getFuncListBtn()), nullptr);
+    page->removeNoticeFlagForHUDMenuItem(kHUDMenuLast);
+    EXPECT_EQ(page->getHUDNoticeMask(), 0u);
+    EXPECT_EQ(flagOf(page->getFuncListBtn()), nullptr);
+}
+
 TEST_F(MainUIPageTest, FirstRechargeStateTurnsTheRechargeImage) {
     auto* recharge = static_cast<CCMenuItemImage*>(page->getHUDMenuItem(kHUDMenuRecharge));
     auto* image = static_cast<CCSprite*>(recharge->getNormalImage());

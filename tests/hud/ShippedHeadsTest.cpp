@@ -5,6 +5,7 @@
 
 
 #include "HandlerWorld.h"
+#include "UiFrames.h"
 #include "core/CCArray.h"
 #include "ext/CCBReader.h"
 #include "gfx/CCLabelBMFont.h"
@@ -51,7 +52,7 @@ protected:
         ShippedHandlerWorld::SetUp();
         if (HasFatalFailure()) return;
         // Buff icons come with the server's buff descriptions: the case brings the one it names.
-        ASSERT_TRUE(panelstest::addPicture("icon/buff/" + std::to_string(kIcon) + ".pvr.ccz"));
+        ASSERT_NE(uitest::addPicture("icon/buff/" + std::to_string(kIcon) + ".pvr.ccz", 10, 10), nullptr);
         page = hud();
         ASSERT_NE(page, nullptr);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "HandlerWorld.h"
+#include "SelfChange.h"
 #include "app/Strings.h"
 #include "core/CCInteger.h"
 #include "core/CCNotificationCenter.h"
@@ -23,19 +24,13 @@
 
 USING_NS_CC;
 using handlertest::ShippedHandlerWorld;
+using handlertest::kSelfChange;
+using handlertest::selfChange;
 
 namespace {
 
 constexpr uint32_t kLearnSkillReq = 0x00000048u;
-constexpr uint32_t kSelfChangeReq = 0x00000021u;
 
-// One hero field change as the server sends it: attribute id, a second byte, the value's bytes.
-Wire selfChange(int8_t attribute, const std::string& value) {
-    return Wire().count(1).i8(attribute).i8(0).block(value);
-}
-std::string be32(int32_t v) {
-    return {char(v >> 24 & 0xFF), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
-}
 
 class SkillLearningTest : public ShippedHandlerWorld {
 protected:
@@ -103,7 +98,7 @@ TEST_F(SkillLearningTest, TheMenusSkillItemOpensThePanelWithEachSkillsState) {
     EXPECT_EQ(panel->getCell(1)->getSkillIcon()->getColor().r, 166) << "a skill not open is grey";
 
     // The last 40 coins arrive: the arrow shows once the field change refreshes the panel.
-    deliver(kSelfChangeReq, selfChange(4, be32(40)));
+    deliver(kSelfChange, selfChange(4, 40));
     EXPECT_EQ(Hero::Instance()->getInfo()->getGoldcoinBill(), 40);
     EXPECT_TRUE(panel->getCell(0)->getUpdateFlag()->isVisible());
     EXPECT_GT(panel->getCell(0)->getUpdateFlag()->numberOfRunningActions(), 0u) << "it bobs";
@@ -120,10 +115,10 @@ TEST_F(SkillLearningTest, ASkillLevelChangeAloneRefreshesTheOpenPanelAndItsBubbl
     SkillPanelInfoBean* record = SkillCenter::Instance()->getSkillInfo(50000101);
     record->byte2 = 2;
     record->value5 = 30;
-    deliver(kSelfChangeReq, selfChange(2, be32(5)));
+    deliver(kSelfChange, selfChange(2, 5));
     EXPECT_STREQ(panel->getCell(0)->getLevelDes()->getString(), "1级") << "stored coins are no skill change";
     const std::string before = NewSkillViewTips::openedView->getInfoMarkup();
-    deliver(kSelfChangeReq, selfChange(93, std::string("\1\2\0\5\1\1", 6)));
+    deliver(kSelfChange, selfChange(93, std::string("\1\2\0\5\1\1", 6)));
     EXPECT_STREQ(panel->getCell(0)->getLevelDes()->getString(), "2级");
     ASSERT_NE(NewSkillViewTips::openedView, nullptr);
     EXPECT_NE(NewSkillViewTips::openedView->getInfoMarkup(), before) << "the bubble is rebuilt";

@@ -55,7 +55,11 @@ TEST_F(ActiveMgrWindowsTest, ClaimAnswersLowerClaimsLeftOrMarkClaimed) {
     EXPECT_EQ(mgr()->getActiveState(2), 2);
     // A refused claim changes nothing but still shows the server's text.
     mgr()->gainActiveResponse(2, 0, "bag full");
-    EXPECT_EQ(notes().count(ActiveMgr::kAwardGained), 2);
+    std::vector<int> gained;
+    for (const auto& e : notes().events()) {
+        if (e.name == ActiveMgr::kAwardGained) gained.push_back(e.value);
+    }
+    EXPECT_EQ(gained, (std::vector<int>{1, 2})) << "the granted ids, in order";
     TipInstance* tips = TipsCenter::Instance()->instant();
     EXPECT_EQ(tips->bubbles().size() + tips->queued(), 1u);
     EXPECT_FALSE(mgr()->hasActiveForTypeUngained(20015));

@@ -2,7 +2,6 @@
 #include "net/handlers/HandlerWorld.h"
 
 #include "UiFrames.h"
-#include "ui/bars/BarsSupport.h"
 
 #include "app/Global.h"
 #include "features/activities/ActiveMgr.h"
@@ -295,7 +294,7 @@ TEST_F(WelfareTest, PackageLooksFollowTheState)
 {
     using cocos2d::ccColor3B;
     // The shipped program has no item icons yet: the case brings the default one.
-    barstest::addTexture(WelfarePackage::kDefaultIcon, 60, 60);
+    uitest::addPicture(WelfarePackage::kDefaultIcon, 60, 60);
     auto record = welfare("daily", "day1", 0);
     record->title = "Day 1";
     record->iconId = 987654;  // no such picture: the default icon stands in

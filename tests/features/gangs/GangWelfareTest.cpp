@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "GangWindowWorld.h"
+#include "UiFrames.h"
 #include "core/CCDirector.h"
 #include "core/CCTouch.h"
 #include "gfx/CCFileUtils.h"
-#include "gfx/CCImage.h"
 #include "features/activities/ActiveMgr.h"
 #include "features/gangs/GangDataManager.h"
 #include "features/gangs/ui/GangList.h"
@@ -144,11 +144,7 @@ protected:
     // a load would use.
     void addIcon(const std::string& path) {
         writeFile(path, "x");
-        std::vector<unsigned char> pixels(16 * 16 * 4, 255);
-        CCImage image;
-        image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, 16, 16);
-        CCTextureCache::sharedTextureCache()->addUIImage(
-            &image, CCFileUtils::sharedFileUtils()->fullPathForFilename(path.c_str()).c_str());
+        uitest::addPicture(path, 16, 16);
     }
     CCTexture2D* icon(const std::string& path) {
         return CCTextureCache::sharedTextureCache()->textureForKey(

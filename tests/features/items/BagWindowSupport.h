@@ -9,6 +9,7 @@
 #include "BagTestSupport.h"
 #include "app/Strings.h"
 #include "features/items/BagItemCell.h"
+#include "roles/TipText.h"
 #include "support/ConnectedServer.h"
 #include "ui/AlertView.h"
 #include "ui/TipsCenter.h"
@@ -28,15 +29,18 @@ inline wire::Bytes bytes(std::initializer_list<std::pair<int64_t, int>> fields) 
     return out;
 }
 
-// The shipped text of an opening cell's time left: hours and minutes, or minutes alone.
+// The shipped text of an opening cell's time left (hours and minutes, or minutes alone), filled as the
+// game fills it. A text with no place for its last number comes back marked, so a case fails rather
+// than agree with a window that drops the number: filled without that number it would read the same.
 inline std::string shippedTimeLeft(int hours, int minutes) {
-    std::string text = uitest::ShippedWorld::shippedText(hours < 0 ? "openGridInfo_2" : "openGridInfo_1");
-    for (int value : hours < 0 ? std::vector<int>{minutes} : std::vector<int>{hours, minutes}) {
-        const size_t at = text.find("%d");
-        if (at == std::string::npos) return "(no place for " + std::to_string(value) + ") " + text;
-        text.replace(at, 2, std::to_string(value));
-    }
-    return text;
+    const std::string text = uitest::ShippedWorld::shippedText(hours < 0 ? "openGridInfo_2" : "openGridInfo_1");
+    std::vector<TipNumber> numbers;
+    if (hours >= 0) numbers.push_back(TipNumber::of(hours));
+    numbers.push_back(TipNumber::of(minutes));
+    const std::string filled = formatTipNumbers(text, numbers);
+    numbers.pop_back();
+    if (formatTipNumbers(text, numbers) == filled) return "(no place for " + std::to_string(minutes) + ") " + text;
+    return filled;
 }
 
 template <class World>

@@ -8,6 +8,7 @@
 
 #include "NpkWriter.h"
 #include "ShippedWorld.h"
+#include "UiFrames.h"
 #include "gfx/CCSpriteFrameCache.h"
 #include "app/Strings.h"
 #include "gfx/CCFileUtils.h"
@@ -67,11 +68,7 @@ protected:
     void addIcon(int id, int side) {
         const std::string path = "icon/petSkill/petSkill_icon_" + std::to_string(id) + ".pvr.ccz";
         writeFile(path, "x");
-        std::vector<unsigned char> pixels(static_cast<size_t>(side * side * 4), 255);
-        CCImage image;
-        image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, side, side);
-        const std::string key = CCFileUtils::sharedFileUtils()->fullPathForFilename(path.c_str());
-        CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
+        uitest::addPicture(path, side, side);
     }
     CCTexture2D* icon(int id) {
         const std::string path = "icon/petSkill/petSkill_icon_" + std::to_string(id) + ".pvr.ccz";

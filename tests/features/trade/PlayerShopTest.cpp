@@ -178,12 +178,12 @@ TEST_F(PlayerShopTest, OwnShopsListAndCreation) {
     EXPECT_EQ(text(create->getHotLab()), "15%");
     EXPECT_EQ(text(create->getNeedMoneyLab()), "200,000");
     press(create, PlayerShop_create::kCreateTag);
-    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopLabel", "nameIsNull")});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shippedText("playerShopLabel", "nameIsNull")});
     AlertView::Instance()->closeViewAndClearAllData();
     create->openNameInput();
     typeInto(childOf<InputView>(create), "ThirteenChars");
     press(create, PlayerShop_create::kCreateTag);
-    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("stall_text", "nameLengthInvalid")});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shippedText("stall_text", "nameLengthInvalid")});
     AlertView::Instance()->closeViewAndClearAllData();
     EXPECT_TRUE(sent().empty());
     create->openNameInput();
@@ -232,7 +232,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     EXPECT_EQ(text(shop->label("hot")), "300%") << "hot keeps its 16 bits";
     EXPECT_EQ(text(shop->label("visibility")), "4294967301") << "fame keeps its 64 bits";
     EXPECT_EQ(text(shop->label("bizCost")), "240");
-    EXPECT_EQ(text(shop->label("shopType")), shipped("playerShopType", "type_1"));
+    EXPECT_EQ(text(shop->label("shopType")), shippedText("playerShopType", "type_1"));
     EXPECT_TRUE(shop->button(PlayerShop_self::kMoneyAction)->isEnabled());
     auto signShows = [&](const char* frame) {
         return shop->getBusinessFlag() &&
@@ -255,7 +255,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     ASSERT_NE(shop->getBagGrid(), nullptr);
     ASSERT_NE(shop->getShelfGrid(), nullptr);
     shop->bagCellTouchedForTimes(shop->getBagGrid(), shop->getBagGrid()->getCellAtIndex(0), 2);
-    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopLabel", "sellFail")});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shippedText("playerShopLabel", "sellFail")});
     AlertView::Instance()->closeViewAndClearAllData();
     press(shop, PlayerShop_self::kBusiness);
     EXPECT_EQ(only(kMyShopOperateReq).body, body(Wire().i32(kShopId).i8(0)));
@@ -298,7 +298,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
         donation->numberinputCallback(nullptr, typed);
         press(donation, InputView::kConfirmTag);
     }
-    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopText", "payExplain")});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shippedText("playerShopText", "payExplain")});
     AlertView::Instance()->closeViewAndClearAllData();
     EXPECT_EQ(only(kMoneyOperateReq).body, body(Wire().i32(kShopId).i8(2).i32(100)));
     EXPECT_EQ(playershop::leadingNumber(" -12abc"), -12);
@@ -326,7 +326,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     ASSERT_NE(detail, nullptr);
     detail->getEditBox()->setString("");
     detail->confirmClicked();
-    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopLabel", "detailIsNull")});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shippedText("playerShopLabel", "detailIsNull")});
     AlertView::Instance()->closeViewAndClearAllData();
     detail->getEditBox()->setString("Fine blades");
     detail->confirmClicked();
@@ -341,7 +341,7 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     EXPECT_TRUE(signShows("sign_shangdian_po.png")) << "a broken shop's sign";
     EXPECT_TRUE(shop->button(PlayerShop_self::kMoneyAction)->getPosition().equals(CCPoint(200, 42)));
     press(shop, PlayerShop_self::kMoneyAction);
-    EXPECT_EQ(alerts(), std::vector<std::string>{shipped("playerShopText", "cleanShopView")});
+    EXPECT_EQ(alerts(), std::vector<std::string>{shippedText("playerShopText", "cleanShopView")});
     answerAlert(0);
     EXPECT_EQ(only(kMoneyOperateReq).body, body(Wire().i32(kShopId).i8(5).i32(0)));
     EXPECT_EQ(PlayerShop_self::openedView(), nullptr);

@@ -1,7 +1,8 @@
 // The mystery, merit and fortune shops through the real dispatch: each reached the way a player
-// reaches it, listing the goods the scripted server sends, buying through the Part's request and
+// reaches it, listing the goods the scripted server sends, buying through the shop's request and
 // following the hero's money and bag as the server changes them.
 #include "HandlerWorld.h"
+#include "SelfChange.h"
 
 #include <cstdio>
 #include <memory>
@@ -53,7 +54,6 @@ constexpr uint32_t kFortuneListRes = 0x80000235u;
 constexpr uint32_t kFortuneNotify = 0x00000234u;
 constexpr uint32_t kDeleteGoodsReq = 0x00000224u;
 constexpr uint32_t kShopWindowInfoReq = 0x00000225u;
-constexpr uint32_t kSelfChange = 0x21u;
 constexpr uint32_t kQueryKnapsackRes = 0x80000033u;
 constexpr uint32_t kMultiItemInfoRes = 0x8000009Au;
 constexpr uint32_t kCellNotifyReq = 0x00000034u;
@@ -70,12 +70,6 @@ constexpr int32_t kJadeArticle = 4401;
 constexpr int8_t kCoinField = 3;
 constexpr int8_t kIngotField = 6;
 constexpr int8_t kMeritField = 15;
-
-std::string be32(int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    return std::string{static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8),
-                       static_cast<char>(u)};
-}
 
 // One goods record of the shop lists (the fortune list adds the highlight byte).
 Wire& goods(Wire& w, int64_t id, int32_t price, int8_t currency, int8_t activity = 0, int32_t num = 1) {
@@ -135,7 +129,7 @@ protected:
 
     // The hero's own field changes as the server sends them.
     void heroField(int8_t field, int32_t value) {
-        deliver(kSelfChange, Wire().count(1).i8(field).i8(0).block(be32(value)));
+        deliver(kSelfChange, selfChange(field, value));
     }
     // An item arriving in the first bag cell.
     void itemArrives(int64_t itemId) {

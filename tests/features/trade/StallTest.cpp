@@ -56,14 +56,14 @@ TEST_F(StallTest, AStallSetUpFromTheBagWithGoodsAndAPet) {
         pressStall();
         ASSERT_NE(Stall_create::openedView(), nullptr) << (alerts().empty() ? "" : alerts()[0]);
         confirmName(r.name);
-        EXPECT_EQ(alerts(), std::vector<std::string>{shipped("stall_text", r.alert)}) << r.name;
+        EXPECT_EQ(alerts(), std::vector<std::string>{shippedText("stall_text", r.alert)}) << r.name;
         EXPECT_EQ(Stall_create::openedView(), nullptr);
         AlertView::Instance()->closeViewAndClearAllData();
     }
     EXPECT_TRUE(sent().empty());
     pressStall();
     confirmName("  Bazaar ");
-    EXPECT_EQ(alerts(), std::vector<std::string>{formatWithParts(shipped("stall_text", "createStallExplain").c_str(), {"Market", "5.0"})});
+    EXPECT_EQ(alerts(), std::vector<std::string>{formatWithParts(shippedText("stall_text", "createStallExplain").c_str(), {"Market", "5.0"})});
     answerAlert(0);
     std::vector<wire::Request> out = sent();
     ASSERT_EQ(out.size(), 1u);
@@ -228,7 +228,7 @@ TEST_F(StallTest, AnotherPlayersStallFromItsBoard) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getItem()->getItemType(), kStallPetBuy);
     stall->petButtonClicked(row->getItem()->getButton());
-    EXPECT_EQ(alerts(), std::vector<std::string>{formatWithParts(shipped("stall_text", "buyInfo").c_str(), {"Tiger", "1,500"})});
+    EXPECT_EQ(alerts(), std::vector<std::string>{formatWithParts(shippedText("stall_text", "buyInfo").c_str(), {"Tiger", "1,500"})});
     answerAlert(0);
     out = sent();
     ASSERT_EQ(out.size(), 1u);

@@ -123,11 +123,6 @@ protected:
     }
 
     void deliver(uint32_t type, const Wire& w) { dispatch(m_handler, type, w.bytes()); }
-    // The shipped text under a dictionary of the string table ("" when it has none).
-    static std::string shipped(const char* dictionary, const char* key) {
-        const char* text = Strings::shared()->strForKey(dictionary, key);
-        return text ? text : "";
-    }
     // A player's public stall name, as the server changes it for everyone around.
     void stallNameOf(int32_t playerId, const std::string& name) {
         Wire value;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixtures.h"
+#include "UiFrames.h"
 #include "hud/panels/PropertyPanel.h"
 #include "hud/panels/PropertyPerson.h"
 #include "hud/panels/ResistancePages.h"
@@ -45,7 +46,7 @@ protected:
         RolesWorldOn<uitest::ShippedWorld>::SetUp();
         if (HasFatalFailure()) return;
         // Buff icons come with the server's buff descriptions: the case brings the ones it names.
-        for (int icon : {1, 2, 3, 4, 5, 6}) ASSERT_TRUE(panelstest::addPicture("icon/buff/" + std::to_string(icon) + ".pvr.ccz"));
+        for (int icon : {1, 2, 3, 4, 5, 6}) ASSERT_NE(uitest::addPicture("icon/buff/" + std::to_string(icon) + ".pvr.ccz", 10, 10), nullptr);
         heroHead = dynamic_cast<RoleInfo*>(hud()->getHeroInfo());
         target = dynamic_cast<TargetInfo*>(hud()->getTargetInfo());
         ASSERT_TRUE(heroHead && target);

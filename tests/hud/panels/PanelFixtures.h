@@ -1,14 +1,8 @@
-// What the character-panel tests share: the role window opened as the player opens it, and the
-// buff icons a case's buff descriptions name.
+// What the character-panel tests share: the role window opened as the player opens it.
 #pragma once
-#include <string>
-#include <vector>
 
 #include "core/CCTouchSimulator.h"
-#include "gfx/CCFileUtils.h"
 #include "gfx/CCGLRenderer.h"
-#include "gfx/CCImage.h"
-#include "gfx/CCTextureCache.h"
 #include "hud/MainUIPage.h"
 #include "hud/panels/RoleInfo.h"
 #include "ui/UIHandle.h"
@@ -16,17 +10,6 @@
 #include "ui/widgets/UDTabBar.h"
 
 namespace panelstest {
-
-// A white 10 x 10 picture in the texture cache under the file name. Buff icons are named by the
-// server's buff descriptions, so the case brings the ones its descriptions name.
-inline bool addPicture(const std::string& path) {
-    std::vector<unsigned char> pixels(10 * 10 * 4, 255);
-    cocos2d::CCImage image;
-    if (!image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), cocos2d::CCImage::kFmtRawData, 10, 10))
-        return false;
-    const std::string full = cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename(path.c_str());
-    return cocos2d::CCTextureCache::sharedTextureCache()->addUIImage(&image, full.c_str()) != nullptr;
-}
 
 inline cocos2d::CCPoint centreOf(cocos2d::CCNode* node) {
     const cocos2d::CCSize size = node->getContentSize();

@@ -1,5 +1,6 @@
 // The HUD's reactions to server messages, on the shipped HUD page.
 #include "ShippedHandlerWorld.h"
+#include "SelfChange.h"
 
 #include <memory>
 
@@ -10,14 +11,6 @@
 
 namespace handlertest {
 namespace {
-
-constexpr uint32_t kSelfChange = 0x21u;
-
-// The hero's change of one attribute: its value as a block of four bytes.
-Wire selfChange(int attribute, int32_t value)
-{
-    return Wire().count(1).i8(attribute).i8(0).i32(4).i32(value);
-}
 
 class HudHandlersTest : public ShippedHandlerWorld {
 protected:

@@ -19,6 +19,7 @@
 #include "app/Strings.h"
 #include "resources/ResManager.h"
 #include "roles/Hero.h"
+#include "roles/TipText.h"
 #include "ui/AlertView.h"
 #include "ui/TagParser.h"
 #include "ui/TipsCenter.h"
@@ -59,13 +60,6 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
         ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
         Strings::purgeShared();
-    }
-    // The shipped tip text of the key with its number in place of "%d".
-    static std::string shippedTip(const std::string& key, long long number) {
-        std::string text = TipsCenter::Instance()->getTipString(key);
-        const size_t at = text.find("%d");
-        if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
-        return text;
     }
 
     // The inited hero, with a record the test fills first.
@@ -185,7 +179,7 @@ TEST_F(HeroRecordTest, MoneyTipsShowTheDifferenceGreenForAGainRedForALoss) {
         if (c.key) {
             ASSERT_FALSE(TipsCenter::Instance()->getTipString(c.key).empty()) << c.key << " ships its text";
             const bool gain = c.to > c.from;
-            expected.push_back(std::string("<|t|") + (gain ? "00ff00" : "ff0000") + "|20|" + shippedTip(c.key, c.shown) + ">");
+            expected.push_back(std::string("<|t|") + (gain ? "00ff00" : "ff0000") + "|20|" + formatTipNumbers(TipsCenter::Instance()->getTipString(c.key), {TipNumber::of(c.shown)}) + ">");
         }
         EXPECT_EQ(lines, expected) << c.name;
     }

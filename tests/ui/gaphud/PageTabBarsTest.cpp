@@ -1,39 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
-#include "NpkWriter.h"
+#include "UiFrames.h"
 #include "UiWorld.h"
 #include "app/Global.h"
 #include "app/Strings.h"
 #include "ext/CCStandardLoaders.h"
 #include "features/trade/MallView.h"
 #include "features/trade/exchange/MoneyExchange.h"
-#include "gfx/CCSpriteFrame.h"
-#include "gfx/CCSpriteFrameCache.h"
-#include "gfx/CCTexture2D.h"
 #include "hud/MainUIPage.h"
 #include "resources/ResManager.h"
 #include "ui/AlertView.h"
 #include "ui/UICenter.h"
+#include "support/StringPack.h"
 #include "ui/ccb/CcbObject.h"
 #include "ui/widgets/UDTabBar.h"
 
 USING_NS_CC;
 
 namespace {
-
-void addFrame(const char* name, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
-    auto* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
-    texture->autorelease();
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-        CCSpriteFrame::createWithTexture(texture, CCRect(0, 0, width, height)), name);
-}
 
 // A VIP or money-exchange view as its own layout loader would make it.
 class PageView : public ccbClass<PageView, CCSprite> {};
@@ -45,12 +32,12 @@ class PageTabBarsTest : public uitest::UiWorld {
 protected:
     void SetUp() override {
         UiWorld::SetUp();
-        addFrame(UDTabBar::kNormalFrame, 60, 120);
-        addFrame(UDTabBar::kSelectedFrame, 60, 120);
+        uitest::addFrame(UDTabBar::kNormalFrame, 60, 120);
+        uitest::addFrame(UDTabBar::kSelectedFrame, 60, 120);
         // The mall opens with its shipped page, its segment pictures and its tab titles.
-        addFrame("cm_tab_btn_normal.png", 100, 40);
-        addFrame("cm_tab_btn_selected.png", 100, 40);
-        for (const char* frame : {"dialog.png", "close_window.png", "common_button_normal.png"}) addFrame(frame, 40, 40);
+        uitest::addFrame("cm_tab_btn_normal.png", 100, 40);
+        uitest::addFrame("cm_tab_btn_selected.png", 100, 40);
+        for (const char* frame : {"dialog.png", "close_window.png", "common_button_normal.png"}) uitest::addFrame(frame, 40, 40);
         std::ifstream page(std::string(CLIENT_SOURCE_DIR) + "/res/ccb/consumerMall/MallPage.ccbi");
         writeFile("ccb/consumerMall/MallPage.ccbi", std::string(std::istreambuf_iterator<char>(page), {}));
         ResManager::registerCCBClass();
@@ -66,15 +53,10 @@ protected:
         UiWorld::TearDown();
     }
     void writeTabTitles() {
-        const std::filesystem::path pack = std::filesystem::path(resourceRoot()) / "pack";
-        std::filesystem::create_directories(pack);
-        std::ofstream(pack / "Strings.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>vipTag</key><array><string>Privileges</string><string>Gifts</string></array>"
-               "<key>me_tag</key><array><string>Exchange</string></array>"
-               "<key>mallTab</key><array><string>Ingot</string></array></dict></plist>\n";
-        std::filesystem::create_directories(std::filesystem::path(resourceRoot()) / "data");
-        ASSERT_TRUE(fixtures::packFolder(pack.string(), resourceRoot() + "data/config.cmd", 27, 0x1010));
+        ASSERT_TRUE(fixtures::writeStringPack(
+            resourceRoot(), "<key>vipTag</key><array><string>Privileges</string><string>Gifts</string></array>"
+                            "<key>me_tag</key><array><string>Exchange</string></array>"
+                            "<key>mallTab</key><array><string>Ingot</string></array>"));
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "support/ConnectedServer.h"
 #include "ShippedWorld.h"
+#include "UiFrames.h"
 #include "WireCodec.h"
 #include "app/Global.h"
 #include "app/DataCenter.h"
@@ -21,9 +22,6 @@
 #include "features/items/BagItemCell.h"
 #include "features/items/ItemInfoView.h"
 #include "features/items/ItemWindows.h"
-#include "gfx/CCFileUtils.h"
-#include "gfx/CCImage.h"
-#include "gfx/CCTextureCache.h"
 #include "net/GameMessageFactory.h"
 #include "net/NetSock.h"
 #include "net/NetworkLogic.h"
@@ -41,14 +39,6 @@ USING_NS_CC;
 
 namespace {
 
-void addTexture(const char* path, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 255);
-    CCImage image;
-    image.initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFmtRawData, width, height);
-    const std::string key = CCFileUtils::sharedFileUtils()->fullPathForFilename(path);
-    CCTextureCache::sharedTextureCache()->addUIImage(&image, key.c_str());
-}
-
 constexpr int kEquipPart = 5;
 
 class ItemsWorld : public uitest::ShippedWorld {
@@ -59,7 +49,7 @@ protected:
         // The icons are the items' own.
         for (const char* path : {"icon/item/001.pvr.ccz", "icon/item/005.pvr.ccz", "icon/item/012.pvr.ccz",
                                  "icon/item/712.pvr.ccz"}) {
-            addTexture(path, 50, 50);
+            uitest::addPicture(path, 50, 50);
         }
     }
     void TearDown() override {

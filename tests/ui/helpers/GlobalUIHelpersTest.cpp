@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "UiFrames.h"
 #include "UiWorld.h"
 #include "app/DataCenter.h"
 #include "app/Global.h"
@@ -56,11 +57,6 @@ protected:
     }
     Global* global() { return Global::Instance(); }
 
-    // A picture "in" the resource root: the texture cache holds it under the file's full path.
-    void addPicture(const std::string& path) {
-        solidTexture(CCFileUtils::sharedFileUtils()->fullPathForFilename(path.c_str()), 4, 4, {255, 255, 255, 255});
-    }
-
     // The sprite drawn alone into a target of its size, read back (bottom-left pixel first row last).
     std::vector<int> centrePixel(CCSprite* sprite) {
         CCSize size = sprite->getContentSize();
@@ -83,7 +79,7 @@ TEST_F(GlobalUITest, HeadAndHalfBodyPicturesFallBack) {
     for (const char* path : {"icon/head/head_monster_5.pvr.ccz", "icon/head/head_monster_default.pvr.ccz",
                              "icon/head/head_role_0.pvr.ccz", "icon/head/half_npc_28.pvr.ccz",
                              "icon/head/head_pet_default.pvr.ccz"})
-        addPicture(path);
+        uitest::addPicture(path, 4, 4);
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();
     auto picture = [&](const char* path) { return cache->addImage(path); };
 
