@@ -35,10 +35,10 @@ protected:
         ShippedWorld::SetUp();
         if (HasFatalFailure()) return;
         // The icons are the items' own pictures.
-        barstest::addTexture("icon/item/001.pvr.ccz", 50, 50);
-        barstest::addTexture("icon/item/012.pvr.ccz", 50, 50);
-        barstest::addTexture("icon/item/005.pvr.ccz", 50, 50);
-        barstest::addTexture("icon/item/735.pvr.ccz", 50, 50);
+        uitest::addPicture("icon/item/001.pvr.ccz", 50, 50);
+        uitest::addPicture("icon/item/012.pvr.ccz", 50, 50);
+        uitest::addPicture("icon/item/005.pvr.ccz", 50, 50);
+        uitest::addPicture("icon/item/735.pvr.ccz", 50, 50);
     }
     void TearDown() override {
         root()->removeAllChildren();
