@@ -133,6 +133,12 @@ TEST_F(MailWindowsTest, AMailIsListedReadItsAttachmentsTakenAndDeleted) {
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->isSelected());
     EXPECT_FALSE(cell->isReadShown());
+    stepFrames(1);
+    const char* const captions[] = {"Write", "Delete", "Take", "Reply"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(showsButtonArt(dynamic_cast<CCSprite*>(box->getButton(i)), "common_button_normal.png", captions[i]))
+            << captions[i];
+    }
     EXPECT_TRUE(cell->isAnnexShown());
 
     Wire info;
