@@ -198,6 +198,9 @@ TEST_F(MailWindowsTest, AReplyIsWrittenWithAttachmentsFromTheBagAndSent) {
     EXPECT_EQ(write->getParent(), frame) << "in the mail box's place";
     EXPECT_EQ(write->getTag(), tag);
     EXPECT_EQ(write->getReceiverField()->getString(), "Ann");
+    stepFrames(1);
+    EXPECT_TRUE(showsButtonArt(dynamic_cast<CCSprite*>(write->getSendButton()), "common_button_normal.png", "Send"));
+    EXPECT_TRUE(showsButtonArt(dynamic_cast<CCSprite*>(write->getBoxButton()), "common_button_normal.png", "Mail box"));
 
     struct Attach {
         int64_t item;
