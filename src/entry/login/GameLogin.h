@@ -82,6 +82,8 @@ public:
     GEditBox* getPasswordField() { return m_password; }
     bool isRemembering() const { return m_remember; }
     UDButton* getSaveBtn() { return m_saveBtn; }
+    UDButton* getLoginBtn() { return m_loginBtn; }
+    UDButton* getRegisterBtn() { return m_registerBtn; }
 
 private:
     cocos2d::extension::CCScale9Sprite* m_accountBg = nullptr;
@@ -141,6 +143,8 @@ public:
     GEditBox* getAccountField() { return m_account; }
     GEditBox* getPasswordField() { return m_password; }
     UDButton* getAgreeBtn() { return m_agreeBtn; }
+    UDButton* getCreateBtn() { return m_createBtn; }
+    UDButton* getClauseBtn() { return m_clauseBtn; }
 
 private:
     cocos2d::extension::CCScale9Sprite* m_accountBg = nullptr;

@@ -80,6 +80,7 @@ public:
     ServerTag* getRecentServer() { return m_recent; }
     cocos2d::extension::CCScrollView* getScrollView() { return m_scroll; }
     cocos2d::CCNode* getRecentLoginLayer() { return m_recentLayer; }
+    UDButton* getEnterBtn() { return m_enter; }
     cocos2d::CCLabelTTF* getLastZoneName() { return m_lastZoneName; }
     cocos2d::CCLabelTTF* getLastServerName() { return m_lastServerName; }
     cocos2d::CCLabelTTF* getNewOpenZoneName() { return m_newOpenZoneName; }

@@ -58,6 +58,9 @@ public:
     int32_t getTrebleAmount() const { return m_trebleAmount; }
     int32_t getDoubleBank() const { return m_doubleBank; }
     int32_t getTrebleBank() const { return m_trebleBank; }
+    UDButton* getConfirmButton() const { return _confirm; }
+    UDButton* getVipButton() const { return _vipBtn; }
+    UDButton* getCloseButton() const { return _close; }
     SpriteBatchNumber* hoursNumber(int8_t kind) const { return kind == kDouble ? m_doubleHours : m_trebleHours; }
     SpriteBatchNumber* minutesNumber(int8_t kind) const { return kind == kDouble ? m_doubleMinutes : m_trebleMinutes; }
     cocos2d::CCLabelBMFont* timeTips(int8_t kind) const { return kind == kDouble ? _timeTips1 : _timeTips2; }

@@ -47,6 +47,7 @@ public:
     long long getItemId() const { return m_itemId; }
     BagItemCell* getPendingCell() const { return _newItem; }
     StrokeLabel* getNameLabel() const { return _itemName; }
+    UDButton* getCloseButton() const { return _closeButton; }
 
 private:
     void use_item(cocos2d::CCObject* object);

@@ -126,6 +126,8 @@ public:
     cocos2d::CCLabelTTF* getSenderLabel() const { return m_sender; }
     cocos2d::CCLabelTTF* getTimeLabel() const { return m_time; }
     cocos2d::CCLabelTTF* getContentLabel() const { return m_content; }
+    // The write, delete, take and reply buttons in that order (null out of range or unbound).
+    cocos2d::CCNode* getButton(int index) const { return index >= 0 && index < 4 ? m_buttons[index] : nullptr; }
     // The row shown for a mail, or null when it is out of sight.
     MailCell* cellOfMail(const std::string& mailId) const;
 

@@ -71,6 +71,8 @@ public:
     UDTextView* getTitleField() const { return m_titleField; }
     UDTextView* getReceiverField() const { return m_receiverField; }
     UDTextView* getContentField() const { return m_contentField; }
+    cocos2d::CCNode* getSendButton() const { return m_sendButton; }
+    cocos2d::CCNode* getBoxButton() const { return m_boxButton; }
     BagBox* getBagBox() const { return m_bagBox; }
     UDPageViewGrid* getAnnexGrid() const { return m_annexGrid; }
     cocos2d::CCNode* getAnnexTip() const { return m_annexTip; }

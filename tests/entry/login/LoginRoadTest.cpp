@@ -34,6 +34,8 @@ TEST_F(LoginRoadTest, SdkLoginLeadsToTheServerList) {
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(scene->currentScreen(), view());
     EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqLoginView);
+    stepFrames(1);
+    EXPECT_TRUE(showsButtonArt(view()->getEnterButton(), "common_button_normal.png", "Enter"));
 
     view()->goGame();
     EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqSdkLogin);

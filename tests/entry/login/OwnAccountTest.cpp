@@ -59,6 +59,9 @@ TEST_F(OwnAccountTest, LoginFetchesTheServerListAndKeepsTheAccountName) {
     GameLogin* login = showLogin();
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(Global::Instance()->getLoginSeq(), kLoginSeqSdkLogin);
+    stepFrames(1);
+    EXPECT_TRUE(showsButtonArt(login->getLoginBtn(), "common_button_normal.png", "Log in"));
+    EXPECT_TRUE(showsButtonArt(login->getRegisterBtn(), "common_button_normal.png", "Register"));
     login->getAccountField()->setText("bob");
     login->getPasswordField()->setText("p&ss=1");
     login->login();
@@ -183,6 +186,9 @@ TEST_F(OwnAccountTest, RegistrationChecks) {
 
 TEST_F(OwnAccountTest, RegistrationPostsThenFetchesTheServerList) {
     GameCreateAccount* page = showRegistration();
+    stepFrames(1);
+    EXPECT_TRUE(showsButtonArt(page->getCreateBtn(), "common_button_normal.png", "Create"));
+    EXPECT_TRUE(showsButtonArt(page->getClauseBtn(), "common_button_normal.png", "Service terms"));
     page->agreeClicked();
     page->getAccountField()->setText("bob");
     page->getPasswordField()->setText("123456");

@@ -18,6 +18,7 @@
 #include "net/NetSock.h"
 #include "platform/LoginSeq.h"
 #include "support/Eventually.h"
+#include "ui/widgets/UDButton.h"
 
 using namespace logintest;
 USING_NS_CC;
@@ -71,6 +72,8 @@ TEST_F(ServerListTest, ZonesGridAndTwoFeaturedServers) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getZones().size(), 3u);
     EXPECT_EQ(list->getZones()[2]->getZoneName(), shippedText("servHistory"));
+    stepFrames(1);
+    EXPECT_TRUE(showsButtonArt(list->getEnterBtn(), "common_button_normal.png", "Enter"));
     // The zone tags stack down from 500 at their frame's height, 5 apart.
     const float h =
         CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(ZoneTag::kNormalFrame)->getOriginalSize().height;

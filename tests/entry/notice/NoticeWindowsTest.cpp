@@ -101,6 +101,8 @@ TEST_F(NoticeWorld, TheServersNoticeOpensOneBoardThatASecondNoticeRefills) {
     const WendrelTimeParam now = WendrelSdkInterface::getSystemTimeParam();
     EXPECT_EQ(board->getNoticeDate()->getString(), NoticeView::dateText(now.year, now.month, now.day));
     EXPECT_EQ(board->getNoticeText()->getText(), "first");
+    EXPECT_NE(drawn(board->getNoticeDate()), nullptr) << "the date shows";
+    EXPECT_TRUE(showsButtonArt(board->getClose(), "close_window.png", ""));
 
     NoticeView::showServerNotice("second");
     stepFrames(1);

@@ -300,6 +300,10 @@ TEST_F(ActivityWindowsTest, TheDetailDialogSignsUpWalksAndTransfers) {
     EXPECT_TRUE(detail->getCloseBtn()->isFrameDisplayed(
         CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("close_window.png")))
         << "the close button draws the shipped close art";
+    stepFrames(1);
+    EXPECT_TRUE(showsButtonArt(detail->getBtnSignUp(), "common_button_normal.png", "报名"));
+    EXPECT_TRUE(showsButtonArt(detail->getBtnFindWay(), "common_button_normal.png", "Find the way"));
+    EXPECT_TRUE(showsButtonArt(detail->getBtnTransfer(), "common_button_normal.png", "Transfer"));
 
     sent();
     tap(detail->getBtnSignUp());

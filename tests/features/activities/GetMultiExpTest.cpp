@@ -15,6 +15,7 @@
 #include "support/ConnectedServer.h"
 #include "ui/UIHandle.h"
 #include "ui/widgets/SpriteBatchNumber.h"
+#include "ui/widgets/UDButton.h"
 #include "ui/widgets/UDCutNode.h"
 
 USING_NS_CC;
@@ -124,6 +125,9 @@ TEST_F(GetMultiExpTest, OnePanelAtATimeAndDescriptionsPopUp) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getParent(), root());
     EXPECT_FALSE(panel->tipsNode()->isVisible());
+    EXPECT_TRUE(showsButtonArt(panel->getConfirmButton(), "common_button_normal.png", "OK"));
+    EXPECT_TRUE(showsButtonArt(panel->getVipButton(), "common_button_normal.png", "VIP"));
+    EXPECT_TRUE(showsButtonArt(panel->getCloseButton(), "close_window.png", ""));
     GetMultiExp::openWithInfo(999, 999, "", 999, 999, "");
     EXPECT_EQ(GetMultiExp::openedView, panel);
     EXPECT_EQ(panel->getDoubleBank(), 60) << "an offer while open is ignored";

@@ -144,6 +144,8 @@ TEST_F(ArenaWindowsTest, AChallengeRunsFromTheOpponentsToItsResult) {
     auto* result = dynamic_cast<CompetitionResult*>(root()->getChildByTag(CompetitionResult::kRootTag));
     ASSERT_NE(result, nullptr) << "the result notice follows the fight";
     EXPECT_EQ(result->getMoveSign(), "sign_jingji_paiming_shangsheng.png") << "from 40 up to 20";
+    stepFrames(1);
+    EXPECT_TRUE(showsButtonArt(result->getButton(), "button_short.png", "OK"));
     stepFrames(kFramesPerSecond * 5 + 5);
     EXPECT_EQ(root()->getChildByTag(CompetitionResult::kRootTag), nullptr) << "gone after five seconds";
 }

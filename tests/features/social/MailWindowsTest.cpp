@@ -133,6 +133,12 @@ TEST_F(MailWindowsTest, AMailIsListedReadItsAttachmentsTakenAndDeleted) {
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->isSelected());
     EXPECT_FALSE(cell->isReadShown());
+    stepFrames(1);
+    const char* const captions[] = {"Write", "Delete", "Take", "Reply"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(showsButtonArt(dynamic_cast<CCSprite*>(box->getButton(i)), "common_button_normal.png", captions[i]))
+            << captions[i];
+    }
     EXPECT_TRUE(cell->isAnnexShown());
 
     Wire info;
@@ -192,6 +198,9 @@ TEST_F(MailWindowsTest, AReplyIsWrittenWithAttachmentsFromTheBagAndSent) {
     EXPECT_EQ(write->getParent(), frame) << "in the mail box's place";
     EXPECT_EQ(write->getTag(), tag);
     EXPECT_EQ(write->getReceiverField()->getString(), "Ann");
+    stepFrames(1);
+    EXPECT_TRUE(showsButtonArt(dynamic_cast<CCSprite*>(write->getSendButton()), "common_button_normal.png", "Send"));
+    EXPECT_TRUE(showsButtonArt(dynamic_cast<CCSprite*>(write->getBoxButton()), "common_button_normal.png", "Mail box"));
 
     struct Attach {
         int64_t item;

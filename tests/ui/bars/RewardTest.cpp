@@ -164,8 +164,12 @@ TEST_F(RewardWorld, BattleResultTakesItsEntriesAndLaysOutTheCells) {
         EXPECT_FLOAT_EQ(second->getPositionX(), second->getContentSize().width + 15 + 30);
         EXPECT_FLOAT_EQ(second->getPositionY(), 30);
         EXPECT_EQ(second->getDelegate(), w);
+        w->retain();  // looked at after it left, past a frame's autorelease
+        stepFrames(1);
+        EXPECT_TRUE(showsButtonArt(w->getConfirmBtn(), "common_button_normal.png", "OK"));
         w->onConfirmBtnClicked();
         EXPECT_EQ(w->getParent(), nullptr);
+        w->release();
     }
 }
 

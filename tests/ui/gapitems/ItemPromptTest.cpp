@@ -34,6 +34,7 @@
 #include "ui/widgets/ClientTradeItemCell.h"
 #include "ui/widgets/StrokeLabel.h"
 #include "core/CCInteger.h"
+#include "ui/widgets/UDButton.h"
 
 USING_NS_CC;
 
@@ -137,6 +138,16 @@ TEST_F(ItemsWorld, PromptSlidesInWithTheQualityColourAndFillsItsCellOnceTheItemI
     EXPECT_EQ(cell->getIdentifier(), 77);
     EXPECT_EQ(cell->getArticleId(), 500);
     EXPECT_TRUE(cell->hasItem());
+
+    UDButton* close = prompt->getCloseButton();
+    EXPECT_TRUE(showsButtonArt(close, "close_window.png", ""));
+    ASSERT_NE(close, nullptr);
+    prompt->retain();  // kept to look at after it left
+    const CCSize size = close->getContentSize();
+    touch().tap(close->convertToWorldSpace(ccp(size.width / 2, size.height / 2)));
+    stepFrames(20);
+    EXPECT_EQ(prompt->getParent(), nullptr) << "the close button closes the prompt";
+    prompt->release();
 }
 
 TEST_F(ItemsWorld, PromptGoesWhenItsItemIsUsedOrLeavesTheBag) {

@@ -233,6 +233,7 @@ TEST_F(GameSceneTest, TheWelcomePanelTakesEveryTapAndATapOnItConfirms) {
     WelcomeView* welcome = WelcomeView::singleton;
     ASSERT_NE(welcome, nullptr);
     ASSERT_EQ(welcomePanels(), 1);
+    EXPECT_TRUE(showsButtonArt(welcome->getConfirmButton(), "common_button_normal.png", "OK"));
     // The panel's corners on the screen.
     const CCPoint low = welcome->convertToWorldSpace(CCPoint(0, 0));
     const CCPoint high = welcome->convertToWorldSpace(

@@ -117,6 +117,7 @@ public:
     void closeClicked(cocos2d::CCObject* sender = nullptr);
     int getCountdown() const { return m_countdown; }
     const std::string& getMoveSign() const { return m_moveSign; }
+    UDButton* getButton() const { return m_button; }
 
 private:
     int m_countdown = kSeconds;
