@@ -9,6 +9,7 @@
 #include "net/handlers/MessageHandler.h"
 #include "app/Global.h"
 #include "app/Strings.h"
+#include "ActiveRecords.h"
 #include "features/activities/ActiveMgr.h"
 #include "features/activities/VIPManager.h"
 #include "features/activities/WelfareManager.h"
@@ -32,14 +33,7 @@ struct Marks : HUDMarkSink {
     void removeOutsideLightForHUDMenuItem(int kind) override { log.push_back("light-" + std::to_string(kind)); }
 };
 
-ActiveMgr::Records records(std::initializer_list<int32_t> ids) {
-    ActiveMgr::Records out;
-    for (int32_t id : ids) {
-        out.push_back(std::make_unique<ActiveResData>());
-        out.back()->setActiveId(id);
-    }
-    return out;
-}
+using activetest::records;
 
 // The store's records, states and marks with a sink of the test's own: it keeps every mark call in
 // order (a flag set twice, a light against a flag), which the HUD page's mask cannot show. The

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HandlerWorld.h"
+#include "ActiveRecords.h"
 #include "features/activities/ActiveMgr.h"
 #include "hud/MainUIPage.h"
 #include "ui/TipsCenter.h"
@@ -18,14 +19,7 @@ constexpr uint32_t kActiveResDataReq = 0x00000911u;
 constexpr uint32_t kActiveAwardDataReq = 0x00000912u;
 constexpr unsigned kDailyBit = 1u << (kHUDMenuDailyActivity - 1);
 
-ActiveMgr::Records records(std::initializer_list<int32_t> ids) {
-    ActiveMgr::Records out;
-    for (int32_t id : ids) {
-        out.push_back(std::make_unique<ActiveResData>());
-        out.back()->setActiveId(id);
-    }
-    return out;
-}
+using activetest::records;
 
 class ActiveMgrWindowsTest : public ShippedHandlerWorld {
 protected:

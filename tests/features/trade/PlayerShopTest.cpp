@@ -216,16 +216,8 @@ TEST_F(PlayerShopTest, AShopIsManagedStockedFundedRetypedAndCleanedUp) {
     auto* bar = dynamic_cast<UDTabBar*>(shop->getParent());
     ASSERT_NE(bar, nullptr) << "inside its tab bar";
     stepFrames(1);
-    // The windows' tab bar: bookmarks at the right, the page beside them and on the screen.
-    const CCRect page = shop->boundingBox();
-    const CCPoint low = bar->convertToWorldSpace(page.origin);
-    const CCPoint high = bar->convertToWorldSpace(CCPoint(page.getMaxX(), page.getMaxY()));
-    EXPECT_GE(low.x, 0);
-    EXPECT_GE(low.y, 0);
-    EXPECT_LE(high.x, 960);
-    EXPECT_LE(high.y, 640);
+    EXPECT_TRUE(windowsTabBarHolds(bar, shop));
     ASSERT_NE(bar->getTabAtIndex(1), nullptr);
-    EXPECT_GE(bar->getTabAtIndex(0)->boundingBox().getMinX(), page.getMaxX() - 22) << "the bookmarks right of the page";
     EXPECT_TRUE(bar->getTabAtIndex(0)->isFrameDisplayed(
         CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("bookmark_selected.png")));
     EXPECT_EQ(text(shop->label("taxRate")), "2.50%");

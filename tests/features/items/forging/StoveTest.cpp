@@ -201,16 +201,8 @@ TEST_F(StoveTest, TheRecipesShowTheFilesListsPerTab) {
     auto* bar = dynamic_cast<UDTabBar*>(recipes->getParent());
     ASSERT_NE(bar, nullptr) << "inside its tab bar";
     stepFrames(1);
-    // The windows' tab bar: the page on the screen, the bookmarks right of it.
-    const CCRect page = recipes->boundingBox();
-    const CCPoint low = bar->convertToWorldSpace(page.origin);
-    const CCPoint high = bar->convertToWorldSpace(CCPoint(page.getMaxX(), page.getMaxY()));
-    EXPECT_GE(low.x, 0);
-    EXPECT_GE(low.y, 0);
-    EXPECT_LE(high.x, 960);
-    EXPECT_LE(high.y, 640);
-    ASSERT_NE(bar->getTabAtIndex(2), nullptr) << "a bookmark per title";
-    EXPECT_GE(bar->getTabAtIndex(0)->boundingBox().getMinX(), page.getMaxX() - 22);
+    EXPECT_TRUE(windowsTabBarHolds(bar, recipes));
+    EXPECT_NE(bar->getTabAtIndex(2), nullptr) << "a bookmark per title";
     // The shipped "meltingDesc.json": three lines for the equipment, two each for gems and materials.
     EXPECT_EQ(recipes->numberOfCellsInTableView(recipes->getTableView()), 3u) << "the first tab shows element 0";
     recipes->tabBarSelectAtIndex(nullptr, 1);
